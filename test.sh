@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds, and runs every test.
+#   --sanitize   under the address and undefined-behaviour sanitizers
+#   --thread     the tests of saving under the thread sanitizer
+# Further arguments go to CTest, as in: ./test.sh -R persistence
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/build.sh
+
+preset=release
+selection=()
+case "${1:-}" in
+--sanitize) preset=sanitize && shift ;;
+--thread) preset=thread && selection=(-R '^persistence\.|Save') && shift ;;
+esac
+
+install_missing_packages
+find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -P "$(nproc)" -n 40 clang-format --dry-run --Werror
+build "$preset"
+ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${selection[@]}" "$@"

@@ -1,0 +1,15 @@
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "velunder-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
