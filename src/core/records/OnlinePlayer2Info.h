@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+/// The second player's character as the host keeps it. The texts have the forms of the host's own saved ones.
+struct OnlinePlayer2Info {
+    int roleType = 0;  ///< Index into `Constants::onlineRole`.
+    std::string toolData;
+    std::string healthData;
+    std::string handWupingData;  ///< The items carried.
+    std::string clothesData;     ///< An `OnlineClothes` as JSON.
+    engine::Vec3 pos{0};
+
+    bool operator==(const OnlinePlayer2Info&) const = default;
+};

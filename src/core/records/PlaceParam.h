@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/Math.h"
+
+/// One world object of a level's grid: the unit that the streamer shows and hides.
+struct PlaceParam {
+    static constexpr int kPresent = 0;
+    static constexpr int kTaken = 1;  ///< Hidden until it comes back.
+
+    std::string wpTag;       ///< Names the object for the life of the level's save.
+    float wpType = 0;        ///< The object's kind, a whole number.
+    std::string prefabName;  ///< Its template.
+    engine::Vec3 pos{0};
+    float scale = 0;  ///< Along x; negative mirrors. For a bird's home, the key of its flight path.
+    int status = kPresent;
+
+    bool operator==(const PlaceParam&) const = default;
+};
+
+/// World objects by column x and row z (both truncated toward zero), in the order they were added.
+using PlaceGrid = tsl::ordered_map<int, tsl::ordered_map<int, std::vector<PlaceParam>>>;
+
+/// Appends the object to the cell it stands in.
+inline void AddToGrid(PlaceGrid& grid, const PlaceParam& object) {
+    grid[static_cast<int>(object.pos.x)][static_cast<int>(object.pos.z)].push_back(object);
+}
