@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// What differs between deployments. The application fills these at start-up; main thread only.
+namespace Settings {
+
+/// Base address of the game server, ending in "/": a request's path is appended as it is. None means no server.
+inline std::optional<std::string> HttpUrl;
+/// Number of the community chat group. The server's start-up reply may replace it for the run.
+inline std::string QQGroupNumber;
+/// The e-mail address that players write to.
+inline std::string supportAddress;
+/// The password that the server gives an account when it resets it.
+inline std::string resetPassword;
+
+}  // namespace Settings
