@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/PlaceParam.h"
+
+/// Reads the resources that list the objects a level starts with: "kind,scale,x,y,z" on each line.
+namespace GameDataFileUtil {
+
+/// The lines of a resource such as "GameData/GameDataPlace1", empty ones too. Throws when it is missing.
+std::vector<std::string> ReadPlaceDataFile(std::string_view path);
+
+/// The objects of those lines, without `prefabName`. Each is tagged by its line's index, which saves rely on: a line
+/// that is not five numbers is skipped but counted.
+std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines);
+
+}  // namespace GameDataFileUtil
