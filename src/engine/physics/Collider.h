@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Enum.h"
+#include "engine/Math.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// A shape that is met by others and by rays. Contacts are reported once on entering and once on leaving, after the
+/// fixed step, to the components of both objects: whichever side moved, and also after one was created, enabled,
+/// teleported or resized. Disabling, deactivating or destroying gives no exit. Colliders under one root object do not
+/// meet each other if one's object contains the other's.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+
+    const std::string& Tag() const { return Owner().tag; }
+    const std::string& Name() const { return Owner().name; }
+    bool HasTag(std::string_view tag) const { return Owner().tag == tag; }
+
+    /// A trigger only reports; anything else is a solid.
+    bool IsTrigger() const { return trigger; }
+    void SetTrigger(bool value);
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 local);
+
+protected:
+    /// The shape before the object's scale. A sphere or capsule is as wide as its radius and `size.y` tall.
+    struct Shape {
+        bool box = false;
+        Vec3 size{1};
+        float radius = 0.5f;
+    };
+
+    virtual Shape GetShape() const = 0;
+    void Reshape();
+
+    Vec3 center{0};
+
+private:
+    friend class ContactWorld;
+    struct Proxy;
+
+    bool trigger = false;
+    bool blocks = true;     ///< False: a solid that stops nobody, and that only triggers and queries notice.
+    bool raysOnly = false;  ///< No contacts at all: in-world buttons, the floor for dragging, tree crowns.
+    bool scenery = false;   ///< Never moves by itself, and need not meet other scenery: trunks, walls, water.
+    std::unique_ptr<Proxy> proxy;
+};
+
+class SphereCollider : public Collider {
+public:
+    void Bind(Fields& field) override;
+
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+
+protected:
+    Shape GetShape() const override;
+
+    float radius = 0.5f;
+};
+
+/// Upright. Unless a template gives its `center`, it stands on its object.
+class CapsuleCollider : public SphereCollider {
+public:
+    void Bind(Fields& field) override;
+
+protected:
+    Shape GetShape() const override;
+
+    float height = 1;
+};
+
+/// Turns with its object's yaw.
+class BoxCollider : public Collider {
+public:
+    void Bind(Fields& field) override;
+
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value);
+
+private:
+    Shape GetShape() const override;
+
+    Vec3 size{1};
+};
+
+/// A solid capsule that walks: it sweeps along the ground, slides along what blocks it and is eased out of overlaps.
+class CharacterController : public CapsuleCollider {
+public:
+    /// While disabled it moves the object without looking.
+    void Move(Vec3 offset);
+};
+
+}  // namespace engine
