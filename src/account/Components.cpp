@@ -1,0 +1,7 @@
+#include "account/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterAccountComponents(engine::ComponentRegistry& registry) {
+    registry.Add<>();
+}

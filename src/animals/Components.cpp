@@ -1,0 +1,7 @@
+#include "animals/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterAnimalComponents(engine::ComponentRegistry& registry) {
+    registry.Add<>();
+}

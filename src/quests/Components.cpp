@@ -1,0 +1,7 @@
+#include "quests/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterQuestComponents(engine::ComponentRegistry& registry) {
+    registry.Add<>();
+}
