@@ -7,6 +7,11 @@
 
 #include "core/AccountRecords.h"
 #include "core/GameEnums.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Object;
+}
 
 /// The state of the running game that outlives scenes. Nothing here is saved: the application fills `lang`,
 /// `soundOn` and `accountInfo` from the preferences at start-up, and whoever changes them stores them too.
@@ -16,12 +21,13 @@ namespace GameData {
 enum class DatabaseCheck { Untested, Present, Missing };
 
 // Where the player is.
-inline int gameLevel = 1;         ///< The level being entered or played; 0 is the training level.
-inline bool toGamePlay = true;    ///< The loading scene goes on to the level, not to level select.
-inline std::string loadTip;       ///< The tip on the loading screen.
-inline bool homeTalkTip = false;  ///< Level select has been seen, so the title screen no longer talks.
-inline int gongAttackExtra = 0;   ///< Extra strength of the bow's (gong) arrows.
-inline bool testModel = false;    ///< A test scene: the level places no objects of its own.
+inline int gameLevel = 1;                      ///< The level being entered or played; 0 is the training level.
+inline bool toGamePlay = true;                 ///< The loading scene goes on to the level, not to level select.
+inline std::string loadTip;                    ///< The tip on the loading screen.
+inline bool homeTalkTip = false;               ///< Level select has been seen, so the title screen no longer talks.
+inline int gongAttackExtra = 0;                ///< Extra strength of the bow's (gong) arrows.
+inline bool testModel = false;                 ///< A test scene: the level places no objects of its own.
+inline engine::Ref<engine::Object> homeMusic;  ///< The menu music; see PrefabUtil.
 
 // The player's choices.
 inline Language lang = Language::English;

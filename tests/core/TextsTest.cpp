@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include <SDL_ttf.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
