@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     Vec2 Size() const;
     /// The point that sits on its object, in picture units from the bottom left.
     Vec2 Pivot() const;
+    /// The middle that stretches, if it is nine-sliced.
+    std::optional<Rect> Slice() const;
     /// Rasterises it at world scale now rather than when it is first drawn.
     void Preload() const;
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Affine.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Polygon.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Camera;
+class TextLayout;
+
+/// The world and the interface fill separate atlases, so that each is drawn in few batches.
+enum class AtlasKind { World, Interface };
+
+/// The part of an image that is drawn.
+struct Crop {
+    std::optional<Rect> visible;  ///< In the same space as the image's area.
+    float sweep = 1;              ///< The share of a turn, clockwise from the top.
+};
+
+/// What one frame shows, back to front, in canvas units. It only names its pictures: building it needs no window and
+/// rasterises nothing. Every `transform` leads from the caller's own space to the canvas.
+class DrawList {
+public:
+    struct SpriteSource {
+        Sprite sprite;
+        float naturalScale;  ///< Pixels per picture unit of an unscaled sprite.
+        float zoom;          ///< How much larger than that this one is shown.
+    };
+    /// A vertex's `source` is in picture units for a sprite, pixels from the pen for a glyph, and 0..1 for a camera.
+    using Source = std::variant<std::monostate, SpriteSource, Glyph, Ref<Camera>>;
+
+    /// One convex polygon.
+    struct Shape {
+        Source source;
+        AtlasKind atlas;
+        std::optional<Rect> clip;
+        size_t firstVertex, vertexCount;
+    };
+
+    /// Empties the list for a target with this many pixels to the canvas unit.
+    void Reset(float pixelsPerUnit);
+    /// For what follows: the atlas, and the canvas units that an unscaled picture unit takes.
+    void UseAtlas(AtlasKind kind, float unitsPerPictureUnit = 1);
+    /// Until the matching pop, only what is inside this canvas rectangle and all outer ones is drawn.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    /// The transform takes picture units from the sprite's bottom left. None draws nothing.
+    void AddSprite(Sprite sprite, const Affine& transform, Color color = kWhite);
+    /// Fills `area`: nine-sliced if the sprite is, otherwise stretched. None gives a plain rectangle.
+    void AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop = {});
+    void AddRect(const Rect& area, const Affine& transform, Color color) { AddImage({}, area, transform, color); }
+    /// A plain triangle or convex quad, in canvas units, with a colour at each corner.
+    void AddPolygon(std::span<const DrawVertex> corners);
+    void AddLine(Vec2 from, Vec2 to, float width, Color color);
+    /// The transform takes points from the bottom left of the layout's box. The alpha of `color` also fades the
+    /// outline and the letters that have a colour of their own.
+    void AddText(const TextLayout& text, const Affine& transform, Color color, Color outline = kClear);
+    /// The last picture that a texture camera took; nothing before its first.
+    void AddCameraPicture(Ref<Camera> camera, const Rect& area, const Affine& transform, Color color = kWhite);
+
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    const std::vector<Shape>& Shapes() const { return shapes; }
+    std::span<const DrawVertex> VerticesOf(const Shape& shape) const {
+        return {vertices.data() + shape.firstVertex, shape.vertexCount};
+    }
+
+private:
+    SpriteSource SourceOf(Sprite sprite, float magnification) const;
+    void AddSliced(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop);
+    void AddCropped(const Source& source, Polygon patch, const Rect& area, const Affine& transform, const Crop& crop);
+    void AddLetters(const TextLayout& text, const Affine& transform, Color color, bool asOutline);
+    void Add(const Source& source, std::span<const DrawVertex> corners, const Affine& transform);
+
+    float pixelsPerUnit = 1;
+    float unitsPerPictureUnit = 1;
+    AtlasKind atlas = AtlasKind::Interface;
+    std::vector<Rect> clips;
+    std::vector<Shape> shapes;
+    std::vector<DrawVertex> vertices;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/raster/Bitmap.h"
+
+#include <algorithm>
+
+#include "engine/render/raster/Sdl.h"
+
+namespace engine {
+namespace {
+
+using Point = glm::ivec2;
+
+/// A clear bitmap for the pixels of `whole` from `first` up to `end`, which may lie outside it.
+Bitmap Window(const Bitmap& whole, Point first, Point end) {
+    const Vec2 pixel = whole.covers.Size() / Vec2(whole.width, whole.height);
+    const Vec2 topLeft(whole.covers.min.x, whole.covers.max.y);
+    const Point size = end - first;
+    return {size.x,
+            size.y,
+            std::vector<Bitmap::Pixel>(static_cast<size_t>(size.x) * size.y),
+            {topLeft + pixel * Vec2(first.x, -end.y), topLeft + pixel * Vec2(end.x, -first.y)}};
+}
+
+}  // namespace
+
+Bitmap Bitmap::FromSurface(SDL_Surface& surface, const Rect& covers) {
+    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) ThrowSdlError("cannot convert a picture");
+    Bitmap bitmap{surface.w, surface.h, std::vector<Pixel>(static_cast<size_t>(surface.w) * surface.h), covers};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Pixel* row = static_cast<const Pixel*>(converted->pixels) + y * converted->pitch / sizeof(Pixel);
+        std::copy_n(row, bitmap.width, &bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+Bitmap Bitmap::Trimmed() const {
+    Point first(width, height), end(0);
+    for (int y = 0; y < height; ++y) {
+        int left = 0, right = width;
+        while (left < right && At(left, y).a == 0) ++left;
+        while (left < right && At(right - 1, y).a == 0) --right;
+        if (left == right) continue;
+        first = glm::min(first, Point(left, y));
+        end = glm::max(end, Point(right, y + 1));
+    }
+    if (end.x == 0) return {};
+
+    first = glm::max(first - 1, Point(0));
+    Bitmap part = Window(*this, first, glm::min(end + 1, Point(width, height)));
+    for (int y = 0; y < part.height; ++y) std::copy_n(&At(first.x, first.y + y), part.width, &part.At(0, y));
+    return part;
+}
+
+Bitmap Bitmap::WithClearMargin() const {
+    if (IsEmpty()) return {};
+    Bitmap wider = Window(*this, Point(-1), Point(width, height) + 1);
+    for (int y = 0; y < height; ++y) std::copy_n(&At(0, y), width, &wider.At(1, y + 1));
+    return wider;
+}
+
+Bitmap Bitmap::WithGutter() const {
+    Bitmap wider = WithClearMargin();
+    for (int y = 1; y <= height; ++y) {
+        wider.At(0, y) = wider.At(1, y);
+        wider.At(width + 1, y) = wider.At(width, y);
+    }
+    std::copy_n(&wider.At(0, 1), wider.width, &wider.At(0, 0));
+    std::copy_n(&wider.At(0, height), wider.width, &wider.At(0, height + 1));
+    return wider;
+}
+
+void Bitmap::BleedColors() {
+    const auto bleed = [](const Pixel& ink, Pixel& clear) { clear = {ink.r, ink.g, ink.b, 0}; };
+    const auto bleedBetween = [&](Pixel& one, Pixel& other) {
+        if ((one.a == 0) == (other.a == 0)) return;
+        one.a == 0 ? bleed(other, one) : bleed(one, other);
+    };
+    for (int y = 0; y + 1 < height; ++y) {
+        for (int x = 0; x + 1 < width; ++x) {
+            Pixel *upper = &At(x, y), *lower = &At(x, y + 1);
+            // Filtering reads blocks of two by two, so every pair within one matters.
+            const int inked = (upper[0].a > 0) + (upper[1].a > 0) + (lower[0].a > 0) + (lower[1].a > 0);
+            if (inked == 0 || inked == 4) continue;
+            bleedBetween(upper[0], lower[1]);
+            bleedBetween(upper[1], lower[0]);
+            for (const int side : {0, 1}) bleedBetween(upper[side], lower[side]);
+            for (Pixel* row : {upper, lower}) bleedBetween(row[0], row[1]);
+        }
+    }
+}
+
+}  // namespace engine

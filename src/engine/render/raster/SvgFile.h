@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/raster/Bitmap.h"
+
+namespace engine {
+
+/// An SVG picture, whole or one top-level group at a time. Its points are given from the bottom left with y up.
+/// Safe on any thread.
+class SvgFile {
+public:
+    struct Group {
+        RigPart part;
+        Vec2 pivot{0};
+        std::string markup;
+    };
+
+    /// Throws AssetError, with the line, for a file that is broken.
+    explicit SvgFile(const std::filesystem::path& file);
+
+    Vec2 Size() const { return size; }
+    Vec2 Pivot() const { return pivot; }
+    const std::optional<Rect>& Slice() const { return slice; }
+    const std::vector<Group>& Groups() const { return groups; }
+    const Group* FindGroup(std::string_view name) const;
+    /// One "file:line: ..." for everything in it that the rasteriser would silently drop.
+    const std::vector<std::string>& Unsupported() const { return unsupported; }
+
+    /// A group, or with no name all that is not hidden, at this many pixels to the unit.
+    Bitmap Rasterise(std::string_view group, float scale) const;
+
+private:
+    class Reader;
+
+    std::string name;
+    Vec2 topLeft{0}, size{0}, pivot{0};
+    std::optional<Rect> slice;
+    std::string rootStyle;    ///< The root's attributes that its children inherit.
+    std::string definitions;  ///< Gradients, which any group may use.
+    std::string visibleMarkup;
+    std::vector<Group> groups;
+    std::vector<std::string> unsupported;
+};
+
+}  // namespace engine
