@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 
 /// The catalogue: names, descriptions, icons and recipes. Texts are in the language current at the call.
-/// A sprite is none where there is no such icon; catalogue/IconPaths.h has the paths behind the sprites.
+/// Sprites are for the main thread only. One is none where there is no such icon; IconPaths has the paths behind them.
 namespace BuildUtil {
 
 // Build kinds. Every one has a row.

@@ -16,7 +16,7 @@ public:
     /// A failed read throws and keeps nothing.
     const std::vector<std::string>& ListNewObjDatas() const;
     /// The level's own paths, then those of "GameData/BirdPathsPlace<level>" if the map has that resource: one
-    /// path a line, as its number and four times x, y, z, joined by commas. Read on the first call.
+    /// path a line, as its number and four times x, y, z, joined by commas. Read on the first call; a bad line throws.
     const BirdPaths& ListBirdPoints() const;
 
     DayLengths GetDayTimeValue() const { return tables.dayTime; }

@@ -1,28 +1,17 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
+#include "core/tables/Table.h"
 
 /// How each kind of world object is treated. A kind is the whole number, held as a float, that starts a line of a
 /// level's placement resource. The tables are compile-time constants, so any thread may read them at any time.
 namespace PlaceConstants {
-
-class KindList {
-public:
-    constexpr explicit KindList(std::span<const float> kinds) : kinds(kinds) {}
-
-    constexpr bool contains(float kind) const { return std::ranges::find(kinds, kind) != kinds.end(); }
-    constexpr auto begin() const { return kinds.begin(); }
-    constexpr auto end() const { return kinds.end(); }
-
-private:
-    std::span<const float> kinds;
-};
 
 template <class Value>
 struct KindRow {
@@ -30,17 +19,23 @@ struct KindRow {
     Value value;
 };
 
-/// A view of rows that are sorted by kind.
+template <class Value, std::size_t N>
+constexpr bool IsSortedByKind(const KindRow<Value> (&rows)[N]) {
+    return std::ranges::adjacent_find(rows, std::ranges::greater_equal{}, &KindRow<Value>::kind) == std::end(rows);
+}
+
+/// A view of rows that are sorted by kind, since these are searched for every object of a level.
 template <class Value>
 class KindMap {
 public:
     constexpr explicit KindMap(std::span<const KindRow<Value>> rows) : rows(rows) {}
 
-    constexpr std::optional<Value> Find(float kind) const {
+    /// Null for a kind without a row.
+    constexpr const Value* Find(float kind) const {
         const auto row = std::ranges::lower_bound(rows, kind, {}, &KindRow<Value>::kind);
-        return row != rows.end() && row->kind == kind ? std::optional(row->value) : std::nullopt;
+        return row != rows.end() && row->kind == kind ? &row->value : nullptr;
     }
-    constexpr bool contains(float kind) const { return Find(kind).has_value(); }
+    constexpr bool contains(float kind) const { return Find(kind) != nullptr; }
     constexpr auto begin() const { return rows.begin(); }
     constexpr auto end() const { return rows.end(); }
 
@@ -61,22 +56,21 @@ extern const KindMap<FlushDays> flushMap;
 extern const KindMap<MapThing> mapTag;
 
 /// Movable kinds, whose first position is saved beside the current one.
-extern const KindList needSaveOldPos;
+extern const Group<float> needSaveOldPos;
 /// Bird homes: their scale field holds the number of a bird path.
-extern const KindList birdBirth;
+extern const Group<float> birdBirth;
 /// Created with the level and never streamed: waters, maze walls, soil plots and quest objects.
-extern const KindList alwaysShow;
+extern const Group<float> alwaysShow;
 /// Taken from the placement resource until the level has plant rows, even after the first visit.
-extern const KindList plantsThings;
+extern const Group<float> plantsThings;
 /// The soil (nitu) plots.
-extern const KindList nituThings;
+extern const Group<float> nituThings;
 
+/// The kinds that yield each item that the where-is-it finder knows.
+extern const Table<Wuping, SmallList<float, 5>> couldFindWuping;
 /// What the where-is-it finder offers on the training level.
-extern const std::span<const Wuping> trainCouldFindWuping;
-
-/// The kinds that yield an item; empty for an item that the where-is-it finder does not know.
-std::span<const float> couldFindWuping(Wuping item);
-/// The template of the home from which an animal raids the camp; none for one that does not raid.
-std::optional<std::string_view> animalMap(Animals animal);
+extern const Group<Wuping> trainCouldFindWuping;
+/// The animals that raid the camp, with the template of their home.
+extern const Table<Animals, std::string_view> animalMap;
 
 }  // namespace PlaceConstants

@@ -49,12 +49,12 @@ using BirdPaths = tsl::ordered_map<float, BirdPath>;
 
 /// The data of one level; BasePlace says what each table means. Readers walk the tables in the order written.
 struct PlaceTables {
-    DayLengths dayTime;
-    HealthCutIntervals healthCut;
-    RainThresholds rain;
+    DayLengths dayTime{};
+    HealthCutIntervals healthCut{};
+    RainThresholds rain{};
     int yujiDay = 0;
     std::string_view sceneSound;
-    engine::Vec3 peoplePos;
+    engine::Vec3 peoplePos{0};
     engine::Color cameraColor;
 
     std::vector<int> buildMenu;
@@ -65,7 +65,7 @@ struct PlaceTables {
     TaskPool<Wuping> taskCanCook;
     TaskPool<Wuping> taskCanEat;
     TaskPool<BuildThing> taskCanBuild;
-    TaskPool<Wuping> taskCanToolStoneCatch{};
+    TaskPool<Wuping> taskCanToolStoneCatch;
     TaskPool<Wuping> taskCanToolZhuchaCatch;
     TaskPool<Wuping> taskCanToolBaozhuCatch;
     TaskPool<Wuping> taskCanToolGongCatch;
@@ -80,6 +80,6 @@ struct PlaceTables {
     tsl::ordered_map<Wuping, ChanceTable> seedChances;
     tsl::ordered_map<int, Wuping> fishing;
 
-    BirdPaths birdPoints{};  ///< The paths placed by hand; the rest come with the level's map.
-    std::vector<engine::Vec3> familyHidePoints{};
+    BirdPaths birdPoints;  ///< The paths placed by hand; the rest come with the level's map.
+    std::vector<engine::Vec3> familyHidePoints;
 };

@@ -1,0 +1,201 @@
+#include "levels/Places.h"
+
+namespace {
+
+using enum Wuping;
+
+void DescribeWorld(PlaceTables& place) {
+    place.dayTime = {.day = 420, .dusk = 60, .night = 180};
+    place.healthCut = {.rain = 50, .night = 50};
+    place.rain = {.heavy = 98, .medium = 96, .light = 94};
+    place.yujiDay = 10;
+    place.sceneSound = "Prefab/SceneSound/Scene2SoundFeizhou";
+    place.peoplePos = {4.003522f, 0, -48.17f};
+    place.cameraColor = {0.855f, 0.784f, 0.71f, 1};
+    place.birdPoints = {
+        {1, {{{-75.6f, 1.3f, 39.26f}, {-75.06f, 4.25f, 45.09f}, {-72.43f, 3.23f, 42.6f}, {-74.42f, 4.25f, 44.12f}}}},
+        {26, {{{45.93f, 0.75f, -48.44f}, {36.79f, 0.75f, -45.84f}, {38.23f, 1.52f, -52.6f}, {45.25f, 0.75f, -45.55f}}}},
+        {46, {{{0.92f, 3.82f, 37.17f}, {-2.96f, 4.68f, 44.6f}, {1.25f, 4.68f, 49.8f}, {8.82f, 3.82f, 48.13f}}}},
+    };
+}
+
+void ListSupplies(PlaceTables& place) {
+    place.buildMenu = {
+        0,  1,  2,  3,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23,  24,  25,
+        31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 45, 56, 57, 58, 59, 91, 99, 350, 351,
+    };
+    place.baoxiangList = {
+        HardLittleWood, FireGrass,       BigLeaf,      Tengtiao,       Shuzhi,           SharpStone,
+        ZhuziTree,      LittleMeatFresh, BigMeatFresh, GreatMeatFresh, Niaodan,          Shupi,
+        ShuLine,        Shiban,          BirdObject,   LaoshuObj,      TuziObj,          SanjiBirdObj,
+        Houmianbao,     HoumianbaoGen,   BambooBox,    ShupiBox,       XianrenzhuGuoshi, Yelvcao,
+        Bingcao,        SijiaosheObj,    Aicao,        SharpBone,      SkinBad,          Quchong,
+    };
+    place.couldFindWhereWuping = {
+        HardLittleWood, FireGrass,  FireWood,         FloorTree, FloorStone, BigLeaf, Tengtiao,
+        Shuzhi,         SharpStone, ZhuziTree,        Niaodan,   Shupi,      Shiban,  Houmianbao,
+        HoumianbaoGen,  DirtyWater, XianrenzhuGuoshi, Yelvcao,   Bingcao,    Aicao,
+    };
+    place.seedChances = {
+        {Bingcao, {{SeedBingcao, 0.15f}}},
+        {XianrenzhuGuoshi, {{SeedXianrenzhu, 0.1f}}},
+        {Niaodan, {{SeedYumi, 0.12f}, {SeedXiaomai, 0.12f}}},
+        {Dabian, {{SeedYumi, 0.1f}, {SeedXiaomai, 0.1f}}},
+    };
+    place.fishing = {
+        {97, SkinBad},     {93, SharpStone},     {90, SharpBone},      {75, Bingcao}, {60, XianrenzhuGuoshi},
+        {50, Shiban},      {40, HardLittleWood}, {37, Tengtiao},       {34, ShuLine}, {28, BigLeaf},
+        {26, SeedXiaomai}, {24, SeedYumi},       {20, SeedXianrenzhu},
+    };
+}
+
+void ListTasks(PlaceTables& place) {
+    place.taskCanGet = {
+        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
+        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
+        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
+        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
+        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
+        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
+        {SharpStone, {{1, 2}, {2, 3}}},
+        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
+        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
+        {BigMeatFresh, {{1, 3}, {2, 5}}},
+        {GreatMeatFresh, {{1, 5}, {2, 5}}},
+        {Niaodan, {{2, 2}, {4, 4}}},
+        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
+        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
+        {Houmianbao, {{1, 1}, {2, 2}, {3, 3}}},
+        {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
+        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
+        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
+        {Bingcao, {{1, 1}, {2, 2}, {3, 3}}},
+        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
+        {Teeth, {{1, 4}, {2, 5}}},
+        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
+    };
+    place.taskCanCook = {
+        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {BigMeatFresh, {{1, 3}, {2, 5}}},
+        {GreatMeatFresh, {{1, 4}, {2, 5}}},
+    };
+    place.taskCanEat = {
+        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
+        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {BigMeatCanEat, {{1, 3}, {2, 5}}},
+        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
+        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {Houmianbao, {{1, 1}, {2, 2}, {3, 3}}},
+        {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
+        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
+        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
+        {Bingcao, {{1, 1}, {2, 2}, {3, 3}}},
+        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
+        {CookXunRou, {{1, 3}, {2, 4}}},
+        {CookShala, {{1, 4}, {2, 5}}},
+        {CookPidan, {{1, 4}, {2, 5}}},
+        {CookShanjiDunYeguo, {{1, 5}}},
+        {CookTurouDunYeguo, {{1, 5}}},
+    };
+    place.taskCanBuild = {
+        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
+        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
+        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
+        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
+        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
+        {BuildThing::StoneKnife, {{1, 2}}},
+        {BuildThing::StoneAx, {{1, 2}}},
+        {BuildThing::Wadiqi, {{1, 2}}},
+        {BuildThing::HighTool, {{1, 2}}},
+        {BuildThing::ChuChongJi, {{1, 2}}},
+        {BuildThing::BoneNeedle, {{1, 3}}},
+        {BuildThing::Baozhu, {{1, 2}}},
+        {BuildThing::BambooFork, {{1, 2}}},
+        {BuildThing::Gong, {{1, 2}}},
+        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
+        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
+        {BuildThing::BigAnimalTrap, {{1, 3}}},
+        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
+        {BuildThing::ProtectFire, {{1, 2}}},
+        {BuildThing::Guolvqi, {{1, 3}}},
+        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
+        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
+        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
+        {BuildThing::Shoe, {{1, 2}}},
+        {BuildThing::Hutui, {{1, 2}}},
+        {BuildThing::Shipin, {{1, 4}}},
+        {BuildThing::BadPiyi, {{1, 4}}},
+    };
+    place.taskCanToolStoneCatch = {
+        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
+    };
+    place.taskCanToolZhuchaCatch = {
+        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
+    };
+    place.taskCanToolBaozhuCatch = {
+        {SijiaosheObj, {{1, 2}, {2, 3}, {3, 4}}},
+        {TuziObj, {{1, 2}, {2, 3}, {3, 4}}},
+    };
+    place.taskCanToolGongCatch = {
+        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
+        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
+    };
+    place.taskCanTrapCatch = {
+        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {TuziObj, {{1, 2}, {2, 4}, {3, 5}}},
+        {SanjiBirdObj, {{1, 2}, {2, 4}, {3, 5}}},
+        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {PigObj, {{1, 5}}},
+    };
+    place.taskCanFight = {
+        {LiegouObj, {{1, 4}, {2, 5}}},
+    };
+    place.otherTasks = CommonTasksWithStones();
+}
+
+void ListTraps(PlaceTables& place) {
+    const std::vector<Zone> plain = {{-200, 200, -200, 81}};
+
+    place.trapZones = {
+        {BuildThing::SmallBirdTrap, plain},
+        {BuildThing::BigBirdTrap, plain},
+        {BuildThing::StoneTrap, plain},
+        {BuildThing::BigAnimalTrap, plain},
+    };
+    place.animalZones = {
+        {TuziObj,
+         {{-46, -6, -18, 21},
+          {-69, -29, 16, 56},
+          {-105, -65, 5, 45},
+          {-91, -51, 24, 64},
+          {-96, -56, -65, -25},
+          {30, 70, 10, 50}}},
+        {SanjiBirdObj, {{-31, 45, -12, 69}}},
+    };
+    place.trapCatches = {
+        {BuildThing::SmallBirdTrap, {BirdObject, LaoshuObj}},
+        {BuildThing::BigBirdTrap, {BirdObject, SanjiBirdObj}},
+        {BuildThing::StoneTrap, {LaoshuObj, TuziObj, SijiaosheObj}},
+        {BuildThing::BigAnimalTrap, {SanjiBirdObj, TuziObj, PigObj}},
+    };
+    place.catchChances = {
+        {BirdObject, 0.3f}, {TuziObj, 0.08f},     {SanjiBirdObj, 0.15f},
+        {LaoshuObj, 0.3f},  {SijiaosheObj, 0.3f}, {PigObj, 0.05f},
+    };
+}
+
+}  // namespace
+
+// Africa: a dry plain with hyenas and no water traps.
+PlaceTables Place2() {
+    PlaceTables place;
+    DescribeWorld(place);
+    ListSupplies(place);
+    ListTasks(place);
+    ListTraps(place);
+    return place;
+}
