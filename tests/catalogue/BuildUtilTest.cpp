@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "engine/Strings.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/render/Fonts.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ bool IsChinese(std::string_view text) {
 void ExpectTranslated(const Phrase& text) {
     EXPECT_TRUE(IsChinese(text.chinese) && IsChinese(text.chineseFt)) << text.english;
     EXPECT_FALSE(text.english.empty()) << text.chinese;
+    for (const std::string_view form : {text.chinese, text.chineseFt, text.english}) {
+        EXPECT_TRUE(std::ranges::all_of(engine::DecodeUtf8(form), engine::Fonts::HasGlyph)) << form;
+    }
 }
 
 void ExpectTranslatedOrEmpty(const Phrase& text) {
@@ -42,7 +46,7 @@ class BuildUtilTest : public testing::Test {
     Language languageBefore = GameData::lang;
 };
 
-TEST_F(BuildUtilTest, EveryTextIsInAllThreeLanguages) {
+TEST_F(BuildUtilTest, EveryTextCanBeShownInAllThreeLanguages) {
     for (const ItemRow& row : ItemRows()) {
         ExpectTranslated(row.name);
         ExpectTranslatedOrEmpty(row.message);
