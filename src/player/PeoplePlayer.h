@@ -1,0 +1,299 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BuildThing.h"
+#include "core/GameEnums.h"
+#include "core/Speed.h"
+#include "core/Wuping.h"
+#include "core/records/OnlineClothes.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+#include "player/OnlineMessages.h"
+#include "player/PlayerEnums.h"
+
+namespace engine {
+class Animator;
+class Body;
+class CharacterController;
+class Particles;
+class SpriteRenderer;
+}  // namespace engine
+
+class BaseYingdiWupi;
+class BoatWupi;
+class FireWupi;
+class FishingEnter;
+class GuolvqiWupi;
+class HideTaskMonkeyAction;
+class NituWupi;
+class Other2DSound;
+class PeopleActionTail;
+class PeopleSound;
+class ToolSound;
+
+/// The survivor. `instance` is the local player; a second body with `isNpc` set is the online partner's avatar, which
+/// only replays what it is told and changes nothing but its own look. The poses are the animator's parameters.
+/// Each group of operations below has its source file in player/people/.
+class PeoplePlayer : public engine::Singleton<PeoplePlayer> {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+    void OnStep() override;
+    void OnControllerHit(engine::Collider& other) override;
+    void OnAnimationEvent(std::string_view name) override;
+
+    // Busy tests. They explain a refusal over the player's head; when he is free they stand him up or close his bag.
+    /// True when busy. When free it may also put the hand tool away.
+    bool CanLookSomething();
+    /// The same, and busy also while a chest is open.
+    bool DoingSomething();
+    /// True when too busy for a skill. Keeps the hand tool.
+    bool NoDibaoTianxing();
+    /// True when the hand tool may be changed.
+    bool CanHandThing();
+    /// Silent: the bag is open and the player is free for one of its actions.
+    bool IfCanCook() const;
+    /// Silent: the player is on his feet with nothing to do and nothing open.
+    bool ifCanSleep() const;
+
+    // Small questions.
+    bool IfDoPickThing() const;  ///< Carrying.
+    bool ifSleeping() const;
+    bool ifDrinking() const;  ///< Or eating.
+    bool HasPendingAction() const { return willDoneAction != PendingAction::None; }
+    engine::Ref<engine::Object> GetMousePoint() const { return mousePoint; }  ///< Where bubbles point.
+    engine::Ref<engine::Object> GetHeadTopPoint() const { return headTopPoint; }
+    engine::Vec3 GetPosition() const { return Position(); }
+    /// To the partner's avatar; 0 without one.
+    float GetNpcDistance() const;
+    bool IsFarNpc() const;
+
+    // Exposure.
+    /// The level's seconds between two losses of health in the rain and at night.
+    void SetHealthCuntValue(float rainPeriod, float nightPeriod);
+    /// The fire sword, which slows the night's drain.
+    void PutOnSword();
+    void PutOffSword();
+
+    // Movement and poses.
+    void ResetSpeed();
+    void ToIdle();
+    void ToRun();
+    void ToSit();
+    /// Sits down instead when too hungry or thirsty to gain stamina. A yingdi is a camp.
+    void ToSleep(engine::Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi);
+    /// The gathering pose, unless busy. The caller ends it with ToIdle.
+    void ToCaiji();
+    /// Stands still until the next ToIdle.
+    void StopMove();
+    void SetFaceRight(bool right);
+    bool GetFaceRight() const { return faceRight; }
+    void SetPositionFaceRight(engine::Vec3 target);
+    /// Gives the body its solid, full-sized collider back.
+    void CheckIfInYingdiIdle();
+    void SetPeopleNoCollider();
+
+    // Water and the boat.
+    void EnterWater(WaterKind kind);
+    /// The player stays in the water while either list of areas holds one.
+    void OutWater();
+    void ToSwim();
+    void NotToSwim();
+    void LeaveTheBoat();
+    WaterKind GetWaterType() const { return inWaterType; }
+    void SetWaterType(WaterKind kind) { inWaterType = kind; }
+
+    // Hurt and protection.
+    void ToBeHurt(Animals animal);
+    /// By a ground mine.
+    void HurtByDilei();
+    /// The second player's collapse; refused while he is busy.
+    void ToDie();
+    /// Ten seconds of invincibility (wudi).
+    void ShowWudi();
+    void NoneWudi();
+    /// Freezes the player and gives the seconds it lasts; nothing when he is frozen already.
+    std::optional<float> GetFrozenTime();
+    /// Thaws him; he may keep a piece of the ice (bingjing).
+    void AwayFromFrozen(Wuping bingjing);
+    /// The ground-quake skill.
+    void DoDibaoTianxing();
+    /// The hint of the very first level, a little later.
+    void SayFirstWords();
+
+    // Clothes.
+    /// Loads this level's clothes.
+    void ClothesDayInit();
+    /// Applies the day counts: looks and protection.
+    void ClothesAllInit();
+    void SaveClothesData(int level) const;
+    /// A day's wear, or the chance of it from a hit.
+    void DamageTheClothes(bool dayDamage);
+    /// Puts on the item that is selected in the bag.
+    void ToWearClothes(Wuping wp);
+    void ToWearAtSnowMountainFirst();
+    /// Draws the rain hat (douli) as the weather asks, or hides it. Says whether one is worn.
+    bool CheckDouliStatus(bool shown);
+    bool IsWearShoe() const { return clothesShoeDay > 0; }
+    /// The ornament (shipin), which the old man's ghost darkens.
+    bool GetClothesShipinEnable() const;
+    void SetClothesShipinBlack();
+    void SetClothesShipinWhite();
+    OnlineClothes GetClothesData() const;
+
+    // Carrying, placing and crafting.
+    /// `isBuildThing`: the object's own save record holds its position.
+    void ToPickUp(engine::Ref<engine::Object> obj, engine::Sprite sprite, float scale, bool isBuildThing, Wuping wp);
+    /// Takes the child in his arms, and lets go of him.
+    void ToHungTovi(engine::Sprite sprite);
+    void ToLoseTovi();
+    void ToReadyDrop();
+    void ToNotDrop();
+    bool CheckCanDrop();
+    void ToDoingDrop();
+    /// Holds a new object in front of the player as a ghost.
+    void ToReadyBuild(engine::Ref<engine::Object> obj);
+    void ToNotBuild();
+    void ToDoingBuild();
+    /// Called by the placed object once it stands.
+    void ToFinishBuild();
+    /// Crafts in place.
+    void ReadyStayBuild(BuildThing buildThing);
+
+    // The bag's actions. Each does nothing unless IfCanCook.
+    void ToCook(Wuping wp);
+    void ToEat(Wuping wp);
+    void ToKill(Wuping wp);  ///< Guts a carcass.
+    void ToOpen(Wuping wp);
+    void ToChuizou(Wuping wp);  ///< Plays the flute.
+    void ToPutWaterByBox(Wuping wp);
+    void ToDrinkWaterByBox(Wuping wp);
+    void ToGuolv(Wuping wp);         ///< Filters.
+    void ToJinghuaWater(Wuping wp);  ///< Purifies.
+    void ToGiveFishYouer();          ///< Baits the rod; the bag ends the pose.
+
+    // Poses that their caller times and ends.
+    void EatJustAction();
+    /// From the water he stands in.
+    void ToDrink();
+    void ToPlantWaterByBox(Wuping wp);
+    void EndPlantWaterByBox();
+    void ToDoGiveWaterByOther(Wuping wp);
+    void ToDoGiveByOther();
+    void ToEndGiveWaterByOther();
+
+    // The hands. The torch (huoba) has one to itself.
+    /// The torch is toggled; anything else replaces the tool.
+    void SwitchHandThing(HandThing id);
+    bool IsHuobaInHand() const;
+    void HuobaEndTime();
+    void ChangeHuobaScale(bool ifbig);
+    void DestroyTheHuobaPoint();
+    void ShowDefaultTool(DefaultTool id);
+    void HideDefaultTool();
+    /// The Mongolian bow.
+    void GetTheMengguGong();
+
+    // Fishing.
+    void TodoFishing();
+    /// Ends a cast, whatever came of it, and wears the rod.
+    void EndFishingAction();
+    engine::Vec3 GetFishingPosition() const;
+
+    // Throwing.
+    void ToReadyShoot();
+    void ToThrow(HandThing id);
+    /// Ends the pose.
+    void ToResetShoot();
+    /// Ends the aiming speed and unlocks the throw button.
+    void ToResetShootFaceRight();
+    /// Hides the line and does both of the above.
+    void CancelAim();
+
+    // Online.
+    /// Tells a near partner which way the player faces.
+    void ActionFaceRightToServer();
+    /// Makes this body the partner's avatar for good.
+    void SetThePeopleNpc(engine::Vec3 pos, int uid);
+    /// Also dresses the second player's own body in his saved clothes.
+    void SetClothesServerToNpc(const OnlineClothes& clothes);
+    // The rest does nothing unless the body is an avatar.
+    void SetOnlinePosotion(engine::Vec3 pos);
+    void SetOnlineSpeed(float value);
+    void SetActionTypeServerToNpc(OnlineActionType value);
+    void SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value);
+    /// `floorSprite` is the picture of a picked-up thing, where it is known.
+    void SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value, engine::Sprite floorSprite = {});
+    void SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value);
+    void SetFaceRightServerToNpc(bool right);
+    void SetIntoWaterServerToNpc(bool into);
+    void SetHandThingServerToNpc(const OnlineHand& hand);
+    void SetDefaultToolServerToNpc(const OnlineDefaultTool& tool);
+    void SetEnumDoServerToNpc(OnlineDo what);
+    void OnlineNpcToThrow(int type, float xPower, float yPower);
+
+    std::string nameTag = "People_Tag";  ///< Keys the torch's light.
+    bool ifHomeIndex = false;            ///< The title screen's figure, which only stands there.
+    float speed = Speed::PeopleSpeed;
+    float addMoveSpeed = 0;  ///< From shoes.
+    bool faceRight = true;
+    float preMoveX = 0, preMoveY = 0;  ///< The walking direction on x and z, of any length.
+    bool canMove = true;
+    bool isTalking = false;  ///< Locked by a scripted scene or by ice.
+    bool isDie = false;      ///< Collapsed.
+    bool beHurt = false;
+    bool beFrozen = false;
+    bool isWudi = false;
+    bool meidushaSpeed = false;   ///< Slowed by the petrifying gaze.
+    bool isLookWuping = false;    ///< The bag is open.
+    bool isLookBaoxiang = false;  ///< A chest is open.
+    int inDangerNum = 0;          ///< Predators that chase him.
+
+    PendingAction willDoneAction = PendingAction::None;
+    HandThing handThingId = HandThing::None;  ///< Never the torch.
+    Wuping lastKillThing{};                   ///< The item being worked, eaten or shown in the hand.
+    bool readyShoot = false;                  ///< From the aim until the projectile has finished.
+    bool inFishing = false;
+    bool moveDrop = false;                     ///< Placing a ghost.
+    engine::Ref<engine::Object> lastCarryObj;  ///< The thing carried, or the ghost.
+    std::string lastPickUpTag;                 ///< The carried thing's name tag; empty for none.
+    bool hungTovi = false;                     ///< Carries the child.
+
+    // Where he is. The fires, camps, filters, plots, boats and waters keep these up to date.
+    engine::Ref<FireWupi> lastMyFire;
+    engine::Ref<BaseYingdiWupi> lastMyYingdi;
+    engine::Ref<GuolvqiWupi> lastGuolvqi;
+    engine::Ref<NituWupi> lastNitu;
+    engine::Ref<BoatWupi> lastBoatWupi;
+    engine::Ref<HideTaskMonkeyAction> monkeyAction;
+    std::vector<engine::ObjectId> lastSeaEnterHashCode;     ///< Fresh water, swamp and coast.
+    std::vector<engine::ObjectId> lastOutSeaEnterHashCode;  ///< Open sea.
+    bool intoWater = false;
+    WaterKind inWaterType = WaterKind::Drinkable;  ///< Of the area entered last.
+    bool inOutSea = false;                         ///< Swimming.
+    bool inBoating = false;
+
+    // Days left of the raincoat, coat, ornament, gaiters, sandals and hat.
+    int clothesYupiDay = 0, clothesPiyiDay = 0, clothesShipinDay = 0;
+    int clothesHutuiDay = 0, clothesShoeDay = 0, clothesDouliDay = 0;
+    Wuping clothesPiyiWp{};
+    bool oldmanGhostOn = false;
+
+    bool isNpc = false;
+    int onlineUid = 0;
+    engine::Vec3 olTargetPos{0};
+    float olSpeed = Speed::PeopleSpeed;
+    OnlineActionType olActionType = OnlineActionType::ToIdle;  ///< The last one sent, or on an avatar received.
+    bool onlineWalkStatus = false;                             ///< Walking.
+
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::Object> huobaHand, waterBtn, toviBloodTarget;
+    engine::Ref<PeopleSound> peopleSound;
+    engine::Ref<ToolSound> toolSound;
+    engine::Ref<Other2DSound> other2DSound;
+    engine::Ref<FishingEnter> fishingEnter;
+    engine::Ref<PeopleActionTail> actionTail;
+};

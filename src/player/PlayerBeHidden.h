@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class PeoplePlayer;
+
+/// The local player's hold on the world: fades the tree that hides him, drags the ghost he is placing, and hands taps
+/// on in-world buttons to the table in WorldButtons.cpp.
+class PlayerBeHidden : public engine::Component {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnFrame() override;
+
+private:
+    void FadeTreeInFront();
+    void DragGhost();
+    void DispatchTap();
+
+    engine::Ref<PeoplePlayer> peoplePlayer;
+    bool moveDropThing = false;  ///< The finger holds the ghost.
+};
