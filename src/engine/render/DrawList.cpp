@@ -105,7 +105,7 @@ void DrawList::AddCropped(const Source& source, Polygon patch, const Rect& area,
 }
 
 void DrawList::AddPolygon(std::span<const DrawVertex> corners) {
-    for (size_t i = 2; i < corners.size(); ++i) Add({}, std::array{corners[0], corners[i - 1], corners[i]}, {});
+    Add({}, corners, {});
 }
 
 void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {

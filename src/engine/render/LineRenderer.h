@@ -10,6 +10,7 @@ namespace engine {
 class LineRenderer : public Renderer {
 public:
     void Bind(Fields& field) override;
+    void Draw(DrawList& list, const View& view) const override;
 
     std::vector<Vec3> points;
     bool local = false;  ///< The points are relative to the object.

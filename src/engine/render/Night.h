@@ -5,10 +5,17 @@
 
 namespace engine {
 
+class DrawList;
+struct View;
+
 /// Darkness over the whole world and under the interface, with a hole at every Light.
 class NightLayer : public Component {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void DrawAll(DrawList& list, const View& view);
 
     Color color = kClear;
 };
@@ -17,6 +24,8 @@ public:
 class Light : public Component {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// The hole's full width in world units, times the object's x scale.
     float width = 5;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -10,6 +13,10 @@ namespace engine {
 class Particles : public Renderer {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void Draw(DrawList& list, const View& view) const override;
 
     /// Starts emitting, with the burst.
     void Play();
@@ -17,6 +24,8 @@ public:
     void Stop();
     void Clear();
     bool IsPlaying() const;
+    /// Lets time pass, as a frame does.
+    void Advance(float seconds);
 
     Sprite sprite;
     bool playOnEnable = true;
@@ -26,9 +35,9 @@ public:
     Vec2 life{1};        ///< Range.
     float size = 0.2f;   ///< Width at birth.
     float sizeJitter = 0.25f;
-    float endSize = 1;  ///< As a share of the size at birth.
-    Color endColor = kWhite.WithAlpha(0);
-    Vec2 area{0};  ///< The box in which they are born.
+    float endSize = 1;              ///< As a share of the size at birth.
+    std::optional<Color> endColor;  ///< Left out, they keep their colour and fade away.
+    Vec2 area{0};                   ///< The box in which they are born.
     float direction = 90;
     float spread = 20;  ///< Degrees to either side.
     Vec2 speed{1};      ///< Range.
@@ -36,6 +45,22 @@ public:
     Vec2 spin{0};                ///< Range, in degrees per second.
     bool alongVelocity = false;  ///< The sprite's up points the way it flies.
     bool local = false;          ///< They move with the object instead of staying behind.
+
+private:
+    struct Particle {
+        Vec3 birthplace;
+        Vec2 offset, velocity;
+        float scale;  ///< The object's, at birth.
+        float width, spin, rotation, life;
+        float age = 0;
+    };
+
+    void Emit();
+
+    std::vector<Particle> alive;
+    bool playing = false;
+    float playedFor = 0;
+    float owed = 0;  ///< Particles due and not yet born.
 };
 
 }  // namespace engine

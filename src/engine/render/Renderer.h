@@ -1,10 +1,16 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class DrawList;
+struct View;
 
 NAMED_ENUM(SortingLayer, Ground, Default, Front);
 
@@ -12,13 +18,36 @@ NAMED_ENUM(SortingLayer, Ground, Default, Front);
 /// and within one anchor by `stack` and then in the order of the template.
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+
+    /// How far from its object it may draw, in world units.
+    virtual float Reach() const { return std::numeric_limits<float>::infinity(); }
+    virtual void Draw(DrawList& list, const View& view) const = 0;
 
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
     /// A rig numbers its parts 10, 20, 30... Left at 0, it is that of the nearest renderer above in the same picture.
     int stack = 0;
     Color color;
+    /// A clip's share of the alpha, kept apart so that scripts may tint at the same time.
+    float fade = 1;
+
+protected:
+    Color Faded(Color tint) const { return tint.WithAlpha(tint.a * fade); }
+    /// The object's scale and rotation, for a picture that faces the camera.
+    glm::mat2 UprightAxes() const;
+
+private:
+    friend class WorldPicture;
+
+    std::uint64_t birth;
+    std::optional<size_t> entryIndex;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 class SpriteRenderer : public Renderer {
 public:
     void Bind(Fields& field) override;
+    float Reach() const override;
+    void Draw(DrawList& list, const View& view) const override;
 
     Sprite sprite;
     /// Lies on the ground: the picture's y runs along z, so a circle covers a circle of ground.
@@ -22,6 +24,9 @@ public:
     float sway = 0;
     /// The share by which it swells and shrinks (ripples, embers), likewise.
     float pulse = 0;
+
+private:
+    Vec2 PivotPoint() const;
 };
 
 }  // namespace engine

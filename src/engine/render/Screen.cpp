@@ -1,0 +1,112 @@
+#include "engine/render/Screen.h"
+
+#include <SDL_image.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Night.h"
+#include "engine/render/WorldPicture.h"
+#include "engine/render/raster/Display.h"
+#include "engine/render/raster/Painter.h"
+
+namespace engine {
+namespace {
+
+ScreenOptions options;
+std::optional<Display> display;
+std::optional<Painter> painter;
+DrawList frame;
+Color background = kBlack;
+bool framePrepared = false;
+
+glm::ivec2 Pixels() {
+    return display ? display->Pixels() : glm::ivec2(options.width, options.height);
+}
+
+/// A resized window starts afresh, so that everything is sharp again.
+Painter& CurrentPainter() {
+    if (!display) display.emplace(options);
+    if (!painter || painter->PixelsPerUnit() != Screen::PixelsPerUnit()) {
+        painter.emplace(display->Target(), Screen::PixelsPerUnit());
+        framePrepared = false;
+    }
+    return *painter;
+}
+
+Painter& PreparedPainter() {
+    Painter& current = CurrentPainter();
+    if (!std::exchange(framePrepared, true)) current.Prepare(frame, Pixels().y);
+    return current;
+}
+
+}  // namespace
+
+Vec2 Screen::Size() {
+    const Vec2 pixels = Pixels();
+    return {kHeight * pixels.x / pixels.y, kHeight};
+}
+
+float Screen::PixelsPerUnit() {
+    return static_cast<float>(Pixels().y) / kHeight;
+}
+
+void Screen::SetScript(Script script) {
+    Fonts::SetScript(script);
+}
+
+void Screen::Open(const ScreenOptions& wanted) {
+    Close();
+    Fonts::CheckInstalled();
+    options = wanted;
+    if (options.mode == ScreenOptions::Mode::Window) display.emplace(options);
+}
+
+void Screen::Close() {
+    painter.reset();
+    display.reset();
+    frame.Reset(1);
+}
+
+void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
+    Camera::TakeRequestedPictures();
+    framePrepared = false;
+    frame.Reset(PixelsPerUnit());
+    const Ref<Camera> camera = Camera::Main();
+    background = camera ? camera->clearColor.WithAlpha(1) : kBlack;
+    if (camera) {
+        const View view = camera->CurrentView();
+        WorldPicture::Draw(frame, view);
+        NightLayer::DrawAll(frame, view);
+    }
+    frame.UseAtlas(AtlasKind::Interface);
+    if (overlay) overlay(frame);
+}
+
+void Screen::Present() {
+    PreparedPainter().Paint(background);
+    SDL_RenderPresent(&display->Target());
+}
+
+void Screen::SavePng(const std::filesystem::path& png) {
+    PreparedPainter().Paint(background);
+    if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
+    if (IMG_SavePNG(display->ReadPixels().get(), png.c_str()) != 0) ThrowSdlError("cannot write " + png.string());
+}
+
+int Screen::DrawCalls() {
+    return PreparedPainter().DrawCalls();
+}
+
+void Screen::ReleaseUnused() {
+    if (painter) painter->EndScene();
+    framePrepared = false;
+}
+
+void Sprite::Preload() const {
+    // With no window, pictures are too seldom drawn to be worth making ahead.
+    if (!data || options.mode != ScreenOptions::Mode::Window || !display) return;
+    const Ref<Camera> camera = Camera::Main();
+    const float worldUnit = camera ? camera->CurrentView().scale : Screen::kHeight / (2 * Camera::kUsualHalfHeight);
+    CurrentPainter().Preload({*this, worldUnit / kUnitsPerWorldUnit * Screen::PixelsPerUnit(), 1});
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+/// In radians a second.
+constexpr double kSwayRate = 1.5, kPulseRate = 2.6;
+/// In radians a world unit: neighbours are out of step, as if gusts passed over them.
+constexpr Vec3 kPhaseByPlace{-0.7f, 0, 1.1f};
+
+float Wave(double rate, const Object& object) {
+    return static_cast<float>(std::sin(Time::Now() * rate + glm::dot(object.Position(), kPhaseByPlace)));
+}
+
+}  // namespace
+
+void SpriteRenderer::Bind(Fields& field) {
+    Renderer::Bind(field);
+    field("sprite", sprite);
+    field("flat", flat);
+    field("pivot", pivot);
+    field("sway", sway);
+    field("pulse", pulse);
+}
+
+float SpriteRenderer::Reach() const {
+    const Vec2 corner = glm::max(glm::abs(PivotPoint()), glm::abs(sprite.Size() - PivotPoint()));
+    const glm::mat3& axes = Owner().Axes();
+    const Vec3 reach = glm::abs(axes[0]) * corner.x + glm::abs(axes[flat ? 2 : 1]) * corner.y;
+    return std::max(reach.x, reach.y + reach.z) / Sprite::kUnitsPerWorldUnit;
+}
+
+void SpriteRenderer::Draw(DrawList& list, const View& view) const {
+    if (!sprite) return;
+    const glm::mat3& world = Owner().Axes();
+    glm::mat2 axes = flat ? glm::mat2(view.Flatten(world[0]), view.Flatten(world[2])) : UprightAxes();
+    // A shear rather than a turn, so that the foot stays on the ground.
+    if (sway != 0) axes[1] += axes[0] * (glm::radians(sway) * Wave(kSwayRate, Owner()));
+    if (pulse != 0) axes *= 1 + pulse * Wave(kPulseRate, Owner());
+
+    const Affine placed{axes * (view.scale / Sprite::kUnitsPerWorldUnit), view.ToCanvas(Owner())};
+    const Affine transform = placed * Affine::Move(-PivotPoint());
+    if (transform.Bounds({Vec2(0), sprite.Size()}).Overlaps(view.area)) list.AddSprite(sprite, transform, Faded(color));
+}
+
+Vec2 SpriteRenderer::PivotPoint() const {
+    return pivot ? *pivot * sprite.Size() : sprite.Pivot();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/View.h"
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+Vec2 View::ToCanvas(const Object& object) const {
+    const Vec2 point = ToCanvas(object.DrawnPosition());
+    if (!topDown) return point;
+    // Pictures face a map's camera too, so their parts keep their places in them.
+    const Vec3 inPicture = object.Position() - object.Anchor().Position();
+    return point + (View{}.Flatten(inPicture) - Flatten(inPicture)) * scale;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/raster/Display.h"
+
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
+
+}  // namespace
+
+Display::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open a window");
+
+    // With no display SDL quietly falls back to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const ScreenOptions& options) : video(options.mode == ScreenOptions::Mode::Offscreen) {
+    const bool shown = options.mode == ScreenOptions::Mode::Window;
+    Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    if (shown && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags));
+    if (!window) ThrowSdlError("cannot open a window");
+    if (shown) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) ThrowSdlError("cannot draw in the window");
+}
+
+glm::ivec2 Display::Pixels() const {
+    glm::ivec2 size;
+    SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Surface Display::ReadPixels() const {
+    const glm::ivec2 size = Pixels();
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    const SDL_Rect all{0, 0, size.x, size.y};
+    if (!surface ||
+        SDL_RenderReadPixels(renderer.get(), &all, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch)) {
+        ThrowSdlError("cannot read the screen");
+    }
+    return surface;
+}
+
+}  // namespace engine
