@@ -67,6 +67,11 @@ public:
         if (readings) Note(key, Describe(value));
     }
 
+    /// True for Inspect, which must change nothing; false while a template is loaded.
+    bool IsInspecting() const { return readings != nullptr; }
+    /// Whether the template that is being loaded sets this field.
+    bool Has(std::string_view key) const { return values && values->Find(key); }
+
     /// Connects the interface button that is named like the key, found as a reference is.
     void OnClick(std::string_view key, std::function<void()> action);
 
@@ -100,6 +105,7 @@ private:
         return static_cast<bool>(value);
     }
 
+    void Read(const Node& node, Node& unread) { unread = node; }
     void Read(const Node& node, bool& value) { value = node.AsBool(); }
     void Read(const Node& node, int& value) { value = node.AsInt(); }
     void Read(const Node& node, float& value) { value = node.AsFloat(); }

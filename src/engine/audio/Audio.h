@@ -60,6 +60,7 @@ bool IsPaused();
 void SetMuted(bool muted);
 /// The sound that every interface button makes unless it has its own.
 void SetButtonClip(AudioClip clip);
+AudioClip ButtonClip();
 /// Plays a clip once, heard everywhere, whatever becomes of the caller.
 void PlayOnce(AudioClip clip, float volume = 1);
 

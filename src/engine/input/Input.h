@@ -15,7 +15,7 @@ struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };
 
     Type type;
-    int pointer = 0;  ///< The mouse is 0; each finger has the lowest number that is free.
+    int pointer = 0;  ///< The mouse is 0; each finger has the lowest number above that is free.
     Vec2 position{0};
     float wheel = 0;
     Key key{};

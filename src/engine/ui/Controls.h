@@ -5,6 +5,7 @@
 
 #include "engine/Enum.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphics.h"
 
 namespace engine {
@@ -25,10 +26,12 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     /// The held pointer left the rectangle.
     virtual void OnPointerExit(const PointerEvent&) {}
-    /// Wherever it is by then.
+    /// Wherever it is by then. Also when the handler is hidden or destroyed, or a scroll view takes the drag over.
     virtual void OnPointerUp(const PointerEvent&) {}
     /// Released inside, and no scroll view took it over.
     virtual void OnClick(const PointerEvent&) {}
+    /// True keeps a scroll view around it from taking over a drag along the way it scrolls.
+    virtual bool KeepsDrags() const { return false; }
 
 protected:
     ~PointerHandler() = default;
@@ -38,7 +41,13 @@ protected:
 class Button : public Component, public PointerHandler {
 public:
     void Bind(Fields& field) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnClick(const PointerEvent& event) override;
 
+    /// How far it is pushed in, from 0 to 1.
+    float Depth() const;
     /// Replaces the action. It is not called once `listener` is gone, so it may capture that component's `this`.
     void SetAction(Component& listener, std::function<void()> action);
 
@@ -47,6 +56,14 @@ public:
     /// No pressed look and no sound: for dimmers and other tap areas.
     bool quiet = false;
     AudioClip sound;
+
+private:
+    void SetHeld(bool value);
+
+    Ref<Component> listener;
+    std::function<void()> action;
+    bool held = false;
+    double springsBackUntil = 0;
 };
 
 /// One line of typed text, shown in its `label`; with input methods for Chinese.
@@ -55,12 +72,39 @@ public:
     /// Fields: `label`, `placeholder` (optional; shown while empty), `text`, `masked`, `digitsOnly`, `maxLength`.
     void Bind(Fields& field) override;
 
+    void OnClick(const PointerEvent& event) override;
+    void OnDisable() override;
+
+    /// Takes the keyboard, until Enter, Escape or a press elsewhere.
     void Focus();
+    static Ref<InputField> Focused() { return focused; }
+    static void Unfocus();
+
+    // For the Interface.
+    void Edit(const InputEvent& event);
+    /// Puts as much of the text around the caret as fits into the label.
+    void Show();
+    void DrawCaret(DrawList& list, Color tint) const;
 
     std::string text;
     bool masked = false;
     bool digitsOnly = false;
     int maxLength = 0;  ///< In characters; 0 is any.
+
+private:
+    void Insert(std::u32string& characters, std::string_view typed);
+    void Press(std::u32string& characters, Key key);
+    float WidthOf(std::u32string_view characters) const;
+
+    static inline Ref<InputField> focused;
+
+    Ref<Text> label;
+    Ref<Object> placeholder;
+    std::string composition;  ///< What the input method has not committed yet.
+    size_t caret = 0;         ///< In characters.
+    size_t firstShown = 0;
+    float caretOffset = 0;  ///< From the label's left edge.
+    double lastEdit = 0;
 };
 
 /// Shows its `content`, a child anchored at the top or left, clipped to its own rectangle. It scrolls by drag (also
@@ -68,15 +112,39 @@ public:
 class ScrollView : public Component, public PointerHandler {
 public:
     void Bind(Fields& field) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnFrame() override;
 
+    bool CanScroll() const;
+    /// Towards the far end, in canvas units.
+    void ScrollBy(float distance);
     /// 0 is the top or left end, 1 the other.
     float Progress() const;
     void SetProgress(float share);
     /// Scrolls as little as needed.
     void Reveal(const Widget& inside);
 
+    // For the Interface.
+    void KeepInRange(Vec2 viewSize);
+    void DrawBar(DrawList& list, const Element& element) const;
+
     Ref<Widget> content;
     bool horizontal = false;
+
+private:
+    int Axis() const { return horizontal ? 0 : 1; }
+    /// The share of a screen movement that leads towards the far end.
+    float Forward(Vec2 contentMovement) const { return horizontal ? -contentMovement.x : contentMovement.y; }
+    Vec2 ViewSize() const;
+    float Range(Vec2 viewSize) const;
+    float Offset(Vec2 viewSize) const;
+    void SetOffset(Vec2 viewSize, float offset);
+
+    std::optional<int> heldBy;
+    float draggedThisFrame = 0;
+    float speed = 0;
 };
 
 NAMED_ENUM(Direction, Down, Right, Up, Left);
@@ -85,6 +153,8 @@ NAMED_ENUM(Direction, Down, Right, Up, Left);
 class Stack : public Component {
 public:
     void Bind(Fields& field) override;
+    /// Moves the children, whose sizes are settled. `widget` is its own, if it has one.
+    void Arrange(Widget* widget, Vec2 parentSize) const;
 
     Direction direction = Direction::Down;
     /// When not 0, a new line begins after that many children.

@@ -5,16 +5,20 @@
 
 #include "engine/Enum.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 class Camera;
+class DrawList;
+struct Element;
 
 /// Something drawn in a widget's rectangle.
 class Graphic : public Component {
 public:
     void Bind(Fields& field) override;
+    virtual void Draw(DrawList& list, const Element& element) const = 0;
 
     Color color;
     /// Presses on it go no further: not to what lies under it, and not to the world. Set it on panels and dimmers;
@@ -28,10 +32,11 @@ NAMED_ENUM(FillFrom, Left, Right, Bottom, Top, Radial);
 class Image : public Graphic {
 public:
     void Bind(Fields& field) override;
+    void Draw(DrawList& list, const Element& element) const override;
 
-    /// An image that never had a sprite in its template and has a `color` there is a plain rectangle; otherwise none
-    /// draws nothing.
     Sprite sprite;
+    /// Without a sprite it is a plain rectangle rather than nothing. Set by a template with a `color` and no `sprite`.
+    bool plain = false;
     /// Stretch fills the rectangle out of proportion; cover fills it in proportion and crops.
     bool stretch = false, cover = false;
     /// The share that is drawn.
@@ -40,6 +45,9 @@ public:
 };
 
 NAMED_ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+/// Where an alignment points to, as shares of a rectangle from its bottom left.
+Vec2 ShareOf(Align align);
+
 /// Shrink wraps and makes the letters smaller until the text fits. Width and Height resize the widget to the text,
 /// Width on one line until it reaches `maxWidth`. Overflow is one line, however long.
 NAMED_ENUM(TextFit, Shrink, Width, Height, Overflow);
@@ -49,9 +57,14 @@ class Text : public Graphic {
 public:
     Text();
     void Bind(Fields& field) override;
+    void Draw(DrawList& list, const Element& element) const override;
 
     /// The size that the text asks for, at once.
     Vec2 PreferredSize() const;
+    /// The lines as they are set in a rectangle of this size. Kept until the text, its style or the size changes.
+    const TextLayout& LayoutIn(Vec2 box) const;
+    /// Resizes the widget as `fit` says.
+    void Fit(Widget& widget, Vec2 parentSize) const;
 
     std::string text;
     float size = 18;
@@ -60,12 +73,26 @@ public:
     TextFit fit = TextFit::Shrink;
     float maxWidth = 0;
     Color outline = kClear;
+    bool markup = true;  ///< False shows tags as they are, for what a player typed.
+
+private:
+    struct Cache {
+        std::string text;
+        TextStyle style{.size = 0};
+        float maxHeight = 0;
+        TextLayout layout;
+    };
+
+    TextStyle StyleFor(float width) const;
+
+    mutable Cache cache;
 };
 
 /// Shows the picture of a texture camera.
 class CameraImage : public Graphic {
 public:
     void Bind(Fields& field) override;
+    void Draw(DrawList& list, const Element& element) const override;
 
     Ref<Camera> camera;
 };
@@ -77,6 +104,8 @@ public:
         Vec2 position{0};
         Color color;
     };
+
+    void Draw(DrawList& list, const Element& element) const override;
 
     std::vector<Vertex> triangles;  ///< Three vertices each.
 };

@@ -34,12 +34,31 @@ public:
     /// Shares of the parent's rectangle. Where the two differ, the widget stretches with it.
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
     Vec2 pivot{0.5f};
+
+    // For the layout, which knows the parent's size and so need not ask for it.
+    bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
+    Vec2 SizeIn(Vec2 parentSize) const;
+    /// Leaves the axes that stretch alone.
+    void FitTo(Vec2 size);
+    /// The lowest corner, measured from the parent's.
+    Vec2 CornerIn(Vec2 parentSize) const;
+    Vec2 AnchorPointIn(Vec2 parentSize) const { return parentSize * glm::mix(anchorMin, anchorMax, pivot); }
+
+private:
+    void SetExtent(int axis, float extent);
+
+    Vec2 sizeBeyondAnchors{0};
 };
 
 /// The root of an interface: a rectangle as large as the screen. Its subtree is drawn in order, parents first.
 class Canvas : public Component {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The running canvases that are inside no other, in the order in which they appeared.
+    static std::vector<Ref<Canvas>> Outermost();
 
     /// Higher canvases are drawn later and asked first. A canvas inside another lifts its subtree to this order.
     int order = 0;
@@ -61,6 +80,8 @@ class Mask : public Component {};
 class WorldAnchor : public Component {
 public:
     void Bind(Fields& field) override;
+
+    void Follow(Widget& widget) const;
 
     Ref<Object> target;
     Vec2 offset{0};

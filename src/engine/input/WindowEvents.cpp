@@ -1,0 +1,141 @@
+// Turns what the window reports into InputEvents.
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Placement.h"
+
+namespace engine::Input {
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+};
+
+/// The finger at index i is pointer i + 1.
+std::vector<std::optional<SDL_FingerID>> fingers;
+
+/// From shares of the window, measured from its top left.
+Vec2 ToCanvas(Vec2 share) {
+    return Vec2(share.x, 1 - share.y) * Screen::Size();
+}
+
+Vec2 SizeOf(SDL_Window* window) {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return glm::max(Vec2(width, height), 1.f);
+}
+
+Vec2 ToCanvas(Uint32 windowId, int x, int y) {
+    return ToCanvas(Vec2(x, y) / SizeOf(SDL_GetWindowFromID(windowId)));
+}
+
+// SDL echoes touches as mouse events, and may do the reverse; only the originals count.
+template <class MouseEvent>
+void SendMouse(Type type, const MouseEvent& mouse) {
+    if (mouse.which != SDL_TOUCH_MOUSEID) Send({.type = type, .position = ToCanvas(mouse.windowID, mouse.x, mouse.y)});
+}
+
+void SendMouseButton(Type type, const SDL_MouseButtonEvent& mouse) {
+    if (mouse.button == SDL_BUTTON_LEFT) SendMouse(type, mouse);
+}
+
+void SendWheel(const SDL_MouseWheelEvent& wheel) {
+    Send({.type = Type::Wheel,
+          .position = ToCanvas(wheel.windowID, wheel.mouseX, wheel.mouseY),
+          .wheel = wheel.preciseY - wheel.preciseX});
+}
+
+void SendFinger(Type type, const SDL_TouchFingerEvent& touch) {
+    if (touch.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto slot = std::ranges::find(fingers, std::optional(touch.fingerId));
+    if (slot == fingers.end()) {
+        if (type != Type::PointerDown) return;
+        slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+        if (slot == fingers.end()) slot = fingers.emplace(slot);
+    }
+    *slot = type == Type::PointerUp ? std::nullopt : std::optional(touch.fingerId);
+    Send({.type = type, .pointer = static_cast<int>(slot - fingers.begin()) + 1, .position = ToCanvas({touch.x, touch.y})});
+}
+
+void SendKey(Type type, const SDL_Keysym& pressed) {
+    if (type == Type::KeyDown && pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && InputField::Focused()) {
+        char* clipboard = SDL_GetClipboardText();
+        Send({.type = Type::Text, .text = clipboard});
+        SDL_free(clipboard);
+    }
+    for (const auto& [scancode, key] : kKeys) {
+        if (scancode == pressed.scancode) Send({.type = type, .key = key});
+    }
+}
+
+void Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: return SendMouseButton(Type::PointerDown, event.button);
+        case SDL_MOUSEBUTTONUP: return SendMouseButton(Type::PointerUp, event.button);
+        case SDL_MOUSEMOTION: return SendMouse(Type::PointerMove, event.motion);
+        case SDL_MOUSEWHEEL: return SendWheel(event.wheel);
+        case SDL_FINGERDOWN: return SendFinger(Type::PointerDown, event.tfinger);
+        case SDL_FINGERMOTION: return SendFinger(Type::PointerMove, event.tfinger);
+        case SDL_FINGERUP: return SendFinger(Type::PointerUp, event.tfinger);
+        case SDL_KEYDOWN: return SendKey(Type::KeyDown, event.key.keysym);
+        case SDL_KEYUP: return SendKey(Type::KeyUp, event.key.keysym);
+        case SDL_TEXTINPUT: return Send({.type = Type::Text, .text = event.text.text});
+        case SDL_TEXTEDITING: return Send({.type = Type::Composition, .text = event.edit.text});
+    }
+}
+
+/// The input method is on only while a field has the keyboard; otherwise it would swallow the walking keys.
+void FollowFocus() {
+    const Ref<InputField> field = InputField::Focused();
+    if (static_cast<bool>(field) != static_cast<bool>(SDL_IsTextInputActive())) {
+        field ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    static Ref<InputField> announced;
+    if (std::exchange(announced, field) == field || !field) return;
+    const Rect area = Placement::Of(field->Owner()).ScreenRect();
+    const Vec2 scale = SizeOf(SDL_GetKeyboardFocus()) / Screen::Size();
+    const glm::ivec2 corner = Vec2(area.min.x, Screen::kHeight - area.max.y) * scale, size = area.Size() * scale;
+    const SDL_Rect inWindow{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&inWindow);
+}
+
+}  // namespace
+
+bool PollWindow() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) FollowFocus();
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        open &= event.type != SDL_QUIT;
+        Translate(event);
+    }
+    return open;
+}
+
+}  // namespace engine::Input
