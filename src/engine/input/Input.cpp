@@ -110,7 +110,8 @@ void BeginFrame() {
     for (const InputEvent& event : std::exchange(state.queue, {})) {
         const bool taken = Interface::Handle(event);
         if (event.type == KeyDown || event.type == KeyUp) NoteKey(event, taken);
-        if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp) NotePointer(event, taken);
+        if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp)
+            NotePointer(event, taken);
     }
 }
 

@@ -81,7 +81,9 @@ void SendFinger(Type type, const SDL_TouchFingerEvent& touch) {
         if (slot == fingers.end()) slot = fingers.emplace(slot);
     }
     *slot = type == Type::PointerUp ? std::nullopt : std::optional(touch.fingerId);
-    Send({.type = type, .pointer = static_cast<int>(slot - fingers.begin()) + 1, .position = ToCanvas({touch.x, touch.y})});
+    Send({.type = type,
+          .pointer = static_cast<int>(slot - fingers.begin()) + 1,
+          .position = ToCanvas({touch.x, touch.y})});
 }
 
 void SendKey(Type type, const SDL_Keysym& pressed) {

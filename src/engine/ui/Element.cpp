@@ -29,7 +29,12 @@ void ClipToItself(Element& element) {
 void List(Object& object, const Element& parent, std::vector<Element>& elements) {
     const Parts parts(object);
     if (parts.hasDisabledCanvas) return;
-    Element element{parent.Child(object, parts.widget), &object, parts, parent.clip, parent.tint, parent.order,
+    Element element{parent.Child(object, parts.widget),
+                    &object,
+                    parts,
+                    parent.clip,
+                    parent.tint,
+                    parent.order,
                     parent.takesPointer};
     if (parts.canvas) {
         element.order = parts.canvas->order;

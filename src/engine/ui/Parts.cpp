@@ -31,9 +31,9 @@ const Role& RoleOf(Component& component) {
     static std::unordered_map<const std::type_info*, Role> roles;
     const auto [entry, isNew] = roles.try_emplace(&typeid(component));
     if (isNew) {
-        entry->second = FindRole<&Parts::widget, &Parts::canvas, &Parts::group, &Parts::mask, &Parts::worldAnchor,
-                                 &Parts::text, &Parts::picture, &Parts::button, &Parts::inputField,
-                                 &Parts::scrollView, &Parts::stack>(component);
+        entry->second =
+            FindRole<&Parts::widget, &Parts::canvas, &Parts::group, &Parts::mask, &Parts::worldAnchor, &Parts::text,
+                     &Parts::picture, &Parts::button, &Parts::inputField, &Parts::scrollView, &Parts::stack>(component);
     }
     return entry->second;
 }

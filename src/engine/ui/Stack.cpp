@@ -27,7 +27,8 @@ Vec2 LineUp(std::span<Item> items, const Stack& stack, int along) {
     const float alignment = along == 0 ? 1 - ShareOf(stack.align).y : ShareOf(stack.align).x;
     Vec2 block(0), pen(0);
     while (!items.empty()) {
-        const std::span<Item> line = stack.perLine > 0 ? items.first(std::min<size_t>(stack.perLine, items.size())) : items;
+        const std::span<Item> line =
+            stack.perLine > 0 ? items.first(std::min<size_t>(stack.perLine, items.size())) : items;
         float thickness = 0;
         for (const Item& item : line) thickness = std::max(thickness, item.size[across]);
         pen[along] = 0;
