@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// Glides the camera rig after the player.
+class CameraMove : public engine::Singleton<CameraMove> {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnStart() override;
+    void OnStep() override;
+
+    /// A throw was released: the lead ends soon, unless the player aims again.
+    void ResetCameraLate();
+    /// The ground shakes for 25 seconds.
+    void SetOdinTaskStart();
+    /// Follows another character from now on.
+    void SetNpcPlayerCamera(engine::Ref<engine::Object> character);
+
+    bool isShooting = false;  ///< While the player aims, the view leads the way he faces.
+
+private:
+    static constexpr float kRestHeight = 1;
+
+    void Bob();
+    engine::Sequence EndOdingTaskShake();
+
+    engine::Ref<engine::Object> player;
+    float speed = 2.5f;  ///< The share of the remaining way, per second.
+    bool shakeDown = false;
+    bool shakeUp = true;
+    float shakeY = kRestHeight;
+};

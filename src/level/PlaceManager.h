@@ -1,0 +1,191 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/GameEnums.h"
+#include "core/records/OnlinePlayer2Info.h"
+#include "core/records/PlaceChange.h"
+#include "core/records/PlaceFood.h"
+#include "core/records/PlaceParam.h"
+#include "core/records/TaskParam.h"
+#include "engine/scene/Object.h"
+#include "level/BasePlace.h"
+#include "persistence/SaveWriter.h"
+
+class BaseWupi;
+class PeoplePlayer;
+struct LevelSave;
+
+/// The running level (place): loads its saved state, streams its objects around the player, keeps the books of what
+/// changed, and saves. Main thread only; the save thread works on a LevelSave of its own. On the training level it
+/// has no `placeData`, and streams, records and saves nothing.
+class PlaceManager : public engine::Singleton<PlaceManager> {
+public:
+    /// The categories of `AddFoodHistory`.
+    static constexpr int kMeat = 0, kFruit = 1, kCarbohydrate = 2;
+
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // The player's saved texts
+
+    static void InitHandWupingData(std::string_view text);
+    static void InitToolData(std::string_view text);
+    static void InitHealthData(std::string_view text);
+    /// "Shiban:2,BigLeaf:1"; none for an empty bag.
+    static std::optional<std::string> GetMyHandWupingStr();
+    /// "ToolAx:3,ToolGong:0"
+    static std::string GetToolInfo();
+    /// Food, water, stamina (tili) and health.
+    static std::string GetMyTiliInfo();
+
+    // Streaming
+
+    /// False within 4 units of something built, where nothing grows back.
+    bool IfAwayFromVe3(engine::Vec3 pos) const;
+    /// Whether the place lies in the box of shown cells.
+    bool CheckInPeopleAround(engine::Vec3 pos) const;
+    /// Checks on the next frame whether the box must move, as after a teleport.
+    void TestResetClearTime();
+    /// True until the level is first shown, and while the box moves.
+    bool IsStreaming() const { return cleaning; }
+
+    // The books
+
+    /// The object was taken (status 1) or is present again (0). Draws the day on which it comes back.
+    void AddChangeObj(std::string_view nameTag, int status, float type);
+    /// A movable thing now lies at `pos`.
+    void AddChangeObjPos(std::string_view nameTag, float type, engine::Vec3 pos);
+    /// A carried thing was put down.
+    void AddMoveData(BaseWupi& baseWupi);
+    /// The thing at `pos` was picked up.
+    void RemoveMoveData(std::string_view nameTag, engine::Vec3 pos);
+    /// The same without telling the partner.
+    void RemoveFloorMoveData(std::string_view nameTag, engine::Vec3 pos);
+    /// A new day: objects whose day has come may return when their cells are next shown.
+    void FlushDataOneDayStart();
+    void AddFoodHistory(int foodType, float foodValue);
+    void AddRankingParam(RankingParam param, int num);
+    /// Whether a stored object is no longer at `pos`, for all that the save database says.
+    bool IsGoneFrom(const std::string& nameTag, engine::Vec3 pos) const;
+
+    // Saving
+
+    /// Takes a snapshot and writes it in the background; ExitManager hears of the progress. A save that fails stores
+    /// nothing and loses nothing: the next one carries all of it.
+    void SaveChangeDataObj();
+    /// Blocks until the save thread is idle. For tools and tests, whose frames outrun the disk.
+    void WaitForSave() const;
+
+    // Two-player play
+
+    void SetOnlinePlayerPoint(engine::Ref<engine::Object> point);
+    void AddOnlineWupingToPlayer2(int column, int row, const PlaceParam& param);
+    void AddChangeObjectsToPlayer2(std::string_view nameTag, const PlaceChange& change);
+    /// The host's world is complete: shows it and lifts the curtain.
+    void FinishOnlineWupingSend();
+    /// The partner put a thing down. `local` is this game's object of that tag, if it has one.
+    void MoveOnlineFloorDataToClient(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
+                                     engine::Ref<BaseWupi> local);
+    /// The second player reports its character to the host, who saves it.
+    void SyncPlayer2DataToServer();
+    /// The host revives a fallen partner with food from the bag.
+    void TryToHelpNpc(int uid, PeoplePlayer& npcPlayer);
+
+    std::shared_ptr<const BasePlace> placeData;
+    PlaceGrid datas;
+    ChangeBook changeObjs;  ///< What the save database does not know yet.
+    FoodBook foodHistory;   ///< Eaten since the last save.
+    BirdPaths birdPoints;
+    /// Tags that must not be shown: homes whose animal is out chasing, quest objects that are held.
+    std::set<std::string, std::less<>> followObjs;
+    /// Built and placed things, which register themselves to be saved.
+    std::vector<engine::Ref<BaseWupi>> mySaveData;
+    std::vector<engine::Vec3> awayFromHereVe3;            ///< Everything built.
+    std::vector<engine::Vec3> awayFromTrapVe3;            ///< Camps, fires and filters, which prey avoids.
+    std::map<engine::ObjectId, engine::Vec3> trapTotals;  ///< The traps that are set.
+    std::map<int, OnlinePlayer2Info> onlineSaveRoles;     ///< Second players' characters by account.
+    engine::Ref<engine::Object> playerPoint;              ///< What the streamer follows.
+
+    int bigAnimalDay = 0, middleAnimalDay = 0;
+    int attackAnimalDay = 0;   ///< No camp raid starts before this day.
+    int mudiaoAddGold = 0;     ///< Gold carrots found in carvings (mudiao), paid at the next save.
+    int fishingToolCount = 0;  ///< Uses left of the fishing rod.
+    int extraInt = 0;          ///< The level's own hidden-quest counter and text.
+    std::string extraStr;
+    int roleType = -1;            ///< The second player's role, once the host has sent it.
+    bool inSaveCleaning = false;  ///< The box stays put while a save rebuilds the grid.
+
+private:
+    static constexpr float kClearTimeBetween = 3.5f;
+    static constexpr float kSyncPlayer2Seconds = 10;
+
+    using Cell = glm::ivec2;
+    struct Shown {
+        engine::Ref<BaseWupi> object;
+        Cell cell;
+    };
+
+    static Cell CellOf(engine::Vec3 pos) { return {static_cast<int>(pos.x), static_cast<int>(pos.z)}; }
+
+    void StartAsHost();
+    void StartAsSecondPlayer();
+    void LoadMyPlaceData();
+    void LoadQuestValues();
+    void LoadFamily();
+    engine::Sequence PreloadTemplates();
+
+    void LoadGameScene();
+    void ShowFirstBox();
+    bool IsInBox(Cell cell, Cell boxCentre) const;
+    void CleanObjs();
+    engine::Sequence ShowObjs(std::optional<Cell> shownAround, bool isFirstBuild);
+    bool ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild);
+    void AddData(const PlaceParam& param, bool isFirstBuild);
+    engine::Ref<BaseWupi> TakeFromPool(const std::string& prefabName, bool isFirstBuild);
+    void MarkShown(BaseWupi& object, engine::Vec3 pos);
+
+    void ApplyChange(PlaceParam& param);
+    void AdmitDueReturns();
+
+    void BeginSave();
+    void SaveMyPersonalData() const;
+    void SaveLevelProgress();
+    void FollowSave();
+    void InstallRebuiltGrid();
+    void KeepForNextSave();
+
+    engine::Sequence LazyLoadOnlinePlayerData();
+
+    Cell centre{0};      ///< Of the box of shown cells.
+    Cell limit{30, 30};  ///< Its half widths.
+    float clearTime = kClearTimeBetween;
+    bool cleaning = true;
+    tsl::ordered_map<engine::ObjectId, Shown> showObjs;
+    /// Every object that the streamer has made, by template. Hidden ones are used again.
+    std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
+    std::set<std::string> brokenTemplates;
+
+    std::map<RankingParam, int> rankingMap;
+    std::future<ChangeBook> dueReturns;
+
+    bool loaded = false;  ///< Only a level that loaded whole may be saved.
+    bool saveIsWaiting = false;
+    bool movedSinceSnapshot = false;
+    std::vector<TaskParam> unsavedFinishedTasks;
+    std::shared_ptr<LevelSave> save;
+    std::future<void> disposal;
+    SaveWriter writer;
+
+    float syncPlayer2Time = kSyncPlayer2Seconds;
+};
