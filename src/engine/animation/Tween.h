@@ -13,6 +13,8 @@ NAMED_ENUM(Easing, Linear, Smooth, Out, Overshoot);
 class Tween : public Component {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnFrame() override;
 
     /// From the beginning.
     void Play();
@@ -33,6 +35,13 @@ public:
 
 protected:
     virtual void Apply(float share) = 0;
+
+private:
+    float Share() const;
+
+    float progress = 0;  ///< From 1 to 2 a ping-pong is on its way back.
+    int direction = 0;
+    float delayLeft = 0;
 };
 
 class ScaleTween : public Tween {
