@@ -1,0 +1,45 @@
+#include "persistence/GameDataFileUtil.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Strings.h"
+#include "engine/assets/AssetFiles.h"
+
+namespace GameDataFileUtil {
+namespace {
+
+std::optional<PlaceParam> ParseLine(std::string_view line, size_t index) {
+    const std::vector<std::string_view> fields = engine::Split(line, ",");
+    std::array<float, 5> numbers{};
+    if (fields.size() < numbers.size()) return std::nullopt;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<float> number = engine::ParseFloat(fields[i]);
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+    }
+    const auto [kind, scale, x, y, z] = numbers;
+    return PlaceParam{.wpTag = fmt::format("tag_{}", index), .wpType = kind, .pos = {x, y, z}, .scale = scale};
+}
+
+}  // namespace
+
+std::vector<std::string> ReadPlaceDataFile(std::string_view path) {
+    const std::optional<std::string> text = engine::AssetFiles::Read(path);
+    if (!text) throw std::runtime_error(fmt::format("The level's object list {} is missing", path));
+    const std::vector<std::string_view> lines = engine::Split(*text, "\n");
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines) {
+    std::vector<PlaceParam> objects;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (std::optional<PlaceParam> object = ParseLine(lines[index], index)) objects.push_back(std::move(*object));
+    }
+    return objects;
+}
+
+}  // namespace GameDataFileUtil

@@ -1,0 +1,29 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetFiles.h"
+#include "persistence/GameDataFileUtil.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(GameDataFileUtil, SkippedLinesStillCountTowardTags) {
+    const TempFolder folder;
+    std::ofstream(folder.Path() / "Objects.txt") << "\n53,1,10.5,0\n53,1,x,0,0\n53,1,10.5,0,-3.25\r\n7,-1,0,0,1,note\n";
+    engine::AssetFiles::SetExtraFolders({folder.Path()});
+    const std::vector<std::string> lines = GameDataFileUtil::ReadPlaceDataFile("Objects");
+    engine::AssetFiles::SetExtraFolders({});
+
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_THAT(GameDataFileUtil::ParsePlaceLines(lines),
+                testing::ElementsAre(PlaceParam{"tag_3", 53, "", {10.5f, 0, -3.25f}, 1},
+                                     PlaceParam{"tag_4", 7, "", {0, 0, 1}, -1}));
+}
+
+TEST(GameDataFileUtil, AMissingResourceIsNamed) {
+    EXPECT_THAT([] { GameDataFileUtil::ReadPlaceDataFile("GameData/GameDataPlace99"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("GameDataPlace99")));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include "core/tables/Releases.h"
+#include "persistence/StorageFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class SaveFilesTest : public StorageFixture {
+protected:
+    static void Scribble(const fs::path& file, int offset) {
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << std::string(64, 'x');
+    }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    static std::string TaskCount() { return SqlText("SELECT count(*) FROM velunder_task_save"); }
+};
+
+TEST_F(SaveFilesTest, AFirstStartSeedsThreeTasksForEachLevel) {
+    ASSERT_TRUE(SqliteUtil::InitDb());
+    EXPECT_EQ(Prefs::GetInt("game_version"), 20230831);
+    for (int level = 1; level <= 12; ++level) EXPECT_EQ(SqliteUtil::ListMyTasks(level).size(), 3u);
+    EXPECT_EQ(
+        SqliteUtil::ListMyTasks(1)[1],
+        (TaskParam{.taskType = TaskType::BuildSomeThing, .bt = BuildThing::GreenHouse, .diff = 3, .addGoldRadish = 8}));
+    EXPECT_EQ(SqliteUtil::ListMyTasks(12)[0], (TaskParam{.wp = Wuping::PutiGuo, .totalNum = 6, .addGoldRadish = 2}));
+}
+
+TEST_F(SaveFilesTest, AnUpdateAddsOnlyWhatLaterReleasesBrought) {
+    Sql("DELETE FROM velunder_task_save WHERE level >= 9");
+    Sql("DROP TABLE velunder_online_role");
+    PrefsUtil::SetGameVersion(Constants::Version2_0_1);
+    Restart();
+    ASSERT_TRUE(SqliteUtil::InitDb());
+    EXPECT_TRUE(SqliteUtil::ListMyTasks(9).empty());
+    EXPECT_EQ(TaskCount(), "33");
+    EXPECT_TRUE(SqliteUtil::ListOnlineInfoByLevel(1).empty());
+}
+
+TEST_F(SaveFilesTest, ADeletedDatabaseMakesAFirstVisitThatKeepsTheLevelPassed) {
+    StoreWorld(1, {Object("tag_0", kTree, {})});
+    PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelPassed);
+    ASSERT_TRUE(SqliteUtil::IfLevelHasInit(1) && SqliteUtil::IfLevelPlantsHasInit(1));
+    Restart();
+    fs::remove(DatabaseFile());
+
+    EXPECT_EQ(TaskCount(), "36");
+    EXPECT_FALSE(SqliteUtil::IfLevelHasInit(1) || SqliteUtil::IfLevelPlantsHasInit(1));
+    StoreWorld(1, {Object("tag_0", kTree, {})});
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelPassed);
+}
+
+TEST_F(SaveFilesTest, OnAndroidADeletedDatabaseWaitsForARestore) {
+    engine::Platform::Configure({.kind = engine::PlatformKind::Android});
+    ASSERT_TRUE(SqliteUtil::InitDb());
+    fs::remove(DatabaseFile());
+    EXPECT_FALSE(SqliteUtil::InitDb() || SqliteUtil::DbFileExists());
+    PrefsUtil::SetGameVersion(20180101);
+    EXPECT_TRUE(SqliteUtil::InitDb() && SqliteUtil::DbFileExists());
+}
+
+TEST_F(SaveFilesTest, ADamagedDatabaseIsReportedAndLeftAlone) {
+    for (const int offset : {0, 4096}) {
+        fs::remove(DatabaseFile());
+        ASSERT_TRUE(SqliteUtil::InitDb());
+        Restart();
+        Scribble(DatabaseFile(), offset);
+        const std::string damaged = Bytes(DatabaseFile());
+
+        EXPECT_FALSE(SqliteUtil::InitDb());
+        EXPECT_FALSE(StoreWorld(1, {Object("tag_0", kTree, {})}));
+        EXPECT_THAT([] { SqliteUtil::ListMyTasks(1); },
+                    testing::ThrowsMessage<DatabaseError>(HasSubstr("velunder_with_brannoc.db")));
+        PrefsUtil::SetLastPlayLevel(offset);
+        Restart();
+        EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelLocked);
+        EXPECT_EQ(PrefsUtil::GetLastPlayLevel(), offset);
+        EXPECT_EQ(Bytes(DatabaseFile()), damaged);
+    }
+}
+
+TEST_F(SaveFilesTest, DamagedPreferencesAreSetAsideEachTime) {
+    for (const auto& [offset, suffix] : {std::pair{0, ".damaged"}, {4096, ".damaged2"}}) {
+        ASSERT_TRUE(SqliteUtil::InitDb());
+        Storage::Close();
+        Scribble(PrefsFile(), offset);
+        const std::string damaged = Bytes(PrefsFile());
+
+        testing::internal::CaptureStderr();
+        Restart();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(suffix));
+        EXPECT_EQ(Bytes(PrefsFile().string() + suffix), damaged);
+        EXPECT_EQ(TaskCount(), "36");
+    }
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeUsedIsAnError) {
+    EXPECT_THROW(Storage::Open(folder.Path() / "missing"), DatabaseError);
+    EXPECT_FALSE(SqliteUtil::SaveMyTasks({}, 1));
+}
+
+TEST_F(SaveFilesTest, TheSignStaysWithTheFile) {
+    engine::Platform::Configure({.deviceId = "phone"});
+    const std::string sign = SqliteUtil::GetDbSign();
+    EXPECT_EQ(sign, "phone|" + PrefsUtil::GetGameCenterUserName());
+    Prefs::SetString("guest_user", "somebody else");
+    Restart();
+    EXPECT_EQ(SqliteUtil::GetDbSign(), sign);
+}
+
+TEST_F(SaveFilesTest, TheSecondPlayerStoresNoWorld) {
+    OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
+    SqliteUtil::InitDb();
+    StoreWorld(1, {Object("tag_0", kTree, {})});
+    SqliteUtil::SaveMyTasks({}, 1);
+    SqliteUtil::SaveMyHideTasks({{HideTask::CatchTurtle, 2}});
+    PrefsUtil::AddTrapAnimalDieCount(1);
+    EXPECT_FALSE(SqliteUtil::DbFileExists());
+    EXPECT_FALSE(Prefs::HasKey("level_status_1") || Prefs::HasKey("trap_die_animal_count_1"));
+}
+
+}  // namespace
