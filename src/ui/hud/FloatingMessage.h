@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Graphics.h"
+
+/// Something that hangs over an object of the world for a time: it fades in, holds, fades out and deactivates itself.
+/// It stands still during a pause, and ends early when its object is gone.
+class FloatingMessage : public engine::Component {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnStep() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    /// Starts afresh, also when it is showing.
+    void Show(float seconds, engine::Ref<engine::Object> target);
+    void Reset();
+
+    engine::Ref<engine::Object> mouseTran;
+    float showTime = 0;  ///< Seconds left.
+
+private:
+    void Advance();
+
+    engine::Ref<engine::Widget> rect;
+    engine::Ref<engine::Group> group;
+    engine::Vec2 offset{0};
+    bool countsSteps = false;  ///< It runs on the fixed steps instead of the frames.
+};
+
+/// A message's alpha after `dt` more seconds: it rises to 1, and falls in the last quarter of a second.
+float FadeMessage(float alpha, float timeLeft, float dt);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Wuping.h"
+#include "engine/ui/Graphics.h"
+
+/// One item kind of the where-is dialog.
+class FindWupingItem : public engine::Component {
+public:
+    void Bind(engine::Fields& field) override;
+
+    void SetActive(Wuping wp);
+    /// Marks its places on the map: free while the map's free time lasts, else for an advert or carrots.
+    void LookAd();
+
+private:
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> tip;
+    Wuping twp = Wuping::None;
+};
+
+/// The dialog that lists what the level lets the player look for.
+class LookWhereManager : public engine::Singleton<LookWhereManager> {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnStart() override;
+
+    void OpenTip();
+    void CloseTip();
+    /// After a free search, from which the guide needs a rest.
+    void CloseTipByNoMap();
+
+    bool tipOpen = false;
+
+private:
+    engine::Sequence BuildRows();
+
+    engine::Ref<engine::Object> tipBox, itemParent;
+    double restUntil = 0;
+};
