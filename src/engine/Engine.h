@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class ContactWorld;
+class Stage;
+
 /// Owns the scene, the screen and the sound device, and runs frames. One at a time, on the main thread.
 class Engine {
 public:
@@ -31,7 +34,7 @@ public:
     /// Plays in real time until Quit is called or the window is closed.
     void Run();
     /// One frame of that length: input, fixed steps, callbacks, sequences, destruction, scene change, layout.
-    /// It draws nothing.
+    /// It draws nothing. Throws AssetError for a scene that cannot be loaded.
     void Advance(float seconds);
     /// Builds the frame's draw list without rasterising it. Never changes game state.
     void Compose();
@@ -41,6 +44,8 @@ public:
 
 private:
     Options options;
+    std::unique_ptr<ContactWorld> contacts;
+    std::unique_ptr<Stage> stage;
 };
 
 /// Ends Run after this frame.

@@ -43,6 +43,8 @@ public:
     static void Load(Component& component, const Node& values, const Object& scope);
     /// The current values as text, for scripts and tests. A list reads as its length, a Ref as its object's name.
     static Readings Inspect(Component& component);
+    /// False while being inspected, when Bind must change nothing.
+    bool IsLoading() const { return !readings; }
 
     template <class T>
     void operator()(std::string_view key, T& value) {
@@ -83,6 +85,7 @@ private:
     void Note(std::string_view key, std::string text);
     Ref<Object> Named(std::string_view key) const;
     Ref<Object> Lookup(const Node& node) const;
+    const std::vector<Ref<Object>>& ChildrenOf(const Node& pattern) const;
     [[noreturn]] void FailMissing(std::string_view key) const;
     [[noreturn]] static void FailLacking(const Node& node, const std::type_info& type);
     static void LoadAsset(const Node& node, const std::function<void()>& load);
@@ -125,7 +128,10 @@ private:
     }
     template <class T>
     void Read(const Node& node, Ref<T>& value) {
-        const Ref<Object> object = Lookup(node);
+        Point(value, Lookup(node), node);
+    }
+    template <class T>
+    static void Point(Ref<T>& value, Ref<Object> object, const Node& node) {
         value = Pick<T>(object);
         if (object && !value) FailLacking(node, typeid(T));
     }
@@ -136,6 +142,12 @@ private:
     template <class T>
     void Read(const Node& node, std::vector<T>& list) {
         list.clear();
+        if constexpr (requires(T item) { item.GetHandle(); }) {
+            if (node.text.ends_with("/*")) {
+                for (const Ref<Object>& child : ChildrenOf(node)) Point(list.emplace_back(), child, node);
+                return;
+            }
+        }
         for (const Node& item : node.AsList()) Read(item, list.emplace_back());
     }
     template <class T, size_t N>

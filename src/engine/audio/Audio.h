@@ -37,6 +37,8 @@ private:
 class AudioSource : public Component {
 public:
     void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// From the beginning.
     void Play();
@@ -50,6 +52,9 @@ public:
     /// It fades to silence at this distance from the middle of the view; 0 is heard everywhere.
     float range = 0;
     bool playOnEnable = false;
+
+private:
+    std::uint64_t voice = 0;
 };
 
 namespace Audio {

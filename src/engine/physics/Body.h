@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +13,6 @@ class Body : public Component {
 public:
     void Bind(Fields& field) override;
     void OnEnable() override;
-    void OnDisable() override;
 
     /// Adds to a velocity that fades within about a second.
     void AddImpulse(Vec3 impulse);
@@ -20,6 +21,11 @@ public:
     bool kinematic = false;
     float mass = 1;
     Vec3 velocity{0};
+
+private:
+    friend class ContactWorld;
+
+    std::vector<Ref<Collider>> colliders;
 };
 
 }  // namespace engine

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <vector>
 #include <string_view>
 
-#include "engine/Enum.h"
+#include "engine/physics/Volume.h"
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
+
+struct btDbvtNode;
 
 namespace engine {
 
 /// A shape that is met by others and by rays. Contacts are reported once on entering and once on leaving, after the
 /// fixed step, to the components of both objects: whichever side moved, and also after one was created, enabled,
-/// teleported or resized. Disabling, deactivating or destroying gives no exit. Colliders under one root object do not
-/// meet each other if one's object contains the other's.
+/// teleported or resized. Disabling, deactivating or destroying gives no exit. Two colliders do not meet when one's
+/// object contains the other's.
 class Collider : public Component {
 public:
-    Collider();
-    ~Collider() override;
-
     void Bind(Fields& field) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -30,6 +30,8 @@ public:
     /// A trigger only reports; anything else is a solid.
     bool IsTrigger() const { return trigger; }
     void SetTrigger(bool value);
+    /// A solid that stops those who walk into it.
+    bool Blocks() const { return !trigger && blocks && !raysOnly; }
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 local);
 
@@ -43,18 +45,29 @@ protected:
 
     virtual Shape GetShape() const = 0;
     void Reshape();
+    /// Calls a contact callback of every running component of this object.
+    void Tell(void (Component::*callback)(Collider&), Collider& other);
 
     Vec3 center{0};
 
 private:
     friend class ContactWorld;
-    struct Proxy;
+
+    void Measure();
 
     bool trigger = false;
     bool blocks = true;     ///< False: a solid that stops nobody, and that only triggers and queries notice.
     bool raysOnly = false;  ///< No contacts at all: in-world buttons, the floor for dragging, tree crowns.
     bool scenery = false;   ///< Never moves by itself, and need not meet other scenery: trunks, walls, water.
-    std::unique_ptr<Proxy> proxy;
+    bool swept = false;     ///< Meets what it passed between two steps: projectiles.
+
+    Volume volume;
+    btDbvtNode* leaf = nullptr;
+    std::uint64_t serial = 0;
+    bool stale = false;    ///< Its volume is out of date.
+    bool changed = false;  ///< Its contacts are.
+    std::optional<Vec3> sweptFrom;
+    std::vector<Ref<Collider>> touching;
 };
 
 class SphereCollider : public Collider {

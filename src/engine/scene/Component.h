@@ -82,6 +82,7 @@ private:
     friend class Scheduler;
 
     void Refresh();
+    void Report(const std::exception& fault) const;
 
     Object* owner = nullptr;
     Callbacks callbacks;

@@ -112,9 +112,9 @@ public:
     /// Adds a component with its default fields; on an active object it is created at once.
     template <class T>
     Ref<T> Add() {
-        const Ref<T> added(Attach(std::make_unique<T>(), CallbacksOf<T>()).GetHandle());
-        Wake();
-        return added;
+        Component& added = Attach(std::make_unique<T>(), CallbacksOf<T>());
+        added.Refresh();
+        return Ref<T>(added.GetHandle());
     }
 
 private:

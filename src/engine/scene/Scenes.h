@@ -22,6 +22,10 @@ Ref<T> Instantiate(std::string_view path, Ref<Object> parent = {}) {
 }
 
 bool TemplateExists(std::string_view path);
+/// The sorted paths of all templates below a folder, variants included.
+std::vector<std::string> ListTemplates(std::string_view folder);
+/// Builds and binds a template or scene without waking it. Throws AssetError where Instantiate would.
+void CheckTemplate(std::string_view path);
 /// Reads a template and loads its sprites ahead of need.
 void PreloadTemplate(std::string_view path);
 

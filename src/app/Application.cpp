@@ -1,0 +1,83 @@
+#include "app/Application.h"
+
+#include "account/Components.h"
+#include "animals/Components.h"
+#include "app/SettingsFile.h"
+#include "core/Components.h"
+#include "core/GameData.h"
+#include "core/Settings.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+#include "level/Components.h"
+#include "online/Components.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/Storage.h"
+#include "player/Components.h"
+#include "quests/Components.h"
+#include "tasks/Components.h"
+#include "ui/Components.h"
+#include "world_objects/Components.h"
+
+namespace {
+
+/// The engine knows no game word, so the player's choices are handed to it.
+void ApplyChoices() {
+    using engine::Screen::Script;
+    engine::Screen::SetScript(GameData::lang == Language::ChineseFt ? Script::Traditional : Script::Simplified);
+    engine::Audio::SetMuted(GameData::soundOn <= 0);
+}
+
+void EndOfFrame() {
+    ApplyChoices();
+    Storage::EndOfFrame();
+}
+
+}  // namespace
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterLevelComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterWorldObjectComponents(registry);
+    RegisterAnimalComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterTaskComponents(registry);
+    RegisterQuestComponents(registry);
+    RegisterAccountComponents(registry);
+    RegisterOnlineComponents(registry);
+}
+
+Application::Application(const Options& options) : folder(options.dataFolder) {
+    engine::Platform::Configure({.kind = options.platform,
+                                 .sandboxed = !options.interactive,
+                                 .deviceId = folder.DeviceId(),
+                                 .locale = options.locale});
+    LoadSettingsFile(folder.Path() / "settings.ini");
+    if (options.server) SetServerAddress(*options.server);
+
+    engine.emplace(engine::Engine::Options{
+        .screen = options.screen,
+        .sound = options.interactive,
+        .extraAssetFolders = options.extraAssetFolders,
+        .registerComponents =
+            [extra = options.extraComponents](engine::ComponentRegistry& registry) {
+                RegisterGameComponents(registry);
+                if (extra) extra(registry);
+            },
+        .endOfFrame = EndOfFrame,
+    });
+    engine::Audio::SetButtonClip(engine::AudioClip::Load("Audio/Interface/buttonTap"));
+
+    Storage::Open(folder.Path());
+    GameData::lang = PrefsUtil::GetLanguage();
+    GameData::soundOn = PrefsUtil::GetSoundSettingStatus();
+    engine::SetTargetFrameRate(PrefsUtil::GetFps());
+    ApplyChoices();
+    if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
+}
+
+Application::~Application() {
+    // The scene goes first: it waits for a save that is under way.
+    engine.reset();
+    Storage::Close();
+}

@@ -1,0 +1,254 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <future>
+#include <map>
+#include <optional>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/Components.h"
+#include "engine/Errors.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+struct AudioClipData {
+    std::string path;
+    std::filesystem::path file;
+    float length = 0;
+    /// Decoded on another thread when first played, so that no frame waits for a tune.
+    std::shared_future<Mix_Chunk*> samples;
+};
+
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+/// Longer clips give their memory back when nothing plays them.
+constexpr float kLongestKept = 6;
+
+/// A clip being played. It keeps its own time, so the game behaves the same with and without a device.
+struct Voice {
+    std::uint64_t id;
+    AudioClipData* clip;
+    Ref<AudioSource> source;  ///< None for a clip played once by itself.
+    float volume = 1;
+    float played = 0;
+    std::optional<int> channel;
+    bool looping = false;  ///< What the channel was last told.
+};
+
+std::map<std::string, AudioClipData, std::less<>> clips;
+std::vector<Voice> voices;
+std::uint64_t lastVoice = 0;
+bool hasDevice = false, paused = false, muted = false;
+AudioClip buttonClip;
+
+/// From the sample rate in the first page and the sample count in the last.
+std::optional<float> OggLength(const std::filesystem::path& file) {
+    constexpr std::streamoff kLongestPage = 65536;
+    constexpr std::string_view kFormatMark = "\x01vorbis", kPageMark = "OggS";
+    constexpr size_t kRateOffset = 12, kCountOffset = 6;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = std::max<std::streamoff>(stream.tellg(), 0);
+    std::string head(std::min<std::streamoff>(size, 128), 0), tail(std::min(size, kLongestPage), 0);
+    stream.seekg(0).read(head.data(), std::ssize(head));
+    stream.seekg(size - std::ssize(tail)).read(tail.data(), std::ssize(tail));
+    const size_t format = head.find(kFormatMark), page = tail.rfind(kPageMark);
+    std::uint32_t rate = 0;
+    std::int64_t count = 0;
+    if (format == head.npos || format + kRateOffset + sizeof rate > head.size()) return std::nullopt;
+    if (page == tail.npos || page + kCountOffset + sizeof count > tail.size()) return std::nullopt;
+    std::memcpy(&rate, &head[format + kRateOffset], sizeof rate);
+    std::memcpy(&count, &tail[page + kCountOffset], sizeof count);
+    return rate > 0 && count > 0 ? std::optional(static_cast<float>(count) / rate) : std::nullopt;
+}
+
+bool IsDecoded(const AudioClipData& clip) {
+    return clip.samples.valid() && clip.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ReleaseSamples(AudioClipData& clip) {
+    if (clip.samples.valid()) Mix_FreeChunk(std::exchange(clip.samples, {}).get());
+}
+
+void Silence(Voice& voice) {
+    if (voice.channel) Mix_HaltChannel(*std::exchange(voice.channel, {}));
+}
+
+float Loudness(const Voice& voice) {
+    if (muted) return 0;
+    const AudioSource* source = voice.source.Get();
+    if (!source) return voice.volume;
+    const Ref<Camera> camera = Camera::Main();
+    if (source->range <= 0 || !camera) return source->volume;
+    const float distance = Distance(source->Position(), camera->ScreenToGround(Screen::Size() / 2.f));
+    return source->volume * glm::smoothstep(0.f, 0.85f, 1 - distance / source->range);
+}
+
+std::optional<int> FreeChannel() {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (std::ranges::find(voices, channel, &Voice::channel) == voices.end()) return channel;
+    }
+    return std::nullopt;
+}
+
+/// Gives a voice that can be heard a channel, and takes it from a loop that cannot.
+void Sound(Voice& voice) {
+    constexpr float kLatestStart = 0.5f;
+    const bool loop = voice.source && voice.source->loop;
+    const int volume = static_cast<int>(std::clamp(Loudness(voice), 0.f, 1.f) * MIX_MAX_VOLUME);
+    if (loop && (volume == 0 || !voice.looping)) Silence(voice);
+    if (voice.channel) {
+        Mix_Volume(*voice.channel, volume);
+        return;
+    }
+    if (volume == 0 || (!loop && voice.played > kLatestStart)) return;
+    AudioClipData& clip = *voice.clip;
+    if (!clip.samples.valid()) {
+        clip.samples = std::async(std::launch::async, [file = clip.file] { return Mix_LoadWAV(file.c_str()); });
+    }
+    if (!IsDecoded(clip)) {
+        voice.played = 0;
+    } else if (clip.samples.get() && (voice.channel = FreeChannel())) {
+        voice.played = 0;
+        voice.looping = loop;
+        Mix_Volume(*voice.channel, volume);
+        Mix_PlayChannel(*voice.channel, clip.samples.get(), loop ? -1 : 0);
+    }
+}
+
+/// False once it has ended.
+bool Advance(Voice& voice) {
+    voice.played += Time::RealDelta();
+    if (voice.played < voice.clip->length) return true;
+    voice.played = std::fmod(voice.played, voice.clip->length);
+    return voice.source && voice.source->loop;
+}
+
+}  // namespace
+
+AudioClip AudioClip::Load(std::string_view path) {
+    if (const auto found = clips.find(path); found != clips.end()) return AudioClip(&found->second);
+    const std::optional<std::filesystem::path> file = AssetFiles::Find(path, ".ogg");
+    const std::optional<float> length = file ? OggLength(*file) : std::nullopt;
+    if (!length) throw AssetError("assets/" + std::string(path) + (file ? ".ogg: not a sound" : ".ogg: no such file"));
+    return AudioClip(&clips.emplace(path, AudioClipData{std::string(path), *file, *length}).first->second);
+}
+
+const std::string& AudioClip::Path() const {
+    static const std::string kNone;
+    return data ? data->path : kNone;
+}
+
+float AudioClip::Length() const {
+    return data ? data->length : 0;
+}
+
+void AudioSource::Bind(Fields& field) {
+    field("clip", clip);
+    field("loop", loop);
+    field("volume", volume);
+    field("range", range);
+    field("playOnEnable", playOnEnable);
+    field.State("playing", IsPlaying());
+}
+
+void AudioSource::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (clip && IsEnabled() && Owner().IsActive()) voices.push_back({voice = ++lastVoice, clip.Data(), this});
+}
+
+void AudioSource::Stop() {
+    const auto found = std::ranges::find(voices, voice, &Voice::id);
+    if (found == voices.end()) return;
+    Silence(*found);
+    voices.erase(found);
+}
+
+bool AudioSource::IsPlaying() const {
+    return std::ranges::find(voices, voice, &Voice::id) != voices.end();
+}
+
+void Audio::SetPaused(bool value) {
+    paused = value;
+    if (hasDevice) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+bool Audio::IsPaused() {
+    return paused;
+}
+
+void Audio::SetMuted(bool value) {
+    muted = value;
+}
+
+void Audio::SetButtonClip(AudioClip clip) {
+    buttonClip = clip;
+}
+
+AudioClip Audio::ButtonClip() {
+    return buttonClip;
+}
+
+void Audio::PlayOnce(AudioClip clip, float volume) {
+    if (clip) voices.push_back({.id = ++lastVoice, .clip = clip.Data(), .volume = volume});
+}
+
+void Audio::Open(bool device) {
+    paused = muted = false;
+    if (!device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_OGG);
+    hasDevice = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    if (hasDevice) Mix_AllocateChannels(kChannels);
+}
+
+void Audio::Update() {
+    if (paused) return;
+    std::erase_if(voices, [](Voice& voice) {
+        if (Advance(voice)) return false;
+        if (voice.looping) Silence(voice);
+        return true;
+    });
+    if (!hasDevice) return;
+    for (Voice& voice : voices) Sound(voice);
+    for (auto& [path, clip] : clips) {
+        if (clip.length <= kLongestKept || !IsDecoded(clip)) continue;
+        if (std::ranges::find(voices, &clip, &Voice::clip) == voices.end()) ReleaseSamples(clip);
+    }
+}
+
+void Audio::Close() {
+    voices.clear();
+    buttonClip = {};
+    if (!std::exchange(hasDevice, false)) return;
+    for (auto& [path, clip] : clips) ReleaseSamples(clip);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+    registry.Add<AudioSource>();
+}
+
+}  // namespace engine

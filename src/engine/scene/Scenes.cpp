@@ -1,0 +1,81 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/Builder.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+void PreloadSprites(const Blueprint& blueprint) {
+    for (const Blueprint::Part& part : blueprint.components) {
+        const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
+        if (sprite && sprite->AsText() != "none") Sprite::Load(sprite->text).Preload();
+    }
+    for (const Blueprint& child : blueprint.children) PreloadSprites(child);
+}
+
+}  // namespace
+
+Ref<Object> Instantiate(std::string_view path, Ref<Object> parent) {
+    return Builder::Build(Stage::Get().templates.Get(path), parent, {});
+}
+
+Ref<Object> InstantiateAt(std::string_view path, Vec3 position) {
+    return Builder::Build(Stage::Get().templates.Get(path), {}, position);
+}
+
+bool TemplateExists(std::string_view path) {
+    return Stage::Get().templates.Exists(path);
+}
+
+std::vector<std::string> ListTemplates(std::string_view folder) {
+    return Stage::Get().templates.List(folder);
+}
+
+void CheckTemplate(std::string_view path) {
+    Builder::Check(Stage::Get().templates.Get(path));
+}
+
+void PreloadTemplate(std::string_view path) {
+    PreloadSprites(Stage::Get().templates.Get(path));
+}
+
+void Scenes::Load(std::string_view name) {
+    Stage::Get().RequestScene(name, false);
+}
+
+void Scenes::LoadInBackground(std::string_view name) {
+    Stage::Get().RequestScene(name, true);
+}
+
+bool Scenes::IsLoading() {
+    return Stage::Get().IsSceneRequested();
+}
+
+const std::string& Scenes::Current() {
+    return Stage::Get().SceneName();
+}
+
+void Scenes::KeepAcrossLoads(Object& root) {
+    Stage::Keep(root);
+}
+
+std::vector<Ref<Object>> Scenes::Roots() {
+    return Stage::Get().Roots();
+}
+
+Ref<Object> Scenes::Find(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::vector<Ref<Object>> roots = Roots();
+    for (const Ref<Object>& root : roots) {
+        if (root->name != path.substr(0, slash)) continue;
+        if (const Ref<Object> found = slash == path.npos ? root : root->Find(path.substr(slash + 1))) return found;
+    }
+    for (const Ref<Object>& root : roots) {
+        if (const Ref<Object> found = root->Find(path)) return found;
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/Errors.h"
+#include "engine/assets/Builder.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+Stage* running = nullptr;
+
+/// Seven random digits for this run and nine for counting: two games all but never share an id.
+ObjectId FirstId() {
+    std::random_device device;
+    return std::uniform_int_distribution<ObjectId>(1'000'000, 8'999'999)(device) * 1'000'000'000;
+}
+
+std::string ScenePath(const std::string& name) {
+    return "Scenes/" + name;
+}
+
+void CollectComponents(const Object& object, std::vector<Ref<Component>>& all) {
+    for (const auto& component : object.Components()) all.emplace_back(*component);
+    for (const Ref<Object>& child : object.Children()) CollectComponents(*child, all);
+}
+
+}  // namespace
+
+Stage::Stage(ComponentRegistry types) : templates(std::move(types)), nextId(FirstId()) {
+    if (running) throw std::logic_error("an engine is already running");
+    running = this;
+}
+
+Stage::~Stage() {
+    if (sceneFiles.valid()) sceneFiles.wait();
+    while (!objects.empty()) {
+        for (const Ref<Object>& root : Roots()) Doom(*root);
+        DestroyDoomed();
+    }
+    running = nullptr;
+}
+
+Stage& Stage::Get() {
+    if (!running) throw std::logic_error("no engine is running");
+    return *running;
+}
+
+Object& Stage::NewObject(std::string name) {
+    Object& object = *objects.emplace_back(new Object(std::move(name), nextId++));
+    object.stageIndex = objects.size() - 1;
+    return object;
+}
+
+void Stage::Doom(Object& object) {
+    if (!std::exchange(object.doomed, true)) doomed.emplace_back(object);
+}
+
+void Stage::Enlist(Component& component) {
+    if (!component.started) starting.emplace_back(component);
+    const auto enter = [&](std::vector<Ref<Component>>& list, bool Callbacks::*flag) {
+        if (component.callbacks.*flag && !std::exchange(component.listed.*flag, true)) list.emplace_back(component);
+    };
+    enter(stepping, &Callbacks::step);
+    enter(framing, &Callbacks::frame);
+    enter(lateFraming, &Callbacks::lateFrame);
+}
+
+std::vector<Ref<Object>> Stage::Roots() const {
+    std::vector<Ref<Object>> roots;
+    for (const auto& object : objects) {
+        if (!object->parent) roots.emplace_back(*object);
+    }
+    std::ranges::sort(roots, {}, [](const Ref<Object>& root) { return root->Id(); });
+    return roots;
+}
+
+void Stage::RunStarts() {
+    for (size_t i = 0; i < starting.size(); ++i) {
+        Component* component = starting[i].Get();
+        if (component && component->running && !std::exchange(component->started, true)) {
+            component->Guarded([component] { component->OnStart(); });
+        }
+    }
+    starting.clear();
+}
+
+void Stage::RunSteps() {
+    RunAll(stepping, &Callbacks::step, &Component::OnStep);
+}
+
+void Stage::RunFrames() {
+    RunAll(framing, &Callbacks::frame, &Component::OnFrame);
+}
+
+void Stage::RunLateFrames() {
+    RunAll(lateFraming, &Callbacks::lateFrame, &Component::OnLateFrame);
+}
+
+void Stage::RunAll(std::vector<Ref<Component>>& list, bool Callbacks::*flag, void (Component::*callback)()) {
+    RunStarts();
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = list[i].Get();
+        if (!component) continue;
+        if (!component->running) {
+            component->listed.*flag = false;
+            continue;
+        }
+        list[kept++] = list[i];
+        if (!component->started) continue;
+        try {
+            (component->*callback)();
+        } catch (const std::exception& fault) {
+            component->Report(fault);
+        }
+    }
+    list.erase(list.begin() + kept, list.begin() + count);
+}
+
+void Stage::DestroyDoomed() {
+    while (!doomed.empty()) {
+        const std::vector<Ref<Object>> batch = std::exchange(doomed, {});
+        std::vector<Ref<Component>> components;
+        for (const Ref<Object>& object : batch) {
+            if (object) object->SetActive(false);
+        }
+        for (const Ref<Object>& object : batch) {
+            if (object) CollectComponents(*object, components);
+        }
+        for (const Ref<Component>& component : components) {
+            if (std::exchange(component->created, false)) component->Guarded([&] { component->OnDestroy(); });
+        }
+        // A farewell callback may have woken a part of the batch again.
+        for (const Ref<Object>& object : batch) {
+            if (object) object->SetActive(false);
+        }
+        scheduler.FreeEnded();
+        for (const Ref<Object>& object : batch) {
+            if (!object) continue;
+            object->Link({});
+            Free(*object);
+        }
+    }
+}
+
+void Stage::Free(Object& object) {
+    for (const Ref<Object>& child : object.children) Free(*child);
+    const size_t index = object.stageIndex;
+    std::swap(objects[index], objects.back());
+    objects[index]->stageIndex = index;
+    const std::unique_ptr<Object> freed = std::move(objects.back());
+    objects.pop_back();
+}
+
+void Stage::RequestScene(std::string_view name, bool inBackground) {
+    requestedScene = name;
+    sceneFiles = {};
+    if (inBackground) {
+        sceneFiles = std::async(std::launch::async, [this, path = ScenePath(*requestedScene)] { templates.Get(path); });
+    }
+}
+
+void Stage::SwitchScene() {
+    if (!requestedScene) return;
+    if (sceneFiles.valid() && sceneFiles.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    sceneFiles = {};
+    const std::string name = *std::exchange(requestedScene, {});
+    // Read first: a scene that cannot be had leaves the running one as it is.
+    const Blueprint& scene = templates.Get(ScenePath(name));
+    for (bool any = true; any;) {
+        any = false;
+        for (const Ref<Object>& root : Roots()) {
+            if (root->kept) continue;
+            Doom(*root);
+            any = true;
+        }
+        DestroyDoomed();
+    }
+    Screen::ReleaseUnused();
+    sceneName = name;
+    Builder::BuildScene(scene);
+    RunStarts();
+}
+
+}  // namespace engine
