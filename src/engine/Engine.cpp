@@ -73,6 +73,7 @@ void Engine::Advance(float seconds) {
     stage->RunFrames();
     stage->scheduler.ResumeDue();
     stage->RunLateFrames();
+    Interface::ReleaseLostPointers();
     stage->DestroyDoomed();
     stage->SwitchScene();
     Interface::Layout();

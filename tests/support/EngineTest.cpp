@@ -9,7 +9,8 @@
 #include "engine/scene/Time.h"
 
 EngineTest::EngineTest(std::function<void(engine::ComponentRegistry&)> registerComponents)
-    : game({.extraAssetFolders = {assets.Path(), "tests/fixtures"}, .registerComponents = std::move(registerComponents)}) {
+    : game({.extraAssetFolders = {assets.Path(), "tests/fixtures"},
+            .registerComponents = std::move(registerComponents)}) {
     engine::Errors::Clear();
     engine::Random::Seed(1);
 }

@@ -11,7 +11,11 @@
 namespace engine {
 
 Fields::Fields(Component& component, const Node* values, const Object* scope, Readings* readings)
-    : component(component), values(values), scope(scope), readings(readings), taken(values ? values->AsMap().size() : 0) {}
+    : component(component),
+      values(values),
+      scope(scope),
+      readings(readings),
+      taken(values ? values->AsMap().size() : 0) {}
 
 void Fields::Load(Component& component, const Node& values, const Object& scope) {
     Fields fields(component, &values, &scope, nullptr);

@@ -43,8 +43,6 @@ public:
     static void Load(Component& component, const Node& values, const Object& scope);
     /// The current values as text, for scripts and tests. A list reads as its length, a Ref as its object's name.
     static Readings Inspect(Component& component);
-    /// False while being inspected, when Bind must change nothing.
-    bool IsLoading() const { return !readings; }
 
     template <class T>
     void operator()(std::string_view key, T& value) {

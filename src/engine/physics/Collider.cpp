@@ -85,7 +85,7 @@ Collider::Shape SphereCollider::GetShape() const {
 
 void CapsuleCollider::Bind(Fields& field) {
     field("height", height);
-    if (field.IsLoading()) center.y = height / 2;
+    if (!field.IsInspecting()) center.y = height / 2;
     SphereCollider::Bind(field);
 }
 
@@ -109,7 +109,8 @@ Collider::Shape BoxCollider::GetShape() const {
 
 void CharacterController::Move(Vec3 offset) {
     if (!IsRunning()) return Owner().Translate(offset);
-    for (const Ref<Collider>& solid : ContactWorld::Get().Slide(*this, offset)) Tell(&Component::OnControllerHit, *solid);
+    for (const Ref<Collider>& solid : ContactWorld::Get().Slide(*this, offset))
+        Tell(&Component::OnControllerHit, *solid);
 }
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
-#include "engine/physics/Volume.h"
 #include "engine/Math.h"
+#include "engine/physics/Volume.h"
 #include "engine/scene/Object.h"
 
 struct btDbvtNode;

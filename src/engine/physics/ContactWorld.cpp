@@ -261,7 +261,8 @@ std::optional<RayHit> ContactWorld::Raycast(const Ray& anyRay, float maxDistance
     Sync();
     Collector collector;
     for (const btDbvt* tree : {&index->contacts, &index->targets}) {
-        btDbvt::rayTest(tree->m_root, ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * maxDistance), collector);
+        btDbvt::rayTest(tree->m_root, ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * maxDistance),
+                        collector);
     }
     std::ranges::sort(collector.found, {}, &Collider::serial);
     std::optional<RayHit> nearest;

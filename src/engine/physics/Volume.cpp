@@ -68,7 +68,8 @@ Vec3 Volume::Reach() const {
 
 float Gap(const Volume& a, const Volume& b) {
     const float ground = Separate(a, b).gap, height = HeightGap(a, b);
-    const float cores = ground > 0 && height > 0 ? std::sqrt(ground * ground + height * height) : std::max(ground, height);
+    const float cores =
+        ground > 0 && height > 0 ? std::sqrt(ground * ground + height * height) : std::max(ground, height);
     return cores - a.skin - b.skin;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 /// on the ground and one of height, and has an exact answer at any radius.
 struct Volume {
     Vec3 center{0};
-    Vec3 core{0};    ///< Half sizes along its own axes.
+    Vec3 core{0};      ///< Half sizes along its own axes.
     Vec2 xAxis{1, 0};  ///< Its own x on the ground.
     float skin = 0;
 
