@@ -183,6 +183,7 @@ void Stage::SwitchScene() {
     Screen::ReleaseUnused();
     sceneName = name;
     Builder::BuildScene(scene);
+    DestroyDoomed();
     RunStarts();
 }
 
