@@ -51,8 +51,10 @@ int Sync(sqlite3_file*, int) {
     return NextWriteFails() ? SQLITE_IOERR_FSYNC : SQLITE_OK;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int) {
-    return NextWriteFails() ? SQLITE_IOERR_DELETE : realVfs->xDelete(realVfs, name, false);
+int Delete(sqlite3_vfs*, const char* name, int syncsFolder) {
+    if (NextWriteFails()) return SQLITE_IOERR_DELETE;
+    const int code = realVfs->xDelete(realVfs, name, false);
+    return code == SQLITE_OK && syncsFolder && NextWriteFails() ? SQLITE_IOERR_DIR_FSYNC : code;
 }
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* grantedFlags) {

@@ -15,6 +15,10 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kNoLimit = -1;
 
+DatabaseError SpoiledError() {
+    return DatabaseError("an earlier step of the transaction failed");
+}
+
 double SevenDigits(float number) {
     const std::string digits = engine::FormatFloat(std::isfinite(number) ? number : 0);
     double rounded = 0;
@@ -41,7 +45,7 @@ std::string Where(const DbTerms& terms, DbRow& values) {
 DbValue::DbValue(float number) : value(SevenDigits(number)) {}
 
 DbAccess::Cursor::Cursor(DbAccess& db, const std::string& sql) : db(db), statement(nullptr, sqlite3_finalize) {
-    if (db.spoiled) throw DatabaseError("an earlier step of the transaction failed");
+    if (db.spoiled) throw SpoiledError();
     sqlite3_stmt* prepared = nullptr;
     const int code = sqlite3_prepare_v2(db.connection.get(), sql.c_str(), -1, &prepared, nullptr);
     statement.reset(prepared);
@@ -186,7 +190,12 @@ void DbAccess::Begin() {
 }
 
 void DbAccess::Commit() {
-    ExecuteNonQuery("COMMIT");
+    if (spoiled) throw SpoiledError();
+    const int code = sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr);
+    // A commit across files takes effect when their shared journal is deleted. If only the sync of the folder after
+    // that fails, the new state stands, and calling it a failure would make the retry store it twice.
+    const bool committed = code == SQLITE_OK || sqlite3_extended_errcode(connection.get()) == SQLITE_IOERR_DIR_FSYNC;
+    if (!committed) Fail(code);
     inTransaction = false;
 }
 
