@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include <tsl/ordered_map.h>
+
+#include "core/Wuping.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Text;
+}
+class BaseYingdiWupi;
+class HandWupingItem;
+
+/// The storage panel of a camp, which stands open beside the bag.
+class StoreWupingManager : public engine::Singleton<StoreWupingManager> {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+
+    void OpenStoreList(engine::Ref<BaseYingdiWupi> camp);
+    /// Sends a changed storage to the partner and releases the camp's lock.
+    void CloseStoreList();
+    void CloseStoreListForAnimalAttack();
+
+    /// 0 all, 1 food, 2 traps, 3 the rest. Choosing the chosen one again shows all. The bag follows.
+    void SelectLookOne(int look);
+    void ListItems(int look);
+
+    /// Stores one unit, which the caller then takes out of the bag; false when the camp is full.
+    bool StoreSomeThing(Wuping kind);
+    /// Stores as much as fits, and takes it out of the bag.
+    void StoreAllThings(tsl::ordered_map<Wuping, int> hand);
+    void GetLastSelectThing();
+    void SureOrNotDropYingdiThing();
+    void DropLastSelectThing();
+
+    /// For the row that has just been selected.
+    void ShowActionBtn(Wuping kind);
+    void HideActionBtn();
+
+    engine::Ref<HandWupingItem> lastSelectItem;
+    engine::Ref<BaseYingdiWupi> lastStoreYingdi;
+    bool isDoingStore = false;  ///< The panel is open.
+    int storeMax = 200;         ///< Units that each camp holds.
+
+private:
+    void ShowRow(Wuping kind);
+    void ShowCamp();
+    void Move(Wuping kind, int num);
+    void Deselect();
+    void ReleaseCamp();
+
+    engine::Ref<engine::Object> storeWupingList, gridParent, dropBtn, getBtn, closeTran;
+    std::array<engine::Ref<engine::Object>, 3> lookButtons;
+    engine::Ref<engine::Text> storeNumText;
+    std::string prefabName;  ///< The template of a row.
+
+    tsl::ordered_map<Wuping, engine::Ref<HandWupingItem>> storeThingsItems;
+    int lookOne = 0;
+    bool hasPutInThings = false;  ///< The storage was changed through the panel.
+};
