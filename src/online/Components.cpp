@@ -1,7 +1,11 @@
 #include "online/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "online/OnlineBoardManager.h"
+#include "online/OnlineManager.h"
+#include "online/OnlineOtherManager.h"
+#include "online/OnlineWupingManager.h"
 
 void RegisterOnlineComponents(engine::ComponentRegistry& registry) {
-    registry.Add<>();
+    registry.Add<OnlineManager, OnlineOtherManager, OnlineWupingManager, OnlineBoardManager>();
 }
