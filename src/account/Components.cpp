@@ -1,7 +1,8 @@
 #include "account/Components.h"
 
+#include "account/RankManager.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterAccountComponents(engine::ComponentRegistry& registry) {
-    registry.Add<>();
+    registry.Add<RankManager>();
 }

@@ -1,7 +1,5 @@
 #include "online/OnlineBoardManager.h"
 
-
-
 // A solo game has no partner, so what follows reaches nobody.
 
 void OnlineBoardManager::OpenOnlineBoard() {}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "core/records/OnlineClothes.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string_view>
+
 #include "core/Wuping.h"
 #include "engine/scene/Component.h"
-
 
 /// Messages to the partner about the game as a whole.
 class OnlineOtherManager : public engine::Singleton<OnlineOtherManager> {
@@ -17,6 +17,7 @@ public:
     void HelpPlayer2RelifeToServer(float food, float water, float health, int relife);
 
     // From the second player.
-    void SyncPlayer2DataToServer(int accountId, int roleType, std::string_view clothesJson, std::string_view tools, std::string_view hand, std::string_view health, engine::Vec3 position);
+    void SyncPlayer2DataToServer(int accountId, int roleType, std::string_view clothesJson, std::string_view tools,
+                                 std::string_view hand, std::string_view health, engine::Vec3 position);
     void LookWhereWupingForPlayer2(Wuping item, engine::Vec3 position);
 };

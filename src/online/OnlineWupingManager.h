@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+
 #include "core/Wuping.h"
 #include "engine/scene/Component.h"
 #include "online/OnlineAnimalStatus.h"
@@ -28,7 +29,8 @@ public:
     void RegisterNitu(std::string_view tag, engine::Ref<BaseWupi> plot);
 
     /// Runs the object's action once its tag is locked, which without a partner is at once.
-    void SetSyncCaijiTag(std::string_view tag, int onlineType, engine::Ref<BaseWupi> object, Doing doing = Doing::Caiji);
+    void SetSyncCaijiTag(std::string_view tag, int onlineType, engine::Ref<BaseWupi> object,
+                         Doing doing = Doing::Caiji);
     bool CheckSyncTagIsUse(std::string_view tag, int onlineType) const;
 
     ByTag<engine::Ref<BaseWupi>> caijiWupings, yingdiWupings, nituWupings;
@@ -42,7 +44,8 @@ public:
 
     // The level's grid. The second player asks for all of it when it joins.
     void WantLoadServerWupingData();
-    void ChangeObjectServerWupingData(std::string_view tag, float kind, int status, int changeDay, int returnDay, int onlineType);
+    void ChangeObjectServerWupingData(std::string_view tag, float kind, int status, int changeDay, int returnDay,
+                                      int onlineType);
     void PutMoveFloorWupingData(std::string_view tag, float kind, engine::Vec3 position, float scale, int onlineType);
     void RemoveMoveFloorWupingData(std::string_view tag, engine::Vec3 position, int onlineType);
     void ChangeNituStatusToServer(std::string_view tag, std::string_view plantJson, int onlineType);

@@ -282,6 +282,7 @@ public:
     Wuping clothesPiyiWp{};
     bool oldmanGhostOn = false;
 
+    engine::Ref<engine::Object> mousePoint, headTopPoint;
     bool isNpc = false;
     int onlineUid = 0;
     engine::Vec3 olTargetPos{0};
