@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "drive/Driver.h"
+#include "drive/View.h"
+#include "drive/Vocabulary.h"
+#include "engine/Engine.h"
+#include "engine/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace drive {
+namespace {
+
+constexpr float kDefaultPatience = 10;
+
+std::string WithFinding(const std::string& complaint, const std::string& seen) {
+    return seen.empty() ? complaint : complaint + "; " + seen;
+}
+
+void Expect(Driver&, Words& words) {
+    std::string seen;
+    if (!Vocabulary::Get().Holds(words, seen)) throw Failure(WithFinding("that is not so", seen));
+}
+
+void Until(Driver& driver, Words& words) {
+    const Words condition = words;
+    std::string seen;
+    Vocabulary::Get().Holds(words, seen);
+    const float seconds = words.Accept("within") ? words.Number() : kDefaultPatience;
+    const auto holds = [&] {
+        Words again = condition;
+        return Vocabulary::Get().Holds(again, seen);
+    };
+    if (!driver.WaitUntil(holds, seconds)) throw Failure(WithFinding(fmt::format("not so within {} s", seconds), seen));
+}
+
+void Print(Driver&, Words& words) {
+    while (!words.AtEnd()) {
+        const Word& word = words.Peek();
+        if (word.quoted) {
+            fmt::print("{}\n", words.Text());
+        } else {
+            fmt::print("{} = {}\n", word.text, Vocabulary::Get().Read(words).value_or("(not in the scene)"));
+        }
+    }
+}
+
+void PrintTree(const engine::Object& object, int depth) {
+    std::vector<std::string> types;
+    for (const auto& component : object.Components()) types.push_back(engine::TypeName(typeid(*component)));
+    fmt::print("{:{}}{}{} [{}]\n", "", 2 * depth, object.name, object.IsActiveSelf() ? "" : " (inactive)",
+               fmt::join(types, " "));
+    for (const engine::Ref<engine::Object>& child : object.Children()) PrintTree(*child, depth + 1);
+}
+
+void Tree(Driver&, Words& words) {
+    for (const auto& object : words.AtEnd() ? engine::Scenes::Roots() : View::Named(words.Text())) PrintTree(*object, 0);
+}
+
+void LoadScene(Driver& driver, Words& words) {
+    engine::Scenes::Load(words.Text());
+    driver.AwaitScene();
+}
+
+std::string CountActive(Words& words) {
+    return std::to_string(std::ranges::count_if(View::Named(words.Text()), [](auto object) { return object->IsActive(); }));
+}
+
+}  // namespace
+
+void AddCheckingCommands(Vocabulary& vocabulary) {
+    vocabulary.setUps.insert({"scene", LoadScene});
+    vocabulary.commands.insert({
+        {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Number()); }},
+        {"expect", Expect},
+        {"until", Until},
+        {"print", Print},
+        {"dump", [](Driver&, Words&) { fmt::print("{}", View::Describe()); }},
+        {"tree", Tree},
+        {"screenshot", [](Driver& driver, Words& words) { fmt::print("{}\n", driver.Screenshot(words.Text()).string()); }},
+    });
+    vocabulary.conditions.insert({
+        {"text", [](Words& words) { return View::ShowsText(words.Text()); }},
+        {"visible", [](Words& words) { return View::IsVisible(words.Text()); }},
+        {"hidden", [](Words& words) { return !View::IsVisible(words.Text()); }},
+        {"exists", [](Words& words) { return !View::Named(words.Text()).empty(); }},
+        {"scene", [](Words& words) { return engine::Scenes::Current() == words.Text(); }},
+        {"quitting", [](Words&) { return engine::IsQuitting(); }},
+    });
+    vocabulary.values.insert({
+        {"count", CountActive},
+        {"timeScale", [](Words&) { return engine::FormatFloat(engine::Time::Scale()); }},
+        {"openedUrl", [](Words&) { return engine::Platform::LastOpenedUrl(); }},
+        {"sharedText", [](Words&) { return engine::Platform::LastSharedText(); }},
+    });
+}
+
+}  // namespace drive

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/Script.h"
+#include "engine/scene/Object.h"
+
+/// The running game as a player sees it. What a scroll view could bring into sight counts as visible.
+namespace drive::View {
+
+using Objects = std::vector<engine::Ref<engine::Object>>;
+
+Objects AllObjects();
+/// Active or not. "A/B" is a B somewhere below an A, and "B[2]" the second active B in the order of the scene.
+Objects Named(std::string_view path);
+bool IsVisible(std::string_view path);
+/// Some visible text, in the interface or the world, contains this. Tags do not count.
+bool ShowsText(std::string_view part);
+/// One line for every visible control, text and in-world button.
+std::string Describe();
+
+/// Where to press, or why that cannot be done.
+struct Aim {
+    std::optional<engine::Vec2> point;
+    std::string obstacle;
+};
+
+/// At an object by its path or, when the word is quoted, by its text. Of several it takes the one nearest to the
+/// middle of the view that is not covered, and scrolls it into sight.
+Aim AimAt(const Word& target);
+/// A point on every control and in-world button that a press would reach now.
+std::vector<engine::Vec2> ReachableButtons();
+
+}  // namespace drive::View

@@ -1,0 +1,110 @@
+#include "drive/Vocabulary.h"
+
+#include <compare>
+
+#include <fmt/format.h>
+
+#include "drive/View.h"
+#include "engine/Strings.h"
+#include "engine/assets/Fields.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace drive {
+namespace {
+
+using engine::Fields;
+using engine::Object;
+using engine::Ref;
+
+std::optional<Fields::Readings> ReadingsOf(const Object& object, std::string_view type) {
+    if (type == "Object") {
+        const engine::Vec3 position = object.Position();
+        return Fields::Readings{{"x", engine::FormatFloat(position.x)},
+                                {"y", engine::FormatFloat(position.y)},
+                                {"z", engine::FormatFloat(position.z)},
+                                {"active", object.IsActive() ? "true" : "false"},
+                                {"children", std::to_string(object.Children().size())}};
+    }
+    for (const auto& component : object.Components()) {
+        // Spelling out the name of every type in the scene would be slow; the mangled name rules most of them out.
+        const std::type_info& id = typeid(*component);
+        if (std::string_view(id.name()).find(type) != type.npos && engine::TypeName(id) == type) {
+            return Fields::Inspect(*component);
+        }
+    }
+    return {};
+}
+
+std::string Listed(const Fields::Readings& readings) {
+    std::string list;
+    for (const auto& [key, value] : readings) list += fmt::format("\n    {} = {}", key, value);
+    return list;
+}
+
+std::optional<std::string> ReadField(std::string_view term) {
+    const size_t colon = term.rfind(':');
+    std::vector<Ref<Object>> objects = colon == term.npos ? View::AllObjects() : View::Named(term.substr(0, colon));
+    std::ranges::stable_partition(objects, [](const Ref<Object>& object) { return object->IsActive(); });
+    const std::vector<std::string_view> typeAndField = engine::Split(term.substr(colon + 1), ".");
+    if (typeAndField.size() != 2) throw Failure(fmt::format("'{}' is no condition, value or Type.field", term));
+
+    const std::string_view type = typeAndField[0], field = typeAndField[1];
+    for (const Ref<Object>& object : objects) {
+        const std::optional<Fields::Readings> readings = ReadingsOf(*object, type);
+        if (!readings) continue;
+        if (field == "*") return Listed(*readings);
+        if (const auto found = readings->find(field); found != readings->end()) return found->second;
+        throw Failure(fmt::format("{} has no field '{}', only:{}", type, field, Listed(*readings)));
+    }
+    return {};
+}
+
+bool Compare(const std::string& actual, const std::string& relation, const std::string& expected) {
+    if (relation == "contains") return actual.find(expected) != actual.npos;
+    const std::optional<float> left = engine::ParseFloat(actual), right = engine::ParseFloat(expected);
+    const bool equal = left && right ? *left == *right : actual == expected;
+    if (relation == "==") return equal;
+    if (relation == "!=") return !equal;
+    const std::partial_ordering order = left && right ? *left <=> *right : std::partial_ordering::unordered;
+    if (relation == "<") return order < 0;
+    if (relation == "<=") return order <= 0;
+    if (relation == ">") return order > 0;
+    if (relation == ">=") return order >= 0;
+    throw Failure("unknown comparison '" + relation + "'");
+}
+
+}  // namespace
+
+const Vocabulary& Vocabulary::Get() {
+    static const Vocabulary whole = [] {
+        Vocabulary vocabulary;
+        AddInputCommands(vocabulary);
+        AddCheckingCommands(vocabulary);
+        AddMonkeyCommand(vocabulary);
+        AddGameCommands(vocabulary);
+        return vocabulary;
+    }();
+    return whole;
+}
+
+bool Vocabulary::Holds(Words& words, std::string& seen) const {
+    if (words.Accept("not")) return !Holds(words, seen);
+    if (words.Peek().quoted) return View::ShowsText(words.Text());
+    if (const auto condition = conditions.find(words.Peek().text); condition != conditions.end()) {
+        words.Next();
+        return condition->second(words);
+    }
+    const std::optional<std::string> actual = Read(words);
+    const std::string& relation = words.Text();
+    const std::string& expected = words.Text();
+    seen = actual ? "it is " + *actual : "nothing has that component";
+    return actual && Compare(*actual, relation, expected);
+}
+
+std::optional<std::string> Vocabulary::Read(Words& words) const {
+    const std::string& name = words.Text();
+    const auto value = values.find(name);
+    return value != values.end() ? value->second(words) : ReadField(name);
+}
+
+}  // namespace drive
