@@ -54,7 +54,8 @@ void PrintTree(const engine::Object& object, int depth) {
 }
 
 void Tree(Driver&, Words& words) {
-    for (const auto& object : words.AtEnd() ? engine::Scenes::Roots() : View::Named(words.Text())) PrintTree(*object, 0);
+    for (const auto& object : words.AtEnd() ? engine::Scenes::Roots() : View::Named(words.Text()))
+        PrintTree(*object, 0);
 }
 
 void LoadScene(Driver& driver, Words& words) {
@@ -63,7 +64,8 @@ void LoadScene(Driver& driver, Words& words) {
 }
 
 std::string CountActive(Words& words) {
-    return std::to_string(std::ranges::count_if(View::Named(words.Text()), [](auto object) { return object->IsActive(); }));
+    return std::to_string(
+        std::ranges::count_if(View::Named(words.Text()), [](auto object) { return object->IsActive(); }));
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ void AddCheckingCommands(Vocabulary& vocabulary) {
         {"print", Print},
         {"dump", [](Driver&, Words&) { fmt::print("{}", View::Describe()); }},
         {"tree", Tree},
-        {"screenshot", [](Driver& driver, Words& words) { fmt::print("{}\n", driver.Screenshot(words.Text()).string()); }},
+        {"screenshot",
+         [](Driver& driver, Words& words) { fmt::print("{}\n", driver.Screenshot(words.Text()).string()); }},
     });
     vocabulary.conditions.insert({
         {"text", [](Words& words) { return View::ShowsText(words.Text()); }},

@@ -72,9 +72,11 @@ bool Options::Read(const Line& line) {
     using enum engine::PlatformKind;
     Words words(line.words);
     if (words.Accept("platform")) {
-        platform = Choose<engine::PlatformKind>(words.Text(), {{"linux", Linux}, {"android", Android}, {"iphone", IPhone}});
+        platform =
+            Choose<engine::PlatformKind>(words.Text(), {{"linux", Linux}, {"android", Android}, {"iphone", IPhone}});
     } else if (words.Accept("language")) {
-        locale = Choose<std::string>(words.Text(), {{"english", "en_US"}, {"chinese", "zh_CN"}, {"chineseFt", "zh_TW"}});
+        locale =
+            Choose<std::string>(words.Text(), {{"english", "en_US"}, {"chinese", "zh_CN"}, {"chineseFt", "zh_TW"}});
     } else if (words.Accept("locale")) {
         locale = words.Text();
     } else if (words.Accept("size")) {
@@ -151,7 +153,8 @@ Vec2 Driver::AimAt(Words& words) {
     if (words.NextIsNumber()) return {words.Number(), words.Number()};
     const Word& target = words.Next();
     View::Aim aim;
-    if (!WaitUntil([&] { return (aim = View::AimAt(target)).point.has_value(); }, kAimSeconds)) throw Failure(aim.obstacle);
+    if (!WaitUntil([&] { return (aim = View::AimAt(target)).point.has_value(); }, kAimSeconds))
+        throw Failure(aim.obstacle);
     return *aim.point;
 }
 
@@ -215,7 +218,8 @@ engine::Engine& Driver::GetEngine() {
 }
 
 void Driver::CheckErrors() const {
-    if (!options.keepGoing && engine::Errors::Count() > 0) throw Failure("the game reported: " + engine::Errors::Last());
+    if (!options.keepGoing && engine::Errors::Count() > 0)
+        throw Failure("the game reported: " + engine::Errors::Last());
 }
 
 }  // namespace drive

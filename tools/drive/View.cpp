@@ -165,7 +165,8 @@ float DistanceFromMiddle(const Ref<Object>& object) {
 std::vector<Ref<Collider>> WorldButtons() {
     std::vector<Ref<Collider>> buttons;
     for (const Ref<Object>& object : AllObjects()) {
-        if (IsWorldButton(object->Get<Collider>()) && IsVisibleInWorld(*object)) buttons.push_back(object->Get<Collider>());
+        if (IsWorldButton(object->Get<Collider>()) && IsVisibleInWorld(*object))
+            buttons.push_back(object->Get<Collider>());
     }
     return buttons;
 }
@@ -190,9 +191,8 @@ Objects Named(std::string_view path) {
     }
     const std::vector<std::string_view> names = Split(path, "/");
     Objects found = AllObjects();
-    std::erase_if(found, [&](const Ref<Object>& object) {
-        return !HasPath(*object, names) || (ordinal && !object->IsActive());
-    });
+    std::erase_if(
+        found, [&](const Ref<Object>& object) { return !HasPath(*object, names) || (ordinal && !object->IsActive()); });
     if (!ordinal) return found;
     return *ordinal >= 1 && *ordinal <= std::ssize(found) ? Objects{found[*ordinal - 1]} : Objects{};
 }

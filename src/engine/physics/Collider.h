@@ -32,6 +32,7 @@ public:
     void SetTrigger(bool value);
     /// A solid that stops those who walk into it.
     bool Blocks() const { return !trigger && blocks && !raysOnly; }
+    bool IsRaysOnly() const { return raysOnly; }
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 local);
 

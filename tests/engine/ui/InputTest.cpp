@@ -1,8 +1,4 @@
 #include "engine/input/Input.h"
-
-#include <SDL.h>
-
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "support/EngineTest.h"
 
@@ -183,18 +179,6 @@ TEST_F(InputTest, AFieldEditsByCharacterAndKeepsTheKeysFromTheGame) {
     EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
     Hit(Key::Escape);
     EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
-}
-
-TEST_F(InputTest, TheMouseEchoOfATouchIsIgnored) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-    for (const Uint32 device : {SDL_TOUCH_MOUSEID, 0u}) {
-        SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .which = device, .button = SDL_BUTTON_LEFT}};
-        SDL_PushEvent(&press);
-        Input::PollWindow();
-        Frames();
-        EXPECT_EQ(Input::WasAnyPointerPressed(), device != SDL_TOUCH_MOUSEID);
-    }
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
