@@ -44,7 +44,8 @@ TEST(Platform, OpensOnlyWebAddresses) {
 
 TEST(CredentialStore, WithoutAKeyringOnlyTokensOutliveTheRun) {
     const TempFolder folder;
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.Path().string() + "/no-bus").c_str(), true);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
     Platform::Configure({.sandboxed = false});
     CredentialStore::Open(folder.Path());
     CredentialStore::Set("password", "open sesame", CredentialStore::Kind::Password);
