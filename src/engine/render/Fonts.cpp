@@ -90,12 +90,13 @@ Bitmap Rasterise(const Glyph& glyph) {
     Face& face = FaceOf(glyph.script, glyph.bold);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face.At(glyph.pixels), glyph.character, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = TTF_FontAscent(face.At(glyph.pixels));
     TTF_Font* font = face.At(glyph.pixels, glyph.outline);
     const Surface surface(TTF_RenderGlyph32_Blended(font, glyph.character, {255, 255, 255, 255}));
     if (!surface) return {};
 
     // The surface holds a whole line, grown by whatever sticks out of it and by the outline on every side.
-    const Vec2 topLeft(std::min(left, 0) - glyph.outline, std::max(top, TTF_FontAscent(font)) + glyph.outline);
+    const Vec2 topLeft(std::min(left, 0) - glyph.outline, std::max(top, ascent) + glyph.outline);
     const Rect covers{topLeft - Vec2(0, surface->h), topLeft + Vec2(surface->w, 0)};
     return Bitmap::FromSurface(*surface, covers).WithClearMargin();
 }
