@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/CredentialStore.h"
 #include "engine/scene/Scenes.h"
 #include "level/Components.h"
 #include "online/Components.h"
@@ -69,6 +70,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
     engine::Audio::SetButtonClip(engine::AudioClip::Load("Audio/Interface/buttonTap"));
 
     Storage::Open(folder.Path());
+    engine::CredentialStore::Open(folder.Path());
     GameData::lang = PrefsUtil::GetLanguage();
     GameData::soundOn = PrefsUtil::GetSoundSettingStatus();
     engine::SetTargetFrameRate(PrefsUtil::GetFps());
@@ -80,4 +82,5 @@ Application::~Application() {
     // The scene goes first: it waits for a save that is under way.
     engine.reset();
     Storage::Close();
+    engine::CredentialStore::Close();
 }
