@@ -51,6 +51,7 @@ Object& Builder::Make(const Blueprint& blueprint, Ref<Object> parent) {
     object.yaw = blueprint.yaw;
     object.Link(parent);
     for (const Blueprint::Part& part : blueprint.components) {
+        if (!part.type) continue;
         Component& component = object.Attach(part.type->make(), part.type->callbacks);
         component.enabled = part.enabled;
         unbound.emplace_back(component, &part.values);

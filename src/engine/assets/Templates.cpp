@@ -249,7 +249,7 @@ void Templates::ApplyComponent(Blueprint& target, const Node& entry) {
         return;
     }
     part->type = types.Find(std::string_view(entry.key).substr(0, entry.key.find(' ')));
-    if (!part->type) entry.Fail("unknown component '" + entry.key + "'");
+    if (!part->type && !types.SkipsUnknown()) entry.Fail("unknown component '" + entry.key + "'");
     Node merged = Derived(entry, Node::Kind::Map, entry.key);
     merged.items = std::move(part->values.items);
     for (const Node& field : entry.AsMap()) {

@@ -110,8 +110,16 @@ void DrawList::AddPolygon(std::span<const DrawVertex> corners) {
 
 void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 along = Normalized(to - from);
-    const Rect bar{{0, -width / 2}, {glm::distance(from, to), width / 2}};
-    AddRect(bar, {glm::mat2(along, Vec2(-along.y, along.x)), from}, color);
+    const Affine placed{glm::mat2(along, Vec2(-along.y, along.x)), from};
+    // Each edge fades out over one pixel, or a slanting line would show steps.
+    const float feather = 1 / pixelsPerUnit, core = std::max(width - feather, 0.f) / 2;
+    const float length = glm::distance(from, to);
+    AddRect({{0, -core}, {length, core}}, placed, color);
+    for (const float side : {-1.f, 1.f}) {
+        std::array<DrawVertex, 4> edge = Quad({{0, side * core}, {length, side * (core + feather)}}, {}, color);
+        edge[2].color.a = edge[3].color.a = 0;
+        Add({}, edge, placed);
+    }
 }
 
 void DrawList::AddText(const TextLayout& text, const Affine& transform, Color color, Color outline) {

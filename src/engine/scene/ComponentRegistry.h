@@ -26,10 +26,15 @@ public:
     }
     const Type* Find(std::string_view name) const;
 
+    /// For tools that only look at templates: a component of a type that was not added is left out, not refused.
+    void SkipUnknown() { skipsUnknown = true; }
+    bool SkipsUnknown() const { return skipsUnknown; }
+
 private:
     void Add(Type type);
 
     std::map<std::string, Type, std::less<>> types;
+    bool skipsUnknown = false;
 };
 
 /// A type's name without its namespaces.

@@ -1,0 +1,163 @@
+#include <fmt/format.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/WorldPicture.h"
+#include "engine/render/raster/SpriteData.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(IsAbout, wanted, "") {
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.06f;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        WriteAsset("Art/square.svg", "<svg viewBox='0 0 100 100'><rect width='100' height='100' fill='#fff'/></svg>");
+        camera = Make("{position: [0, 14, -14], Camera: {clearColor: '#0000ff'}}")->Get<Camera>();
+    }
+
+    /// The names of the renderers that a frame shows, back to front. Each is told by the red of its colour.
+    std::vector<std::string> Drawn(Ref<Object> root) {
+        const std::vector<Ref<Renderer>> renderers = root->GetAllInChildren<Renderer>();
+        for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.r = static_cast<float>(i);
+        DrawList list;
+        WorldPicture::Draw(list, camera->CurrentView());
+        std::vector<std::string> names;
+        for (const DrawList::Shape& shape : list.Shapes()) {
+            names.push_back(renderers.at(static_cast<size_t>(list.VerticesOf(shape)[0].color.r))->Owner().name);
+        }
+        return names;
+    }
+
+    void Shoot(const std::function<void(DrawList&)>& overlay = {}) {
+        Screen::Compose(overlay);
+        Screen::SavePng(assets.Path() / "shot.png");
+        shot = SpriteData{.png = assets.Path() / "shot.png"}.Rasterise(1);
+    }
+
+    Color At(Vec2 point) const {
+        const glm::ivec2 pixel = point * Screen::PixelsPerUnit();
+        const Bitmap::Pixel found = shot.At(pixel.x, shot.height - 1 - pixel.y);
+        return Color::FromBytes(found.r, found.g, found.b);
+    }
+    Color AtWorld(Vec3 point) const { return At(camera->WorldToScreen(point)); }
+
+    Ref<Camera> camera;
+    Bitmap shot;
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderDepthAndKeepsAFigureTogether) {
+    const Ref<Object> scene = Make(R"(
+children:
+  Sky: {position: [0, 0, 3], SpriteRenderer: {sprite: Art/square, layer: Front}}
+  Near: {position: [0, 0, -1], sprite: Art/square}
+  Figure:
+    position: [0, 0, 0]
+    children:
+      Head:
+        at: [0, 2]
+        SpriteRenderer: {sprite: Art/square, stack: 20}
+        children: {Hat: {at: [0, 1], sprite: Art/square}}
+      Body: {SpriteRenderer: {sprite: Art/square, stack: 10}}
+  Far: {position: [0, 0, 0.5], sprite: Art/square}
+  Under: {position: [0, 0, -2], SpriteRenderer: {sprite: Art/square, order: -1}}
+  Pond: {position: [0, 0, -3], SpriteRenderer: {sprite: Art/square, layer: Ground, order: 4}})");
+    EXPECT_THAT(Drawn(scene), ElementsAre("Pond", "Under", "Far", "Body", "Head", "Hat", "Near", "Sky"));
+}
+
+TEST_F(DrawingTest, CullingFollowsMovingScalingAndRemoving) {
+    const Ref<Object> scene = Make(R"(
+position: [30, 0, 0]
+children: {A: {sprite: Art/square}, B: {sprite: Art/square}, C: {position: [60, 0, 0], sprite: Art/square}})");
+    EXPECT_THAT(Drawn(scene), IsEmpty());
+    scene->Find("B")->SetScale(50);
+    EXPECT_THAT(Drawn(scene), ElementsAre("B"));
+    scene->SetPosition(Vec3(0));
+    EXPECT_THAT(Drawn(scene), ElementsAre("A", "B"));
+    scene->Find("A")->Destroy();
+    scene->Find("B")->SetActive(false);
+    Frames();
+    scene->Find("C")->SetPosition(Vec3(0));
+    EXPECT_THAT(Drawn(scene), ElementsAre("C"));
+}
+
+TEST_F(DrawingTest, TheCameraMapsTheGroundToTheScreenAndBack) {
+    const Vec3 point(3, 0, -2);
+    EXPECT_LT(glm::distance(camera->WorldToScreen(Vec3(0)), Screen::Size() / 2.f), 1e-3f);
+    EXPECT_LT(Distance(camera->ScreenToGround(camera->WorldToScreen(point)), point), 1e-3f);
+    Screen::Open({.width = 2100, .height = 900});
+    EXPECT_NEAR(camera->ScreenToGround(Screen::Size()).x, camera->maxHalfWidth, 1e-3f);
+}
+
+TEST_F(DrawingTest, SpritesStandOrLieAndTheNightHasHoles) {
+    Make("{position: [-4, 0, 0], scale: 2, SpriteRenderer: {sprite: Art/square, color: '#ff0000', pivot: [0.5, 0]}}");
+    Make("{position: [4, 0, 0], scale: 2, SpriteRenderer: {sprite: Art/square, color: '#00ff00', flat: true}}");
+    Shoot();
+    EXPECT_THAT(AtWorld({-4, 0, 2.7f}), IsAbout(kRed));
+    EXPECT_THAT(AtWorld({-4, 0, -0.1f}), IsAbout(kBlue));
+    EXPECT_THAT(AtWorld({4.9f, 0, 0.9f}), IsAbout(kGreen));
+    EXPECT_THAT(AtWorld({4, 0, 1.1f}), IsAbout(kBlue));
+
+    Make("{position: [4, 0, 0], NightLayer: {color: '#000000'}, Light: {}}");
+    Shoot();
+    EXPECT_THAT(AtWorld({-4, 0, 1}), IsAbout(kBlack));
+    EXPECT_GT(AtWorld({4, 0, 0}).g, 0.85f);
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, SlicesFillsClipsAndTextShareOneBatch) {
+    WriteAsset("Art/frame.svg", R"(<svg viewBox='0 0 30 30' data-slice='10 10 10 10'>
+        <rect width='30' height='30' fill='#0f0'/><rect width='10' height='10' fill='#f00'/></svg>)");
+    Shoot([](DrawList& list) {
+        list.AddImage(Sprite::Load("Art/frame"), {{0, 0}, {200, 100}}, {}, kWhite);
+        list.AddImage({}, {{300, 0}, {400, 100}}, {}, kRed, {.sweep = 0.625f});
+        list.PushClip({{500, 0}, {550, 100}});
+        list.AddSprite(Sprite::Load("Art/square"), Affine::Move({500, 0}), kGreen);
+        list.PopClip();
+        list.AddText(TextLayout("■", {.size = 40}), Affine::Move({700, 0}), kRed, kGreen);
+    });
+    const std::pair<Vec2, Color> expected[] = {{{8, 92}, kRed},    {{12, 92}, kGreen},  {{8, 88}, kGreen},
+                                               {{380, 80}, kRed},  {{340, 10}, kRed},   {{310, 40}, kBlue},
+                                               {{320, 80}, kBlue}, {{548, 50}, kGreen}, {{552, 50}, kBlue},
+                                               {{720, 25}, kRed},  {{703, 25}, kGreen}, {{737, 25}, kGreen}};
+    for (const auto& [point, color] : expected) EXPECT_THAT(At(point), IsAbout(color)) << point.x << " " << point.y;
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, AStretchedSpriteHasNoDarkFringe) {
+    WriteAsset("Art/dot.svg", "<svg viewBox='0 0 8 8'><circle cx='4' cy='4' r='3' fill='#fff'/></svg>");
+    camera->clearColor = kWhite;
+    Shoot([](DrawList& list) { list.AddSprite(Sprite::Load("Art/dot"), Affine::Scale(50)); });
+    EXPECT_GT(std::ranges::min(shot.pixels, {}, &Bitmap::Pixel::r).r, 250);
+}
+
+TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
+    const Ref<Object> marker = Make("{position: [100, 0, 3], SpriteRenderer: {sprite: Art/square, color: '#ff0000'}}");
+    const Ref<Camera> map =
+        Make("{position: [100, 9, 0], Camera: {textureSize: 100, halfHeight: 5, topDown: true}}")->Get<Camera>();
+    const auto showMap = [&](DrawList& list) { list.AddCameraPicture(map, {Vec2(0), Vec2(100)}, {}); };
+    EXPECT_EQ(Camera::Main(), camera);
+    map->RenderOnce();
+    Shoot(showMap);
+    marker->SetPosition({100, 0, -3});
+    Shoot(showMap);
+    EXPECT_THAT(At({50, 80}), IsAbout(kRed));
+    map->RenderOnce();
+    Shoot(showMap);
+    EXPECT_THAT(At({50, 80}), IsAbout(kBlack));
+    EXPECT_THAT(At({50, 20}), IsAbout(kRed));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/Errors.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/render/raster/SpriteData.h"
+#include "engine/render/raster/SvgFile.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SpriteTest : public EngineTest {};
+
+TEST_F(SpriteTest, AGroupIsASpriteWithItsOwnJointAndTheFilesGradients) {
+    WriteAsset("Art/figure.svg", R"svg(<svg viewBox="-10 20 100 200" data-pivot="40 220" fill="#00ff00">
+        <defs><linearGradient id="red"><stop stop-color="#f00"/><stop offset="1" stop-color="#f00"/></linearGradient></defs>
+        <g id="body"><rect x="-10" y="120" width="100" height="100"/></g>
+        <g id="hat" data-pivot="50 70" data-parent="body" data-hidden="true">
+            <rect x="10" y="40" width="20" height="30" fill="url(#red)"/></g></svg>)svg");
+    const Sprite whole = Sprite::Load("Art/figure"), hat = Sprite::Load("Art/figure#hat");
+    EXPECT_EQ(whole.Pivot(), Vec2(50, 0));
+    EXPECT_EQ(hat.Pivot(), Vec2(60, 150));
+    const RigPart part = ReadRig("Art/figure").at(1);
+    EXPECT_TRUE(part.hidden && part.parent == "body" && part.offset == Vec2(0.1f, 1.5f));
+
+    const Bitmap hatPixels = hat.Data()->Rasterise(1).Trimmed(), wholePixels = whole.Data()->Rasterise(1).Trimmed();
+    EXPECT_EQ(hatPixels.covers.min, Vec2(19, 149));
+    EXPECT_EQ(hatPixels.covers.max, Vec2(41, 181));
+    EXPECT_GT(hatPixels.At(10, 10).r, 250);
+    EXPECT_EQ(wholePixels.covers.max.y, 101) << "the hidden hat is not in the whole picture";
+    EXPECT_GT(wholePixels.At(10, 10).g, 250);
+}
+
+TEST_F(SpriteTest, BrokenFilesAreRefusedWithTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<svg viewBox='0 0 9 9'>\n<g>\n</svg>", "broken.svg:3"},
+        {"<svg/>", "no size"},
+        {"<svg viewBox='0 0 9 9' data-pivot='4'/>", "data-pivot takes 2"},
+        {"<svg viewBox='0 0 9 9'>\n<g id='a' data-parent='b'/></svg>", "broken.svg:2: there is no group 'b'"},
+        {"<svg viewBox='0 0 9 9'><g id='a' data-parent='b'/><g id='b' data-parent='a'/></svg>", "circle"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteAsset("Art/broken.svg", text);
+        EXPECT_THAT([] { Sprite::Load("Art/broken"); }, ThrowsMessage<AssetError>(HasSubstr(message)));
+    }
+    EXPECT_THROW(Sprite::Load("Art/missing"), AssetError);
+}
+
+TEST_F(SpriteTest, WhatTheRasteriserWouldDropIsListed) {
+    WriteAsset("Art/fancy.svg", "<svg viewBox='0 0 9 9'>\n<g><text>a</text></g>\n<path clip-path='x'/></svg>");
+    EXPECT_THAT(SvgFile(assets.Path() / "Art/fancy.svg").Unsupported(),
+                ElementsAre(HasSubstr(":2: 'text'"), HasSubstr(":3: 'clip-path'")));
+}
+
+TEST_F(SpriteTest, EveryShippedPictureDrawsWithNothingDropped) {
+    constexpr float kThumbnailPixels = 48;
+    for (const std::string& path : AssetFiles::List("", ".svg")) {
+        EXPECT_NO_THROW({
+            const SvgFile svg(*AssetFiles::Find(path, ".svg"));
+            EXPECT_THAT(svg.Unsupported(), testing::IsEmpty());
+            const float scale = kThumbnailPixels / std::max(svg.Size().x, svg.Size().y);
+            const auto draws = [&](std::string_view group) { return !svg.Rasterise(group, scale).Trimmed().IsEmpty(); };
+            EXPECT_TRUE(draws("") || std::ranges::any_of(svg.Groups(), [&](auto& group) { return draws(group.part.name); }))
+                << path << " is blank";
+        });
+    }
+}

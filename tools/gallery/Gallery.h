@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ContactSheet.h"
+#include "Exhibit.h"
+
+/// Fills contact sheets. A path is a resource or a folder of them. One that does not load is reported as an engine
+/// error and left out. Needs a running Engine.
+struct Gallery {
+    std::vector<std::string> paths;
+    std::string match;  ///< Only resources, or clips, with this in their names.
+    bool groups = false;
+    ExhibitOptions exhibit;
+
+    void AddSprites(ContactSheet& sheet) const;
+    void AddTemplates(ContactSheet& sheet) const;
+    /// One row for each clip, with a frame in every column.
+    void AddClips(ContactSheet& sheet) const;
+};
