@@ -45,7 +45,8 @@ std::vector<std::filesystem::path> ContactSheet::Save(const std::filesystem::pat
             const Vec2 size = Vec2(cellSize) / list.PixelsPerUnit();
             for (int i = 0; i < count; ++i) {
                 const Vec2 corner = size * Vec2(i % columns, rows - 1 - i / columns);
-                if (const Cell& cell = cells[first + i]; cell.draw) DrawCell(list, cell, {corner, corner + size}, background);
+                if (const Cell& cell = cells[first + i]; cell.draw)
+                    DrawCell(list, cell, {corner, corner + size}, background);
             }
         });
         files.push_back(png);

@@ -53,7 +53,8 @@ void Gallery::AddSprites(ContactSheet& sheet) const {
     ForEachResource(paths, match, ListSprites, [&](const std::string& path) {
         sheet.cells.push_back(SpriteCell(Sprite::Load(path)));
         if (!groups || !AssetFiles::Find(path, ".svg")) return;
-        for (const RigPart& part : ReadRig(path)) sheet.cells.push_back(SpriteCell(Sprite::Load(path + "#" + part.name)));
+        for (const RigPart& part : ReadRig(path))
+            sheet.cells.push_back(SpriteCell(Sprite::Load(path + "#" + part.name)));
     });
 }
 

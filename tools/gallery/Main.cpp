@@ -27,7 +27,8 @@ int main(int argc, char** argv) try {
     app.add_option("--columns", sheet.columns, "Cells in a row, and frames of a clip")->check(CLI::Range(1, 32));
     app.add_option("--cell", sheet.cellPixels, "A cell's size in pixels")->check(CLI::Range(32, 2048));
     app.add_option("--background", background, "As #RRGGBB");
-    app.add_option("--assets", options.extraAssetFolders, "A folder to search before the shipped assets")->allow_extra_args(false);
+    app.add_option("--assets", options.extraAssetFolders, "A folder to search before the shipped assets")
+        ->allow_extra_args(false);
     app.add_flag("--groups", gallery.groups, "Also each group of a sprite");
     app.add_flag("--colliders", gallery.exhibit.colliders, "Outline the colliders of templates");
     app.add_option("--scale", gallery.exhibit.pixelsPerWorldUnit, "Pixels to the world unit, the same for all");

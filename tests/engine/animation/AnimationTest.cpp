@@ -133,7 +133,8 @@ TEST_F(AnimationTest, ATweenWaitsEndsOnItsValueAndReverses) {
 
 TEST_F(AnimationTest, OnlyARealTimeTweenPlaysDuringAPause) {
     const Ref<Object> paused = Make("RotationTween: {to: 40, duration: 0.4}");
-    const Ref<Object> real = Make("RotationTween: {to: 40, duration: 0.4, easing: Linear, style: PingPong, realTime: true}");
+    const Ref<Object> real =
+        Make("RotationTween: {to: 40, duration: 0.4, easing: Linear, style: PingPong, realTime: true}");
     Time::SetScale(0);
     Frames(35);
     EXPECT_EQ(paused->Rotation(), 0);

@@ -1,7 +1,6 @@
-#include "engine/render/Sprite.h"
-
 #include "engine/Errors.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/raster/SpriteData.h"
 #include "engine/render/raster/SvgFile.h"
 #include "support/EngineTest.h"
@@ -62,7 +61,8 @@ TEST_F(SpriteTest, EveryShippedPictureDrawsWithNothingDropped) {
             EXPECT_THAT(svg.Unsupported(), testing::IsEmpty());
             const float scale = kThumbnailPixels / std::max(svg.Size().x, svg.Size().y);
             const auto draws = [&](std::string_view group) { return !svg.Rasterise(group, scale).Trimmed().IsEmpty(); };
-            EXPECT_TRUE(draws("") || std::ranges::any_of(svg.Groups(), [&](auto& group) { return draws(group.part.name); }))
+            EXPECT_TRUE(draws("") ||
+                        std::ranges::any_of(svg.Groups(), [&](auto& group) { return draws(group.part.name); }))
                 << path << " is blank";
         });
     }

@@ -1,6 +1,5 @@
-#include "engine/render/TextLayout.h"
-
 #include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
 
 using namespace engine;
 using testing::ElementsAreArray;
