@@ -76,6 +76,8 @@ void DrawList::AddSliced(Sprite sprite, const Rect& area, const Affine& transfor
 
     const std::array<Vec2, 4> cuts{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
     const std::array<Vec2, 4> sourceCuts{Vec2(0), middle.min, middle.max, sprite.Size()};
+    // Filtering mixes the borders into the middle's outermost texels, which stretching would smear far.
+    const Vec2 middleInset = glm::min(middle.Size() / 2.f, Vec2(0.5f));
     const Source source = SourceOf(sprite, transform.Magnification() * shrink);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
@@ -83,7 +85,9 @@ void DrawList::AddSliced(Sprite sprite, const Rect& area, const Affine& transfor
                 return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
             };
             if (cell(cuts).Size().x <= 0 || cell(cuts).Size().y <= 0) continue;
-            AddCropped(source, Polygon(Quad(cell(cuts), cell(sourceCuts), color)), area, transform, crop);
+            const Vec2 inset = middleInset * Vec2(column == 1, row == 1);
+            const Rect shown{cell(sourceCuts).min + inset, cell(sourceCuts).max - inset};
+            AddCropped(source, Polygon(Quad(cell(cuts), shown, color)), area, transform, crop);
         }
     }
 }
