@@ -93,6 +93,16 @@ children: {A: {sprite: Art/square}, B: {sprite: Art/square}, C: {position: [60, 
     EXPECT_THAT(Drawn(scene), ElementsAre("C"));
 }
 
+TEST_F(DrawingTest, ABurstOfParticlesStaysBehindAndDiesOut) {
+    const Ref<Object> splash = Make("Particles: {burst: 3, rate: 0, life: 0.5}");
+    Frames();
+    splash->SetPosition({50, 0, 0});
+    Frames(10);
+    EXPECT_EQ(Drawn(splash).size(), 3u);
+    Seconds(0.5f);
+    EXPECT_THAT(Drawn(splash), IsEmpty());
+}
+
 TEST_F(DrawingTest, TheCameraMapsTheGroundToTheScreenAndBack) {
     const Vec3 point(3, 0, -2);
     EXPECT_LT(glm::distance(camera->WorldToScreen(Vec3(0)), Screen::Size() / 2.f), 1e-3f);

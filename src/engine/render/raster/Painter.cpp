@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargestWorldZoom = 2, kLargestInterfaceZoom = 4;
+/// Icons and glyphs need less room than a land's scenery, and a page takes its memory whether it is full or not.
+constexpr float kInterfacePageShare = 0.75f;
 
 /// A page holds as many pictures in any window: it is 2048 pixels wide in one that is 720 high.
 int PageSide(SDL_Renderer& renderer, float pixelsPerUnit) {
@@ -31,7 +33,7 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit)
     : renderer(&renderer),
       pixelsPerUnit(pixelsPerUnit),
       world(renderer, PageSide(renderer, pixelsPerUnit), kLargestWorldZoom),
-      interface(renderer, PageSide(renderer, pixelsPerUnit), kLargestInterfaceZoom) {
+      interface(renderer, PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 

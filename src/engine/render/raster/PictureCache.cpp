@@ -9,6 +9,7 @@ namespace {
 /// A raster serves while it is stretched or shrunk by no more than this, so tweens and varied sizes share a few.
 constexpr float kMostStretch = 1.2f, kMostShrink = 1.9f;
 constexpr float kSmallestZoom = 0.125f;
+constexpr float kLongestSideInPages = 1.25f;
 constexpr float kMostPages = 2;
 /// Keeps a view that really needs more pages from being rasterised again and again.
 constexpr int kFewestFramesBetweenClears = 600;
@@ -27,7 +28,8 @@ PictureCache::PictureCache(SDL_Renderer& renderer, int pageSide, float largestZo
 
 Region PictureCache::Find(const DrawList::SpriteSource& source) {
     const SpriteData& sprite = *source.sprite.Data();
-    const float largestScale = static_cast<float>(pageSide) / std::max(sprite.size.x, sprite.size.y);
+    const float largestScale =
+        kLongestSideInPages * static_cast<float>(pageSide) / std::max(sprite.size.x, sprite.size.y);
     const auto scaleAt = [&](float zoom) {
         return sprite.svg ? std::min(source.naturalScale * zoom, largestScale) : 1;
     };
