@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Group;
+class Image;
+class Text;
+class Widget;
+}  // namespace engine
+
+/// Draws the title of the training's step and the two pictures that explain throwing.
+class TrainTaskManager : public engine::Singleton<TrainTaskManager> {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnFrame() override;
+
+    void ShowText(std::string msg);
+    void HideText();
+    void ShowTipImage1();  ///< The frog.
+    void ShowTipImage2();  ///< The bird.
+    /// Lets the picture fade out.
+    void HideTipImage() { startShowImage = false; }
+
+private:
+    void ShowTipImage(engine::Ref<engine::Object> picture);
+    void AnimateTitle();
+    void FadeImages();
+    void RealHideImage();
+
+    engine::Ref<engine::Widget> backRect;
+    engine::Ref<engine::Image> backImage;
+    engine::Ref<engine::Text> text;
+    float time = 0;  ///< Seconds left of the title's entrance.
+
+    engine::Ref<engine::Object> tipImage1, tipImage2;
+    engine::Ref<engine::Group> images;
+    bool isShowImage = false;
+    bool startShowImage = false;  ///< Fading in rather than out.
+};
