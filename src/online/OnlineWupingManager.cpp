@@ -53,7 +53,7 @@ void OnlineWupingManager::WantLoadServerWupingData() {}
 void OnlineWupingManager::ChangeObjectServerWupingData(std::string_view, float, int, int, int, int) {}
 void OnlineWupingManager::PutMoveFloorWupingData(std::string_view, float, engine::Vec3, float, int) {}
 void OnlineWupingManager::RemoveMoveFloorWupingData(std::string_view, engine::Vec3, int) {}
-void OnlineWupingManager::ChangeNituStatusToServer(std::string_view, std::string_view, int) {}
+void OnlineWupingManager::ChangeNituStatusToServer(std::string_view, const PlacePlantParam&, int) {}
 void OnlineWupingManager::CreateYingdi(std::string_view, std::string_view, int) {}
 void OnlineWupingManager::ChangeYingdiStoreThings(std::string_view, std::string_view, int) {}
 void OnlineWupingManager::DestroyYingdi(std::string_view, int) {}

@@ -10,6 +10,7 @@
 
 class BaseAI;
 class BaseWupi;
+struct PlacePlantParam;
 
 /// Knows the world objects (wuping) and animals that the partner's messages may name, locks them against being used by
 /// both players at once, and announces what happens to them. `onlineType` is always the sender's.
@@ -48,7 +49,7 @@ public:
                                       int onlineType);
     void PutMoveFloorWupingData(std::string_view tag, float kind, engine::Vec3 position, float scale, int onlineType);
     void RemoveMoveFloorWupingData(std::string_view tag, engine::Vec3 position, int onlineType);
-    void ChangeNituStatusToServer(std::string_view tag, std::string_view plantJson, int onlineType);
+    void ChangeNituStatusToServer(std::string_view tag, const PlacePlantParam& plot, int onlineType);
 
     // Placed things (yingdi).
     void CreateYingdi(std::string_view tag, std::string_view saveJson, int onlineType);

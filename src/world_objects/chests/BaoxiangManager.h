@@ -7,8 +7,11 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class AudioSource;
+}
 class BaoxiangWupi;
-class HandWupingEnity;
+class HandWupingItem;
 
 /// Knows the chests in view, asks for the advert that opens one, and shows the board with its loot.
 class BaoxiangManager : public engine::Singleton<BaoxiangManager> {
@@ -35,7 +38,8 @@ private:
     std::map<std::string, engine::Ref<BaoxiangWupi>, std::less<>> baoxiangList;
     engine::Ref<BaoxiangWupi> lastBaoxiang;  ///< The chest being opened.
     engine::Ref<engine::Object> totalObj;    ///< The board.
-    std::vector<engine::Ref<HandWupingEnity>> items;
+    std::vector<engine::Ref<HandWupingItem>> items;
+    engine::Ref<engine::AudioSource> openAudio;
     int totalNum = 0;  ///< Units left on the board.
     bool endLookAd = false;
 };

@@ -55,12 +55,15 @@ private:
     void ShowPlant();
     void RemovePlant();
 
+    /// Ends the pose of a chore that the player has begun, and makes its change.
+    void FinishAfter(float seconds, std::function<void()> change);
     void EndWajue();
     void EndKillWorm();
     void EndCaiji();
     void EndKanfa();
 
     engine::Ref<engine::Object> nituObj;  ///< The turned soil.
+    engine::Ref<engine::Object> seedObj;  ///< What shows between sowing and sprouting.
     engine::Ref<engine::Object> plantTarget;
     engine::Ref<BasePlant> plant;  ///< None until the seed has sprouted.
     engine::Ref<engine::Object> wajueBtn, wormBtn, waterBtn, caijiBtn, shifeiBtn, kanfaBtn;

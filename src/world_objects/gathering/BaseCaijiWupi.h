@@ -14,6 +14,7 @@ class BaseCaijiWupi : public BaseWupi {
 public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -44,7 +45,7 @@ private:
     void AdvanceQuests() const;
     void HintToFamily() const;
 
-    engine::Ref<engine::Object> caijiBtn, lookBtn;
+    engine::Ref<engine::SpriteRenderer> caijiIcon;  ///< On the gather button; it shows the item.
     bool needStoneKnife = false, needStoneAx = false, needWadiqi = false, needHighTool = false;
 
     engine::Ref<engine::Object> bigYezi;  ///< The leaf, fruit or bunch that is taken away.
@@ -55,6 +56,4 @@ private:
     bool isBeforeAfter = false;
     engine::Ref<engine::SpriteRenderer> beforeAfterSpriteRender;
     engine::Sprite beforeSprite, afterSprite;
-
-    bool produceDiamond = false;  ///< The treasure map points here.
 };

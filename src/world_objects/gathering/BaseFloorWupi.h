@@ -8,14 +8,15 @@
 namespace engine {
 class SpriteRenderer;
 }
-class BoxInputEnity;
+class BoxInput;
 
 /// A heavy thing on the ground, which the player carries or breaks down (fenjie) on the spot. Logs, stones and snow
 /// blocks belong to the level's grid; the big animals of Constants::floorAnimal are placed things with a save record.
 class BaseFloorWupi : public BaseWupi {
 public:
     void Bind(engine::Fields& field) override;
-    void OnStart() override;
+    void OnCreate() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -63,7 +64,8 @@ private:
     void LeaveWorld();
 
     engine::Ref<engine::Object> lookBtn, fenjieBtn;
-    engine::Ref<BoxInputEnity> boxInput;  ///< Its footprint while it is being put down.
+    engine::Ref<BoxInput> boxInput;  ///< Its footprint while it is being put down.
     std::vector<engine::Ref<engine::SpriteRenderer>> allSprites;
+    bool inFenjie = false;
     bool disappear = false;  ///< It is fading away.
 };

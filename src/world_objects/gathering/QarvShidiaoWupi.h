@@ -19,11 +19,8 @@ public:
     void EatQarvShidiao();
 
 private:
-    enum class Gift { Stamina, Food, Water, Health };
-
-    void Init(bool isFirstBuild);
     void EndEatShidiao();
 
     engine::Ref<engine::SpriteRenderer> baomihuaObj;
-    Gift addType = Gift::Stamina;
+    int addType = 0;  ///< 0 stamina, 1 food, 2 water, 3 health.
 };

@@ -5,6 +5,7 @@
 #include "world_objects/BaseWupi.h"
 
 namespace engine {
+class AudioSource;
 class RotationTween;
 class ScaleTween;
 }  // namespace engine
@@ -52,6 +53,7 @@ private:
     engine::Ref<engine::Object> huluEye;
     engine::Ref<engine::ScaleTween> huluScale;
     engine::Ref<engine::RotationTween> huluRotation;
+    engine::Ref<engine::AudioSource> shakeSound;
     int myEnd = 0;
     Wuping huluType{};
     bool won = false;       ///< The trial is passed, though the stage may not have risen yet.

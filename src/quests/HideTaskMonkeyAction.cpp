@@ -1,0 +1,29 @@
+#include "quests/HideTaskMonkeyAction.h"
+
+#include "core/LangUtil.h"
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "quests/HideTaskManager.h"
+#include "ui/hud/LookTextManager.h"
+
+namespace {
+
+constexpr float kBegSeconds = 4, kClimbSeconds = 6;
+constexpr int kPangolinFreed = 2;
+constexpr Phrase kAmazing{"好厉害的猴子...", "好厲害的猴子...", "Amazing monkey..."};
+
+}  // namespace
+
+void HideTaskMonkeyAction::RunToEatMangguo() {
+    if (canShow) Start(EatAndHelp());
+}
+
+engine::Sequence HideTaskMonkeyAction::EatAndHelp() {
+    canShow = false;
+    PeoplePlayer::instance->monkeyAction = nullptr;
+    co_await engine::Seconds(kBegSeconds);
+    HandWupingManager::instance->RemoveHandThing(Wuping::Mangguo, 1);
+    co_await engine::Seconds(kClimbSeconds);
+    HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kPangolinFreed);
+    LookTextManager::instance->ShowLookText(LangUtil::Pick(kAmazing));
+}

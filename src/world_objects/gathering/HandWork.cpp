@@ -1,0 +1,94 @@
+#include "world_objects/gathering/HandWork.h"
+
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/ToolDefault.h"
+#include "player/tools/ToolDefaultManager.h"
+#include "player/vitals/HealthManager.h"
+#include "player/voice/PeopleSound.h"
+#include "tasks/TaskManager.h"
+#include "ui/hud/LookDetailNewManager.h"
+#include "ui/hud/LookImageManager.h"
+
+namespace {
+
+bool Require(bool condition, ImageMsg otherwise) {
+    if (!condition) LookImageManager::instance->ShowLookImage(otherwise);
+    return condition;
+}
+
+ToolDefault& Slot(DefaultTool tool) {
+    const ToolDefaultManager& tools = *ToolDefaultManager::instance;
+    switch (tool) {
+        case DefaultTool::Knife: return *tools.knife;
+        case DefaultTool::Ax: return *tools.ax;
+        case DefaultTool::Digger: return *tools.wadiqi;
+        case DefaultTool::HighTool: return *tools.highTool;
+        default: return *tools.worm;
+    }
+}
+
+}  // namespace
+
+// clang-format off
+//                                              tool                   when missing             wear need cost
+constinit const HandWork HandWork::kBareHands  {DefaultTool::Item,     {},                        0,   0,   0, &PeopleSound::PlayCaijiAudio};
+constinit const HandWork HandWork::kKnife      {DefaultTool::Knife,    ImageMsg::NeedStoneKnife,  8,  40,  30, &PeopleSound::PlayCaijiKnifeAudio};
+constinit const HandWork HandWork::kAx         {DefaultTool::Ax,       ImageMsg::NeedStoneAx,     8,  70,  60, &PeopleSound::PlayCaijiAxAudio};
+constinit const HandWork HandWork::kDigger     {DefaultTool::Digger,   ImageMsg::NeedWadiqi,      8,  50,  40, &PeopleSound::PlayCaijiWadiAudio};
+constinit const HandWork HandWork::kPole       {DefaultTool::HighTool, ImageMsg::NeedHighTool,    8,  40,  30, &PeopleSound::PlayCaijiAudio};
+constinit const HandWork HandWork::kInsecticide{DefaultTool::WormTool, ImageMsg::NeedChuchongji,  8,   0,   0, &PeopleSound::PlayCaijiAudioNoLoop};
+constinit const HandWork HandWork::kButchering {DefaultTool::Knife,    ImageMsg::NeedStoneKnife, 15, 150, 130, &PeopleSound::PlayCaijiAudio};
+// clang-format on
+
+bool HandWork::CheckTool() const {
+    return Require(!NeedsTool() || Slot(tool).IsOwned(), toolMissing);
+}
+
+bool HandWork::CheckStamina() const {
+    return Require(staminaNeeded == 0 || HealthManager::instance->myTiliNum >= staminaNeeded, ImageMsg::LoseTili);
+}
+
+void HandWork::Pay() const {
+    if (NeedsTool()) Slot(tool).CutStone(wear);
+    if (staminaCost > 0) HealthManager::instance->CostTineng(TinengChange::TiliChange, staminaCost);
+}
+
+void HandWork::Begin() const {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    player.ToCaiji();
+    if (NeedsTool()) player.ShowDefaultTool(tool);
+    (*player.peopleSound.*sound)();
+}
+
+void HandWork::End() {
+    PeoplePlayer::instance->ToIdle();
+    PeoplePlayer::instance->HideDefaultTool();
+}
+
+void HandWork::BeginBriefly() {
+    PeoplePlayer::instance->ToCaiji();
+    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+}
+
+namespace Yield {
+
+bool CheckRoom(int units) {
+    return Require(units == 0 || !HandWupingManager::instance->CheckPagIsEnough(units), ImageMsg::PackageFull);
+}
+
+void Give(const Items& items) {
+    for (const auto& [kind, count] : items) HandWupingManager::instance->AddHandThing(kind, count);
+    if (items.size() == 1) {
+        LookDetailNewManager::instance->GetOneWuping(items[0].first, items[0].second);
+    } else if (!items.empty()) {
+        LookDetailNewManager::instance->GetSomeWuping({items.begin(), items.end()});
+    }
+}
+
+void GiveAndReport(const Items& items) {
+    Give(items);
+    for (const auto& [kind, count] : items) TaskManager::instance->CheckGetSomeThing(kind, count);
+}
+
+}  // namespace Yield
