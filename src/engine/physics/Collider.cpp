@@ -59,7 +59,10 @@ void Collider::Measure() {
     const Vec3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
     const Shape shape = GetShape();
     volume = {.center = Owner().LocalToWorld(center)};
-    if (shape.box) {
+    if (shape.kind == Shape::Cylinder) {
+        volume.girth = shape.radius * std::max(scale.x, scale.z);
+        volume.core.y = shape.size.y * scale.y * 0.5f;
+    } else if (shape.kind == Shape::Box) {
         volume.core = glm::abs(shape.size) * scale * 0.5f;
         // The z axis, since a rotation on the screen leaves that one on the ground.
         if (scale.z > 0) volume.xAxis = Vec2(axes[2].z, -axes[2].x) / glm::length(Vec2(axes[2].z, axes[2].x));
@@ -93,6 +96,10 @@ Collider::Shape CapsuleCollider::GetShape() const {
     return {.size = Vec3(0, height, 0), .radius = radius};
 }
 
+Collider::Shape CylinderCollider::GetShape() const {
+    return {.kind = Shape::Cylinder, .size = Vec3(0, height, 0), .radius = radius};
+}
+
 void BoxCollider::Bind(Fields& field) {
     Collider::Bind(field);
     field("size", size);
@@ -104,7 +111,7 @@ void BoxCollider::SetSize(Vec3 value) {
 }
 
 Collider::Shape BoxCollider::GetShape() const {
-    return {.box = true, .size = size};
+    return {.kind = Shape::Box, .size = size};
 }
 
 void CharacterController::Move(Vec3 offset) {
@@ -114,7 +121,7 @@ void CharacterController::Move(Vec3 offset) {
 }
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-    registry.Add<SphereCollider, CapsuleCollider, BoxCollider, CharacterController, Body>();
+    registry.Add<SphereCollider, CapsuleCollider, CylinderCollider, BoxCollider, CharacterController, Body>();
 }
 
 }  // namespace engine

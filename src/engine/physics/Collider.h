@@ -39,7 +39,7 @@ public:
 protected:
     /// The shape before the object's scale. A sphere or capsule is as wide as its radius and `size.y` tall.
     struct Shape {
-        bool box = false;
+        enum { Rounded, Cylinder, Box } kind = Rounded;
         Vec3 size{1};
         float radius = 0.5f;
     };
@@ -93,6 +93,11 @@ protected:
     Shape GetShape() const override;
 
     float height = 1;
+};
+
+/// The same with flat ends, so it can be wide and low: a pond.
+class CylinderCollider : public CapsuleCollider {
+    Shape GetShape() const override;
 };
 
 /// Turns with its object's yaw.

@@ -42,10 +42,10 @@ Separation AcrossFaces(const Volume& a, const Volume& b) {
     return widest;
 }
 
-Separation Separate(const Volume& a, const Volume& b) {
+Separation SeparateCores(const Volume& a, const Volume& b) {
     if (!IsRound(a) && !IsRound(b)) return AcrossFaces(a, b);
     if (!IsRound(a)) {
-        const Separation reversed = Separate(b, a);
+        const Separation reversed = SeparateCores(b, a);
         return {reversed.gap, -reversed.away};
     }
     const Vec2 between = OnGround(a.center - b.center);
@@ -56,6 +56,11 @@ Separation Separate(const Volume& a, const Volume& b) {
     return {distance, (b.xAxis * outside.x + ZAxis(b) * outside.y) / distance};
 }
 
+Separation Separate(const Volume& a, const Volume& b) {
+    const Separation cores = SeparateCores(a, b);
+    return {cores.gap - a.girth - b.girth, cores.away};
+}
+
 float HeightGap(const Volume& a, const Volume& b) {
     return std::abs(a.center.y - b.center.y) - a.core.y - b.core.y;
 }
@@ -63,7 +68,7 @@ float HeightGap(const Volume& a, const Volume& b) {
 }  // namespace
 
 Vec3 Volume::Reach() const {
-    return Vec3(ReachAlong(*this, {1, 0}), core.y, ReachAlong(*this, {0, 1})) + skin;
+    return Vec3(ReachAlong(*this, {1, 0}) + girth, core.y, ReachAlong(*this, {0, 1}) + girth) + skin;
 }
 
 float Gap(const Volume& a, const Volume& b) {

@@ -14,6 +14,7 @@ struct Volume {
     Vec3 core{0};      ///< Half sizes along its own axes.
     Vec2 xAxis{1, 0};  ///< Its own x on the ground.
     float skin = 0;
+    float girth = 0;  ///< Widens it along the ground only: a cylinder's radius.
 
     /// Half sizes of the bounding box along the world's axes.
     Vec3 Reach() const;
