@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+class PeoplePlayer;
+
 /// Glides the camera rig after the player.
 class CameraMove : public engine::Singleton<CameraMove> {
 public:
@@ -22,9 +24,8 @@ private:
     static constexpr float kRestHeight = 1;
 
     void Bob();
-    engine::Sequence EndOdingTaskShake();
 
-    engine::Ref<engine::Object> player;
+    engine::Ref<PeoplePlayer> player;
     float speed = 2.5f;  ///< The share of the remaining way, per second.
     bool shakeDown = false;
     bool shakeUp = true;

@@ -29,11 +29,12 @@ public:
     void SetDayTimeValue(const DayLengths& lengths);
     /// Jumps into a phase, without a fade and without the events of its start.
     void ReloadSaveData(DayPhase phase, float time);
-    void TellChangeWeather();
 
     bool IfNight() const { return currentType == DayPhase::Night; }
     /// At dusk and at night.
     bool IfGhostShow() const { return currentType != DayPhase::Day; }
+    /// Seconds that the present phase lasts in all.
+    float PhaseLength() const;
     float GetLeftNightTime() const;
     void FastPlayDayTime(float seconds);
 
@@ -71,14 +72,15 @@ private:
     static constexpr float kCutHealthSeconds = 30;
 
     void RunClock();
+
     void EnterPhase(DayPhase phase);
     void BeginDusk();
     void BeginNight();
     void BeginDay();
     void ShowLeftTime() const;
-    void ShowLittleMapOfPhase();
+    void ShowPhase();
+    /// What the night layer fades towards.
     float Darkness() const;
-    void FadeOverlay();
     engine::Ref<NightPoint> FindLight(std::string_view tag) const;
     void AddLight(engine::Ref<engine::Object> target, std::string_view tag, float width);
 
@@ -86,7 +88,6 @@ private:
     engine::Ref<engine::NightLayer> night;
     std::map<std::string, engine::Ref<NightPoint>, std::less<>> points;
     float nightAlpha = 0.85f;
-    float changeNightTime = 0;  ///< Seconds for which the darkness may still fade.
-    float timeChange = 0;       ///< Until the HUD's clock is written again.
+    float timeChange = 0;  ///< Until the HUD's clock is written again.
     float cutHealthTime = kCutHealthSeconds;
 };

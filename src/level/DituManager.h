@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <string>
 
 #include "core/tables/LevelTables.h"
 #include "engine/scene/Object.h"
@@ -36,8 +34,8 @@ public:
 
 private:
     void StartCountFreeMap();
-    void ShowUnlocked(bool unlocked);
-    void ShowTempTime();
+    bool IsUnlocked() const;
+    void ShowButton();
     void ShowPicture();
     void ShowBuildThings();
     engine::Vec2 V3ToV2(engine::Vec3 pos) const;
@@ -50,7 +48,7 @@ private:
     engine::Ref<engine::Text> dituBtnNum;
 
     std::optional<MapExtent> extent;  ///< None on a level without a map.
-    std::map<std::string, engine::Ref<engine::Widget>> dituIcons;
+    engine::Vec2 pictureSize{0};
     bool unlockedForGood = false;
     float tempTime = 0;
     float freeMapCountTime = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -66,15 +65,13 @@ private:
     };
 
     void ShowRaidLevel();
+    void Recentre();
 
     engine::Ref<engine::Widget> rect;
     engine::Ref<engine::Object> littleMapMask, homeParent, itemParent, findItemParent, myPosIcon;
     engine::Ref<engine::CameraImage> picture;
     engine::Ref<engine::Image> animalAttackIcon;
-    std::array<engine::Sprite, 4> animalAttackSprites;  ///< By the difficulty of raids.
-    engine::Ref<engine::Image> npcHead;
-    engine::Ref<ItemShowIcon> npcTran;
-    bool npcShowOpen = false;
+    engine::Ref<ItemShowIcon> npcTran;  ///< The partner's head, while there is a partner.
 
     engine::Ref<engine::Object> playerPoint;
     engine::Vec3 playerPosition{0};  ///< What the icons are placed around.

@@ -19,6 +19,7 @@
 #include "engine/scene/Object.h"
 #include "level/BasePlace.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SqliteUtil.h"
 
 class BaseWupi;
 class PeoplePlayer;
@@ -26,7 +27,7 @@ struct LevelSave;
 
 /// The running level (place): loads its saved state, streams its objects around the player, keeps the books of what
 /// changed, and saves. Main thread only; the save thread works on a LevelSave of its own. On the training level it
-/// has no `placeData`, and streams, records and saves nothing.
+/// has no `placeData`, and streams, records and saves nothing. Each concern has its source file in place/.
 class PlaceManager : public engine::Singleton<PlaceManager> {
 public:
     /// The categories of `AddFoodHistory`.
@@ -157,10 +158,12 @@ private:
 
     void ApplyChange(PlaceParam& param);
     void AdmitDueReturns();
+    SqliteUtil::Regrowth CurrentRegrowth() const;
 
     void BeginSave();
     void SaveMyPersonalData() const;
     void SaveLevelProgress();
+    void CollectRows();
     void FollowSave();
     void InstallRebuiltGrid();
     void KeepForNextSave();

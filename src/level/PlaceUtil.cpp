@@ -2,12 +2,154 @@
 
 #include <array>
 
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "engine/scene/Scenes.h"
 #include "level/BasePlace.h"
+#include "level/LevelNumbers.h"
+#include "level/PlaceConstants.h"
+#include "level/PlaceManager.h"
 #include "levels/Places.h"
+#include "persistence/GameDataFileUtil.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/Storage.h"
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "world_objects/BaseWupi.h"
+
+namespace {
+
+using PlaceConstants::nituThings;
+using PlaceConstants::plantsThings;
+
+/// The lines of the resource that a build takes.
+struct Placements {
+    PlaceGrid grid;
+    std::vector<PlaceParam> neverStreamed;
+};
+
+/// False for a kind that has no template.
+bool FillTemplate(PlaceParam& object) {
+    const std::string_view* path = PlaceConstants::prefabMap.Find(object.wpType);
+    if (path) object.prefabName = *path;
+    return path != nullptr;
+}
+
+Placements ReadPlacements(const BasePlace& place, const SqliteUtil::KindTest& isWanted) {
+    Placements placements;
+    for (PlaceParam& object : GameDataFileUtil::ParsePlaceLines(place.ListNewObjDatas())) {
+        if (!isWanted(object.wpType) || !FillTemplate(object)) continue;
+        if (PlaceConstants::alwaysShow.contains(object.wpType)) {
+            placements.neverStreamed.push_back(std::move(object));
+        } else {
+            AddToGrid(placements.grid, object);
+        }
+    }
+    return placements;
+}
+
+void AddRows(PlaceGrid& grid, std::vector<PlaceParam> rows, std::string_view carriedTag = {}) {
+    for (PlaceParam& row : rows) {
+        if (row.wpTag != carriedTag && FillTemplate(row)) AddToGrid(grid, row);
+    }
+}
+
+BaseWupi& Create(std::string_view path, float kind) {
+    BaseWupi& object = *engine::Instantiate<BaseWupi>(path);
+    object.wpType = kind;
+    return object;
+}
+
+void CreateAll(const std::vector<PlaceParam>& objects) {
+    for (const PlaceParam& object : objects) {
+        Create(object.prefabName, object.wpType).BeShow(object.pos, object.scale, object.wpTag, object.status, true);
+    }
+}
+
+void CreateStoredPlots(int level) {
+    for (const PlacePlantParam& plot : SqliteUtil::GetLevelPlantsDatas(level)) {
+        if (const auto* path = PlaceConstants::prefabMap.Find(plot.wpType))
+            Create(*path, plot.wpType).BeShowPlant(plot);
+    }
+}
+
+/// Stores the tracked objects and the soil plots among lines that the save database has not seen yet.
+void StoreNewRows(int level, const Placements& placements, bool withPlots) {
+    for (const PlaceParam& object : placements.neverStreamed) {
+        if (withPlots && nituThings.contains(object.wpType)) SqliteUtil::InitSaveLevelNituData(level, object);
+    }
+    SqliteUtil::InitSaveLevelData(level, placements.grid, PlaceUtil::IsTracked, PlaceUtil::IsMovable);
+}
+
+/// They are stored at once, as they are given only once and the player may leave without saving.
+void GiveStartItems(int level) {
+    const bool givesCloth = level == Level::kIsland || level == Level::kSnowMountain || level == Level::kDelta;
+    HandWupingManager& bag = *HandWupingManager::instance;
+    bag.AddHandThing(Wuping::Shiban, 2);
+    bag.AddHandThing(givesCloth ? Wuping::Pobu : Wuping::BigLeaf, 1);
+    if (Constants::familyScene.contains(level)) bag.AddHandThing(Wuping::Xiangjiao, 3);
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, level, PlaceManager::GetMyHandWupingStr());
+
+    if (level == Level::kSnowMountain) {
+        PeoplePlayer::instance->ToWearAtSnowMountainFirst();
+        PeoplePlayer::instance->SaveClothesData(level);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<BasePlace> PlaceUtil::LoadPlaceData(int level) {
     constexpr std::array kPlaces = {Place1, Place2, Place3, Place4,  Place5,  Place6,
                                     Place7, Place8, Place9, Place10, Place11, Place12};
     if (level < 1 || level > std::ssize(kPlaces)) return nullptr;
     return std::make_unique<BasePlace>(level, kPlaces[level - 1]());
+}
+
+bool PlaceUtil::IsTracked(float kind) {
+    return PlaceConstants::flushMap.contains(kind);
+}
+
+bool PlaceUtil::IsMovable(float kind) {
+    return PlaceConstants::needSaveOldPos.contains(kind);
+}
+
+PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Regrowth& regrowth) {
+    const int level = GameData::gameLevel;
+    const bool hasInit = SqliteUtil::IfLevelHasInit(level);
+    const bool plantsInit = SqliteUtil::IfLevelPlantsHasInit(level);
+    const auto isStored = [&](float kind) {
+        if (nituThings.contains(kind)) return plantsInit;
+        return hasInit && IsTracked(kind) && (plantsInit || !plantsThings.contains(kind));
+    };
+
+    Placements placements = ReadPlacements(place, [&](float kind) { return !isStored(kind); });
+    std::vector<PlaceParam> rows = hasInit ? SqliteUtil::GetLevelDatas(level, regrowth) : std::vector<PlaceParam>();
+    CreateAll(placements.neverStreamed);
+    if (plantsInit) CreateStoredPlots(level);
+
+    if (!hasInit || !plantsInit) {
+        const bool stored = Storage::Transact([&] {
+            StoreNewRows(level, placements, !plantsInit);
+            if (!hasInit) GiveStartItems(level);
+        });
+        if (!stored) throw DatabaseError("The save could not be written.");
+    }
+    if (!hasInit && level == Level::kJungle) PeoplePlayer::instance->SayFirstWords();
+
+    AddRows(placements.grid, std::move(rows));
+    return std::move(placements.grid);
+}
+
+PlaceGrid PlaceUtil::BuildAllThingsOnlinePlayer2(const BasePlace& place) {
+    Placements placements =
+        ReadPlacements(place, [](float kind) { return !IsTracked(kind) || nituThings.contains(kind); });
+    CreateAll(placements.neverStreamed);
+    return std::move(placements.grid);
+}
+
+PlaceGrid PlaceUtil::RebuildGrid(int level, const BasePlace& place, const SqliteUtil::Regrowth& regrowth,
+                                 std::string_view carriedTag) {
+    PlaceGrid grid = ReadPlacements(place, [](float kind) { return !IsTracked(kind); }).grid;
+    AddRows(grid, SqliteUtil::GetLevelDatas(level, regrowth), carriedTag);
+    return grid;
 }

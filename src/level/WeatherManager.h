@@ -52,8 +52,6 @@ private:
     void SetAtOnce(float newLevel);
     void StartRain(float rate, float volume);
     void StopRain();
-    void StartSnow(float rate);
-    void StopSnow();
     void FadeSound();
 
     std::vector<engine::Ref<engine::Particles>> rains;  ///< The drops and their splashes.

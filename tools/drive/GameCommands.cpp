@@ -5,12 +5,18 @@
 #include "drive/Vocabulary.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "level/DayManager.h"
+#include "level/WeatherManager.h"
+#include "level/entry/GameBeforeEnity.h"
+#include "player/vitals/HealthManager.h"
 
 namespace drive {
 namespace {
 
 constexpr int kTrainingLevel = 0;
 constexpr int kLastLevel = 12;
+constexpr float kCurtainSeconds = 10;
+constexpr float kLastingWeatherSeconds = 1e6f;
 
 void EnterLevel(Driver& driver, Words& words) {
     const int level = words.Integer();
@@ -21,6 +27,25 @@ void EnterLevel(Driver& driver, Words& words) {
     engine::Time::SetScale(1);
     engine::Scenes::Load(level == kTrainingLevel ? "TrainPlay" : "GamePlayNew");
     driver.AwaitScene();
+    if (!driver.WaitUntil([] { return !GameBeforeEnity::IsDown(); }, kCurtainSeconds))
+        throw Failure("the curtain stays down");
+}
+
+void SetDay(Driver&, Words& words) {
+    HealthManager::instance->ReloadDayData(words.Integer());
+}
+
+void SetPhase(Driver&, Words& words) {
+    const std::optional<DayPhase> phase = engine::ParseEnum<DayPhase>(words.Text());
+    if (!phase) throw Failure("the phases are Day, Dusk and Night");
+    DayManager& day = *DayManager::instance;
+    day.ReloadSaveData(*phase, 0);
+    if (words.Accept("ending")) day.FastPlayDayTime(day.PhaseLength());
+}
+
+void SetWeather(Driver&, Words& words) {
+    const float level = words.Number();
+    WeatherManager::instance->ReloadSaveData(level, level, words.AtEnd() ? kLastingWeatherSeconds : words.Number());
 }
 
 void Spawn(Driver& driver, Words& words) {
@@ -34,6 +59,9 @@ void Spawn(Driver& driver, Words& words) {
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.commands["spawn"] = Spawn;
+    vocabulary.commands["day"] = SetDay;
+    vocabulary.commands["phase"] = SetPhase;
+    vocabulary.commands["weather"] = SetWeather;
     vocabulary.values["level"] = [](Words&) { return std::to_string(GameData::gameLevel); };
 }
 

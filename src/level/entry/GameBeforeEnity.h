@@ -15,6 +15,8 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// A pause behind it could be neither seen nor ended.
+    static bool IsDown() { return instance && instance->IsRunning(); }
     void SetPlayer2Start() { onlineStop = false; }
     void EndMengban();
 

@@ -1,0 +1,318 @@
+#include "level/ExitManager.h"
+
+#include "account/RankManager.h"
+#include "account/RankingUtil.h"
+#include "catalogue/BuildUtil.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/LangUtil.h"
+#include "core/OnlineConstants.h"
+#include "engine/Basics.h"
+#include "engine/ui/Controls.h"
+#include "level/PlaceManager.h"
+#include "level/entry/GameBeforeEnity.h"
+#include "online/OnlineBoardManager.h"
+#include "online/OnlineOtherManager.h"
+#include "persistence/PrefsUtil.h"
+#include "player/PeoplePlayer.h"
+#include "player/vitals/HealthManager.h"
+#include "player/voice/PeopleSound.h"
+#include "ui/hud/GMManager.h"
+
+namespace {
+
+constexpr int kSaveDone = 100;
+constexpr float kSaveTimeLimit = 8;
+constexpr float kAutoSaveCooldown = 20;
+constexpr float kChildModePeriod = 60;
+constexpr int kVerifiedMinor = 2;
+
+constexpr std::string_view kYouthModeRefusal = "受青少年模式限制，无法再体验游戏。";
+constexpr Phrase kDangerMsg[] = {
+    {"快要饿死了", "快要餓死了", "Really hungry"},
+    {"快要渴死了", "快要渴死了", "Really thirsty"},
+    {"病的很严重", "病的很嚴重", "Feeling sick"},
+    {"感觉有点饿", "感覺有點餓", "Really hungry"},
+    {"感觉有点渴", "感覺有點渴", "Really thirsty"},
+    {"体力快不行", "體力快不行", "Really tired"},
+    {"感觉生病了", "感覺生病了", "Feeling sick"},
+    {"需要吃肉类食物", "需要吃肉類食物", "Need to eat meat"},
+    {"需要吃蔬果类食物", "需要吃蔬果類食物", "Need to eat fruits and vegetables"},
+    {"需要吃碳水化合物食物", "需要吃碳水化合物食物", "Need to eat carbohydrate food"},
+};
+
+void Toast(LangKey text, float seconds) {
+    GMManager::instance->ShowText(LangUtil::GetValue(text), seconds);
+}
+
+PeopleSound& Sounds() {
+    return *PeoplePlayer::instance->peopleSound;
+}
+
+/// A save must not trap the player in a state that he cannot survive.
+bool IsBodySafe() {
+    const HealthManager& stats = *HealthManager::instance;
+    return stats.myShiwuNum >= Constants::shiwuDangerMax && stats.myWaterNum >= Constants::waterDangerMax &&
+           stats.myHealthNum >= Constants::healthDangerMax;
+}
+
+LangKey CauseOfDeath() {
+    if (HealthManager::instance->myShiwuNum < 1) return LangKey::IAmDieByHungry;
+    return HealthManager::instance->myWaterNum < 1 ? LangKey::IAmDieByThirsty : LangKey::IAmDieBySick;
+}
+
+std::string DayCount() {
+    return LangUtil::Format(LangKey::TheNumDay, HealthManager::instance->dayNum);
+}
+
+void PauseFor(engine::Object& board) {
+    Sounds().EndAudio();
+    Sounds().PlayJiemianBoard();
+    engine::Time::SetScale(0);
+    board.SetActive(true);
+}
+
+void TellSecondPlayer(std::string_view command) {
+    if (OnlineConstants::IsHost()) OnlineOtherManager::instance->MainToPlayer2CommandToServer(command);
+}
+
+void EndOnlinePlay() {
+    if (OnlineBoardManager::instance) OnlineBoardManager::instance->ShutDownOnline();
+}
+
+void UploadRanking() {
+    if (RankManager::instance) RankManager::instance->UploadRankingData(HealthManager::instance->dayNum);
+}
+
+void LeaveLevel(bool comeBack) {
+    engine::Time::SetScale(1);
+    GameData::toGamePlay = comeBack;
+    engine::Scenes::Load("Loading");
+}
+
+}  // namespace
+
+void ExitManager::Choice::Bind(engine::Fields& field) {
+    field("usable", usable);
+    field("gray", gray);
+}
+
+void ExitManager::Choice::SetUsable(bool value) const {
+    usable->SetActive(value);
+    gray->SetActive(!value);
+}
+
+void ExitManager::Bind(engine::Fields& field) {
+    field("allObj", allObj);
+    field("gameOverObj", gameOverObj);
+    field("loadFailureObj", loadFailureObj);
+    field("resume", resume);
+    field("save", save);
+    field("back", back);
+    field("saveAndBack", saveAndBack);
+    field("dayText", dayText);
+    field("sceneTitle", sceneTitle);
+    field("iconSprite", iconSprite);
+    field("gameOverDayText", gameOverDayText);
+    field("whyDieText", whyDieText);
+    field("loadFailureText", loadFailureText);
+    field.OnClick("resumeBtn", [this] { ResumeExit(); });
+    field.OnClick("saveBtn", [this] { SaveGame(); });
+    field.OnClick("saveAndBackBtn", [this] { SaveGameAndQuit(); });
+    field.OnClick("reloadBtn", [this] { ReloadGame(); });
+    for (const char* name : {"backBtn", "giveUpBtn", "leaveBtn"}) field.OnClick(name, [this] { BackToMenu(); });
+    for (const char* name : {"saveGrayBtn", "saveAndBackGrayBtn"}) field.OnClick(name, [this] { WillDieCantSave(); });
+    field.State("saving", saving);
+    field.State("saveSuccess", saveSuccess);
+}
+
+void ExitManager::OnCreate() {
+    childModeStopPlay = PrefsUtil::NeedPeopleMode() && PrefsUtil::GetFcmAuthDataType() == kVerifiedMinor;
+}
+
+void ExitManager::OnFrame() {
+    if (OnlineConstants::IsSecondPlayer()) return;
+    if (childModeStopPlay) ChildModeLoadWait();
+    if (saving) FollowSave();
+    if (autoSaveCd > 0) autoSaveCd -= engine::Time::Delta();
+}
+
+void ExitManager::OpenExit() {
+    if (OnlineConstants::IsSecondPlayer()) return OnlineBoardManager::instance->OpenOnlineBoard();
+    if (saving || allObj->IsActive() || gameOverObj->IsActive() || loadFailureObj->IsActive()) return;
+    if (GameBeforeEnity::IsDown() || PeoplePlayer::instance->DoingSomething()) return;
+    if (PeoplePlayer::instance->inDangerNum > 0) return Toast(LangKey::DangerAnimalLookAtMe, 4);
+
+    ShowLevel();
+    saveSuccess = false;
+    CheckPeopleStatus();
+    PauseFor(*allObj);
+    TellSecondPlayer("StopGame");
+}
+
+void ExitManager::ShowLevel() {
+    const SceneInfo* info = Constants::sceneInfoMap.Find(GameData::gameLevel);
+    if (!info) return;
+    iconSprite->sprite = BuildUtil::GetSceneSprite(GameData::gameLevel);
+    sceneTitle->text = LangUtil::Pick(info->name);
+}
+
+void ExitManager::CheckPeopleStatus() {
+    dayText->text = DayCount();
+    resume.SetUsable(true);
+    back.SetUsable(true);
+    save.SetUsable(IsBodySafe());
+    saveAndBack.SetUsable(IsBodySafe());
+}
+
+void ExitManager::ResumeExit() {
+    if (saving || RefusesMinor()) return;
+    Sounds().PlayCancelBoard();
+    engine::Time::SetScale(1);
+    allObj->SetActive(false);
+    TellSecondPlayer("StartGame");
+}
+
+void ExitManager::ReloadGame() {
+    if (!saving) LeaveLevel(true);
+}
+
+void ExitManager::BackToMenu() {
+    if (saving) return;
+    EndOnlinePlay();
+    LeaveLevel(false);
+}
+
+void ExitManager::WillDieCantSave() {
+    if (!saving && !saveSuccess) Toast(LangKey::CanNotSaveByDangerBody, 2);
+}
+
+void ExitManager::ClickWhatTypeDanger(int type) {
+    if (type >= 0 && type < std::ssize(kDangerMsg)) GMManager::instance->ShowText(LangUtil::Pick(kDangerMsg[type]), 2);
+}
+
+void ExitManager::OpenGameOver() {
+    if (saving) return;
+    whyDieText->text = LangUtil::GetValue(CauseOfDeath());
+    gameOverDayText->text = DayCount();
+    PauseFor(*gameOverObj);
+    EndOnlinePlay();
+}
+
+void ExitManager::OpenLoadFailure(std::string_view reason) {
+    loadFailureText->text = reason;
+    GameBeforeEnity::instance->EndMengban();
+    engine::Time::SetScale(0);
+    loadFailureObj->SetActive(true);
+}
+
+void ExitManager::SaveGame() {
+    if (OnlineConstants::IsSecondPlayer() || saving) return;
+    for (const Choice& choice : {resume, save, back, saveAndBack}) choice.SetUsable(false);
+    Toast(LangKey::DoSaving, 4);
+    StartSave(false);
+}
+
+void ExitManager::SaveGameAndQuit() {
+    if (OnlineConstants::IsSecondPlayer() || saving) return;
+    SaveGame();
+    ifQuit = true;
+    EndOnlinePlay();
+}
+
+void ExitManager::AutoSaveGame(float waitTime) {
+    const PeoplePlayer& player = *PeoplePlayer::instance;
+    if (OnlineConstants::IsSecondPlayer() || saving || autoSaveCd > 0) return;
+    if (player.IfDoPickThing() || player.inDangerNum > 0 || !IsBodySafe()) return;
+    autoSaveCd = kAutoSaveCooldown;
+    Start(StartAutoSaveGame(waitTime));
+}
+
+engine::Sequence ExitManager::StartAutoSaveGame(float waitTime) {
+    co_await engine::Seconds(waitTime);
+    if (PeoplePlayer::instance->IfDoPickThing()) co_return;
+    Toast(LangKey::AutoSaveGame, 2);
+    co_await engine::RealSeconds(1);
+    // The player may have sickened or died since the request, and the last good save must outlive that.
+    if (!PeoplePlayer::instance->IfDoPickThing() && !saving && IsBodySafe()) StartSave(true);
+}
+
+void ExitManager::StartSave(bool automatic) {
+    saving = true;
+    ifAutoSave = automatic;
+    ifQuit = false;
+    checkSaveTime = 0;
+    myProcess = 0;
+    GMManager::instance->ShowJinduObj();
+    PlaceManager::instance->SaveChangeDataObj();
+}
+
+void ExitManager::GetSaveProcess(int jindu) {
+    myProcess = jindu;
+}
+
+void ExitManager::FollowSave() {
+    GMManager::instance->SetJinduValue(myProcess);
+    checkSaveTime += engine::Time::RealDelta();
+    if (myProcess >= kSaveDone) {
+        SaveGameSuccess();
+    } else if (checkSaveTime > kSaveTimeLimit) {
+        GiveUpSave();
+    }
+}
+
+void ExitManager::EndSave() {
+    saving = false;
+    GMManager::instance->HideJinduObj();
+}
+
+void ExitManager::SaveGameSuccess() {
+    EndSave();
+    Toast(LangKey::SaveGameSuccess, 3);
+    if (!ifAutoSave) saveSuccess = true;
+    if (ifQuit) {
+        Start(QuitSuccess());
+        return;
+    }
+    resume.SetUsable(true);
+    back.SetUsable(true);
+    UploadRanking();
+}
+
+void ExitManager::GiveUpSave() {
+    EndSave();
+    Toast(LangKey::SaveDataErrorPlsRetry, 3);
+    PlaceManager::instance->inSaveCleaning = false;
+    CheckPeopleStatus();
+}
+
+engine::Sequence ExitManager::QuitSuccess() {
+    co_await engine::RealSeconds(1.5f);
+    Toast(LangKey::DoQuiting, 2);
+    co_await engine::RealSeconds(2);
+    LeaveLevel(false);
+}
+
+/// Says so, too.
+bool ExitManager::RefusesMinor() const {
+    if (!childModeStopPlay || RankingUtil::PeopleModeCanPlayTime()) return false;
+    GMManager::instance->ShowText(kYouthModeRefusal, 3);
+    return true;
+}
+
+void ExitManager::ChildModeLoadWait() {
+    if ((childModeTimeBet -= engine::Time::RealDelta()) > 0) return;
+    childModeTimeBet = kChildModePeriod;
+    if (RefusesMinor()) OpenExit();
+}
+
+void ExitManager::SyncOnlineStopGame() {
+    engine::Time::SetScale(0);
+    Toast(LangKey::FriendStopGame, 120);
+}
+
+void ExitManager::SyncOnlineStartGame(bool stopGame, bool stopApp) {
+    if (stopGame || stopApp) return;
+    engine::Time::SetScale(1);
+    Toast(LangKey::FriendResumeGame, 2);
+}

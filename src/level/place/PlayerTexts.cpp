@@ -1,0 +1,92 @@
+// PlaceManager: the texts in which the player's bag, tools and stats are saved and sent to the host.
+
+#include <fmt/ranges.h>
+
+#include "level/PlaceManager.h"
+#include "level/place/SavedNumbers.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/ToolDefaultManager.h"
+#include "player/tools/ToolManager.h"
+#include "player/vitals/HealthManager.h"
+
+namespace {
+
+/// The entries of a text such as "Shiban:2,BigLeaf:1", without those that are malformed.
+std::vector<std::pair<std::string_view, int>> ParseCounts(std::string_view text) {
+    std::vector<std::pair<std::string_view, int>> counts;
+    for (const std::string_view entry : engine::Split(text, ",")) {
+        const std::vector<std::string_view> parts = engine::Split(entry, ":");
+        if (parts.size() < 2) continue;
+        if (const std::optional<int> count = engine::ParseInt(parts[1])) counts.emplace_back(parts[0], *count);
+    }
+    return counts;
+}
+
+enum class WhenSpent { Gone, Kept };
+
+/// Calls `visit(name, tool, its number, whenSpent)` for each tool, in the saved order.
+void ForEachTool(const auto& visit) {
+    ToolDefaultManager& durable = *ToolDefaultManager::instance;
+    ToolManager& held = *ToolManager::instance;
+    visit("ToolKnife", *durable.knife, durable.knife->num, WhenSpent::Gone);
+    visit("ToolAx", *durable.ax, durable.ax->num, WhenSpent::Gone);
+    visit("ToolWadiqi", *durable.wadiqi, durable.wadiqi->num, WhenSpent::Gone);
+    visit("ToolHigh", *durable.highTool, durable.highTool->num, WhenSpent::Gone);
+    visit("ToolWorm", *durable.worm, durable.worm->num, WhenSpent::Gone);
+    visit("ToolNeedle", *durable.needle, durable.needle->num, WhenSpent::Gone);
+    visit("ToolFire", *held.toolHuoba, held.toolHuoba->time, WhenSpent::Gone);
+    visit("ToolStone", *held.toolStone, held.toolStone->num, WhenSpent::Gone);
+    visit("ToolZuzi", *held.toolZuzi, held.toolZuzi->num, WhenSpent::Gone);
+    visit("ToolBaozhu", *held.toolBaozhu, held.toolBaozhu->num, WhenSpent::Gone);
+    visit("ToolGong", *held.toolGong, held.toolGong->num, WhenSpent::Kept);
+    visit("ToolFishing", *held.toolFish, held.toolFish->num, WhenSpent::Kept);
+}
+
+}  // namespace
+
+void PlaceManager::InitHandWupingData(std::string_view text) {
+    for (const auto& [name, count] : ParseCounts(text)) {
+        const std::optional<Wuping> item = engine::ParseEnum<Wuping>(name);
+        if (item && count > 0) HandWupingManager::instance->AddHandThing(*item, count);
+    }
+}
+
+void PlaceManager::InitToolData(std::string_view text) {
+    for (const auto& saved : ParseCounts(text)) {
+        ForEachTool([&](std::string_view name, auto& tool, int, WhenSpent) {
+            if (name == saved.first && saved.second >= 0) tool.SetSaveDataEnable(saved.second);
+        });
+    }
+}
+
+void PlaceManager::InitHealthData(std::string_view text) {
+    const SavedNumbers saved(text);
+    if (saved.size() < 4) return;
+    HealthManager& stats = *HealthManager::instance;
+    stats.ReloadSaveData(saved.ValueOr(0, stats.myShiwuNum), saved.ValueOr(1, stats.myWaterNum),
+                         saved.ValueOr(2, stats.myTiliNum), saved.ValueOr(3, stats.myHealthNum));
+}
+
+std::optional<std::string> PlaceManager::GetMyHandWupingStr() {
+    std::vector<std::string> entries;
+    for (const auto& [item, count] : HandWupingManager::instance->handThings) {
+        if (count > 0) entries.push_back(fmt::format("{}:{}", engine::NameOf(item), count));
+    }
+    if (entries.empty()) return std::nullopt;
+    return fmt::format("{}", fmt::join(entries, ","));
+}
+
+std::string PlaceManager::GetToolInfo() {
+    std::vector<std::string> entries;
+    ForEachTool([&](std::string_view name, const auto& tool, int number, WhenSpent whenSpent) {
+        if (tool.IsOwned() && (number > 0 || whenSpent == WhenSpent::Kept)) {
+            entries.push_back(fmt::format("{}:{}", name, number));
+        }
+    });
+    return fmt::format("{}", fmt::join(entries, ","));
+}
+
+std::string PlaceManager::GetMyTiliInfo() {
+    const HealthManager& stats = *HealthManager::instance;
+    return SavedNumbers::Join({stats.myShiwuNum, stats.myWaterNum, stats.myTiliNum, stats.myHealthNum});
+}

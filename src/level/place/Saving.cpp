@@ -1,0 +1,200 @@
+// PlaceManager: the main thread's two ends of a save, the snapshot and what follows from the outcome.
+
+#include "animals/family/SefraManager.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/OnlineConstants.h"
+#include "core/Settings.h"
+#include "engine/Errors.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "level/DayManager.h"
+#include "level/ExitManager.h"
+#include "level/LevelNumbers.h"
+#include "level/PlaceManager.h"
+#include "level/PlantsManager.h"
+#include "level/WeatherManager.h"
+#include "level/place/LevelSave.h"
+#include "level/place/SavedNumbers.h"
+#include "persistence/PrefsUtil.h"
+#include "player/PeoplePlayer.h"
+#include "player/vitals/HealthManager.h"
+#include "quests/HideTaskManager.h"
+#include "tasks/TaskManager.h"
+#include "world_objects/BaseWupi.h"
+
+namespace {
+
+constexpr int kDone = 100;
+
+void ReportToServer(const std::string& stage, const std::string& error) {
+    if (!GameData::debug || !Settings::HttpUrl) return;
+    const std::string platform(engine::NameOf(engine::Platform::Kind()));
+    engine::Http::Post(*Settings::HttpUrl + "velunder/error",
+                       {{"sql", stage}, {"errorText", error}, {"phoneType", platform}});
+}
+
+void ReportFault(const std::string& stage, const std::exception& error) {
+    engine::Errors::Report(stage, error.what());
+    ReportToServer(stage, error.what());
+}
+
+/// One broken thing must not keep the player from saving all the rest.
+std::vector<PlaceSave> CollectRecords(const std::vector<engine::Ref<BaseWupi>>& things) {
+    std::vector<PlaceSave> records;
+    for (const engine::Ref<BaseWupi> thing : things) {
+        if (!thing || thing->Owner().IsBeingDestroyed()) continue;
+        try {
+            if (std::optional<PlaceSave> record = thing->GetPlaceSave()) records.push_back(std::move(*record));
+        } catch (const std::exception& error) {
+            ReportFault("myplacedata error", error);
+        }
+    }
+    return records;
+}
+
+}  // namespace
+
+void PlaceManager::SaveChangeDataObj() {
+    if (!loaded || OnlineConstants::IsSecondPlayer()) return;
+    ExitManager::instance->GetSaveProcess(0);
+    if (save) {
+        saveIsWaiting = true;
+    } else {
+        BeginSave();
+    }
+}
+
+void PlaceManager::WaitForSave() const {
+    writer.Wait();
+}
+
+void PlaceManager::BeginSave() {
+    AdmitDueReturns();
+    save = std::make_shared<LevelSave>();
+    save->tasks = std::exchange(unsavedFinishedTasks, {});
+    try {
+        writer.HoldPrefs([&] {
+            if (TaskManager::instance) {
+                std::ranges::copy(TaskManager::instance->SaveTasksAndChangeUI(), std::back_inserter(save->tasks));
+            }
+            SaveMyPersonalData();
+            SaveLevelProgress();
+        });
+        CollectRows();
+    } catch (const std::exception& error) {
+        // Rows that were stored beside half of the preferences would double or lose items.
+        ReportFault("save prefsplayer data error", error);
+        KeepForNextSave();
+        save.reset();
+        return;
+    }
+
+    movedSinceSnapshot = false;
+    inSaveCleaning = true;
+    ExitManager::instance->GetSaveProcess(save->progress);
+    writer.Start([rows = save] { rows->SyncSaveAllData(); });
+}
+
+void PlaceManager::SaveMyPersonalData() const {
+    const int level = GameData::gameLevel;
+    const DayManager& day = *DayManager::instance;
+    const WeatherManager& weather = *WeatherManager::instance;
+    const auto store = [&](PrefsPlayerInfo which, const std::optional<std::string>& text) {
+        PrefsUtil::SetPrefsPlayerInfo(which, level, text);
+    };
+
+    store(PrefsPlayerInfo::PlayerHandThings, GetMyHandWupingStr());
+    store(PrefsPlayerInfo::PlayerHealthInfo, GetMyTiliInfo());
+    store(PrefsPlayerInfo::PlayerWeather, SavedNumbers::Join({static_cast<float>(day.currentType), day.currentTime,
+                                                              weather.level, weather.time, weather.nextLevel}));
+    store(PrefsPlayerInfo::PlayerTool, GetToolInfo());
+    store(PrefsPlayerInfo::PlayerInfo, SavedNumbers::Join(PeoplePlayer::instance->Position()));
+    store(PrefsPlayerInfo::PlayerCamera, SavedNumbers::Join(day.Position()));
+    PrefsUtil::SetGameLevelDay(level, HealthManager::instance->dayNum);
+    PrefsUtil::SetBigAnimalDay(level, bigAnimalDay);
+    PrefsUtil::SetMiddleAnimalDay(level, middleAnimalDay);
+    PrefsUtil::SetAttackAnimalDay(level, attackAnimalDay);
+    PrefsUtil::SetFishingToolCount(level, fishingToolCount);
+    PeoplePlayer::instance->SaveClothesData(level);
+}
+
+/// What is paid or counted here stays with the writer after a failure, so it is handed over only once.
+void PlaceManager::SaveLevelProgress() {
+    const int level = GameData::gameLevel;
+    if (PrefsUtil::GetLevelStatus(level) == PrefsUtil::kLevelStarted &&
+        HealthManager::instance->dayNum >= Constants::sceneMainTaskDayMap.at(level)) {
+        PrefsUtil::SetLevelStatus(level, PrefsUtil::kLevelPassed);
+    }
+    PrefsUtil::SetLevelCanBackup(level, 1);
+    if (mudiaoAddGold > 0) PrefsUtil::AddGoldLuoboNum(std::exchange(mudiaoAddGold, 0));
+    for (const auto& [param, count] : std::exchange(rankingMap, {})) PrefsUtil::AddRankingParam(param, level, count);
+
+    switch (level) {
+        case Level::kDream: PrefsUtil::SetDreamTianxieGouNum(extraInt); break;
+        case Level::kSnowMountain: PrefsUtil::SetShuqinDayNum(extraInt); break;
+        case Level::kSteppe:
+            PrefsUtil::SetDacaomeiPlantNum(extraInt);
+            PrefsUtil::SetMengguBihuaMessage(extraStr);
+            break;
+        case Level::kUnderworld: PrefsUtil::SetYoumingMusicSign(HideTaskManager::instance->getMusicSignList); break;
+    }
+    if (Constants::familyScene.contains(level)) {
+        if (const auto family = SefraManager::instance->GetFamilySaveData())
+            PrefsUtil::SetFamilyDateStr(level, *family);
+    }
+}
+
+void PlaceManager::CollectRows() {
+    save->level = GameData::gameLevel;
+    if (!GameData::testModel) save->place = placeData;
+    save->changes = changeObjs;
+    if (HideTaskManager::instance) save->stages = HideTaskManager::instance->SaveHideTasks();
+    save->builtThings = CollectRecords(mySaveData);
+    save->food = std::exchange(foodHistory, {});
+    save->plots = PlantsManager::instance->SavePlantsData();
+    save->secondPlayers = onlineSaveRoles;
+    save->regrowth = CurrentRegrowth();
+    save->carriedTag = PeoplePlayer::instance->lastPickUpTag;
+}
+
+void PlaceManager::FollowSave() {
+    const std::optional<SaveWriter::Result> result = writer.TakeResult();
+    // While a newer save waits, the board has given this one up and must not take its progress for the other's.
+    if (!saveIsWaiting) ExitManager::instance->GetSaveProcess(result && result->saved ? kDone : save->progress.load());
+    if (!result) return;
+
+    inSaveCleaning = false;
+    if (result->saved) {
+        InstallRebuiltGrid();
+    } else {
+        ReportToServer("save sqlite error", result->error);
+        KeepForNextSave();
+    }
+    // It holds a whole grid, which takes too long to free within a frame.
+    disposal = std::async(std::launch::async, [finished = std::move(save)]() mutable { finished.reset(); });
+    if (std::exchange(saveIsWaiting, false)) BeginSave();
+}
+
+/// The old grid stays, with the whole book, if it is being walked or if things were carried about in it meanwhile.
+void PlaceManager::InstallRebuiltGrid() {
+    if (!save->rebuiltGrid || cleaning || movedSinceSnapshot) return;
+    AdmitDueReturns();
+    datas.swap(*save->rebuiltGrid);
+    for (const auto& [tag, written] : save->changes) {
+        const auto live = changeObjs.find(tag);
+        if (live != changeObjs.end() && live->second == written) changeObjs.unordered_erase(live);
+    }
+}
+
+/// Takes back what a failed save was handed and no one else still has.
+void PlaceManager::KeepForNextSave() {
+    std::ranges::copy_if(save->tasks, std::back_inserter(unsavedFinishedTasks), &TaskParam::IsFinished);
+    for (const auto& [day, unsaved] : save->food) {
+        PlaceFood& food = foodHistory[day];
+        food.meatFoodValue += unsaved.meatFoodValue;
+        food.fruitFoodValue += unsaved.fruitFoodValue;
+        food.co3FoodValue += unsaved.co3FoodValue;
+    }
+    PlantsManager::instance->MarkUnsaved(save->plots);
+}

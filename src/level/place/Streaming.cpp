@@ -1,0 +1,137 @@
+// PlaceManager: keeps objects only for the box of cells around the player. All its work is in proportion to that box,
+// never to the map.
+
+#include "core/Constants.h"
+#include "engine/Errors.h"
+#include "engine/scene/Scenes.h"
+#include "level/PlaceManager.h"
+#include "world_objects/BaseWupi.h"
+
+namespace {
+
+/// How many cells the player may stray from the centre before the box follows.
+constexpr int kSlack = 12;
+
+}  // namespace
+
+bool PlaceManager::IsInBox(Cell cell, Cell boxCentre) const {
+    return std::abs(cell.x - boxCentre.x) <= limit.x && std::abs(cell.y - boxCentre.y) <= limit.y;
+}
+
+bool PlaceManager::CheckInPeopleAround(engine::Vec3 pos) const {
+    return IsInBox(CellOf(pos), centre);
+}
+
+void PlaceManager::TestResetClearTime() {
+    clearTime = 0;
+}
+
+/// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
+engine::Sequence PlaceManager::PreloadTemplates() {
+    std::set<std::string> paths;
+    for (const auto& column : datas) {
+        for (const auto& cell : column.second) {
+            for (const PlaceParam& param : cell.second) paths.insert(param.prefabName);
+        }
+    }
+    for (const auto& build : Constants::builds) paths.emplace(build.second);
+
+    for (const std::string& path : paths) {
+        co_await engine::NextFrame();
+        if (engine::TemplateExists(path)) Guarded([&] { engine::PreloadTemplate(path); });
+    }
+}
+
+void PlaceManager::ShowFirstBox() {
+    centre = CellOf(playerPoint->Position());
+    Start(ShowObjs(std::nullopt, true));
+}
+
+void PlaceManager::LoadGameScene() {
+    AdmitDueReturns();
+    const Cell playerCell = CellOf(playerPoint->Position());
+    if (std::abs(playerCell.x - centre.x) <= kSlack && std::abs(playerCell.y - centre.y) <= kSlack) return;
+
+    const Cell oldCentre = std::exchange(centre, playerCell);
+    CleanObjs();
+    Start(ShowObjs(oldCentre, false));
+}
+
+void PlaceManager::CleanObjs() {
+    std::vector<engine::Ref<BaseWupi>> left;
+    for (auto entry = showObjs.begin(); entry != showObjs.end();) {
+        if (IsInBox(entry->second.cell, centre)) {
+            ++entry;
+        } else {
+            left.push_back(entry->second.object);
+            entry = showObjs.unordered_erase(entry);
+        }
+    }
+    for (const engine::Ref<BaseWupi> object : left) {
+        if (!object || !object->isShow || object->isFrozen) continue;
+        object->Guarded([&] {
+            object->BeHidden();
+            object->RemoveAnimalTag();
+        });
+    }
+}
+
+/// Shows the box a column a frame, but for the cells that were shown around the former centre.
+engine::Sequence PlaceManager::ShowObjs(std::optional<Cell> shownAround, bool isFirstBuild) {
+    cleaning = true;
+    for (int column = centre.x - limit.x; column <= centre.x + limit.x; ++column) {
+        if (ShowColumn(column, shownAround, isFirstBuild)) co_await engine::NextFrame();
+    }
+    cleaning = false;
+}
+
+/// False when there was nothing to show.
+bool PlaceManager::ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild) {
+    auto rows = datas.find(column);
+    if (rows == datas.end()) return false;
+
+    // Copies, because showing an object may move others about the grid.
+    std::vector<PlaceParam> records;
+    for (int row = centre.y - limit.y; row <= centre.y + limit.y; ++row) {
+        if (shownAround && IsInBox({column, row}, *shownAround)) continue;
+        auto cell = rows.value().find(row);
+        if (cell == rows->second.end()) continue;
+        for (PlaceParam& param : cell.value()) {
+            if (followObjs.contains(param.wpTag)) continue;
+            ApplyChange(param);
+            records.push_back(param);
+        }
+    }
+    for (const PlaceParam& param : records) AddData(param, isFirstBuild);
+    return !records.empty();
+}
+
+void PlaceManager::AddData(const PlaceParam& param, bool isFirstBuild) {
+    const engine::Ref<BaseWupi> object = TakeFromPool(param.prefabName, isFirstBuild);
+    if (!object) return;
+    object->wpType = param.wpType;
+    object->Guarded([&] { object->BeShow(param.pos, param.scale, param.wpTag, param.status, isFirstBuild); });
+    MarkShown(*object, param.pos);
+}
+
+/// A free object of the template, or a new one. None for a broken template, which is reported once.
+engine::Ref<BaseWupi> PlaceManager::TakeFromPool(const std::string& prefabName, bool isFirstBuild) {
+    if (!isFirstBuild) {
+        for (const engine::Ref<BaseWupi> object : gameObjs[prefabName]) {
+            if (object && !object->isShow && !object->isFrozen && !object->Owner().IsBeingDestroyed()) return object;
+        }
+    }
+    if (brokenTemplates.contains(prefabName)) return {};
+    try {
+        BaseWupi& object = *engine::Instantiate<BaseWupi>(prefabName);
+        return gameObjs[prefabName].emplace_back(object);
+    } catch (const std::exception& error) {
+        brokenTemplates.insert(prefabName);
+        engine::Errors::Report(prefabName, error.what());
+        return {};
+    }
+}
+
+void PlaceManager::MarkShown(BaseWupi& object, engine::Vec3 pos) {
+    showObjs.insert_or_assign(object.Owner().Id(), Shown{object, CellOf(pos)});
+}
