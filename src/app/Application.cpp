@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "account/AccountUtil.h"
 #include "account/Components.h"
 #include "animals/Components.h"
 #include "app/SettingsFile.h"
@@ -28,7 +29,16 @@ void ApplyChoices() {
     engine::Audio::SetMuted(GameData::soundOn <= 0);
 }
 
+/// The login token may be in the keyring, which answers a moment after the start.
+bool awaitingKeyring = false;
+
+void RestoreAccount() {
+    awaitingKeyring = !engine::CredentialStore::IsLoaded();
+    GameData::accountInfo = AccountUtil::GetAccountInfo();
+}
+
 void EndOfFrame() {
+    if (awaitingKeyring) RestoreAccount();
     ApplyChoices();
     Storage::EndOfFrame();
 }
@@ -73,6 +83,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
     engine::CredentialStore::Open(folder.Path());
     GameData::lang = PrefsUtil::GetLanguage();
     GameData::soundOn = PrefsUtil::GetSoundSettingStatus();
+    RestoreAccount();
     engine::SetTargetFrameRate(PrefsUtil::GetFps());
     ApplyChoices();
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);

@@ -13,17 +13,32 @@ namespace {
 
 struct Setting {
     std::string_view name, meaning;
-    void (*set)(std::string_view value);
+    std::string* value;
 };
 
+std::string serverAddress;
+
 constexpr Setting kSettings[] = {
-    {"server", "Base address of the game server. Without one, nothing is ever sent.", SetServerAddress},
-    {"community_group", "Number of the community chat group.",
-     [](std::string_view value) { Settings::QQGroupNumber = value; }},
-    {"support_address", "The e-mail address that players write to.",
-     [](std::string_view value) { Settings::supportAddress = value; }},
-    {"reset_password", "The password that the server gives an account when it resets it.",
-     [](std::string_view value) { Settings::resetPassword = value; }},
+    {"server", "Base address of the game server. Without one, nothing is ever sent.", &serverAddress},
+    {"community_group", "Number of the community chat group.", &Settings::QQGroupNumber},
+    {"support_address", "The e-mail address that players write to.", &Settings::supportAddress},
+    {"reset_password", "The password that the server gives an account when it resets it.", &Settings::resetPassword},
+    {"community_chat", "Link to the English community chat.", &Settings::communityChatUrl},
+    {"user_agreement", "Web page of the user agreement.", &Settings::userAgreementUrl},
+    {"privacy_policy", "Web page of the privacy policy.", &Settings::privacyPolicyUrl},
+    {"store_ios", "The game's page in the iOS app store, also opened from a desktop.", &Settings::storePages.ios},
+    {"store_google_play", "Its page on Google Play.", &Settings::storePages.googlePlay},
+    {"store_lumbrite_app", "The https link that opens it in the store platform's app.", &Settings::storePages.lumbriteApp},
+    {"store_lumbrite_web", "Its page on the store platform's website.", &Settings::storePages.lumbriteWeb},
+    {"store_taptap", "Its page in the Taptap store.", &Settings::storePages.taptap},
+    {"primary_ads_android_app", "First advert network: application id on Android.", &Settings::primaryAds.androidApp},
+    {"primary_ads_other_app", "Application id elsewhere.", &Settings::primaryAds.otherApp},
+    {"primary_ads_key", "Application key.", &Settings::primaryAds.key},
+    {"primary_ads_android_placement", "Placement on Android.", &Settings::primaryAds.androidPlacement},
+    {"primary_ads_google_placement", "Placement on Android with Google Play.", &Settings::primaryAds.googlePlacement},
+    {"primary_ads_other_placement", "Placement elsewhere.", &Settings::primaryAds.otherPlacement},
+    {"secondary_ads_android_game", "Second advert network: game id on Android.", &Settings::secondaryAds.androidGame},
+    {"secondary_ads_other_game", "Game id elsewhere.", &Settings::secondaryAds.otherGame},
 };
 
 void WriteEmptyFile(const std::filesystem::path& file) {
@@ -34,7 +49,8 @@ void WriteEmptyFile(const std::filesystem::path& file) {
 }  // namespace
 
 void LoadSettingsFile(const std::filesystem::path& file) {
-    for (const Setting& setting : kSettings) setting.set("");
+    for (const Setting& setting : kSettings) setting.value->clear();
+    Settings::HttpUrl.reset();
     if (!std::filesystem::exists(file)) return WriteEmptyFile(file);
     std::ifstream stream(file);
     int number = 0;
@@ -47,8 +63,9 @@ void LoadSettingsFile(const std::filesystem::path& file) {
         if (equals == line.npos || setting == std::end(kSettings)) {
             throw std::runtime_error(fmt::format("{}:{}: not a known setting", file.string(), number));
         }
-        setting->set(engine::Trim(line.substr(equals + 1)));
+        *setting->value = engine::Trim(line.substr(equals + 1));
     }
+    SetServerAddress(serverAddress);
 }
 
 void SetServerAddress(std::string_view address) {

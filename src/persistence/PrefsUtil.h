@@ -98,7 +98,7 @@ std::string GetChildModeGameDateStr();
 void SetChildModeGameDateStr(std::string_view dateStr);
 int GetChildModeTimeMinute();
 void SetChildModeTimeMinute(int minutes);
-/// 0 not verified, 1 an adult, 2 a minor.
+inline constexpr int kFcmUnverified = 0, kFcmAdult = 1, kFcmMinor = 2;
 int GetFcmAuthDataType();
 void SetFcmAuthData(int data);
 int GetYinsiState();

@@ -19,6 +19,7 @@ struct Edges {
     bool pointerPressed = false;
     bool pointerReleased = false;
     bool anyPointerPressed = false;
+    bool focusGained = false;
 };
 
 struct State {
@@ -96,6 +97,10 @@ Vec2 PointerPosition() {
     return state.worldPosition;
 }
 
+bool WasFocusGained() {
+    return state.edges.focusGained;
+}
+
 bool WasAnyPointerPressed() {
     return state.edges.anyPointerPressed;
 }
@@ -108,6 +113,10 @@ void BeginFrame() {
     using enum InputEvent::Type;
     state.edges = {};
     for (const InputEvent& event : std::exchange(state.queue, {})) {
+        if (event.type == FocusGained) {
+            state.edges.focusGained = true;
+            continue;
+        }
         const bool taken = Interface::Handle(event);
         if (event.type == KeyDown || event.type == KeyUp) NoteKey(event, taken);
         if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp)

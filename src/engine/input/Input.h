@@ -12,7 +12,7 @@ NAMED_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Escape, Enter, Tab, Space, Ba
 
 /// What the window, or a script in its place, reports. Points are in canvas units.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };
+    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition, FocusGained };
 
     Type type;
     int pointer = 0;  ///< The mouse is 0; each finger has the lowest number above that is free.
@@ -37,6 +37,8 @@ bool WasPointerReleased();
 Vec2 PointerPosition();
 /// A press anywhere, on the interface too.
 bool WasAnyPointerPressed();
+/// The window came back to the front.
+bool WasFocusGained();
 
 /// Queues an event for the next frame.
 void Send(InputEvent event);

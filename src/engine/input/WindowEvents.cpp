@@ -110,6 +110,8 @@ void Translate(const SDL_Event& event) {
         case SDL_KEYUP: return SendKey(Type::KeyUp, event.key.keysym);
         case SDL_TEXTINPUT: return Send({.type = Type::Text, .text = event.text.text});
         case SDL_TEXTEDITING: return Send({.type = Type::Composition, .text = event.edit.text});
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Send({.type = Type::FocusGained});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -160,7 +161,7 @@ void Configure(const Transfer& transfer, const std::string& url, bool loopback, 
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
     // A proxy would carry the plain text off this machine.
     if (loopback) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout * 1000)));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeout * 1000)));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise a transfer that times out, and the program's exit, wait for a name server that does not answer.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
@@ -171,7 +172,7 @@ void Configure(const Transfer& transfer, const std::string& url, bool loopback, 
 /// Without a form it is a GET.
 HttpRequest Send(const std::string& url, const HttpForm* form, float timeout) {
     const auto state = std::make_shared<HttpRequest::State>();
-    const bool loopback = IsLoopback(HostOf(url));
+    const bool loopback = IsOnThisMachine(url);
     if (fakeServer) {
         state->reply = fakeServer(url, form ? *form : HttpForm());
         state->Finish();
@@ -195,6 +196,10 @@ HttpRequest Get(std::string_view url, float timeout) {
 
 HttpRequest Post(std::string_view url, const HttpForm& form, float timeout) {
     return Send(std::string(url), &form, timeout);
+}
+
+bool IsOnThisMachine(const std::string& url) {
+    return IsLoopback(HostOf(url));
 }
 
 void SetFakeServer(FakeServer server) {

@@ -43,9 +43,11 @@ private:
 namespace Http {
 
 inline constexpr float kDefaultTimeout = 30;
+inline constexpr float kNoTimeout = 0;
 
 HttpRequest Get(std::string_view url, float timeout = kDefaultTimeout);
 HttpRequest Post(std::string_view url, const HttpForm& form, float timeout = kDefaultTimeout);
+bool IsOnThisMachine(const std::string& url);
 
 /// For tests: answers every request at once, in place of the network, until replaced by an empty function.
 using FakeServer = std::function<HttpReply(const std::string& url, const HttpForm& form)>;

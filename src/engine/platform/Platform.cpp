@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace engine::Platform {
 namespace {
@@ -16,6 +18,7 @@ struct State {
     std::string lastSharedText;
     std::set<std::string, std::less<>> permissions;
     Tracking tracking = Tracking::NotAsked;
+    bool sandboxNetwork = true;
 };
 
 State state;
@@ -67,6 +70,23 @@ SystemLanguage Language() {
 
 const std::string& DeviceId() {
     return state.options.deviceId;
+}
+
+bool HasNetwork() {
+    if (IsSandboxed()) return state.sandboxNetwork;
+    ifaddrs* all = nullptr;
+    // Where the system will not say, a request finds out.
+    if (getifaddrs(&all) != 0) return true;
+    bool found = false;
+    for (const ifaddrs* each = all; each; each = each->ifa_next) {
+        found |= (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(all);
+    return found;
+}
+
+void SetSandboxNetwork(bool present) {
+    state.sandboxNetwork = present;
 }
 
 bool OpenUrl(std::string_view url) {

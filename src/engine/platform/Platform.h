@@ -37,6 +37,10 @@ bool IsSandboxed();
 SystemLanguage Language();
 const std::string& DeviceId();
 
+/// Some interface other than loopback is up. A sandboxed platform has a network until a test takes it away.
+bool HasNetwork();
+void SetSandboxNetwork(bool present);
+
 /// Shows a web page in the user's browser. Anything but a plain http or https address is refused.
 bool OpenUrl(std::string_view url);
 /// The share sheet: puts the text on the clipboard.

@@ -14,6 +14,7 @@ constexpr float kSpringBackSeconds = 0.1f;
 void Button::Bind(Fields& field) {
     field("interactable", interactable);
     field("quiet", quiet);
+    if (!field.IsInspecting()) sound = Audio::ButtonClip();
     field("sound", sound);
 }
 
@@ -36,7 +37,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnClick(const PointerEvent&) {
     if (!interactable) return;
-    if (!quiet) Audio::PlayOnce(sound ? sound : Audio::ButtonClip());
+    if (!quiet) Audio::PlayOnce(sound);
     // A copy, because the action may replace itself.
     if (listener && action) listener->Guarded(std::function(action));
 }

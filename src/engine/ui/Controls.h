@@ -55,6 +55,7 @@ public:
     bool interactable = true;
     /// No pressed look and no sound: for dimmers and other tap areas.
     bool quiet = false;
+    /// The usual click, unless the template names another; `none` where the action makes its own sound.
     AudioClip sound;
 
 private:

@@ -1,10 +1,57 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <string_view>
 
-/// The dialog that offers a favour for an advert or for gold carrots.
+#include "core/GameEnums.h"
+#include "core/Wuping.h"
+#include "engine/ui/Graphics.h"
+
+/// The dialog that sells a level's five small helps, for an advert or for golden carrots (luobo). It never opens in
+/// the training level.
 class LookAdTipManager : public engine::Singleton<LookAdTipManager> {
 public:
-    /// Offers the level's map (ditu).
+    void Bind(engine::Fields& field) override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void OpenNewTaskTip();
+    /// `id` is the task's slot on the board.
+    void OpenChangeTaskTip(int id);
+    void OpenWupingWhereTip(Wuping wp);
+    /// Skips the night at once where the server has made that free.
+    void OpenNightToDayTip();
     void OpenBuyDituMapTip();
+    void CloseTip();
+
+    /// The advert was watched; the help is given in the next frame.
+    void CallBackLookAdTip() { endLookAd = true; }
+
+    bool tipOpen = false;
+
+private:
+    enum class Payment { Advert, Carrots };
+
+    bool CanOpen() const;
+    void Open(LookAdType type, std::string question, engine::Sprite itemIcon = {});
+    /// Negative.
+    int GetNeedCostGoldLuobo() const;
+    void CheckGoldLuoboEnough();
+    void PlayVideoAds();
+    void CostGoldLuobo();
+    void OpenBuyGoldLuobo();
+    void EndTheAds(Payment payment);
+    void GiveHelp(Payment payment);
+    void TickCoolDown();
+    void ShowCoolDown();
+
+    engine::Ref<engine::Object> tipBox, defaultIconObj, canBuyBtn, canNotBuyBtn, canLookAdBtn, canNotLookAdBtn;
+    engine::Ref<engine::Image> wupingIconImage;
+    engine::Ref<engine::Text> tipText, goldNumText, goldNumText2, adText;
+    LookAdType adType = LookAdType::NewTask;
+    int intTag = 0;                   ///< The task to replace.
+    Wuping wupingTag = Wuping::None;  ///< The item to look for.
+    int adTimeCd = 0;                 ///< Seconds until the next advert may be watched.
+    float adTimeBetween = 1;
+    float clickTimeCd = 0;
+    bool endLookAd = false;
 };

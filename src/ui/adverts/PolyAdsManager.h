@@ -1,10 +1,37 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <map>
+#include <memory>
+#include <vector>
 
-/// Chooses the network that plays a rewarded advert. It outlives scenes.
+#include "engine/scene/Component.h"
+#include "ui/adverts/BaseAds.h"
+
+/// The advert chooser: tries the networks in turn until one has a video. PrefabUtil::CreatePolyAds makes it once, and
+/// it outlives scenes.
 class PolyAdsManager : public engine::Singleton<PolyAdsManager> {
 public:
-    /// `type` says who is told of the reward: 0 the watch-or-pay dialog, 1 the chest, 2 the rescue tickets.
-    void PlayVideoReword(int type);
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    /// The outcome is a call to the purpose's owner, or a message. Ignored for two real seconds after a request.
+    void PlayVideoReword(AdPurpose purpose);
+    /// An advert covers the screen, so the back key is not for what lies under it.
+    static bool IsShowing();
+
+    /// For tests: what the networks of the next chooser will do.
+    static inline std::map<VelunderAdsType, AdvertNetwork::Conditions> conditions;
+
+private:
+    template <class Adapter>
+    void Register(VelunderAdsType type);
+    engine::Sequence RecheckLater();
+
+    engine::Ref<AdvertCard> card;
+    std::map<VelunderAdsType, AdvertNetwork> networks;
+    std::map<VelunderAdsType, std::unique_ptr<BaseAds>> myAdsMap;
+    std::vector<VelunderAdsType> defaultAdsPlay;
+    float cdTime = 0;
 };

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kChestAdvert = 1;
 constexpr float kRefusalSeconds = 3;
 
 constexpr int kTreasureMapLevel = 8;
@@ -59,7 +58,7 @@ void BaoxiangManager::OpenBaoxiang(engine::Ref<BaoxiangWupi> chest) {
         return;
     }
     lastBaoxiang = chest;
-    PolyAdsManager::instance->PlayVideoReword(kChestAdvert);
+    PolyAdsManager::instance->PlayVideoReword(AdPurpose::Chest);
 }
 
 void BaoxiangManager::CallBackBaoxiang() {

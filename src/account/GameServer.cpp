@@ -1,0 +1,76 @@
+#include "account/GameServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "account/AccountUtil.h"
+#include "core/GameData.h"
+#include "core/LangUtil.h"
+#include "core/Settings.h"
+#include "engine/platform/Platform.h"
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AccountInfo, id, nickName, sign)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RankingInfo, ranking, uid, nickName, level, attackLevel, dayNum,
+                                                huntNum, runNum, catchNum, cookNum, plantNum, dieNum, totalScore)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MyRankingInfo, myRanking, totalRanking)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BackupInfo, level, dayNum, attackLevel)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MyBackupInfo, id, goldNum, status, version, backupDate, gameUserId,
+                                                phoneId, reason, backupInfoList, bindMail)
+
+namespace GameServer {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kSuccess = 200;
+constexpr std::string_view kUnknownError = "UnknowError";
+constexpr std::string_view kLoginExpired = "SignNotMatch";
+
+/// A field that is null counts as missing, and so keeps its default.
+json ParseWithoutNulls(const std::string& text) {
+    return json::parse(text, [](int, json::parse_event_t event, const json& parsed) {
+        return event != json::parse_event_t::value || !parsed.is_null();
+    });
+}
+
+template <class T>
+Result<T> Failure(std::string_view code) {
+    return {.data = {}, .msg = std::string(code), .error = AccountUtil::GetErrorMsg(code)};
+}
+
+void SignOut() {
+    GameData::accountInfo.reset();
+    AccountUtil::ClearAccountInfo();
+}
+
+}  // namespace
+
+bool IsReachable() {
+    return Settings::HttpUrl && (engine::Platform::HasNetwork() || engine::Http::IsOnThisMachine(*Settings::HttpUrl));
+}
+
+engine::HttpRequest Post(std::string_view path, const engine::HttpForm& form, float timeout) {
+    return engine::Http::Post(Settings::HttpUrl ? *Settings::HttpUrl + std::string(path) : "", form, timeout);
+}
+
+template <class T>
+Result<T> Read(const engine::HttpRequest& request) {
+    if (!request.Ok()) return {.data = {}, .msg = {}, .error = LangUtil::GetValue(LangKey::ServiceNoReply)};
+    try {
+        const json envelope = ParseWithoutNulls(request.Text());
+        if (envelope.value("code", 0) == kSuccess) return {.data = envelope.at("data").get<T>(), .msg = {}, .error = {}};
+        const std::string msg = envelope.value("msg", "");
+        if (msg == kLoginExpired) SignOut();
+        return Failure<T>(msg.empty() ? kUnknownError : msg);
+    } catch (const json::exception&) {
+        return Failure<T>(kUnknownError);
+    }
+}
+
+template Result<bool> Read(const engine::HttpRequest&);
+template Result<int> Read(const engine::HttpRequest&);
+template Result<std::int64_t> Read(const engine::HttpRequest&);
+template Result<AccountInfo> Read(const engine::HttpRequest&);
+template Result<MyBackupInfo> Read(const engine::HttpRequest&);
+template Result<MyRankingInfo> Read(const engine::HttpRequest&);
+
+}  // namespace GameServer

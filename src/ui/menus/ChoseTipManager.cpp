@@ -1,0 +1,44 @@
+#include "ui/menus/ChoseTipManager.h"
+
+#include "core/LangUtil.h"
+#include "core/SoundUtil.h"
+#include "engine/Basics.h"
+
+namespace {
+
+constexpr float kFadeTime = 0.25f;
+
+}  // namespace
+
+void ChoseTipManager::Bind(engine::Fields& field) {
+    field("plate", plate);
+    field("text", text);
+    field("audioSource", audioSource);
+}
+
+void ChoseTipManager::OnFrame() {
+    if (time <= 0) return;
+    time -= engine::Time::Delta();
+    plate->alpha = engine::MoveTowards(plate->alpha, time > kFadeTime ? 1.f : 0.f, engine::Time::Delta() / kFadeTime);
+    if (time <= 0) HideText();
+}
+
+void ChoseTipManager::ShowText(std::string_view msg, float nextTime) {
+    time = nextTime;
+    text->text = msg;
+    plate->alpha = 0;
+    plate->Owner().SetActive(true);
+}
+
+void ChoseTipManager::ShowText(LangKey key, float nextTime) {
+    ShowText(LangUtil::GetValue(key), nextTime);
+}
+
+void ChoseTipManager::HideText() {
+    time = 0;
+    plate->Owner().SetActive(false);
+}
+
+void ChoseTipManager::PlayGoldSound() {
+    SoundUtil::Play(audioSource);
+}
