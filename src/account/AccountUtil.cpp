@@ -37,7 +37,8 @@ constexpr std::pair<std::string_view, Phrase> kErrorRows[] = {
     {"NotOpen", {"暂未开启!", "暫未開啟!", "Pending..."}},
     {"ServiceNotReady", {"服务器维护中!", "服務器維護中!", "Server maintenance!"}},
     {"YouAreNot", {"您不符合条件!", "您不符合條件!", "You can't do that!"}},
-    {"TodayNoneTomorrowCome", {"今日总份额用完，请明天再使用！", "今日總份額用完，請明天再使用！", "Quota used up today. Try tomorrow!"}},
+    {"TodayNoneTomorrowCome",
+     {"今日总份额用完，请明天再使用！", "今日總份額用完，請明天再使用！", "Quota used up today. Try tomorrow!"}},
     {"CantFindCaller", {"无法定位求救者!", "無法定位求救者!", "Unable to locate the caller!"}},
     {"OnlineFind", {"搜救定位中...", "搜救定位中...", "Searching..."}},
 };

@@ -7,7 +7,13 @@ namespace {
 using enum Wuping;
 
 constexpr std::pair<Wuping, int> kCatchPoints[] = {
-{SmallShakeObj, 12}, {XunluObj, 10}, {PigObj, 8}, {DeerObj, 8}, {YangObj, 8}, {LingyangObj, 8}, {HeliObj, 7}, {SanwenyuObj, 5}, {SnowHuliObj, 4}, {DieMiguan, 4}, {JiayuFresh, 4}, {JianyuFresh, 4}, {DalongxiaFresh, 3}, {TuboshuObj, 2}, {SnakeObj, 2}, {TuziObj, 2}, {XiyiObj, 2}, {SnowTuziObj, 2}, {SeaLuyuFresh, 1}, {SongshuObj, 1}, {YezixieFresh, 1}, {XueyuFresh, 1}, {HainiaoObj, 1}, {NianyuFresh, 1}, {NangShu, 1}, {YeyaObj, 1}, {HuangshulangObj, 1}, {ChujiObj, 1}, {ShirenFishFresh, 1}, {LuyuFresh, 1}, {TanglangxiaFresh, 1}, {FishMeatFresh, 1}, {StoneFishFresh, 1}, {SanjiBirdObj, 1}, {WuzeiFresh, 1},
+    {SmallShakeObj, 12},   {XunluObj, 10},       {PigObj, 8},         {DeerObj, 8},         {YangObj, 8},
+    {LingyangObj, 8},      {HeliObj, 7},         {SanwenyuObj, 5},    {SnowHuliObj, 4},     {DieMiguan, 4},
+    {JiayuFresh, 4},       {JianyuFresh, 4},     {DalongxiaFresh, 3}, {TuboshuObj, 2},      {SnakeObj, 2},
+    {TuziObj, 2},          {XiyiObj, 2},         {SnowTuziObj, 2},    {SeaLuyuFresh, 1},    {SongshuObj, 1},
+    {YezixieFresh, 1},     {XueyuFresh, 1},      {HainiaoObj, 1},     {NianyuFresh, 1},     {NangShu, 1},
+    {YeyaObj, 1},          {HuangshulangObj, 1}, {ChujiObj, 1},       {ShirenFishFresh, 1}, {LuyuFresh, 1},
+    {TanglangxiaFresh, 1}, {FishMeatFresh, 1},   {StoneFishFresh, 1}, {SanjiBirdObj, 1},    {WuzeiFresh, 1},
 };
 
 constexpr std::pair<int, Medal> kCookMedals[] = {
@@ -53,7 +59,6 @@ constexpr std::pair<int, Medal> kHuntMedals[] = {
     {360, {"RankingUI/huntXunzhang_7", {"兽王", "獸王", "Level7"}}},
     {800, {"RankingUI/huntXunzhang_8", {"神圣猎尊", "神聖獵尊", "Level8"}}},
 };
-
 
 constexpr engine::Color xunzhangColor[] = {
     {0.5f, 0.5f, 0.5f}, {0.73f, 0.73f, 0.73f}, {1, 1, 1},    {0, 1, 0}, {0.5f, 0.75f, 1},

@@ -1,7 +1,8 @@
 #include "ui/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/menus/Components.h"
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
-    registry.Add<>();
+    RegisterMenuComponents(registry);
 }

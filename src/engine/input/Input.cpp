@@ -113,10 +113,7 @@ void BeginFrame() {
     using enum InputEvent::Type;
     state.edges = {};
     for (const InputEvent& event : std::exchange(state.queue, {})) {
-        if (event.type == FocusGained) {
-            state.edges.focusGained = true;
-            continue;
-        }
+        state.edges.focusGained |= event.type == FocusGained;
         const bool taken = Interface::Handle(event);
         if (event.type == KeyDown || event.type == KeyUp) NoteKey(event, taken);
         if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp)

@@ -99,6 +99,7 @@ void DrawElement(DrawList& list, const Element& element) {
 bool Interface::Handle(const InputEvent& event) {
     using enum InputEvent::Type;
     switch (event.type) {
+        case InputEvent::Type::FocusGained: return false;
         case PointerDown: return BeginPress(event);
         case PointerMove:
         case PointerUp: return ContinuePress(event);
