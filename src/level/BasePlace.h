@@ -19,6 +19,9 @@ public:
     /// path a line, as its number and four times x, y, z, joined by commas. Read on the first call; a bad line throws.
     const BirdPaths& ListBirdPoints() const;
 
+    /// Only those of the definition, for the map builder.
+    const BirdPaths& ListOwnBirdPoints() const { return tables.birdPoints; }
+
     DayLengths GetDayTimeValue() const { return tables.dayTime; }
     HealthCutIntervals GetHeathCutValue() const { return tables.healthCut; }
     RainThresholds GetRainPropity() const { return tables.rain; }
