@@ -29,7 +29,7 @@ int main(int argc, char** argv) try {
     const std::filesystem::path assets = argv[2];
     WriteFile(assets / fmt::format("GameData/GameDataPlace{}.txt", map.Level()), map.PlacementText());
     WriteFile(assets / fmt::format("GameData/BirdPathsPlace{}.txt", map.Level()), map.BirdPathText());
-    WriteFile(assets / fmt::format("{}.svg", Constants::sceneInfoMap.at(map.Level()).map),
+    WriteFile(assets / fmt::format("{}.svg", Constants::sceneDituMap.at(map.Level())),
               DrawMapPicture(map, description["picture"]));
     fmt::print("level {}: {} objects\n", map.Level(), map.Objects().size());
     return 0;

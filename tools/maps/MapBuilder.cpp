@@ -62,6 +62,13 @@ std::string Numbers(std::initializer_list<float> numbers) {
     return text;
 }
 
+/// How high a bird sits on each kind of tree, at scale 1.
+std::map<float, float> SeatHeights(const Node& perches) {
+    std::map<float, float> heights;
+    for (const Node& perch : perches.AsList()) heights[KindNamed(perch["on"])] = perch["height"].AsFloat();
+    return heights;
+}
+
 }  // namespace
 
 float KindNamed(const Node& name) {
@@ -77,6 +84,7 @@ MapBuilder::MapBuilder(const Node& description)
     for (const Node& region : description["regions"].AsMap()) {
         for (const Node& shape : region.AsList()) regions[region.key].shapes.push_back(Shape::Read(shape));
     }
+    givenBirdPaths = PlaceUtil::LoadPlaceData(level)->ListOwnBirdPoints();
     Random::Seed(seed);
     for (const Node& rule : description["rules"].AsList()) Follow(ReadRule(rule));
 }
@@ -88,12 +96,14 @@ const Region& MapBuilder::RegionNamed(const Node& name) const {
 }
 
 MapBuilder::Rule MapBuilder::ReadRule(const Node& node) const {
-    node.AllowOnly({"put", "scale", "room", "mirror", "mark", "in", "off", "near", "noise", "at", "discs", "radius",
-                    "along", "step", "jitter", "count", "density", "clump", "birds"});
+    node.AllowOnly({"put",   "scale",  "room",  "mirror", "mark",   "in",    "off",     "near",  "noise", "at",
+                    "discs", "radius", "along", "step",   "jitter", "count", "density", "clump", "birds", "perches"});
     Rule rule{node};
-    const Node& put = node["put"];
-    for (const Node& name : put.kind == Node::Kind::List ? put.items : std::vector{put}) {
-        rule.kinds.push_back(KindNamed(name));
+    if (!node.Find("perches")) {
+        const Node& put = node["put"];
+        for (const Node& name : put.kind == Node::Kind::List ? put.items : std::vector{put}) {
+            rule.kinds.push_back(KindNamed(name));
+        }
     }
     if (const Node* scale = node.Find("scale")) rule.scale = scale->AsVec2();
     if (const Node* room = node.Find("room")) rule.room = room->AsFloat();
@@ -120,6 +130,7 @@ void MapBuilder::Follow(const Rule& rule) {
     if (const Node* discs = rule.node.Find("discs")) return PutOnDiscs(rule, RegionNamed(*discs));
     if (const Node* along = rule.node.Find("along")) return PutAlong(rule, RegionNamed(*along));
     if (const Node* birds = rule.node.Find("birds")) return PutBirds(rule, *birds);
+    if (const Node* perches = rule.node.Find("perches")) return PutGivenPerches(rule, *perches);
     Scatter(rule);
 }
 
@@ -147,7 +158,8 @@ void MapBuilder::Scatter(const Rule& rule) {
     const Node* clump = rule.node.Find("clump");
     // A density is tries per hundred square units, so it thins out by itself where there is no room.
     const float area = bounds.Size().x * bounds.Size().y;
-    int tries = count ? count->AsInt() * kTriesPerObject : static_cast<int>(area * rule.node["density"].AsFloat() / 100);
+    int tries =
+        count ? count->AsInt() * kTriesPerObject : static_cast<int>(area * rule.node["density"].AsFloat() / 100);
     int missing = count ? count->AsInt() : tries;
     for (; tries > 0 && missing > 0; --tries) {
         const Point at = Within(bounds);
@@ -169,22 +181,21 @@ void MapBuilder::PutClump(const Rule& rule, Point center, int companions) {
     }
 }
 
-void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
-    birds.AllowOnly({"paths", "heights", "perches"});
-    const Vec2 heights = birds["heights"].AsVec2();
-    // How high a bird sits on each kind of tree, at scale 1.
-    std::map<float, float> seatOf;
-    for (const Node& perch : birds["perches"].AsList()) seatOf[KindNamed(perch["on"])] = perch["height"].AsFloat();
-
-    const BirdPaths given = PlaceUtil::LoadPlaceData(level)->ListOwnBirdPoints();
-    for (const auto& [number, path] : given) {
+void MapBuilder::PutGivenPerches(const Rule& rule, const Node& perches) {
+    const std::map<float, float> seatOf = SeatHeights(perches);
+    for (const auto& [number, path] : givenBirdPaths) {
         for (const Vec3 seat : path) {
             const auto tree = std::ranges::min_element(
                 seatOf, {}, [&](const auto& entry) { return std::abs(std::log(seat.y / entry.second)); });
-            Add({tree->first, seat.y / tree->second, Point(seat.x, seat.z + kPerchBehind), 1});
+            Add({tree->first, seat.y / tree->second, Point(seat.x, seat.z + kPerchBehind), rule.room, rule.mark});
         }
     }
+}
 
+void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
+    birds.AllowOnly({"paths", "heights", "perches"});
+    const Vec2 heights = birds["heights"].AsVec2();
+    std::map<float, float> seatOf = SeatHeights(birds["perches"]);
     std::vector<Vec3> perches;
     for (const Placed& tree : objects) {
         if (!seatOf.contains(tree.kind) || !Allows(rule, tree.at)) continue;
@@ -193,9 +204,10 @@ void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
     }
     for (int number = 1; number <= birds["paths"].AsInt(); ++number) {
         const auto key = static_cast<float>(number);
-        const std::optional<BirdPath> path = given.contains(key) ? given.at(key) : DrawBirdPath(rule, perches);
+        const std::optional<BirdPath> path =
+            givenBirdPaths.contains(key) ? givenBirdPaths.at(key) : DrawBirdPath(rule, perches);
         if (!path) birds.Fail("there are too few perches close together");
-        if (!given.contains(key)) birdPaths[key] = *path;
+        if (!givenBirdPaths.contains(key)) birdPaths[key] = *path;
         Add({OneOf(rule.kinds), key, OnGround(path->front()), 0});
     }
 }
@@ -204,7 +216,9 @@ std::optional<BirdPath> MapBuilder::DrawBirdPath(const Rule& rule, const std::ve
     constexpr float kShortestHop = 3, kLongestHop = 10;
     for (int tries = 0; tries < kTriesPerObject && !perches.empty(); ++tries) {
         const Vec3 first = OneOf(perches);
-        const auto isNeighbour = [&](const auto& other) { return engine::Distance(other.second.front(), first) < rule.room; };
+        const auto isNeighbour = [&](const auto& other) {
+            return engine::Distance(other.second.front(), first) < rule.room;
+        };
         if (std::ranges::any_of(birdPaths, isNeighbour)) continue;
         std::vector<Vec3> near;
         std::ranges::copy_if(perches, std::back_inserter(near), [&](Vec3 perch) {
@@ -272,7 +286,8 @@ void MapBuilder::Add(Placed object) {
 
 std::string MapBuilder::PlacementText() const {
     std::string text;
-    for (const Placed& object : objects) text += Numbers({object.kind, object.scale, object.at.x, 0, object.at.y}) + '\n';
+    for (const Placed& object : objects)
+        text += Numbers({object.kind, object.scale, object.at.x, 0, object.at.y}) + '\n';
     return text;
 }
 

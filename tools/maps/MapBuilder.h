@@ -55,6 +55,7 @@ private:
     void PutAlong(const Rule& rule, const Region& region);
     void Scatter(const Rule& rule);
     void PutClump(const Rule& rule, Point center, int companions);
+    void PutGivenPerches(const Rule& rule, const engine::Node& perches);
     void PutBirds(const Rule& rule, const engine::Node& birds);
     std::optional<BirdPath> DrawBirdPath(const Rule& rule, const std::vector<engine::Vec3>& perches) const;
 
@@ -69,7 +70,7 @@ private:
     std::map<std::string, Region, std::less<>> regions;
     std::vector<Placed> objects;
     std::map<std::pair<int, int>, std::vector<size_t>> crowd;  ///< The objects that need room, by cell.
-    BirdPaths birdPaths;
+    BirdPaths givenBirdPaths, birdPaths;
 };
 
 /// The kind whose template has this name, as in "FireWood".

@@ -12,10 +12,12 @@ using engine::Node;
 
 class Sheet {
 public:
-    explicit Sheet(int level) : extent(Constants::sceneInfoMap.at(level).extent) {}
+    explicit Sheet(int level) : extent(Constants::sceneDituWHMap.at(level)) {}
 
     void Fill(const Node& layer) {
-        body += fmt::format(R"(  <rect width="{}" height="{}"{}/>)" "\n", extent.w, extent.h, Paint(layer));
+        body += fmt::format(R"(  <rect width="{}" height="{}"{}/>)"
+                            "\n",
+                            extent.width, extent.height, Paint(layer));
     }
 
     void Draw(const Region& region, const Node& layer) {
@@ -42,12 +44,15 @@ public:
 
     std::string Svg() const {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}")"
-                           R"( stroke-linejoin="round" stroke-linecap="round">)" "\n{2}</svg>\n",
-                           extent.w, extent.h, body);
+                           R"( stroke-linejoin="round" stroke-linecap="round">)"
+                           "\n{2}</svg>\n",
+                           extent.width, extent.height, body);
     }
 
 private:
-    Point Scale() const { return {extent.w / (extent.right - extent.left), extent.h / (extent.top - extent.bottom)}; }
+    Point Scale() const {
+        return {extent.width / (extent.right - extent.left), extent.height / (extent.top - extent.bottom)};
+    }
 
     std::string At(Point point) const {
         const Point on = Point(point.x - extent.left, extent.top - point.y) * Scale();
@@ -70,10 +75,12 @@ private:
     }
 
     void Trace(const std::string& path, const Node& layer) {
-        body += fmt::format(R"(  <path d="{}"{}/>)" "\n", path, Paint(layer));
+        body += fmt::format(R"(  <path d="{}"{}/>)"
+                            "\n",
+                            path, Paint(layer));
     }
 
-    Constants::MapExtent extent;
+    MapExtent extent;
     std::string body;
 };
 

@@ -11,7 +11,8 @@ constexpr float kDetail = 3;
 constexpr float kWanderLength = 14;
 
 float Lattice(int x, int z, std::uint32_t seed) {
-    std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(z) * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(z) * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
     bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
     bits = (bits ^ bits >> 12) * 0x297A2D39u;
     return static_cast<float>(bits >> 16) / 32767.5f - 1;
@@ -77,7 +78,8 @@ float Shape::DistanceTo(Point point) const {
         const Point from = points[i], to = i + 1 < points.size() ? points[i + 1] : closed ? points.front() : from;
         nearest = std::min(nearest, DistanceToSegment(point, from, to));
         const bool level = (from.y > point.y) != (to.y > point.y);
-        if (closed && level && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) inside = !inside;
+        if (closed && level && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y))
+            inside = !inside;
     }
     return (inside ? -nearest : nearest) - radius;
 }
