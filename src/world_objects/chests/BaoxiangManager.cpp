@@ -6,6 +6,7 @@
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
 #include "level/BasePlace.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kRefusalSeconds = 3;
 
-constexpr int kTreasureMapLevel = 8;
 constexpr int kDiamondStage = 4;
 constexpr engine::Vec3 kDiamondChest{135.68f, 0, 43.66f};
 
@@ -73,7 +73,7 @@ void BaoxiangManager::SuccessOpenBaoxiang() {
 }
 
 bool BaoxiangManager::HoldsDiamond() const {
-    return GameData::gameLevel == kTreasureMapLevel && lastBaoxiang &&
+    return GameData::gameLevel == Level::kSnowMountain && lastBaoxiang &&
            HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == kDiamondStage &&
            engine::Distance(lastBaoxiang->Position(), kDiamondChest) < 1;
 }

@@ -5,6 +5,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "level/BasePlant.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
@@ -40,9 +41,9 @@ struct QuestStage {
     }
 };
 
-constexpr QuestStage kPurpleGourdTrial{7, HideTask::SevenHulu, 14};
-constexpr QuestStage kBowIsBuried{9, HideTask::Dahan, 4};
-constexpr QuestStage kMonkeyWantsMango{11, HideTask::SeeYouAgain, 1};
+constexpr QuestStage kPurpleGourdTrial{Level::kIsland, HideTask::SevenHulu, 14};
+constexpr QuestStage kBowIsBuried{Level::kSteppe, HideTask::Dahan, 4};
+constexpr QuestStage kMonkeyWantsMango{Level::kDelta, HideTask::SeeYouAgain, 1};
 constexpr engine::Vec3 kBowPlot{-53.815f, 0, 38.276f};
 constexpr engine::Vec3 kMangoPlot{50.79961f, 0, -134.0637f};
 
@@ -164,7 +165,7 @@ void NituWupi::EndCaiji() {
     RemoveSyncNameTag();
     if (!plant) return;
     Yield::GiveAndReport({{plant->caijiThing, plant->caijiNum}});
-    if (GameData::gameLevel > 0) PlaceManager::instance->AddRankingParam(RankingParam::PlantRanking, 1);
+    if (GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::PlantRanking, 1);
     if (plant->caijiThing == Wuping::Mangguo) TemptMonkey();
     CountHarvest();
 }

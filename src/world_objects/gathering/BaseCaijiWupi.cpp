@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/BasePlace.h"
 #include "level/DayManager.h"
+#include "level/LevelNumbers.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
@@ -43,7 +44,7 @@ constexpr int kTrainingLeaves = 3;
 /// Heaps of firewood above this size may hide an insect.
 constexpr int kSmallHeap = 3;
 
-constexpr int kStarfishLevel = 3, kTreasureMapLevel = 8, kPeachLevel = 11;
+constexpr int kStarfishLevel = 3;
 constexpr int kPeachStage = 4;
 constexpr Vec3 kBeforePeachGarden{71.24f, 0, -165.07f};
 
@@ -106,7 +107,7 @@ bool RunsQuestsOf(int level) {
 }
 
 bool IsDiamondSpot(Wuping kind, Vec3 pos) {
-    if (!RunsQuestsOf(kTreasureMapLevel)) return false;
+    if (!RunsQuestsOf(Level::kSnowMountain)) return false;
     const DiamondSpot* spot = kDiamondSpots.Find(HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap));
     return spot && spot->kind == kind && engine::Distance(pos, spot->pos) < 1;
 }
@@ -140,7 +141,7 @@ void BaseCaijiWupi::Bind(engine::Fields& field) {
 
 void BaseCaijiWupi::OnCreate() {
     Init(isCanCaiji);
-    if (GameData::gameLevel == 0 && wupingName == Wuping::BigLeaf) caijiNum = kTrainingLeaves;
+    if (GameData::gameLevel == Level::kTraining && wupingName == Wuping::BigLeaf) caijiNum = kTrainingLeaves;
     if (caijiIcon) caijiIcon->sprite = BuildUtil::GetWupingSprite(wupingName);
 }
 
@@ -192,10 +193,12 @@ void BaseCaijiWupi::HintToFamily() const {
 
 void BaseCaijiWupi::OnTriggerEnter(engine::Collider& other) {
     if (!isCanCaiji || !other.HasTag(Tags::Player)) return;
-    if (GameData::gameLevel == 0 && kTrainingKinds.KeyOf(wupingName) != TrainManager::instance->trainStart) return;
+    if (GameData::gameLevel == Level::kTraining &&
+        kTrainingKinds.KeyOf(wupingName) != TrainManager::instance->trainStart)
+        return;
     if (wupingName == Wuping::SeaStar && OnlineConstants::IsSecondPlayer()) return;
 
-    if (wupingName == Wuping::Xiantao && GameData::gameLevel == kPeachLevel &&
+    if (wupingName == Wuping::Xiantao && GameData::gameLevel == Level::kDelta &&
         HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) < kPeachStage) {
         PeoplePlayer::instance->Owner().SetPosition(kBeforePeachGarden);
     } else if (PeoplePlayer::instance->inDangerNum <= 0) {
@@ -302,7 +305,7 @@ void BaseCaijiWupi::GiveYield() const {
 }
 
 void BaseCaijiWupi::AdvanceQuests() const {
-    if (GameData::gameLevel == 0) {
+    if (GameData::gameLevel == Level::kTraining) {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
     } else if (wupingName == Wuping::SeaStar && RunsQuestsOf(kStarfishLevel)) {
         HideTaskManager& quests = *HideTaskManager::instance;
@@ -312,7 +315,7 @@ void BaseCaijiWupi::AdvanceQuests() const {
             LookTextManager::instance->ShowLookText(LangKey::SoBeautifulSeaStar);
             quests.SetTaskToEndWithPoint(HideTask::FindSeaStar, 1);
         }
-    } else if (wupingName == Wuping::Xiantao && RunsQuestsOf(kPeachLevel) &&
+    } else if (wupingName == Wuping::Xiantao && RunsQuestsOf(Level::kDelta) &&
                HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) == kPeachStage) {
         LookTextManager::instance->ShowLookText(LangUtil::Pick(kBigPeach));
         HideTaskManager::instance->SetTaskToEnd(HideTask::StrangeStone, kPeachStage + 1);

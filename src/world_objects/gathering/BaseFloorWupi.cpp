@@ -11,6 +11,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/LevelNumbers.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
@@ -36,7 +37,6 @@ constexpr float kGhostOpacity = 0.75f;
 
 constexpr std::string_view kPickUp = "PickUp", kPutDown = "PutDown";
 
-constexpr int kZodiacLevel = 6;
 constexpr Vec3 kAriesAltar{-32.62f, 0, 30.58f};
 constexpr int kAriesDone = 2;
 
@@ -115,7 +115,7 @@ bool BaseFloorWupi::IsAnimal() const {
 
 void BaseFloorWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->inDangerNum > 0) return;
-    if (GameData::gameLevel == 0) {
+    if (GameData::gameLevel == Level::kTraining) {
         const int step = TrainManager::instance->trainStart;
         if (!isFrozen || (step != TrainStep::LiftLog && step != TrainStep::CarryLog)) return;
         if (fenjieBtn) fenjieBtn->SetActive(false);
@@ -144,7 +144,7 @@ void BaseFloorWupi::SyncDoingPick() {
     PeoplePlayer::instance->ToPickUp(Owner(), pickSprite->sprite, BuildUtil::GetFloorThingScale(wupingName), false,
                                      wupingName);
     ShowButtons(false);
-    if (GameData::gameLevel == 0) {
+    if (GameData::gameLevel == Level::kTraining) {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
         TrainManager::Report(TrainStep::LiftLog);
     }
@@ -178,7 +178,7 @@ void BaseFloorWupi::NotToPut() {
 
 void BaseFloorWupi::SureToPut() {
     SetGhost(false);
-    if (GameData::gameLevel == 0) {
+    if (GameData::gameLevel == Level::kTraining) {
         isFrozen = true;
         if (TrainManager::instance->CheckTheFloorTreeIsRightPos()) TrainManager::Report(TrainStep::CarryLog);
     }
@@ -189,7 +189,7 @@ void BaseFloorWupi::SureToPut() {
     } else {
         PlaceManager::instance->AddMoveData(*this);
     }
-    if (wupingName == Wuping::YangObj && GameData::gameLevel == kZodiacLevel) OfferSheep();
+    if (wupingName == Wuping::YangObj && GameData::gameLevel == Level::kDream) OfferSheep();
 }
 
 void BaseFloorWupi::OfferSheep() {

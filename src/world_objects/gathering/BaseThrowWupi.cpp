@@ -9,6 +9,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/LevelNumbers.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
@@ -53,7 +54,7 @@ void BaseThrowWupi::Bind(engine::Fields& field) {
 
 void BaseThrowWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || other.IsTrigger()) return;
-    if (GameData::gameLevel == 0) {
+    if (GameData::gameLevel == Level::kTraining) {
         const int step = TrainManager::instance->trainStart;
         if (step < TrainStep::PickStone || step > TrainStep::ShootBird) return;
     }
