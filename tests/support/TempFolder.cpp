@@ -1,6 +1,7 @@
 #include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 TempFolder::TempFolder() {
@@ -12,4 +13,9 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+void TempFolder::Write(const std::filesystem::path& file, std::string_view text) const {
+    std::filesystem::create_directories((path / file).parent_path());
+    std::ofstream(path / file) << text;
 }
