@@ -6,6 +6,8 @@ namespace Level {
 inline constexpr int kTraining = 0;
 inline constexpr int kJungle = 1;
 inline constexpr int kSavanna = 2;
+inline constexpr int kBeach = 3;
+inline constexpr int kSwamp = 4;
 inline constexpr int kDream = 6;
 inline constexpr int kIsland = 7;
 inline constexpr int kSnowMountain = 8;

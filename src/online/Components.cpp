@@ -4,8 +4,9 @@
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineOtherManager.h"
+#include "online/OnlineTalkItem.h"
 #include "online/OnlineWupingManager.h"
 
 void RegisterOnlineComponents(engine::ComponentRegistry& registry) {
-    registry.Add<OnlineManager, OnlineOtherManager, OnlineWupingManager, OnlineBoardManager>();
+    registry.Add<OnlineManager, OnlineOtherManager, OnlineWupingManager, OnlineBoardManager, OnlineTalkItem>();
 }

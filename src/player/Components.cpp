@@ -1,7 +1,14 @@
 #include "player/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "player/BloodManager.h"
+#include "player/PeopleActionTail.h"
+#include "player/PeoplePlayer.h"
+#include "player/PlayerBeHidden.h"
+#include "player/skills/SkillButtons.h"
+#include "player/skills/SkillManager.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
-    registry.Add<>();
+    registry.Add<PeoplePlayer, PeopleActionTail, PlayerBeHidden, BloodManager>();
+    registry.Add<SkillManager, BirdEyesSkill, DibaoTianxingSkill, SaintSkill>();
 }

@@ -53,10 +53,10 @@ public:
 
 private:
     engine::Sequence InitParam();
-    void ShowPreview(bool shown);
 
     engine::Ref<PeoplePlayer> player;
     engine::Ref<engine::LineRenderer> lineRender;
+    int pointCount = 32;
     std::vector<engine::Ref<engine::Object>> floorTail;  ///< A ground mark under each point of the line.
     float myPower = 0;
     float xPower = 0, yPower = 0;

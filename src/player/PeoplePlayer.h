@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -282,7 +283,6 @@ public:
     Wuping clothesPiyiWp{};
     bool oldmanGhostOn = false;
 
-    engine::Ref<engine::Object> mousePoint, headTopPoint;
     bool isNpc = false;
     int onlineUid = 0;
     engine::Vec3 olTargetPos{0};
@@ -297,4 +297,156 @@ public:
     engine::Ref<Other2DSound> other2DSound;
     engine::Ref<FishingEnter> fishingEnter;
     engine::Ref<PeopleActionTail> actionTail;
+
+private:
+    using Part = engine::Ref<engine::Object>;
+    using Picture = engine::Ref<engine::SpriteRenderer>;
+
+    /// A loss or gain that falls due again and again while its cause lasts.
+    struct Drain {
+        float period;
+        float left = period;
+
+        /// Counts one step, and starts over when due. A new period applies from then on.
+        bool Tick();
+    };
+
+    /// How one kind of hide coat looks when worn.
+    struct CoatLook {
+        Wuping item{};
+        engine::Sprite sprite;
+
+        void Bind(engine::Fields& field);
+    };
+
+    void BindLook(engine::Fields& field);
+    void BindState(engine::Fields& field);
+    bool Pose(std::string_view flag) const;
+    void TellAnimator();
+
+    bool RefuseIfOccupied(bool occupied);
+    bool IsThrowing() const;
+    bool ClearTheWay();
+
+    void SufferCold();
+    void SufferExposure();
+    void SufferOpenSea();
+
+    void ToMove();
+    void Walk(engine::Vec3 offset);
+    void PlayFootsteps();
+    void SetDirection(engine::Vec3 direction);
+    void FaceAlong(float x);
+    void LeaveSeat();
+    void SetWorkPose(std::string_view flag);
+    void StandAndGather();
+
+    bool IsOnBoat() const;
+    engine::Vec3 BoatDrift() const;
+    void BringBoatAlong();
+    void DecideSwim();
+    void SetWading(bool wading);
+    void SetSwimLook(bool swimming);
+
+    engine::Sequence HurtToIdle(Animals animal);
+
+    void ShowClothes(const OnlineClothes& clothes);
+    void ShowDouli(bool worn, bool onHead);
+
+    void BeginAction(PendingAction action, float seconds);
+    void AdvanceAction();
+    void AdvanceWalkToGhost();
+    void AdvanceWalkToFire();
+    void EndAction();
+
+    void HoldGhost(float distance);
+    void WalkToGhost(PendingAction action);
+    void StopPlacing();
+    void ShowLoad(engine::Sprite sprite, float scale);
+    void DropLoad();
+    void FinishDrop();
+    void ToSureDrop();
+    void ToSureBuild();
+    void ResetStayBuild();
+
+    engine::Vec3 CookPoint() const;
+    void StartCook();
+    void ShowSpit(Wuping wp);
+    void BrownFood();
+    void EndCookie();
+    void ShowEating(Wuping wp);
+    void EndEat();
+
+    void TakeItemFor(PendingAction action, Wuping wp, float seconds);
+    void EndKill();
+    void EndOpen();
+    void EndChuizou();
+
+    void ShowWaterBox(Wuping wp);
+    void StartPouring();
+    void EndPouring();
+    void EndPutWaterByBox();
+    void EndDrinkWaterByBox();
+    void EndGuolvWater();
+    void EndJinghuaWater();
+
+    void LightTorch();
+    void HideTorch();
+    void ShowHandThing(HandThing id);
+    void SetBowDrawn(bool drawn);
+
+    void ShowCast(bool cast);
+    void EndTheFishing();
+    void ToThrowEnd();
+
+    bool Announces() const;
+    bool AnnouncesNearby() const { return Announces() && !IsFarNpc(); }
+    void ActionTypeSubmitToServer(OnlineActionType value);
+    void PickUpSubmitToServer(Wuping wp);
+    void InToWaterToServer(bool into);
+    void ChangeHandFireToServer(bool isBig);
+    void SwitchHandThingToServer();
+    void ShowDefaultToolToServer(std::optional<DefaultTool> tool);
+    void ClothesDataToServer();
+    void EnumDoSubmitToServer(OnlineDo what);
+    void SyncPeoplePosition();
+    void PlaceAvatar(engine::Vec3 pos);
+
+    engine::Ref<engine::Body> rigidBody;
+    engine::Ref<engine::CharacterController> charController;
+    Part mousePoint, headTopPoint;
+
+    Drain rainDrain{20}, nightDrain{40}, coldDrain{75}, outSeaDrain{6}, walkDrain{2}, fireWarmth{2};
+    float addNightKanghan = 1, addRainKanghan = 1;  ///< Health lost to each night's and rain's drain.
+    float addAnimalProtect = 1;                     ///< Scales the losses of an animal's hit.
+    float addAnimalMiss = 0;                        ///< The chance that a hit misses.
+    float wudiTime = 0;
+    float inFishingTime = 0;
+    bool waterFast = false;    ///< The shop's upgrade.
+    bool walkGrass = false;    ///< The footsteps are playing.
+    bool justToSleep = false;  ///< He lay down since he last walked.
+    bool checkDie = false;     ///< He has just tried to help his partner up.
+    engine::Ref<BaseYingdiWupi> lastSleepYingdi;
+
+    float actionTime = 0;  ///< Left of the pending action; for a walk to a ghost, until it is aimed anew.
+    float cookColorChangeTime = 0;
+    BuildThing stayBuildThing{};
+    Wuping lastCookThing{};
+    HandThing throwId = HandThing::None;
+    DefaultTool shownTool = DefaultTool::Item;
+
+    Picture shadow, carrySprite, meatSprite, eatSprite, waterBox, openThing, gongSpriteHand;
+    std::vector<Picture> buttomLegs;          ///< Under water while he wades.
+    std::vector<Picture> outSeabuttomThings;  ///< Under water too while he swims.
+    Part enterWaterFollower, swimWaterFollower, drinkWaterObj, meatObj, chibaObj, fireSword, wudiObj;
+    Part throwStoneHand, throwZuziHand, throwBaozhuHand, throwGong, throwGongClose, throwGongOpen;
+    Part toolFishingToolIdle, toolFishingToolDoing;
+    std::vector<Part> defaultTools;                         ///< In the order of DefaultTool.
+    std::array<engine::Ref<engine::Particles>, 3> torchFx;  ///< Flame, sparks and glow.
+    Part huobaFireObj;
+    engine::Sprite mengguGong;
+    std::vector<Part> clothesRain, clothesHutui, clothesShoe;
+    Picture clothesPiyi, clothesShipin;
+    Part clothesDouliShow, clothesDouliIdle;
+    std::vector<CoatLook> coats;
 };

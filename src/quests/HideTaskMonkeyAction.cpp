@@ -27,3 +27,9 @@ engine::Sequence HideTaskMonkeyAction::EatAndHelp() {
     HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kPangolinFreed);
     LookTextManager::instance->ShowLookText(LangUtil::Pick(kAmazing));
 }
+
+void HideTaskMonkeyAction::RunAwayByHurt() {
+    if (!canShow || !Owner().IsActive()) return;
+    PeoplePlayer::instance->monkeyAction = nullptr;
+    canShow = false;
+}

@@ -82,6 +82,7 @@ const Vocabulary& Vocabulary::Get() {
         AddCheckingCommands(vocabulary);
         AddMonkeyCommand(vocabulary);
         AddGameCommands(vocabulary);
+        AddWalkingCommands(vocabulary);
         return vocabulary;
     }();
     return whole;

@@ -37,6 +37,7 @@ void AddInputCommands(Vocabulary& vocabulary);
 void AddCheckingCommands(Vocabulary& vocabulary);
 void AddMonkeyCommand(Vocabulary& vocabulary);
 void AddGameCommands(Vocabulary& vocabulary);
+void AddWalkingCommands(Vocabulary& vocabulary);
 
 /// The next word as a value of a NAMED_ENUM.
 template <engine::NamedEnum E>

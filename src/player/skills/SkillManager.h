@@ -41,7 +41,6 @@ public:
 
 private:
     engine::Sequence LoadSkills();
-    void SetListOpen(bool open);
     void Play(engine::AudioClip clip);
 
     engine::Ref<engine::Object> birdEyesObj, dibaoTianxingObj, saintObj;

@@ -1,0 +1,194 @@
+#include "player/WorldButtons.h"
+
+#include <algorithm>
+
+#include "animals/BaseAI.h"
+#include "animals/family/SefraManager.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/LangUtil.h"
+#include "level/LevelNumbers.h"
+#include "player/PeoplePlayer.h"
+#include "player/controls/ActionManager.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/ToolHuoba.h"
+#include "player/tools/ToolManager.h"
+#include "quests/HideTaskManager.h"
+#include "tasks/TaskManager.h"
+#include "ui/hud/LookDetailNewManager.h"
+#include "ui/hud/LookImageFollowManager.h"
+#include "ui/hud/LookTextManager.h"
+#include "world_objects/building/BarriorWupi.h"
+#include "world_objects/building/BaseBoxWupi.h"
+#include "world_objects/building/BoatWupi.h"
+#include "world_objects/building/GuolvqiWupi.h"
+#include "world_objects/building/LubiaoWupi.h"
+#include "world_objects/building/ShanlanWupi.h"
+#include "world_objects/camp/BaseYingdiWupi.h"
+#include "world_objects/chests/BaoxiangWupi.h"
+#include "world_objects/farming/NituWupi.h"
+#include "world_objects/fire/FireWupi.h"
+#include "world_objects/gathering/BaseFloorWupi.h"
+#include "world_objects/gathering/BaseThrowWupi.h"
+#include "world_objects/gathering/QarvShidiaoWupi.h"
+#include "world_objects/gourds/HuluBaoshiEnity.h"
+#include "world_objects/gourds/HuluShanWupi.h"
+#include "world_objects/gourds/RedHulu.h"
+#include "world_objects/hazards/DuWaterWupi.h"
+#include "world_objects/traps/BaseTrapWupi.h"
+#include "world_objects/traps/DangerTrapWupi.h"
+#include "world_objects/traps/StayTrapWupi.h"
+
+namespace {
+
+constexpr float kExcuseSeconds = 3;
+constexpr Phrase kChildIsLost{"我怎么可能还有心思睡觉。", "我怎麽可能還有心思睡覺。", "I must find Tovi."};
+constexpr Phrase kChildNeedsMother{"托维睡觉需要妈妈。", "托维睡覺需要媽媽。", "Tovi needs mom..."};
+constexpr Phrase kScaredByDoll{"这个恐怖的人偶让我睡不着觉。", "這個恐怖的人偶讓我睡不著覺。",
+                               "I am scared that I couldn't sleep."};
+
+struct Tap {
+    engine::Ref<engine::Object> handler;
+    PeoplePlayer& player;
+};
+
+template <class Handler, class Result>
+void CallOn(const Tap& tap, Result (Handler::*operation)()) {
+    if (!tap.handler) return;
+    if (const auto handler = tap.handler->Get<Handler>()) (*handler.*operation)();
+}
+
+template <auto Operation>
+void Call(const Tap& tap) {
+    CallOn(tap, Operation);
+}
+
+template <auto Operation>
+void CallFamily(const Tap&) {
+    if (SefraManager::instance) (*SefraManager::instance.*Operation)();
+}
+
+void Drink(const Tap& tap) {
+    tap.player.ToDrink();
+}
+
+/// Why a danger or his family keeps the player awake, if one does.
+std::optional<std::string> Worry(const PeoplePlayer& player) {
+    constexpr float kMotherNearby = 15;
+    if (player.inDangerNum > 0) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
+    const auto family = SefraManager::instance;
+    if (!family || !Constants::familyScene.contains(GameData::gameLevel)) return std::nullopt;
+    if (family->loseTovi) return LangUtil::Pick(kChildIsLost);
+    if (player.hungTovi && family->GetBrannocToSefraDistance() > kMotherNearby)
+        return LangUtil::Pick(kChildNeedsMother);
+    return std::nullopt;
+}
+
+bool IsHauntedByDoll() {
+    constexpr int kStage = 5;
+    return GameData::gameLevel == Level::kHomestead && HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu) == kStage;
+}
+
+void Sleep(const Tap& tap) {
+    LookTextManager& bubble = *LookTextManager::instance;
+    if (const auto worry = Worry(tap.player)) return bubble.ShowLookTextWithTime(*worry, kExcuseSeconds);
+    if (!tap.player.ifCanSleep() && !tap.player.hungTovi) return bubble.ShowLookText(LangKey::SoBusyNow);
+    if (IsHauntedByDoll()) return bubble.ShowLookTextWithTime(LangUtil::Pick(kScaredByDoll), kExcuseSeconds);
+    if (tap.player.hungTovi) ActionManager::instance->dropBtn->SetActive(false);
+    CallOn(tap, &BaseYingdiWupi::ClickToSleep);
+}
+
+void LightTorch(const Tap&) {
+    if (ToolManager::instance->toolHuoba->IsOwned()) return LookTextManager::instance->ShowLookText(LangKey::IHaveOne);
+    const WupingCounts recipe{{Wuping::FireWood, 1}, {Wuping::FireGrass, 1}};
+    if (HandWupingManager::instance->CheckIfLoseCailiao(recipe)) return;
+    ToolManager::instance->GetHuobaStart();
+    HandWupingManager::instance->RemoveHandAndYingdiCailiao(recipe);
+    LookDetailNewManager::instance->CostWuping(recipe);
+    LookImageFollowManager::instance->ShowIconFollow(ImageFollowType::Huoba);
+    TaskManager::instance->CheckBuildSomeThing(BuildThing::HandFire, 1);
+}
+
+enum class When { Always, Free, Aboard };
+using enum When;
+
+struct Row {
+    std::string_view name;
+    When when;
+    void (*act)(const Tap&);
+};
+
+constexpr Row kRows[] = {
+    // The player, and what he finds.
+    {"WaterBtn", Always, Drink},
+    {"LookBtn", Always, Call<&BaseWupi::LookDetail>},
+    {"CaijiBtn", Free, Call<&BaseWupi::StartCaiji>},
+    {"PickBtn", Free, Call<&BaseWupi::StartPick>},
+    {"FenjieBtn", Free, Call<&BaseFloorWupi::FenjieToMucai>},
+    {"PickThrowBtn", Always, Call<&BaseThrowWupi::PickUp>},
+    {"CatchBtn", Always, Call<&BaseAI::BeCatch>},
+    {"PickJustDieBtn", Free, Call<&BaseAI::BeCatch>},
+    {"OpenBtn", Free, Call<&BaoxiangWupi::OpenBaoxiang>},
+    {"EatQarvBtn", Free, Call<&QarvShidiaoWupi::EatQarvShidiao>},
+    {"PutJiedujiBtn", Free, Call<&DuWaterWupi::PutJieduyaoToWater>},
+    // Camps and fires.
+    {"SleepBtn", Always, Sleep},
+    {"StoreBtn", Free, Call<&BaseYingdiWupi::ClickToStore>},
+    {"DestroyYingdiBtn", Free, Call<&BaseYingdiWupi::DestroyYingdi>},
+    {"GetFireBtn", Free, LightTorch},
+    {"BigFireBtn", Free, Call<&FireWupi::ToBigFire>},
+    {"UpdateFireBtn", Free, Call<&FireWupi::UpdateFire>},
+    {"ReGetFireBtn", Free, Call<&FireWupi::ReGet>},
+    {"WillOnlineBtn", Free, Call<&FireWupi::OpenOnlineBoard>},
+    // Other buildings.
+    {"GetBoxBtn", Free, Call<&BaseBoxWupi::GetBoxUp>},
+    {"HuishouGuolvqiBtn", Free, Call<&GuolvqiWupi::HuishouGuolvqi>},
+    {"HuishouBarrBtn", Free, Call<&BarriorWupi::HuishouBarr>},
+    {"UpdateBarrBtn", Free, Call<&BarriorWupi::UpdateBarr>},
+    {"HuishouLubiaoBtn", Free, Call<&LubiaoWupi::HuishouLubiao>},
+    {"HuishouShanlanBtn", Free, Call<&ShanlanWupi::HuishouShanlan>},
+    {"LeaveBoatBtn", Always, Call<&BoatWupi::LeaveTheBoat>},
+    {"BoatFlyBtn", Aboard, Call<&BoatWupi::OpenFang>},
+    {"BoatIdleBtn", Aboard, Call<&BoatWupi::CloseFang>},
+    {"HuishouBoatBroken", Free, Call<&BoatWupi::HuishouBrokenBoat>},
+    // Traps.
+    {"GiveUpTrapBtn", Free, Call<&BaseTrapWupi::GiveUpTrap>},
+    {"LookTrapBtn", Free, Call<&BaseTrapWupi::GetCatchThing>},
+    {"BrokenTrapBtn", Free, Call<&BaseTrapWupi::HuishouBrokenTrap>},
+    {"SeedTrapBtn", Free, Call<&BaseTrapWupi::GiveYouer>},
+    {"LookStayTrapBtn", Free, Call<&StayTrapWupi::GetCatchThing>},
+    {"HuishouStayTrap", Free, Call<&StayTrapWupi::HuishouBrokenTrap>},
+    {"SeedStayTrapBtn", Free, Call<&StayTrapWupi::GiveYouer>},
+    {"DangerBrokenBtn", Free, Call<&DangerTrapWupi::HuishouBrokenTrap>},
+    {"DangerCatchBtn", Free, Call<&DangerTrapWupi::GetCatchDangerAnimal>},
+    {"UpdateDangerTrapBtn", Free, Call<&DangerTrapWupi::UpdateDangerTrap>},
+    // Soil plots.
+    {"PlantWajueBtn", Free, Call<&NituWupi::DoWajue>},
+    {"PlantWaterBtn", Free, Call<&NituWupi::DoGiveWater>},
+    {"PlantWormBtn", Free, Call<&NituWupi::DoKillWorm>},
+    {"PlantDabianBtn", Free, Call<&NituWupi::DoShifei>},
+    {"PlantCaijiBtn", Free, Call<&NituWupi::DoCaiji>},
+    {"PlantKanfaBtn", Free, Call<&NituWupi::DoKanfa>},
+    // The family.
+    {"HungToviBtn", Free, CallFamily<&SefraManager::HungBabyByFather>},
+    {"SefraNpcHideBtn", Always, CallFamily<&SefraManager::ShowSefraBloodByClick>},
+    {"ToviNpcHideBtn", Always, CallFamily<&SefraManager::ShowToviBloodByClick>},
+    // Quests.
+    {"HuluBaoshiPutBtn", Free, Call<&HuluBaoshiEnity::PutTheBaoshiOn>},
+    {"TryHungRedHuluBtn", Free, Call<&RedHulu::TryDoing>},
+    {"PutAllHuluOnBtn", Free, Call<&HuluShanWupi::PutAllHuluOn>},
+    {"CaijiEndHuluBtn", Free, Call<&HuluShanWupi::CaijiEndHulu>},
+};
+
+bool Allows(When when, PeoplePlayer& player) {
+    return when == Always || (when == Aboard ? player.inBoating : !player.DoingSomething());
+}
+
+}  // namespace
+
+void WorldButtons::Press(engine::Object& button, PeoplePlayer& player) {
+    const auto row = std::ranges::find(kRows, button.name, &Row::name);
+    if (row == std::end(kRows) || !Allows(row->when, player)) return;
+    const auto holder = button.Parent();
+    row->act({holder ? holder->Parent() : nullptr, player});
+}

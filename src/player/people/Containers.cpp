@@ -1,0 +1,173 @@
+#include "catalogue/BuildUtil.h"
+#include "core/Anim.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/LangUtil.h"
+#include "engine/Basics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/LevelNumbers.h"
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/people/Rules.h"
+#include "player/vitals/HealthManager.h"
+#include "player/voice/PeopleSound.h"
+#include "tasks/TaskManager.h"
+#include "ui/hud/LookTextManager.h"
+#include "world_objects/building/GuolvqiWupi.h"
+
+namespace {
+
+constexpr float kFillSeconds = 2;
+constexpr float kDrinkSeconds = 2;
+constexpr float kCleanSeconds = 5;
+
+/// From an empty container to the same one full of this level's water of that kind.
+const Table<Wuping, Wuping>& FilledWith(WaterKind water) {
+    const int level = GameData::gameLevel;
+    if (water == WaterKind::Drinkable) return level == Level::kSteppe ? Constants::boxPondMap : Constants::boxMap;
+    if (water == WaterKind::Swamp || level == Level::kDelta) return Constants::boxDirtyMap;
+    return level == Level::kUnderworld ? Constants::boxDuMap : Constants::boxSeaMap;
+}
+
+void TakeFromBag(Wuping item) {
+    HandWupingManager::instance->DropLastCookThing(item, 1);
+}
+
+void GiveCleaned(Wuping unclean) {
+    Gain(Constants::boxMap.at(Constants::boxGuolvMap.at(unclean)));
+}
+
+}  // namespace
+
+void PeoplePlayer::ShowWaterBox(Wuping wp) {
+    waterBox->sprite = BuildUtil::GetWupingSprite(wp);
+    waterBox->Owner().SetActive(true);
+}
+
+void PeoplePlayer::StartPouring() {
+    peopleSound->PlayWalkWaterAudio();
+    drinkWaterObj->SetActive(true);
+}
+
+void PeoplePlayer::EndPouring() {
+    waterBox->Owner().SetActive(false);
+    drinkWaterObj->SetActive(false);
+    ToIdle();
+}
+
+void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
+    if (!IfCanCook()) return;
+    if (!intoWater) return ShowIcon(ImageMsg::NeedInRiver);
+    lastKillThing = wp;
+    BeginAction(PendingAction::FillBox, kFillSeconds);
+    SetWorkPose(Anim::DoCai);
+    ShowWaterBox(wp);
+    StartPouring();
+}
+
+void PeoplePlayer::EndPutWaterByBox() {
+    if (const Wuping* filled = FilledWith(inWaterType).Find(lastKillThing)) {
+        TakeFromBag(lastKillThing);
+        Gain(*filled);
+    }
+    EndPouring();
+}
+
+void PeoplePlayer::ToDrinkWaterByBox(Wuping wp) {
+    if (!IfCanCook()) return;
+    if (const FoodParam* drink = Constants::foodParam.Find(wp)) {
+        if (!HealthManager::instance->CanEat(drink->food, drink->water)) return Say(LangKey::CanNotDrinkNow);
+        HealthManager::instance->AddShiwuEnery(drink->food, drink->water, drink->health, drink->seconds);
+        CountRestored(drink->food, drink->water, drink->health);
+        if (drink->water >= 1) TaskManager::instance->CheckDrinkWaterInBox(static_cast<int>(drink->water));
+    }
+    lastKillThing = wp;
+    BeginAction(PendingAction::DrinkBox, kDrinkSeconds);
+    SetWorkPose(Anim::DoDrink);
+    ShowWaterBox(wp);
+    peopleSound->PlayDrinkAudio();
+    drinkWaterObj->SetActive(true);
+}
+
+void PeoplePlayer::EndDrinkWaterByBox() {
+    constexpr int kLastDrawThatHolds = 92;
+    if (const auto empty = Constants::boxMap.KeyOf(lastKillThing)) {
+        TakeFromBag(lastKillThing);
+        if (engine::Random::Range(0, 100) > kLastDrawThatHolds) {
+            LookTextManager::instance->ShowLookText(BuildUtil::GetWupingName(*empty).value_or("") +
+                                                    LangUtil::GetValue(LangKey::IsBroken));
+        } else {
+            Gain(*empty);
+        }
+    } else if (const auto emptyOfPondWater = Constants::boxPondMap.KeyOf(lastKillThing)) {
+        TakeFromBag(lastKillThing);
+        Gain(*emptyOfPondWater);
+    }
+    EndPouring();
+}
+
+void PeoplePlayer::ToGuolv(Wuping wp) {
+    if (!IfCanCook() || !Constants::boxGuolvMap.contains(wp)) return;
+    TakeItemFor(PendingAction::Filter, wp, kCleanSeconds);
+    StartPouring();
+    if (lastGuolvqi) lastGuolvqi->SetFire(true);
+}
+
+void PeoplePlayer::EndGuolvWater() {
+    GiveCleaned(lastKillThing);
+    EndPouring();
+    if (lastGuolvqi) lastGuolvqi->SetFire(false);
+}
+
+void PeoplePlayer::ToJinghuaWater(Wuping wp) {
+    if (!IfCanCook() || !Constants::boxDuMap.ContainsValue(wp)) return;
+    TakeItemFor(PendingAction::Purify, wp, kCleanSeconds);
+    StartPouring();
+}
+
+void PeoplePlayer::EndJinghuaWater() {
+    GiveCleaned(lastKillThing);
+    EndPouring();
+}
+
+void PeoplePlayer::ToPlantWaterByBox(Wuping wp) {
+    lastKillThing = wp;
+    ShowWaterBox(wp);
+    ToCaiji();
+    StartPouring();
+}
+
+void PeoplePlayer::EndPlantWaterByBox() {
+    willDoneAction = PendingAction::None;
+    EndPouring();
+    using namespace Constants;
+    for (const auto& filledWith : {boxMap, boxPondMap, boxDirtyMap, boxSeaMap}) {
+        if (const auto empty = filledWith.KeyOf(lastKillThing)) Gain(*empty);
+    }
+}
+
+void PeoplePlayer::ToDrink() {
+    if (!HealthManager::instance->CanDrink()) return waterBtn->SetActive(false);
+    if (DoingSomething()) return;
+    waterBtn->SetActive(false);
+    SetWorkPose(Anim::DoDrink);
+    canMove = false;
+    SetDirection({});
+    drinkWaterObj->SetActive(true);
+    peopleSound->PlayDrinkAudio();
+}
+
+void PeoplePlayer::ToDoGiveWaterByOther(Wuping wp) {
+    ToDoGiveByOther();
+    ShowWaterBox(wp);
+}
+
+void PeoplePlayer::ToDoGiveByOther() {
+    SetWorkPose(Anim::DoCai);
+    canMove = false;
+}
+
+void PeoplePlayer::ToEndGiveWaterByOther() {
+    canMove = true;
+    EndPouring();
+}

@@ -1,0 +1,70 @@
+#include "core/GameData.h"
+#include "level/DayManager.h"
+#include "level/LevelNumbers.h"
+#include "level/WeatherManager.h"
+#include "player/PeoplePlayer.h"
+#include "player/people/Rules.h"
+#include "player/tools/ToolHuoba.h"
+#include "player/tools/ToolManager.h"
+#include "player/vitals/HealthManager.h"
+
+using enum TinengChange;
+
+bool PeoplePlayer::Drain::Tick() {
+    if (!CountDown(left)) return false;
+    left = period;
+    return true;
+}
+
+void PeoplePlayer::SetHealthCuntValue(float rainPeriod, float nightPeriod) {
+    constexpr float kHardened = 1.15f;
+    const float factor = HasPerfected(Level::kUnderworld) ? kHardened : 1;
+    rainDrain = {rainPeriod * factor};
+    nightDrain = {nightPeriod * factor};
+}
+
+void PeoplePlayer::PutOnSword() {
+    constexpr float kNightPeriod = 60;
+    fireSword->SetActive(true);
+    nightDrain.period = kNightPeriod;
+}
+
+void PeoplePlayer::PutOffSword() {
+    constexpr float kNightPeriod = 25;
+    fireSword->SetActive(false);
+    nightDrain.period = kNightPeriod;
+}
+
+void PeoplePlayer::SufferCold() {
+    if (GameData::gameLevel != Level::kSnowMountain || clothesPiyiDay > 0 || lastMyFire) return;
+    if (DayManager::instance->IfNight()) return;
+    if (coldDrain.Tick() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
+}
+
+void PeoplePlayer::SufferExposure() {
+    if (lastMyFire) {
+        if (fireWarmth.Tick()) Cost(TiliChange, -1);
+        return;
+    }
+    if (lastMyYingdi && GameData::gameLevel != Level::kSnowMountain) return;
+
+    if (WeatherManager::instance->IsPouring()) {
+        if (rainDrain.Tick()) Cost(HealthChange, addRainKanghan);
+    } else if (DayManager::instance->IfNight()) {
+        if (nightDrain.Tick()) Cost(HealthChange, addNightKanghan);
+    }
+    if (inOutSea && !inBoating && outSeaDrain.Tick()) SufferOpenSea();
+}
+
+void PeoplePlayer::SufferOpenSea() {
+    constexpr float kExhausted = 5;
+    if (HealthManager::instance->myTiliNum > kExhausted) {
+        Cost(TiliChange, 25);
+        Cost(ShiwuChange, 10);
+        Cost(WaterChange, 8);
+    } else {
+        Cost(ShiwuChange, 25);
+        Cost(WaterChange, 12);
+    }
+    if (GameData::gameLevel == Level::kSnowMountain) Cost(HealthChange, 1);
+}

@@ -1,0 +1,154 @@
+#include "core/OnlineConstants.h"
+#include "core/PrefabUtil.h"
+#include "engine/Basics.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "level/CameraMove.h"
+#include "level/PlaceManager.h"
+#include "online/OnlineOtherManager.h"
+#include "player/BloodManager.h"
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/people/Rules.h"
+#include "player/throwing/ThrowManager.h"
+#include "player/tools/ToolHuoba.h"
+#include "player/tools/ToolManager.h"
+#include "player/voice/PeopleSound.h"
+#include "ui/hud/LookTextManager.h"
+#include "world_objects/building/BoatWupi.h"
+
+namespace {
+
+/// The least and the most that is lost of food, water, stamina and health.
+using Wound = std::array<engine::Vec2, 4>;
+
+constexpr Wound kOrdinaryWound{{{5, 10}, {5, 10}, {15, 20}, {2, 6}}};
+
+Wound WoundBy(Animals animal) {
+    using enum Animals;
+    switch (animal) {
+        case Bear:
+        case DangerShake:
+        case Hema: return {{{15, 20}, {15, 20}, {35, 40}, {10, 15}}};
+        case Snake:
+        case Juxi: return {{{2, 7}, {2, 7}, {5, 10}, {5, 10}}};
+        case Zhuziguai: return {{{5, 10}, {5, 10}, {15, 20}, {2, 4}}};
+        case Fish:
+        case Miguan: return {{{3, 7}, {3, 7}, {6, 16}, {1, 2}}};
+        default: return kOrdinaryWound;
+    }
+}
+
+int BoatDamageBy(Animals animal) {
+    switch (animal) {
+        case Animals::DangerShake: return 8;
+        case Animals::Fish: return 1;
+        default: return 4;
+    }
+}
+
+void Suffer(const Wound& wound, float factor) {
+    for (size_t stat = 0; stat < wound.size(); ++stat) {
+        Cost(static_cast<TinengChange>(stat), engine::Random::Range(wound[stat].x, wound[stat].y) * factor);
+    }
+}
+
+}  // namespace
+
+void PeoplePlayer::ToBeHurt(Animals animal) {
+    if (beHurt) return;
+    if (Happens(addAnimalMiss) || isWudi) return ThrowManager::instance->ShowMissObj(Position());
+
+    CameraMove::instance->isShooting = false;
+    CancelAim();
+    ToolManager::instance->Switch(HandThing::None);
+    if (IsOnBoat()) return lastBoatWupi->BeHurtByAnimal(BoatDamageBy(animal));
+
+    ToSit();
+    rigidBody->kinematic = false;
+    canMove = false;
+    beHurt = true;
+    BloodManager::instance->ShowBlood();
+    peopleSound->PlayHurtAudio();
+    Start(HurtToIdle(animal));
+    DamageTheClothes(false);
+}
+
+engine::Sequence PeoplePlayer::HurtToIdle(Animals animal) {
+    co_await engine::Seconds(1);
+    Suffer(WoundBy(animal), addAnimalProtect);
+    beHurt = false;
+    canMove = true;
+    ToIdle();
+}
+
+void PeoplePlayer::HurtByDilei() {
+    Suffer(kOrdinaryWound, 1);
+    ToIdle();
+}
+
+void PeoplePlayer::ToDie() {
+    if (!ifCanSleep()) return;
+    Say(LangKey::NoTiliNeedHelp);
+    ToSit();
+    isDie = true;
+    if (OnlineConstants::IsSecondPlayer()) {
+        OnlineOtherManager::instance->MainToPlayer2CommandToServer("Player2Die");
+        PlaceManager::instance->SyncPlayer2DataToServer();
+    }
+}
+
+// Walking into a collapsed partner is the way to help him up.
+void PeoplePlayer::OnControllerHit(engine::Collider& other) {
+    constexpr float kSecondsBetweenTries = 2;
+    const auto partner = other.Get<PeoplePlayer>();
+    if (!partner || !partner->isDie || checkDie) return;
+    checkDie = true;
+    After(kSecondsBetweenTries, [this] { checkDie = false; });
+    PlaceManager::instance->TryToHelpNpc(partner->onlineUid, *partner);
+}
+
+void PeoplePlayer::ShowWudi() {
+    constexpr float kSeconds = 10;
+    isWudi = true;
+    wudiTime = kSeconds;
+    wudiObj->SetActive(true);
+}
+
+void PeoplePlayer::NoneWudi() {
+    isWudi = false;
+    wudiObj->SetActive(false);
+}
+
+std::optional<float> PeoplePlayer::GetFrozenTime() {
+    // What slows the night's drain also thaws him sooner.
+    constexpr float kChill = 60;
+    if (beFrozen) return std::nullopt;
+    ToolHuoba& torch = *ToolManager::instance->toolHuoba;
+    if (torch.IfHuobaFire() || torch.time > 0) torch.time = 1;
+    StopMove();
+    beFrozen = isTalking = true;
+    return kChill / nightDrain.period;
+}
+
+void PeoplePlayer::AwayFromFrozen(Wuping bingjing) {
+    ToIdle();
+    beFrozen = isTalking = false;
+    canMove = true;
+    const bool keepsIce = engine::Random::Range(0, 10) >= 7;
+    if (keepsIce && !HandWupingManager::instance->CheckPagIsEnough(1)) Gain(bingjing);
+}
+
+void PeoplePlayer::DoDibaoTianxing() {
+    constexpr float kRecoilSeconds = 0.5f;
+    constexpr float kJustInFront = 0.05f;
+    const auto blast = PrefabUtil::ProducePrefab("Prefab/Build/BigBaozhaObj");
+    blast->SetPosition({Position().x, blast->Position().y, Position().z - kJustInFront});
+    canMove = false;
+    After(kRecoilSeconds, [this] { canMove = true; });
+}
+
+void PeoplePlayer::SayFirstWords() {
+    constexpr float kDelay = 8, kSeconds = 4;
+    After(kDelay, [] { LookTextManager::instance->ShowLookTextWithTime(LangKey::INeedBuildBesideWater, +kSeconds); });
+}

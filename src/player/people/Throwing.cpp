@@ -1,0 +1,84 @@
+#include "core/Anim.h"
+#include "core/GameData.h"
+#include "engine/animation/Animator.h"
+#include "level/LevelNumbers.h"
+#include "player/PeopleActionTail.h"
+#include "player/PeoplePlayer.h"
+#include "player/controls/OnShootStayPressed.h"
+#include "player/people/Rules.h"
+#include "player/tools/CountedTools.h"
+#include "player/tools/ToolManager.h"
+#include "player/tools/ToolSound.h"
+#include "quests/HideTaskMonkeyAction.h"
+
+void PeoplePlayer::ToReadyShoot() {
+    ToIdle();
+    readyShoot = true;
+    SetBowDrawn(true);
+    anim->SetBool(Anim::DoShoot, true);
+    anim->SetBool(Anim::DoShooting, false);
+    ResetSpeed();
+    ActionTypeSubmitToServer(OnlineActionType::ToReadyShoot);
+}
+
+void PeoplePlayer::ToThrow(HandThing id) {
+    constexpr float kMonkeyNoticesAfter = 0.7f;
+    if (isDie) return;
+    throwId = id;
+    // An arrow leaves at once; the rest when the throwing clip says so.
+    id == HandThing::Bow ? ToThrowEnd() : anim->SetBool(Anim::DoShooting, true);
+    if (GameData::gameLevel == Level::kDelta && monkeyAction) {
+        After(kMonkeyNoticesAfter, [this] {
+            if (monkeyAction) monkeyAction->RunAwayByHurt();
+        });
+    }
+}
+
+void PeoplePlayer::ToThrowEnd() {
+    constexpr float kStaminaPerThrow = 8;
+    using Kind = PeopleActionTail::Kind;
+    ToolManager& tools = *ToolManager::instance;
+    const auto release = [&](Kind kind, CountedTool& supply) {
+        actionTail->Throw(kind);
+        supply.Cut();
+        if (supply.num <= 0) tools.Switch(HandThing::None);
+    };
+    switch (std::exchange(throwId, HandThing::None)) {
+        case HandThing::Stone: release(Kind::Stone, *tools.toolStone); break;
+        case HandThing::Fork:
+            toolSound->PlayZhuchaAudio();
+            release(Kind::Zuzi, *tools.toolZuzi);
+            break;
+        case HandThing::Bow:
+            toolSound->PlayGongEndAudio();
+            release(Kind::Arrow, *tools.toolGong);
+            break;
+        case HandThing::Firecracker:
+            toolSound->PlayZhuchaAudio();
+            release(Kind::Baozhu, *tools.toolBaozhu);
+            break;
+        default: break;
+    }
+    actionTail->ResetShoot();
+    ToResetShoot();
+    Cost(TinengChange::TiliChange, kStaminaPerThrow);
+}
+
+void PeoplePlayer::ToResetShoot() {
+    SetBowDrawn(false);
+    anim->SetBool(Anim::DoShooting, false);
+    anim->SetBool(Anim::DoShoot, false);
+    ActionTypeSubmitToServer(OnlineActionType::ToResetShoot);
+}
+
+void PeoplePlayer::ToResetShootFaceRight() {
+    readyShoot = false;
+    ResetSpeed();
+    if (OnShootStayPressed::instance) OnShootStayPressed::instance->frozenShoot = false;
+}
+
+void PeoplePlayer::CancelAim() {
+    actionTail->ResetShoot();
+    ToResetShoot();
+    ToResetShootFaceRight();
+}

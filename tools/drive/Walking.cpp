@@ -1,0 +1,171 @@
+// The words that move the player: `place` and `walk`.
+
+#include <algorithm>
+#include <numbers>
+#include <queue>
+
+#include <fmt/format.h>
+
+#include "drive/Driver.h"
+#include "drive/View.h"
+#include "drive/Vocabulary.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Widget.h"
+#include "level/CameraMove.h"
+#include "level/PlaceManager.h"
+#include "player/PeoplePlayer.h"
+#include "player/controls/MoveControl.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kCell = 0.4f;
+constexpr float kClearance = 0.3f;  ///< A little more than the player's radius.
+constexpr size_t kMostCells = 40000;
+constexpr float kAtPoint = 0.1f;
+constexpr float kAtObject = 0.6f;
+constexpr float kStickTilt = 40;
+constexpr float kStuckSeconds = 5;
+
+Vec2 OnGround(engine::Vec3 point) {
+    return {point.x, point.z};
+}
+
+PeoplePlayer& Player() {
+    if (!PeoplePlayer::instance) throw Failure("there is no player in this scene");
+    return *PeoplePlayer::instance;
+}
+
+Vec2 Here() {
+    return OnGround(Player().Position());
+}
+
+bool IsFree(Vec2 point) {
+    constexpr float kWaistHeight = 0.5f;
+    return std::ranges::none_of(
+        engine::Physics::OverlapSphere({point.x, kWaistHeight, point.y}, kClearance),
+        [](const auto& collider) { return collider->Blocks() && !collider->Owner().IsInside(Player().Owner()); });
+}
+
+/// How near to a thing the player can expect to come, given its own bulk.
+float ReachAround(Vec2 center) {
+    constexpr int kDirections = 12;
+    constexpr float kWidest = 8;
+    for (float radius = kAtObject; radius < kWidest; radius += kCell / 2) {
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * i / kDirections;
+            if (IsFree(center + radius * Vec2(std::cos(angle), std::sin(angle)))) return radius;
+        }
+    }
+    return kWidest;
+}
+
+/// A* over the colliders that are there now. The points come last first. Where the goal is out of reach or too far to
+/// search, the way leads as near as was found.
+std::vector<Vec2> FindWay(Vec2 start, Vec2 goal, float reach) {
+    using Cell = std::pair<int, int>;
+    struct Visit {
+        bool free;
+        float cost = INFINITY;
+        Cell from{};
+    };
+    constexpr Cell kStart{0, 0};
+    constexpr float kHaste = 1.3f;  // Trades the shortest way for a much smaller search.
+    const auto pointOf = [&](Cell cell) { return start + kCell * Vec2(cell.first, cell.second); };
+    const auto left = [&](Cell cell) { return glm::distance(pointOf(cell), goal); };
+
+    std::map<Cell, Visit> visits{{kStart, {true, 0}}};
+    std::priority_queue<std::pair<float, Cell>, std::vector<std::pair<float, Cell>>, std::greater<>> open;
+    open.emplace(0, kStart);
+    Cell nearest = kStart;
+    while (!open.empty() && visits.size() < kMostCells && left(nearest) > std::max(reach, kCell)) {
+        const Cell cell = open.top().second;
+        open.pop();
+        if (left(cell) < left(nearest)) nearest = cell;
+        for (const Cell& step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            const Cell next{cell.first + step.first, cell.second + step.second};
+            if (!visits.contains(next)) visits[next] = {IsFree(pointOf(next))};
+            Visit& visit = visits[next];
+            const float cost = visits[cell].cost + glm::distance(pointOf(cell), pointOf(next));
+            if (!visit.free || cost >= visit.cost - kAtPoint) continue;
+            visit = {true, cost, cell};
+            open.emplace(cost + kHaste * left(next), next);
+        }
+    }
+
+    std::vector<Vec2> way{goal};
+    for (Cell cell = nearest; cell != kStart; cell = visits[cell].from) way.push_back(pointOf(cell));
+    return way;
+}
+
+/// Holds the stick until the player is within `reach` of the goal, which may move. Plans anew every second, because
+/// the world streams in on the way.
+void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
+    const auto stick = MoveControl::instance;
+    const auto usable = [&] { return stick && stick->IsRunning() && Player().canMove; };
+    if (!driver.WaitUntil(usable, kStuckSeconds)) throw Failure("the player cannot be steered now");
+    const auto left = [&] { return glm::distance(Here(), goal()); };
+    if (left() <= reach) return;
+
+    const int finger = driver.FreePointer();
+    const Vec2 center = stick->basePointer->ScreenRect().Center();
+    constexpr float kSlowestProgress = 0.2f, kLongestDetour = 60;
+    const float allowed = kLongestDetour + left() / kSlowestProgress;
+    driver.Press(center, finger);
+    Vec2 lastSeen = Here();
+    for (float second = 0, stuckFor = 0; left() > reach; ++second) {
+        std::vector<Vec2> way = FindWay(Here(), goal(), reach);
+        for (float time = 0; time < 1 && left() > reach; time += Driver::kFrameSeconds) {
+            while (way.size() > 1 && glm::distance(Here(), way.back()) < kClearance) way.pop_back();
+            driver.MoveTo(center + kStickTilt * engine::Normalized(way.back() - Here()), 0, finger);
+        }
+        stuckFor = glm::distance(std::exchange(lastSeen, Here()), Here()) < kSlowestProgress ? stuckFor + 1 : 0;
+        if (stuckFor >= kStuckSeconds || second > allowed) {
+            throw Failure(fmt::format("the player is stuck at {:.1f} {:.1f}, {:.1f} away", Here().x, Here().y, left()));
+        }
+    }
+    driver.Release(finger);
+    driver.Frame();
+}
+
+engine::Ref<engine::Object> Nearest(const std::string& name) {
+    View::Objects found = View::Named(name);
+    std::erase_if(found, [](const auto& object) { return !object->IsActive(); });
+    if (found.empty()) throw Failure("there is no active '" + name + "'");
+    return std::ranges::min(found, {},
+                            [](const auto& object) { return glm::distance(Here(), OnGround(object->Position())); });
+}
+
+void Walk(Driver& driver, Words& words) {
+    words.Accept("to");
+    if (words.NextIsNumber()) {
+        const Vec2 point{words.Number(), words.Number()};
+        return Steer(
+            driver, [=] { return point; }, kAtPoint);
+    }
+    const auto object = Nearest(words.Text());
+    Vec2 lastPlace = OnGround(object->Position());
+    const auto place = [&] { return object ? lastPlace = OnGround(object->Position()) : lastPlace; };
+    Steer(driver, place, ReachAround(lastPlace) + kAtPoint);
+}
+
+void Place(Driver& driver, Words& words) {
+    const engine::Vec3 point{words.Number(), 0, words.Number()};
+    if (CameraMove::instance) CameraMove::instance->Owner().Translate(point - Player().Position());
+    Player().Owner().SetPosition(point);
+    const auto world = PlaceManager::instance;
+    if (world) world->TestResetClearTime();
+    driver.Wait(0.1f);
+    driver.WaitUntil([&] { return !world || !world->IsStreaming(); }, kStuckSeconds);
+}
+
+}  // namespace
+
+void AddWalkingCommands(Vocabulary& vocabulary) {
+    vocabulary.commands["place"] = Place;
+    vocabulary.commands["walk"] = Walk;
+}
+
+}  // namespace drive
