@@ -22,6 +22,7 @@
 #include "world_objects/hazards/DileiWupi.h"
 #include "world_objects/hazards/DuWaterWupi.h"
 #include "world_objects/hazards/GoOutObjWupi.h"
+#include "world_objects/placing/Components.h"
 #include "world_objects/scenery/Scenery.h"
 
 void RegisterWorldObjectComponents(engine::ComponentRegistry& registry) {
@@ -32,4 +33,5 @@ void RegisterWorldObjectComponents(engine::ComponentRegistry& registry) {
     registry.Add<BaseStayHurtWupi, BigBaozhaEnity, BociFloorCiWupi, DileiWupi, DuWaterWupi, GoOutObjWupi>();
     registry.Add<RedHulu, OrangeHulu, YellowHulu, GreenHulu, QingHulu, BlueHulu, ZiHulu>();
     registry.Add<YellowHuluHurtEnity, BlueHuluHideEnity, HuluBaoshiEnity, HuluShanWupi>();
+    RegisterBuildingComponents(registry);
 }

@@ -14,3 +14,6 @@ struct PlaceSave {
 
     bool operator==(const PlaceSave&) const = default;
 };
+
+/// The form in which a record goes to the partner.
+std::string ToJson(const PlaceSave& record);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,19 +15,23 @@ class BuildList : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
 
+    /// Until this is called it offers the few recipes of the training.
     void SetOffered(const std::function<bool(int id)>& isOffered);
     void Offer(int id);
     void SetShown(bool shown);
     void Reveal(NeedCailiaoEnity& card);
+    /// Since the last time that this was asked.
+    bool WasScrolled();
 
     std::vector<engine::Ref<NeedCailiaoEnity>> cards;
 
 private:
+    void Invalidate();
     void MakeCards();
 
-    std::vector<int> ids;
-    std::vector<int> withheld;
+    std::vector<int> ids, offered;
     bool upToDate = false;
-    std::string cardTemplate;
     engine::Ref<engine::ScrollView> scroll;
+    engine::Ref<engine::Object> emptyNote;
+    float lastProgress = 0;
 };

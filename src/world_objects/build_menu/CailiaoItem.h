@@ -12,6 +12,7 @@ class Text;
 class CailiaoItem : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
+    void OnCreate() override;
 
     void SetCailiaoEnable(Wuping kind, int num);
     void SetCailiaoDisable();

@@ -3,6 +3,8 @@
 #include "world_objects/building/Wear.h"
 #include "world_objects/placing/PlacedWupi.h"
 
+class PeoplePlayer;
+
 /// A raft. It follows whoever is aboard, and with its sail (fang) set the day's wind pushes both along. Bites age it.
 class BoatWupi : public PlacedWupi {
 public:
@@ -48,7 +50,8 @@ private:
     void SetSail(bool set);
     void Moor();
     void TakeDamage(int hurtNum, void (BoatWupi::*throwOff)());
-    void NpcPlayerBoard();
+    /// The partner's avatar may be none.
+    void TakeAboard(engine::Ref<PeoplePlayer> sailor, engine::Vec3 pos);
     void NpcPlayerLeaveBoat();
 
     Wear wear;

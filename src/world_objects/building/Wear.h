@@ -16,6 +16,7 @@ struct Wear {
     int Age() const { return checkPutDay - lastPutDay; }
     /// Takes a day from a save or the partner, within a range in which no sum of days overflows.
     void SetPutDay(int day);
+    void Damage(int days);
     /// It was made today.
     void Begin();
     /// Moves on to today; true once for each new day.

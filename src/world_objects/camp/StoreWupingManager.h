@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include <tsl/ordered_map.h>
 
 #include "core/Wuping.h"
 #include "engine/scene/Object.h"
+#include "player/inventory/BagTabs.h"
 
 namespace engine {
 class Text;
@@ -24,9 +23,9 @@ public:
     void CloseStoreList();
     void CloseStoreListForAnimalAttack();
 
-    /// 0 all, 1 food, 2 traps, 3 the rest. Choosing the chosen one again shows all. The bag follows.
-    void SelectLookOne(int look);
-    void ListItems(int look);
+    /// Choosing the chosen one again shows all. The bag follows.
+    void SelectLookOne(BagFilter look);
+    void ListItems(BagFilter look);
 
     /// Stores one unit, which the caller then takes out of the bag; false when the camp is full.
     bool StoreSomeThing(Wuping kind);
@@ -53,11 +52,10 @@ private:
     void ReleaseCamp();
 
     engine::Ref<engine::Object> storeWupingList, gridParent, dropBtn, getBtn, closeTran;
-    std::array<engine::Ref<engine::Object>, 3> lookButtons;
+    engine::Ref<BagTabs> tabs;
     engine::Ref<engine::Text> storeNumText;
-    std::string prefabName;  ///< The template of a row.
 
     tsl::ordered_map<Wuping, engine::Ref<HandWupingItem>> storeThingsItems;
-    int lookOne = 0;
+    BagFilter lookOne = BagFilter::All;
     bool hasPutInThings = false;  ///< The storage was changed through the panel.
 };

@@ -11,6 +11,7 @@ class Particles;
 class WorldText;
 }  // namespace engine
 class FireCicleEnity;
+class PeoplePlayer;
 
 /// A camp fire. It burns down through three sizes, faster in the rain unless it has a shelter, and leaves the save
 /// once it is out. Online, the host's fire decides the size.
@@ -32,7 +33,7 @@ public:
     /// Burns one piece of firewood; refuses with a remark while the fire is big.
     void ToBigFire();
     /// One size up, with wood that the wife has brought.
-    void SefraToBigFire();
+    void SefraToBigFire() { RaiseOneSize(); }
     /// Builds the rain shelter.
     void UpdateFire();
     /// Takes the shelter of a dead fire back.
@@ -46,6 +47,8 @@ public:
     void SetButtonsHide() { ShowButtons(false); }
     void ShowCookThing(Wuping dish);
     void HideCookThing();
+    /// On the way to a fire to cook, or at it. Fires ignore the player meanwhile.
+    static bool IsGoingToCook(const PeoplePlayer& player);
 
     /// Burns that many seconds at once, but never goes out by it.
     void FastPlayFire(float seconds);
@@ -96,7 +99,6 @@ private:
     engine::Ref<engine::WorldText> showTimeObject;
     engine::Ref<FireCicleEnity> fireCicleEnity;
 
-    bool burning = false;
     bool showsTime = false;
     float checkPeopleTime = 0;
 };

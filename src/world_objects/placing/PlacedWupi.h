@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/BuildThing.h"
+#include "online/OnlineWupingManager.h"
+#include "player/inventory/WupingCounts.h"
 #include "world_objects/BaseWupi.h"
 
 namespace engine {
@@ -15,8 +17,6 @@ class BoxInput;
 /// copy in the partner's game. A kind adds its own part through the protected operations.
 class PlacedWupi : public BaseWupi {
 public:
-    static constexpr float kSecondsPerSprite = 2;
-
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -55,24 +55,26 @@ protected:
     /// Confirms a thing from the bag, which stands at once and costs the item that is selected there.
     void SetDownFromBag();
     void ShowAsGhost();
+    void FacePlayerToIt() const;
     void SetCollidersEnabled(bool solids, bool triggers);
-    /// Nothing grows back next to it.
-    void KeepGroundClear() const;
     /// Land traps next to it catch nothing.
     void ScareOffPrey() const;
     /// With its `spriteTexture`, if it has one.
     void PutOnMap() const;
     /// Only for a thing in water.
     void Splash() const;
+    void RemoveFromMap() const;
 
     /// Sends a text command to its copy in the partner's game.
     void TellPartner(std::string_view command) const;
-    enum class Doing { Caiji, Fenjie, Pick };
+    using Doing = OnlineWupingManager::Doing;
     /// Runs SyncDoingCaiji, SyncDoingFenjie or SyncDoingPick: at once offline, else when the lock on `tag` is granted.
     void DoShared(Doing doing, std::string_view tag);
     void DoShared(Doing doing) { DoShared(doing, nameTag); }
     /// Takes it out of both games.
     void Dismantle();
+    /// The same, and the player gets these materials back. Releases the lock.
+    void Recycle(const WupingCounts& yield);
 
     engine::Ref<BoxInput> boxInput;
     /// In the order in which they are built.
@@ -84,9 +86,13 @@ private:
     void JoinSaveList();
     void TakeNewTag();
     void Stand();
+    void Announce();
+    void KeepGroundClear() const;
+    void SetBuildOk(bool ok);
     void Tint(float alpha);
     void SinkUnderWater();
 
+    float secondsPerSprite = 2;
     bool inOutSea = false;
     /// Drawn under the surface in water.
     std::vector<engine::Ref<engine::SpriteRenderer>> waterSprites;

@@ -6,14 +6,11 @@
 #include "world_objects/building/Wear.h"
 #include "world_objects/placing/PlacedWupi.h"
 
-struct TrapKind;
-
 /// What the small and the staying traps share: one try at a catch each day while nobody is near, bait (youer) that
 /// doubles the chance, collecting, and recycling once broken. Online, only the host's traps try.
 class PreyTrapWupi : public PlacedWupi {
 public:
     void Bind(engine::Fields& field) override;
-    void OnCreate() override;
     void OnFrame() override;
 
     /// Collects the catch, or sets an empty trap again.
@@ -66,10 +63,9 @@ protected:
     engine::Ref<engine::Object> seedBtn;
 
 private:
-    const TrapKind& Kind() const;
     bool IsDisturbed() const;
     bool TryToCatch();
-    bool CommCatchThing(int num);
+    std::optional<Wuping> CommCatchThing() const;
     engine::Sequence ShowTrapAnimals();
     void SetLook(Look value);
     void SetBaited(bool baited);
@@ -78,7 +74,6 @@ private:
 
     engine::Ref<engine::Object> trapBefore, trapAfter, trapBroken, brokenBtn;
     std::vector<engine::Ref<engine::SpriteRenderer>> catchInWupings;  ///< Each shows one caught unit.
-    engine::Ref<engine::SpriteRenderer> seedTrapBack, seedTrapFront;
     int catchMax = 1;  ///< With this many units in it, it catches no more.
 
     Look look = Look::Set;

@@ -1,0 +1,40 @@
+#include "world_objects/build_menu/CailiaoItem.h"
+
+#include <fmt/format.h>
+
+#include "catalogue/BuildUtil.h"
+#include "engine/Basics.h"
+#include "engine/ui/Controls.h"
+#include "ui/hud/GMManager.h"
+#include "world_objects/placing/Materials.h"
+
+void CailiaoItem::Bind(engine::Fields& field) {
+    field("cailiaoImage", cailiaoImage);
+    field("cailiaoNum", cailiaoNum);
+    field("enoughColor", enoughColor);
+    field("shortColor", shortColor);
+}
+
+void CailiaoItem::OnCreate() {
+    Get<engine::Button>()->SetAction(*this, [this] { ShowWupingName(); });
+}
+
+void CailiaoItem::SetCailiaoEnable(Wuping kind, int num) {
+    currentWp = kind;
+    currentNum = num;
+    totalNum = Materials::Count(kind);
+    cailiaoImage->sprite = BuildUtil::GetWupingSprite(kind);
+    cailiaoNum->text = fmt::format("{} / {}", totalNum, currentNum);
+    cailiaoNum->color = totalNum < currentNum ? shortColor : enoughColor;
+    Owner().SetActive(true);
+}
+
+void CailiaoItem::SetCailiaoDisable() {
+    currentNum = totalNum = 0;
+    Owner().SetActive(false);
+}
+
+void CailiaoItem::ShowWupingName() const {
+    constexpr float kSeconds = 2;
+    GMManager::instance->ShowText(fmt::format("『{}』", BuildUtil::GetWupingName(currentWp).value_or("")), kSeconds);
+}

@@ -1,0 +1,46 @@
+#include "world_objects/placing/BoxInput.h"
+
+#include <algorithm>
+
+#include "engine/Basics.h"
+#include "world_objects/placing/ChildBoxInput.h"
+
+namespace {
+
+constexpr std::string_view kCellTemplate = "Prefab/Build/FootprintCell";
+constexpr float kCheckSeconds = 0.2f;
+
+}  // namespace
+
+void BoxInput::Bind(engine::Fields& field) {
+    field("columns", columns);
+    field("rows", rows);
+    field("cellSize", cellSize);
+}
+
+void BoxInput::OnCreate() {
+    const engine::Vec3 middle{(columns - 1) / 2.f, 0, (rows - 1) / 2.f};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto cell = engine::Instantiate(kCellTemplate, Owner());
+            cell->SetLocalPosition((engine::Vec3(column, 0, row) - middle) * cellSize);
+            cell->SetScale({cellSize, 1, cellSize});
+            childs.push_back(cell->Get<ChildBoxInput>());
+        }
+    }
+}
+
+void BoxInput::OnFrame() {
+    checkTime -= engine::Time::Delta();
+    if (checkTime > 0) return;
+    checkTime = kCheckSeconds;
+    for (const auto& cell : childs) cell->Check();
+}
+
+bool BoxInput::CanPut() const {
+    return std::ranges::all_of(childs, [](const auto& cell) { return cell->IfCanPut(); });
+}
+
+void BoxInput::SetIfInWater(bool inWater, bool outSea) {
+    for (const auto& cell : childs) cell->SetInWater(inWater, outSea);
+}

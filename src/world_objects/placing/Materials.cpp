@@ -1,0 +1,56 @@
+#include "world_objects/placing/Materials.h"
+
+#include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/ToolDefault.h"
+#include "player/tools/ToolDefaultManager.h"
+#include "ui/hud/LookDetailNewManager.h"
+#include "ui/hud/LookImageManager.h"
+#include "world_objects/camp/BaseYingdiWupi.h"
+
+int Materials::Count(Wuping kind) {
+    const auto camp = PeoplePlayer::instance->lastMyYingdi;
+    return HandWupingManager::instance->GetHandThingNum(kind) + (camp ? camp->GetNumByWuping(kind) : 0);
+}
+
+std::optional<BuildThing> Materials::ToolOf(const BuildEnity& recipe) {
+    if (recipe.needStoneAx) return BuildThing::StoneAx;
+    if (recipe.needStoneKnife) return BuildThing::StoneKnife;
+    if (recipe.needNeedle) return BuildThing::BoneNeedle;
+    if (recipe.needFire) return BuildThing::Fire;
+    return std::nullopt;
+}
+
+bool Materials::HasTool(BuildThing tool) {
+    const ToolDefaultManager& tools = *ToolDefaultManager::instance;
+    switch (tool) {
+        case BuildThing::StoneAx: return tools.ax->IsOwned();
+        case BuildThing::StoneKnife: return tools.knife->IsOwned();
+        case BuildThing::BoneNeedle: return tools.needle->IsOwned();
+        default: return static_cast<bool>(PeoplePlayer::instance->lastMyFire);
+    }
+}
+
+bool Materials::CheckRoom(int units) {
+    if (!HandWupingManager::instance->CheckPagIsEnough(units)) return true;
+    LookImageManager::instance->ShowLookImage(ImageMsg::PackageFull);
+    return false;
+}
+
+bool Materials::Pay(const WupingCounts& cost) {
+    if (HandWupingManager::instance->CheckIfLoseCailiao(cost)) return false;
+    LookDetailNewManager::instance->CostWuping(cost);
+    HandWupingManager::instance->RemoveHandAndYingdiCailiao(cost);
+    return true;
+}
+
+void Materials::Give(const WupingCounts& gain) {
+    for (const auto& [kind, num] : gain) HandWupingManager::instance->AddHandThing(kind, num);
+    LookDetailNewManager::instance->GetSomeWuping(gain);
+}
+
+int Materials::Total(const WupingCounts& counts) {
+    int total = 0;
+    for (const auto& [kind, num] : counts) total += num;
+    return total;
+}
