@@ -1,8 +1,8 @@
 # Sources are found by folder: adding a class edits no list. A program's entry point is its Main.cpp.
 
 set(VELUNDER_COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span> <string>
-    <string_view> <unordered_map> <unordered_set> <vector> <fmt/format.h> <glm/glm.hpp> <tsl/ordered_map.h>)
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <future> <map> <memory> <optional> <ranges> <set>
+    <span> <string> <string_view> <unordered_map> <unordered_set> <vector> <fmt/format.h> <glm/glm.hpp> <tsl/ordered_map.h>)
 
 function(velunder_find_sources result)
     set(found)
