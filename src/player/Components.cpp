@@ -11,4 +11,5 @@
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     registry.Add<PeoplePlayer, PeopleActionTail, PlayerBeHidden, BloodManager>();
     registry.Add<SkillManager, BirdEyesSkill, DibaoTianxingSkill, SaintSkill>();
+    RegisterGearComponents(registry);
 }

@@ -5,3 +5,5 @@ class ComponentRegistry;
 }
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry);
+/// The bag, vital stats, tools, projectiles, controls and voice. Part of the above.
+void RegisterGearComponents(engine::ComponentRegistry& registry);

@@ -75,6 +75,8 @@ public:
     // Exposure.
     /// The level's seconds between two losses of health in the rain and at night.
     void SetHealthCuntValue(float rainPeriod, float nightPeriod);
+    /// The health that so many seconds without shelter cost, in the present weather and phase of the day.
+    float ExposureLoss(float seconds) const;
     /// The fire sword, which slows the night's drain.
     void PutOnSword();
     void PutOffSword();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kBegSeconds = 4, kClimbSeconds = 6;
+constexpr float kBegSeconds = 4, kClimbSeconds = 6, kFollowSeconds = 30;
 constexpr int kPangolinFreed = 2;
 constexpr Phrase kAmazing{"好厉害的猴子...", "好厲害的猴子...", "Amazing monkey..."};
 
@@ -26,6 +26,12 @@ engine::Sequence HideTaskMonkeyAction::EatAndHelp() {
     co_await engine::Seconds(kClimbSeconds);
     HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kPangolinFreed);
     LookTextManager::instance->ShowLookText(LangUtil::Pick(kAmazing));
+}
+
+void HideTaskMonkeyAction::LetMonkeyFollow() {
+    if (!canShow || !Owner().IsActive()) return;
+    isFollowPeople = true;
+    totalFollowTime = kFollowSeconds;
 }
 
 void HideTaskMonkeyAction::RunAwayByHurt() {

@@ -9,8 +9,12 @@ public:
     void RunToEatMangguo();
     /// Frightened by a throw, it lets go of the player.
     void RunAwayByHurt();
+    /// A fruit buys half a minute of its company.
+    void LetMonkeyFollow();
 
     bool canShow = true;  ///< It is free to react.
+    bool isFollowPeople = false;
+    float totalFollowTime = 0;
 
 private:
     engine::Sequence EatAndHelp();

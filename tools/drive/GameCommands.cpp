@@ -6,8 +6,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/DayManager.h"
+#include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "level/entry/GameBeforeEnity.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 
 namespace drive {
@@ -48,6 +50,32 @@ void SetWeather(Driver&, Words& words) {
     WeatherManager::instance->ReloadSaveData(level, level, words.AtEnd() ? kLastingWeatherSeconds : words.Number());
 }
 
+void Give(Driver&, Words& words) {
+    const Wuping kind = ReadEnum<Wuping>(words);
+    HandWupingManager::instance->AddHandThing(kind, words.AtEnd() ? 1 : words.Integer());
+}
+
+void GiveTools(Driver&, Words& words) {
+    PlaceManager::InitToolData(words.Text());
+}
+
+void SetStats(Driver&, Words& words) {
+    HealthManager& stats = *HealthManager::instance;
+    const std::map<std::string, float*> byName{{"food", &stats.myShiwuNum},
+                                               {"water", &stats.myWaterNum},
+                                               {"stamina", &stats.myTiliNum},
+                                               {"health", &stats.myHealthNum}};
+    do {
+        const auto stat = byName.find(words.Text());
+        if (stat == byName.end()) throw Failure("the stats are food, water, stamina and health");
+        *stat->second = words.Number();
+    } while (!words.AtEnd());
+}
+
+std::string Held(Words& words) {
+    return std::to_string(HandWupingManager::instance->GetHandThingNum(ReadEnum<Wuping>(words)));
+}
+
 void Spawn(Driver& driver, Words& words) {
     const std::string& path = words.Text();
     engine::InstantiateAt(path.starts_with("Prefab/") ? path : "Prefab/" + path, {words.Number(), 0, words.Number()});
@@ -59,6 +87,10 @@ void Spawn(Driver& driver, Words& words) {
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.commands["spawn"] = Spawn;
+    vocabulary.commands["give"] = Give;
+    vocabulary.commands["tools"] = GiveTools;
+    vocabulary.commands["stats"] = SetStats;
+    vocabulary.values["held"] = Held;
     vocabulary.commands["day"] = SetDay;
     vocabulary.commands["phase"] = SetPhase;
     vocabulary.commands["weather"] = SetWeather;

@@ -52,6 +52,7 @@ public:
     engine::Ref<engine::Object> dropBtn, dropNotBtn, dropOkBtn, buildNotBtn, buildOkBtn, throwBtn, fishingDoingBtn;
 
 private:
+    void FreeHands();
     void BringBackHuobaBtn();
     void HandOverChild();
 

@@ -28,13 +28,11 @@ public:
 private:
     PeopleActionTail& Tail();
     void BeginAim(engine::Vec2 screenPoint);
-    void PointAt(engine::Vec2 screenPoint);
-    void Release();
+    void ShowArrow(engine::Vec2 aim);
 
     engine::Ref<PeopleActionTail> actionTail;
     engine::Ref<engine::Widget> rect;
     engine::Ref<engine::Object> moveArrow;
-    engine::Vec2 aim{0};
     float downTime = 0;
     std::optional<engine::Vec2> heldBackPress;  ///< Came while frozen; begins an aim after the landing.
 };

@@ -109,18 +109,20 @@ private:
     struct ItemAction;
     static std::span<const ItemAction> ItemActions();
 
+    static bool LiesOnFloor(Wuping wp);
+
+    void BindScreen(engine::Fields& field);
+    void ToggleHandThingList();
     void SetCount(Wuping wp, int count);
     void ShowTotal();
     bool FeedStrangeFish(Wuping wp, int num);
     void RemoveFloorThing(Wuping wp, int num);
     void ClearSelection();
-    void RemoveSelectedUnit();
     void StartPlacing(std::string_view prefab);
     void PlantWithoutPlot();
     bool HandOverToQuest();
     engine::Sequence EndDuanzao();
-    /// Returns whether the camp had to give anything.
-    bool TakeMaterials(const WupingCounts& cailiao, engine::Ref<BaseYingdiWupi> yingdi);
+    void TakeMaterials(const WupingCounts& cailiao, engine::Ref<BaseYingdiWupi> yingdi);
 
     std::map<Wuping, engine::Ref<HandWupingItem>> handThingsItems;
     std::map<Wuping, std::vector<engine::Ref<engine::Object>>> floorThings;

@@ -56,6 +56,11 @@ void PeoplePlayer::SufferExposure() {
     if (inOutSea && !inBoating && outSeaDrain.Tick()) SufferOpenSea();
 }
 
+float PeoplePlayer::ExposureLoss(float seconds) const {
+    if (WeatherManager::instance->IsPouring()) return seconds / rainDrain.period * addRainKanghan;
+    return DayManager::instance->IfNight() ? seconds / nightDrain.period * addNightKanghan : 0;
+}
+
 void PeoplePlayer::SufferOpenSea() {
     constexpr float kExhausted = 5;
     if (HealthManager::instance->myTiliNum > kExhausted) {

@@ -10,6 +10,8 @@ public:
     void OnStep() override;
 
 protected:
+    static constexpr int kDamage = 3;
+
     PointedProjectile(ThrowType type, LangKey brokenRemark) : type(type), brokenRemark(brokenRemark) {}
 
     bool LaunchPointed(engine::Vec2 aim, float power);
@@ -22,11 +24,12 @@ protected:
     /// The last thing of every landing.
     virtual void OnLanded(engine::Vec3 at) = 0;
 
-    engine::Ref<BaseAI> targetObj;  ///< The catch.
+    engine::Ref<engine::Object> targetObj;  ///< The catch.
 
 private:
     void Land();
     bool Breaks() const;
+    void Break(engine::Vec3 at) const;
 
     const ThrowType type;
     const LangKey brokenRemark;

@@ -9,7 +9,6 @@ class ToolManager : public engine::Singleton<ToolManager> {
 public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
-    void OnStart() override;
 
     /// Takes a tool in hand, or puts it away when it is there already.
     void Switch(HandThing id);

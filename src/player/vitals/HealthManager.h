@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/GameEnums.h"
-#include "core/records/PlaceFood.h"
 #include "engine/ui/Graphics.h"
 
 class TiliNumShow;
@@ -13,6 +12,7 @@ public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     /// A negative cost is a gain. With `canUp`, food or water ends at 20 or more.
     void CostTineng(TinengChange id, float num, bool canUp = false);
@@ -28,6 +28,8 @@ public:
     bool CanEat(float enery, float water) const;
     bool CanDrink() const;
     bool CanSleep() const;
+    /// Too tired to hold a tool.
+    bool IsExhausted() const { return myTiliNum < 10; }
     bool IfDie() const { return myShiwuNum <= 0 || myWaterNum <= 0 || myHealthNum <= 0; }
     float GetShiwuBili() const { return myShiwuNum / shiwuNumMax; }
     float GetWaterBili() const { return myWaterNum / waterNumMax; }
@@ -55,17 +57,15 @@ public:
     int dayNum = 1;
 
 private:
-    void ApplyPerfectRewards();
-    void ShowBars();
     bool FlowGains(float dt);
     void Drain(float dt);
     void Sleep(float dt);
     void DrinkAtRiver(float dt);
     void SufferOrRest(float seconds);
 
+    void BindCalendar(engine::Fields& field);
     void ShowDay(int day);
     void ResetShiwuWaterMaxValue();
-    PlaceFood SumFourDays(int lastDay) const;
     void CountDownForecast(float dt);
 
     float shiwuDownTimeMax = 4, shiwuDownTime = 4;

@@ -12,4 +12,5 @@ public:
 private:
     engine::Ref<engine::Text> showNum;
     engine::Ref<engine::Image> fill;
+    std::pair<int, int> shown{-1, -1};
 };

@@ -9,21 +9,19 @@ public:
     void Bind(engine::Fields& field) override;
     void OnStep() override;
     void OnFrame() override;
-    void OnLateFrame() override;
 
     /// Starts afresh, also when it is showing.
     void Show(float seconds, engine::Ref<engine::Object> target);
+    void Follow(engine::Ref<engine::Object> target) { anchor->target = target; }
     void Reset();
 
-    engine::Ref<engine::Object> mouseTran;
     float showTime = 0;  ///< Seconds left.
 
 private:
     void Advance();
 
-    engine::Ref<engine::Widget> rect;
+    engine::Ref<engine::WorldAnchor> anchor;
     engine::Ref<engine::Group> group;
-    engine::Vec2 offset{0};
     bool countsSteps = false;  ///< It runs on the fixed steps instead of the frames.
 };
 

@@ -23,6 +23,8 @@ public:
     void SetMouse();
 
 private:
+    static constexpr float kDangerCheckSeconds = 10;
+
     void FadeToast();
     void CheckDanger();
 
@@ -32,5 +34,5 @@ private:
     engine::Ref<engine::Object> jinduObj, foodDangerIcon, waterDangerIcon, healthDangerIcon;
     engine::Ref<engine::WorldAnchor> dangerZone;
     float time = 0;
-    float dangerCheckTime = 10;
+    float dangerCheckTime = kDangerCheckSeconds;
 };

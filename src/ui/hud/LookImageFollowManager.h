@@ -22,6 +22,6 @@ private:
 
     engine::Ref<engine::Widget> toolUseRect, toolDefaultRect, packageRect;
     engine::Ref<engine::Image> icon;
-    engine::Vec2 target{0};
+    engine::Vec2 destination{0};
     float showTime = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/GameEnums.h"
 #include "engine/ui/Graphics.h"
 #include "ui/hud/MouthMessages.h"
@@ -22,4 +24,5 @@ private:
     engine::Ref<FloatingMessage> bubble;
     engine::Ref<engine::Widget> back;
     engine::Ref<engine::Image> icon, dangerTypeImage;
+    std::optional<ImageMsg> shown;  ///< The latest message.
 };

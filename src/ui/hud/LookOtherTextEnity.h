@@ -13,5 +13,4 @@ public:
 
 private:
     engine::Ref<engine::Text> text;
-    engine::Ref<engine::Widget> back;
 };

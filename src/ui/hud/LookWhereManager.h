@@ -22,7 +22,6 @@ private:
 class LookWhereManager : public engine::Singleton<LookWhereManager> {
 public:
     void Bind(engine::Fields& field) override;
-    void OnStart() override;
 
     void OpenTip();
     void CloseTip();
@@ -32,7 +31,7 @@ public:
     bool tipOpen = false;
 
 private:
-    engine::Sequence BuildRows();
+    void BuildRows();
 
     engine::Ref<engine::Object> tipBox, itemParent;
     double restUntil = 0;

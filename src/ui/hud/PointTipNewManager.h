@@ -13,10 +13,7 @@ public:
     void SetDisable();
 
 private:
-    void CoverTarget();
-
     engine::Ref<engine::Group> frame;
     engine::Ref<engine::Widget> target;
-    bool pointStart = false;
     float showTime = 0, shownTime = 0;
 };

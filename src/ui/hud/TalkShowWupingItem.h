@@ -17,6 +17,6 @@ public:
 private:
     engine::Ref<engine::Image> typeIcon, icon;
     engine::Ref<engine::Text> numText;
-    engine::Ref<engine::Object> whereBtn;
+    engine::Ref<engine::Object> findBtn;
     Wuping currentWp = Wuping::None;
 };

@@ -1,0 +1,110 @@
+#include "player/controls/MoveControl.h"
+
+#include "engine/Basics.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "level/MapManager.h"
+#include "player/PeoplePlayer.h"
+#include "tasks/TrainManager.h"
+#include "ui/hud/PointTipNewManager.h"
+
+namespace {
+
+constexpr float kKnobTravel = 58, kKnobFollowRate = 10;
+constexpr float kRestingAlpha = 0.3f, kHeldAlpha = 0.8f;
+
+void DismissTrainingPointer() {
+    if (TrainManager::IsAt(TrainStep::GetLeaves)) {
+        PointTipNewManager::instance->SetDisable();
+    }
+}
+
+engine::Vec2 KeyDirection() {
+    return engine::Platform::Kind() == engine::PlatformKind::Linux ? engine::Input::MoveAxes() : engine::Vec2(0);
+}
+
+}  // namespace
+
+void MoveControl::Bind(engine::Fields& field) {
+    field("basePointer", basePointer);
+    field("movePointer", movePointer);
+    field("group", group);
+    field.State("isDown", isDown);
+}
+
+void MoveControl::OnStart() {
+    if (!peoplePlayer) peoplePlayer = PeoplePlayer::instance;
+    SetDown(false);
+}
+
+void MoveControl::OnDisable() {
+    SetDown(false);
+    movePointer->SetAnchoredPosition({0, 0});
+}
+
+void MoveControl::Active() {
+    Owner().SetActive(true);
+}
+
+void MoveControl::Disable() {
+    Owner().SetActive(false);
+}
+
+void MoveControl::SetLazyControl(float waitTime) {
+    lazyUntil = engine::Time::Now() + waitTime;
+}
+
+void MoveControl::OnPointerDown(const engine::PointerEvent& event) {
+    DismissTrainingPointer();
+    OnDrag(event);
+}
+
+void MoveControl::OnDrag(const engine::PointerEvent& event) {
+    lastPressPointer = basePointer->ScreenToLocal(event.position);
+    SetDown(true);
+}
+
+void MoveControl::OnPointerUp(const engine::PointerEvent&) {
+    SetDown(false);
+}
+
+void MoveControl::SetDown(bool down) {
+    isDown = down;
+    group->alpha = down ? kHeldAlpha : kRestingAlpha;
+}
+
+void MoveControl::OnStep() {
+    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) return;
+    if (peoplePlayer->isLookWuping) return StopWalking();
+    if (isDown && !peoplePlayer->isLookBaoxiang) return Steer(lastPressPointer);
+
+    const engine::Vec2 keys = KeyDirection();
+    if (keys == engine::Vec2(0)) return StopWalking();
+    DismissTrainingPointer();
+    Steer(keys);
+}
+
+void MoveControl::Steer(engine::Vec2 movePos) {
+    peoplePlayer->preMoveX = movePos.x;
+    peoplePlayer->preMoveY = movePos.y;
+    MapManager::instance->SetMyPosIconRotation(movePos.x, movePos.y);
+    MoveKnob(movePos);
+}
+
+void MoveControl::StopWalking() {
+    PeoplePlayer& player = *peoplePlayer;
+    // A timed action walks the player to its place by the same input.
+    if (player.HasPendingAction()) return;
+    if (player.preMoveX != 0 || player.preMoveY != 0) {
+        player.ToIdle();
+        player.preMoveX = player.preMoveY = 0;
+        MapManager::instance->SetMyPosIconRotation(player.faceRight ? 1 : -1, 0);
+    }
+    MoveKnob({0, 0});
+}
+
+void MoveControl::MoveKnob(engine::Vec2 direction) {
+    const engine::Vec2 goal = kKnobTravel * engine::Normalized(direction);
+    movePointer->SetAnchoredPosition(
+        engine::Lerp(movePointer->AnchoredPosition(), goal, kKnobFollowRate * engine::Time::kStep));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/LangKey.h"
+
+/// What all weapons share in telling animals apart and commenting on a hit.
+namespace Hunting {
+
+bool IsPredator(std::string_view tag);
+bool IsPrey(std::string_view tag);
+
+void RemarkOnCatch();
+void Say(LangKey line);
+
+}  // namespace Hunting

@@ -1,0 +1,25 @@
+#include "ui/hud/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/hud/DetailItem.h"
+#include "ui/hud/FinishHideTaskIcon.h"
+#include "ui/hud/GMManager.h"
+#include "ui/hud/ItemShowIcon.h"
+#include "ui/hud/LookDetailNewManager.h"
+#include "ui/hud/LookImageFollowManager.h"
+#include "ui/hud/LookImageManager.h"
+#include "ui/hud/LookOtherTextEnity.h"
+#include "ui/hud/LookTextManager.h"
+#include "ui/hud/LookWhereManager.h"
+#include "ui/hud/PointTipNewManager.h"
+#include "ui/hud/SureOrNotManager.h"
+#include "ui/hud/TextMeshRender.h"
+#include "ui/hud/UIManager.h"
+
+void RegisterHudComponents(engine::ComponentRegistry& registry) {
+    registry
+        .Add<UIManager, HudGroup, GMManager, PointTipNewManager, SureOrNotManager, LookWhereManager, FindWupingItem>();
+    registry.Add<FloatingMessage, LookTextManager, LookOtherTextEnity, LookImageManager, LookImageFollowManager>();
+    registry
+        .Add<LookDetailNewManager, TalkShowWupingItem, DetailItem, ItemShowIcon, FinishHideTaskIcon, TextMeshRender>();
+}

@@ -1,0 +1,21 @@
+#include "ui/hud/FinishHideTaskIcon.h"
+
+#include "core/LangUtil.h"
+#include "engine/Basics.h"
+#include "quests/HideTaskUtil.h"
+#include "ui/hud/LookTextManager.h"
+
+void FinishHideTaskIcon::Bind(engine::Fields& field) {
+    field("icon", icon);
+    field.OnClick("icon", [this] { ShowHideTaskFinishTip(); });
+}
+
+void FinishHideTaskIcon::SetIcon(engine::Sprite sprite, HideTask task) {
+    icon->sprite = sprite;
+    hideTask = task;
+}
+
+void FinishHideTaskIcon::ShowHideTaskFinishTip() {
+    const std::string title = HideTaskUtil::GetTaskNameMenuTitle(hideTask);
+    LookTextManager::instance->ShowLookText(LangUtil::Format(LangKey::HideTaskIsFinished, title));
+}
