@@ -3,6 +3,7 @@
 #include "account/AccountUtil.h"
 #include "account/Components.h"
 #include "animals/Components.h"
+#include "animals/family/Components.h"
 #include "app/SettingsFile.h"
 #include "core/Components.h"
 #include "core/GameData.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPlayerComponents(registry);
     RegisterWorldObjectComponents(registry);
     RegisterAnimalComponents(registry);
+    RegisterFamilyComponents(registry);
     RegisterUiComponents(registry);
     RegisterTaskComponents(registry);
     RegisterQuestComponents(registry);

@@ -17,16 +17,15 @@ class Widget;
 }  // namespace engine
 class BaseHuluWupi;
 class FireWupi;
-class GaoshanBigTurtle;
-class HideTaskChibaOnTreeWupi;
-class HideTaskGaoshanStones1;
-class HideTaskGaoshanStones2;
-class HideTaskMusicSignWupi;
-class HideTaskOldmanFengmuWupi;
-class HideTaskSevenBaoshi;
 class HideTaskSmallItem;
-class HideTaskWaterSignStoneWupi;
-class HideTaskWaterWupi;
+class QuestFluteTree;
+class QuestGrave;
+class QuestMusicSign;
+class QuestSignStone;
+class QuestSpring;
+class QuestStoneCircle;
+class QuestTurtle;
+class QuestWhirlpool;
 
 /// Owns the stages (`end`) of the level's two hidden quest lines, which only ever rise, with a HUD row for each started
 /// line and the board that describes it. On the training level and the second player's game it holds no lines: every
@@ -71,29 +70,31 @@ public:
     void CheckChibaNeedDown(engine::Vec3 point);
     void CheckMusicCome(engine::Vec3 point);
 
-    // Quest objects register themselves here.
-    engine::Ref<HideTaskWaterWupi> waterSignPoint;
-    std::map<engine::ObjectId, engine::Ref<HideTaskWaterSignStoneWupi>> waterSignStones;  ///< Those on the ground.
-    engine::Ref<HideTaskGaoshanStones1> gaoshanWujiaoxin;                                 ///< The pentagon of stones.
+    // Quest objects register themselves here; see QuestRoles.h.
+    engine::Ref<QuestSpring> waterSignPoint;
+    std::map<engine::ObjectId, engine::Ref<QuestSignStone>> waterSignStones;  ///< Those on the ground.
+    engine::Ref<QuestStoneCircle> gaoshanWujiaoxin;                                 ///< The pentagon of stones.
     engine::Ref<engine::Object> gaoshanWujiaoStone;
-    engine::Ref<HideTaskGaoshanStones2> gaoshanSanjiaoxin;  ///< The triangle of stones.
-    std::map<engine::ObjectId, engine::Ref<engine::Object>> sanjiaoStones;
-    engine::Ref<GaoshanBigTurtle> gaoshanBigTurtle;
-    engine::Ref<HideTaskSevenBaoshi> sevenBaoshi;       ///< The gems' whirlpool.
+    engine::Ref<QuestStoneCircle> gaoshanSanjiaoxin;  ///< The triangle of stones.
+    std::vector<engine::Ref<engine::Object>> sanjiaoStones;
+    engine::Ref<QuestTurtle> gaoshanBigTurtle;
+    engine::Ref<QuestWhirlpool> sevenBaoshi;       ///< The gems' whirlpool.
     engine::Ref<BaseHuluWupi> lastHulu;                 ///< The gourd that the player stands at.
-    engine::Ref<HideTaskOldmanFengmuWupi> oldmanFenmu;  ///< The old man's grave.
-    engine::Ref<HideTaskChibaOnTreeWupi> chibaTree;     ///< The tree with the flute.
-    std::vector<engine::Ref<HideTaskMusicSignWupi>> musicWups;
+    engine::Ref<QuestGrave> oldmanFenmu;  ///< The old man's grave.
+    engine::Ref<QuestFluteTree> chibaTree;     ///< The tree with the flute.
+    std::vector<engine::Ref<QuestMusicSign>> musicWups;
 
     std::vector<std::string> getMusicSignList;  ///< The music signs collected; the level loads and saves them.
     int oldmanAgainTaskEnd = 0;                 ///< On level 1, the stored stage of OldManAgain.
 
 private:
+    /// False for a line that is not played here.
     bool Raise(HideTask task, int end);
     void CommSetTaskToEnd(HideTask task, int end, bool showPointTip);
     /// Brings back what a stored stage needs in the scene.
     void InitHideTask(HideTask hide, int end);
     void RestoreOldMan(int end);
+    void CheckStones(engine::Ref<QuestStoneCircle> circle, const std::vector<engine::Ref<engine::Object>>& stones, int end);
 
     Stages hideTaskEnd;
     std::map<HideTask, engine::Ref<HideTaskSmallItem>> hideTaskItems;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <vector>
 
+#include "core/BuildThing.h"
 #include "engine/scene/Object.h"
 #include "tasks/training/TrainStep.h"
 
@@ -52,7 +52,9 @@ private:
     void EndRainAtDusk();
     void SetTranPoints(const Targets& targets);
     void WaitShowTheParticle(engine::Ref<engine::Object> marker, bool shown);
-    engine::Sequence ShowBuildMenu(int step);
+    /// Points at the menu button, the tab and the card in turn, `pace` seconds apart at first.
+    engine::Sequence LeadToRecipe(BuildThing thing, int list, float pace);
+    engine::Sequence PointAtRecipe(BuildThing thing, int list);
     engine::Sequence PassTheNight();
     engine::Sequence ShowTheMap();
 
@@ -64,7 +66,7 @@ private:
     engine::Ref<TrainArrow> arrowPoint;
     engine::Ref<engine::Object> shootFrogShowObj, shootBirdShowObj;
 
-    engine::SequenceId talk = engine::SequenceId::None;
+    engine::SequenceId talk{}, tips{};  ///< They end with their step.
     bool trainTalk = false;  ///< The step's lines are running.
     bool nightBegun = false;
 };

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class CharacterController;
 class SpriteRenderer;
 }  // namespace engine
 class PeopleSound;
@@ -25,7 +26,8 @@ protected:
     enum class Pose { Stand, Run, Sit, Sleep };
 
     void SetPose(Pose pose);
-    void ToIdle();
+    /// Stops walking.
+    void Halt(Pose pose = Pose::Stand);
     /// Sets off toward a point at the present `walkSpeed`, and keeps that course until told otherwise.
     void RunToward(engine::Vec3 target);
     /// One step along the course.
@@ -35,6 +37,7 @@ protected:
     static engine::Vec3 SomewhereNear(engine::Vec3 point, float reach);
 
     engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::CharacterController> charater;  ///< Without one it walks through everything.
     float walkSpeed = 0;
     engine::Vec3 walkTargetPosition{0};
     bool walkFollowTarget = false;  ///< It is on its way.

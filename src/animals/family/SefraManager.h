@@ -87,4 +87,5 @@ private:
     engine::Sprite toviSprite;  ///< The son in someone's arms.
     engine::Ref<NpcBloodBox> sefraBloodBox, toviBloodBox;
     engine::Ref<SefraTalkEnity> sefraTalkEnity;
+    bool restored = false;  ///< Until then a save would overwrite the stored family with a fresh one.
 };

@@ -26,12 +26,11 @@ public:
     engine::Ref<engine::Object> toviBloodTarget;
 
 private:
-    void SetDown(engine::Vec3 point);
+    void SetDown(engine::Vec3 point, Pose pose);
     void Decide();
     void ToWakeUp();
 
-    engine::Ref<engine::Object> sefraTarget, buttons;
-    engine::Ref<engine::Collider> capsuleColl;
+    engine::Ref<engine::Object> buttons;
     bool beLose = false;
     engine::Vec3 loseTarget{0};
     bool isOtherWalk = false;

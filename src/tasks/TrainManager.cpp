@@ -1,0 +1,279 @@
+#include "tasks/TrainManager.h"
+
+#include "animals/prey/FrogAI.h"
+#include "catalogue/BuildUtil.h"
+#include "core/LangUtil.h"
+#include "core/PrefabUtil.h"
+#include "engine/Basics.h"
+#include "level/DayManager.h"
+#include "level/MapManager.h"
+#include "level/WeatherManager.h"
+#include "persistence/SqliteUtil.h"
+#include "player/PeoplePlayer.h"
+#include "player/controls/MoveControl.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/CountedTools.h"
+#include "player/tools/ToolManager.h"
+#include "tasks/TrainTaskManager.h"
+#include "tasks/training/TrainArrow.h"
+#include "tasks/training/TrainConstants.h"
+#include "ui/hud/GMManager.h"
+#include "ui/hud/LookWhereManager.h"
+#include "ui/hud/PointTipNewManager.h"
+#include "ui/hud/UIManager.h"
+#include "world_objects/BaseWupi.h"
+#include "world_objects/build_menu/BuildManager.h"
+#include "world_objects/fire/FireManager.h"
+
+namespace {
+
+constexpr float kFirstLineDelay = 2.8f;
+constexpr float kGapBetweenLines = 0.3f;
+constexpr float kMarkerDelay = 2;
+constexpr float kLogReach = 2;
+constexpr int kCampList = 1, kTrapList = 3;
+
+void PointAt(engine::Ref<engine::Widget> control, PointTipTime time = PointTipTime::LittleTime) {
+    if (control) PointTipNewManager::instance->GiveThePointTip(control, time);
+}
+
+void PointAt(engine::Ref<engine::Object> control, PointTipTime time = PointTipTime::LittleTime) {
+    if (control) PointAt(control->Get<engine::Widget>(), time);
+}
+
+void PointAtBag() {
+    if (!PeoplePlayer::instance->isLookWuping) PointAt(HandWupingManager::instance->packageBtn, PointTipTime::AlwaysTime);
+}
+
+}  // namespace
+
+void TrainManager::Bind(engine::Fields& field) {
+    field("frogAI", frogAI);
+    field("river", river);
+    field("floorTreePoint", floorTreePoint);
+    field("floorTree", floorTree);
+    field("frogPoint", frogPoint);
+    field("birdPoint", birdPoint);
+    field("littleHardWood", littleHardWood);
+    field("shuzhi", shuzhi);
+    field("bigLeafs", bigLeafs);
+    field("tengtiaos", tengtiaos);
+    field("stones", stones);
+    field("gancaos", gancaos);
+    field("fireWoods", fireWoods);
+    field("trainPointOuts", trainPointOuts);
+    field("arrowPoint", arrowPoint);
+    field("shootFrogShowObj", shootFrogShowObj);
+    field("shootBirdShowObj", shootBirdShowObj);
+    field.State("trainStart", trainStart);
+    field.State("trainTalk", trainTalk);
+}
+
+void TrainManager::OnCreate() {
+    // Here only a frozen log offers to be carried.
+    floorTree->Get<BaseWupi>()->isFrozen = true;
+}
+
+void TrainManager::OnStart() {
+    PrefabUtil::DestroyHomeMusic();
+    MapManager::instance->BuildNewItemShowIcon("trainRiver", river->Position(), MapManager::kThing,
+                                               BuildUtil::GetMapSprite(MapThing::Water));
+    After(0.5f, [] { MapManager::instance->ReCountMapThingPos(); });
+    CountNextTask(TrainStep::GetLeaves);
+}
+
+void TrainManager::FinishTheTask() {
+    if (trainStart == TrainStep::Farewell) return;
+    // The next steps need dry weather, however early the bird was hit.
+    if (trainStart == TrainStep::ShootBird && trainTalk) EndRainAtDusk();
+
+    Stop(talk);
+    Stop(tips);
+    PointTipNewManager::instance->SetDisable();
+    SetTranPoints({});
+    TrainTaskManager::instance->HideText();
+    CountNextTask(trainStart + 1);
+}
+
+void TrainManager::CountNextTask(int id) {
+    trainStart = id;
+    if (id == TrainStep::GetStick) TrainTaskManager::instance->HideTipImage();
+    // From here on the pause board leads to level 1, so it must be stored before the lines and not after them.
+    if (id == TrainStep::ShowMap) {
+        SqliteUtil::SaveTrainPlayOK();
+        SqliteUtil::CloseDb();
+    }
+
+    if (TrainConstants::TaskIntroduce(id).empty()) {
+        ShowTheTask();
+    } else {
+        talk = Start(Talk());
+    }
+}
+
+engine::Sequence TrainManager::Talk() {
+    trainTalk = true;
+    co_await engine::Seconds(kFirstLineDelay);
+    for (const TrainConstants::Line line : TrainConstants::TaskIntroduce(trainStart)) {
+        GMManager::instance->ShowText(LangUtil::Pick(line.words), line.trainTimeBet - kGapBetweenLines);
+        co_await engine::Seconds(line.trainTimeBet);
+    }
+    ShowTheTask();
+}
+
+void TrainManager::ShowTheTask() {
+    trainTalk = false;
+    SetTheScene();
+    if (const Phrase* title = TrainConstants::TaskTitle(trainStart)) {
+        TrainTaskManager::instance->ShowText(LangUtil::Pick(*title));
+    }
+}
+
+void TrainManager::SetTheScene() {
+    switch (trainStart) {
+        case TrainStep::GetLeaves:
+            SetTranPoints(bigLeafs);
+            PointAt(MoveControl::instance->basePointer, PointTipTime::AlwaysTime);
+            break;
+        case TrainStep::GetRattans: SetTranPoints(tengtiaos); break;
+        case TrainStep::LiftLog: SetTranPoints({floorTree}); break;
+        case TrainStep::CarryLog: SetTranPoints({floorTreePoint}); break;
+        case TrainStep::BuildCamp: tips = Start(LeadToRecipe(BuildThing::GreenHouse, kCampList, 2)); break;
+        case TrainStep::PickStone:
+            WeatherManager::instance->TrainStartRain();
+            SetTranPoints(stones);
+            break;
+        case TrainStep::CatchFrog:
+            SetTranPoints({frogPoint});
+            frogAI->SetTrainFrogPosition(frogPoint->Position());
+            tips = After(1, [] { PointAt(ToolManager::instance->toolStone->Owner(), PointTipTime::AlwaysTime); });
+            TrainTaskManager::instance->ShowTipImage1();
+            break;
+        case TrainStep::ShootBird:
+            SetTranPoints({birdPoint});
+            EndRainAtDusk();
+            TrainTaskManager::instance->ShowTipImage2();
+            break;
+        case TrainStep::GetStick: SetTranPoints({littleHardWood}); break;
+        case TrainStep::GetHay: SetTranPoints(gancaos); break;
+        case TrainStep::GetResin: SetTranPoints({shuzhi}); break;
+        case TrainStep::GetFirewood: SetTranPoints(fireWoods); break;
+        case TrainStep::BuildFire: tips = Start(PointAtRecipe(BuildThing::Fire, kCampList)); break;
+        case TrainStep::Cook: PointAtBag(); break;
+        case TrainStep::MakeTrap: tips = Start(LeadToRecipe(BuildThing::SmallWaterTrap, kTrapList, 3)); break;
+        case TrainStep::PlaceTrap:
+            DayManager::instance->TrainSetNight();
+            PointAtBag();
+            break;
+        case TrainStep::Store:
+            if (yingdiPoint) SetTranPoints({yingdiPoint});
+            break;
+        case TrainStep::ShowMap: Start(ShowTheMap()); break;
+        case TrainStep::Farewell: PointAt(UIManager::instance->peopleStatusBtn, PointTipTime::AlwaysTime); break;
+        default: break;
+    }
+}
+
+void TrainManager::EndRainAtDusk() {
+    WeatherManager::instance->TrainStopRain();
+    DayManager::instance->TrainSetBangwan();
+}
+
+engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pace) {
+    co_await engine::Seconds(pace);
+    PointAt(BuildManager::instance->MenuButton());
+    co_await engine::Seconds(pace);
+    BuildManager::instance->TrainMenuBoxCom();
+    co_await engine::Seconds(0.5f);
+    PointAt(BuildManager::instance->Tab(list));
+    co_await engine::Seconds(2);
+    co_await PointAtRecipe(thing, list);
+}
+
+engine::Sequence TrainManager::PointAtRecipe(BuildThing thing, int list) {
+    // A player who is ahead of the lesson is left alone.
+    if (BuildManager::instance->isOpen || PeoplePlayer::instance->moveDrop) co_return;
+    if (list == kCampList) {
+        BuildManager::instance->TrainShowBox1List();
+    } else {
+        BuildManager::instance->TrainShowBox3List();
+    }
+    co_await engine::Seconds(0.5f);
+    PointAt(BuildManager::instance->Card(thing), PointTipTime::AlwaysTime);
+}
+
+void TrainManager::SleepToWakeUp() {
+    if (std::exchange(nightBegun, true)) return;
+    Start(PassTheNight());
+}
+
+engine::Sequence TrainManager::PassTheNight() {
+    co_await engine::Seconds(5);
+    FireManager::instance->TrainToMiddleFire();
+    co_await engine::Seconds(5);
+    FireManager::instance->TrainToLittleFire();
+    DayManager::instance->TrainSetDay();
+    co_await engine::Seconds(4);
+    PeoplePlayer::instance->ToSit();
+    FinishTheTask();
+}
+
+engine::Sequence TrainManager::ShowTheMap() {
+    co_await engine::Seconds(0.5f);
+    if (PeoplePlayer::instance->isLookWuping) HandWupingManager::instance->HideHandThingList();
+    PointAt(UIManager::instance->whereBtn);
+    co_await engine::Seconds(2.5f);
+    LookWhereManager::instance->OpenTip();
+    PointAt(LookWhereManager::instance->Board());
+    co_await engine::Seconds(3);
+    LookWhereManager::instance->CloseTip();
+    FinishTheTask();
+}
+
+void TrainManager::SetTranPoints(const Targets& targets) {
+    hashTransMap.clear();
+    for (size_t i = 0; i < trainPointOuts.size(); ++i) {
+        const engine::Ref<engine::Object> marker = trainPointOuts[i];
+        const bool used = i < targets.size() && targets[i];
+        if (used) {
+            hashTransMap.emplace(targets[i]->Id(), marker);
+            marker->SetPosition(targets[i]->Position());
+        }
+        WaitShowTheParticle(marker, used);
+    }
+
+    std::optional<engine::Vec3> aim;
+    for (const auto& target : targets) {
+        if (target) aim = aim ? (*aim + target->Position()) / 2.f : target->Position();
+    }
+    if (aim) {
+        arrowPoint->PointAt({aim->x, 0, aim->z});
+    } else {
+        arrowPoint->Hide();
+    }
+}
+
+void TrainManager::RemoveTranPoint(engine::ObjectId hashCode) {
+    if (const auto entry = hashTransMap.extract(hashCode)) WaitShowTheParticle(entry.mapped(), false);
+}
+
+void TrainManager::WaitShowTheParticle(engine::Ref<engine::Object> marker, bool shown) {
+    After(kMarkerDelay, [marker, shown] { marker->SetActive(shown); });
+}
+
+bool TrainManager::CheckTheFloorTreeIsRightPos() const {
+    return engine::Distance(floorTree->Position(), floorTreePoint->Position()) < kLogReach;
+}
+
+void TrainManager::ShowFrogObj() {
+    shootFrogShowObj->SetActive(true);
+}
+
+void TrainManager::ShowBirdObj() {
+    shootBirdShowObj->SetActive(true);
+}
+
+void TrainManager::HideShowShoot() {
+    shootFrogShowObj->SetActive(false);
+    shootBirdShowObj->SetActive(false);
+}
