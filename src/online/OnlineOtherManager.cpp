@@ -9,3 +9,4 @@ void OnlineOtherManager::HelpPlayer2RelifeToServer(float, float, float, int) {}
 void OnlineOtherManager::SyncPlayer2DataToServer(int, int, std::string_view, std::string_view, std::string_view,
                                                  std::string_view, engine::Vec3) {}
 void OnlineOtherManager::LookWhereWupingForPlayer2(Wuping, engine::Vec3) {}
+void OnlineOtherManager::HideTaskPlayer2ToServer(HideTask, int) {}

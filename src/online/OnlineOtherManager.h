@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/scene/Component.h"
 
@@ -20,4 +21,5 @@ public:
     void SyncPlayer2DataToServer(int accountId, int roleType, std::string_view clothesJson, std::string_view tools,
                                  std::string_view hand, std::string_view health, engine::Vec3 position);
     void LookWhereWupingForPlayer2(Wuping item, engine::Vec3 position);
+    void HideTaskPlayer2ToServer(HideTask task, int end);
 };

@@ -162,7 +162,8 @@ void HideTaskManager::RestoreOldMan(int end) {
     constexpr int kGhostInOrnament = 2;
 
     if (end == kLastTalk) SetTaskToEnd(HideTask::HelpOldMan, kToBeBuried);
-    if (end == kDogFollows) BringBack("Prefab/HideTask/DogBefore", PeoplePlayer::instance->Position() + engine::Vec3(1, 0, 0));
+    if (end == kDogFollows)
+        BringBack("Prefab/HideTask/DogBefore", PeoplePlayer::instance->Position() + engine::Vec3(1, 0, 0));
     if (end == kBuried) {
         oldmanAgainTaskEnd = SqliteUtil::GetOneHideTaskEnd(HideTask::OldManAgain);
         if (oldmanAgainTaskEnd == kGhostInOrnament) PeoplePlayer::instance->SetClothesShipinBlack();

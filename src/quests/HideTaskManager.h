@@ -73,15 +73,15 @@ public:
     // Quest objects register themselves here; see QuestRoles.h.
     engine::Ref<QuestSpring> waterSignPoint;
     std::map<engine::ObjectId, engine::Ref<QuestSignStone>> waterSignStones;  ///< Those on the ground.
-    engine::Ref<QuestStoneCircle> gaoshanWujiaoxin;                                 ///< The pentagon of stones.
+    engine::Ref<QuestStoneCircle> gaoshanWujiaoxin;                           ///< The pentagon of stones.
     engine::Ref<engine::Object> gaoshanWujiaoStone;
     engine::Ref<QuestStoneCircle> gaoshanSanjiaoxin;  ///< The triangle of stones.
     std::vector<engine::Ref<engine::Object>> sanjiaoStones;
     engine::Ref<QuestTurtle> gaoshanBigTurtle;
-    engine::Ref<QuestWhirlpool> sevenBaoshi;       ///< The gems' whirlpool.
-    engine::Ref<BaseHuluWupi> lastHulu;                 ///< The gourd that the player stands at.
-    engine::Ref<QuestGrave> oldmanFenmu;  ///< The old man's grave.
-    engine::Ref<QuestFluteTree> chibaTree;     ///< The tree with the flute.
+    engine::Ref<QuestWhirlpool> sevenBaoshi;  ///< The gems' whirlpool.
+    engine::Ref<BaseHuluWupi> lastHulu;       ///< The gourd that the player stands at.
+    engine::Ref<QuestGrave> oldmanFenmu;      ///< The old man's grave.
+    engine::Ref<QuestFluteTree> chibaTree;    ///< The tree with the flute.
     std::vector<engine::Ref<QuestMusicSign>> musicWups;
 
     std::vector<std::string> getMusicSignList;  ///< The music signs collected; the level loads and saves them.
@@ -94,7 +94,8 @@ private:
     /// Brings back what a stored stage needs in the scene.
     void InitHideTask(HideTask hide, int end);
     void RestoreOldMan(int end);
-    void CheckStones(engine::Ref<QuestStoneCircle> circle, const std::vector<engine::Ref<engine::Object>>& stones, int end);
+    void CheckStones(engine::Ref<QuestStoneCircle> circle, const std::vector<engine::Ref<engine::Object>>& stones,
+                     int end);
 
     Stages hideTaskEnd;
     std::map<HideTask, engine::Ref<HideTaskSmallItem>> hideTaskItems;

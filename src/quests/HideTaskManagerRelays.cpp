@@ -44,7 +44,8 @@ void HideTaskManager::CheckGaoshanStonePut2() {
     if (sanjiaoStones.size() == kTriangleStoneCount) CheckStones(gaoshanSanjiaoxin, sanjiaoStones, kTriangleStonesLaid);
 }
 
-void HideTaskManager::CheckStones(engine::Ref<QuestStoneCircle> circle, const std::vector<engine::Ref<engine::Object>>& stones, int end) {
+void HideTaskManager::CheckStones(engine::Ref<QuestStoneCircle> circle,
+                                  const std::vector<engine::Ref<engine::Object>>& stones, int end) {
     if (!Listens(circle) || !circle->CheckStonePutPoint(stones)) return;
     SetTaskToEnd(HideTask::GaoshanStones, end);
     circle->CheckThingsShow();

@@ -40,7 +40,8 @@ void HideTaskSmallItem::SetTitle(int end) {
 
 void HideTaskSmallItem::ShowPointTip() {
     // A new row has its place in the list only after the next layout.
-    After(0, [this] { PointTipNewManager::instance->GiveThePointTip(Get<engine::Widget>(), PointTipTime::NormalTime); });
+    After(0,
+          [this] { PointTipNewManager::instance->GiveThePointTip(Get<engine::Widget>(), PointTipTime::NormalTime); });
 }
 
 void HideTaskSmallItem::ShowBigBoard() const {

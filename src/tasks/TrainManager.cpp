@@ -42,7 +42,8 @@ void PointAt(engine::Ref<engine::Object> control, PointTipTime time = PointTipTi
 }
 
 void PointAtBag() {
-    if (!PeoplePlayer::instance->isLookWuping) PointAt(HandWupingManager::instance->packageBtn, PointTipTime::AlwaysTime);
+    if (!PeoplePlayer::instance->isLookWuping)
+        PointAt(HandWupingManager::instance->packageBtn, PointTipTime::AlwaysTime);
 }
 
 }  // namespace

@@ -67,6 +67,6 @@ private:
     engine::Ref<engine::Object> shootFrogShowObj, shootBirdShowObj;
 
     engine::SequenceId talk{}, tips{};  ///< They end with their step.
-    bool trainTalk = false;  ///< The step's lines are running.
+    bool trainTalk = false;             ///< The step's lines are running.
     bool nightBegun = false;
 };

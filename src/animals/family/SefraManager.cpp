@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "animals/family/FamilySave.h"
+#include "animals/family/NpcBloodBox.h"
 #include "animals/family/SefraPlayer.h"
 #include "animals/family/SefraTalkEnity.h"
 #include "animals/family/ToviPlayer.h"
@@ -15,7 +16,6 @@
 #include "ui/hud/LookTextManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/fire/FireWupi.h"
-#include "animals/family/NpcBloodBox.h"
 
 namespace {
 
@@ -113,7 +113,9 @@ std::optional<std::string> SefraManager::GetFamilySaveData() const {
         return FamilySave::Member{place.x, place.z, needs.shiwu, needs.water};
     };
     const FamilySave save{
-        .son = loseTovi ? Son::Lost : Father().hungTovi ? Son::WithFather : Son::WithMother,
+        .son = loseTovi            ? Son::Lost
+               : Father().hungTovi ? Son::WithFather
+                                   : Son::WithMother,
         .sefraSits = sefraPlayer->isSit,
         .sefra = member(sefraPlayer->Position(), sefraPlayer->sefraNeeds),
         .tovi = member(loseTovi ? toviPlayer->Position() : engine::Vec3(0), sefraPlayer->toviNeeds),
@@ -223,7 +225,8 @@ void SefraManager::DrinkWaterEnd() {
 }
 
 void SefraManager::CheckSefraEnterFire(engine::Vec3 position, engine::Ref<FireWupi> fire) {
-    if (FamilyActive() && engine::Distance(sefraPlayer->Position(), position) < kFireRange) sefraPlayer->lastFire = fire;
+    if (FamilyActive() && engine::Distance(sefraPlayer->Position(), position) < kFireRange)
+        sefraPlayer->lastFire = fire;
 }
 
 void SefraManager::RemoveSefraLastFire(engine::ObjectId id) {

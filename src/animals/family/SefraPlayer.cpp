@@ -253,7 +253,8 @@ void SefraPlayer::CountNPCShiwuAndWater() {
     Drain(sefraNeeds.shiwu, hungTovi ? 0.9f : 0.8f, 2);
     Drain(toviNeeds.shiwu, 0.1f, 1);
     if (const WeatherManager& weather = *WeatherManager::instance; weather.IsRaining()) {
-        for (Needs* needs : {&sefraNeeds, &toviNeeds}) needs->water = std::min(needs->water + weather.level, needs->waterMax);
+        for (Needs* needs : {&sefraNeeds, &toviNeeds})
+            needs->water = std::min(needs->water + weather.level, needs->waterMax);
     } else {
         Drain(sefraNeeds.water, hungTovi ? 1.2f : 1.1f, 2);
         Drain(toviNeeds.water, 0.12f, 1);

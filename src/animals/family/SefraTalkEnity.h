@@ -12,6 +12,6 @@ public:
     void SefraTalk(BrannocTalkType occasion);
 
 private:
-    int count = 0;                                        ///< Paces her over all occasions.
+    int count = 0;                                       ///< Paces her over all occasions.
     std::set<std::pair<BrannocTalkType, int>> hasTalks;  ///< By line number, whatever the language.
 };

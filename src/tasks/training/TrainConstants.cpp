@@ -34,8 +34,10 @@ constexpr std::pair<int, Phrase> kTitles[] = {
 constexpr Line kGetLeaves[] = {
     {{"你好，布兰诺克。", "你好，布蘭諾克。", "Hello, Brannoc."}},
     {{"欢迎来到生存训练营。", "歡迎來到生存訓練營。", "Welcome to the survival training camp."}},
-    {{"在这里你将学到一些基本的生存技能", "在這裡你將學到一些基本的生存技能", "Here you will learn some basic surviving skills"}},
-    {{"现在，请按照提示建造一个营地。", "現在，請按照提示建造一個營地。", "Now,please follow the prompts to build a camp."}},
+    {{"在这里你将学到一些基本的生存技能", "在這裡你將學到一些基本的生存技能",
+      "Here you will learn some basic surviving skills"}},
+    {{"现在，请按照提示建造一个营地。", "現在，請按照提示建造一個營地。",
+      "Now,please follow the prompts to build a camp."}},
 };
 constexpr Line kLiftLog[] = {
     {{"你需要在水源附近建造营地。", "你需要在水源附近建造營地。", "You need to build a camp near the water."}},
@@ -54,21 +56,25 @@ constexpr Line kPickStone[] = {
     {{"你可以用石头捕捉它们。", "你可以用石頭捕捉牠們。", "You can use stones to capture them."}},
 };
 constexpr Line kShootBird[] = {
-    {{"干得好。现在试试用石头打小鸟。", "幹得好。現在試試用石頭打小鳥。", "Well done. Now try to hit a bird by the stone."}},
+    {{"干得好。现在试试用石头打小鸟。", "幹得好。現在試試用石頭打小鳥。",
+      "Well done. Now try to hit a bird by the stone."}},
 };
 constexpr Line kGetStick[] = {
     {{"你做得非常好。", "你做得非常好。", "You have done it so well."}},
     {{"不过石头是捉不到鸟的。", "不過石頭是捉不到鳥的。", "But you can't capture the bird with stones."}},
-    {{"捕鸟要用弓箭，捕鱼要用竹叉。", "捕鳥要用弓箭，捕魚要用竹叉。", "Birds require bows, fish require bamboo forks."}, 7},
+    {{"捕鸟要用弓箭，捕鱼要用竹叉。", "捕鳥要用弓箭，捕魚要用竹叉。", "Birds require bows, fish require bamboo forks."},
+     7},
     {{"天快黑了。", "天快黑了。", "It is going to be dark."}},
     {{"请在营地边生一堆火。", "請在營地邊生一堆火。", "Please make a fire by the camp."}},
 };
 constexpr Line kCook[] = {
-    {{"干得好，你在天黑前生起了火。", "幹得好，你在天黑前生起了火。", "Well done, you have got fire before it is dark."}},
+    {{"干得好，你在天黑前生起了火。", "幹得好，你在天黑前生起了火。",
+      "Well done, you have got fire before it is dark."}},
     {{"现在烹饪你的食物吧。", "現在烹飪你的食物吧。", "Now cook your food."}},
 };
 constexpr Line kMakeTrap[] = {
-    {{"好，现在用这些材料做一个捕鱼小陷阱。", "好，現在用這些材料做一個捕魚小陷阱。", "Well,now use the materials to make a small fishing trap."}},
+    {{"好，现在用这些材料做一个捕鱼小陷阱。", "好，現在用這些材料做一個捕魚小陷阱。",
+      "Well,now use the materials to make a small fishing trap."}},
 };
 constexpr Line kTakeTorch[] = {
     {{"待会儿把陷阱放进水里。", "待會兒把陷阱放進水裡。", "Later put the trap into water."}},
@@ -86,11 +92,18 @@ constexpr Line kStore[] = {
     {{"现在，回营地把东西存起来。", "現在，回營地把東西存起來。", "Now, go to camp to store."}},
 };
 constexpr Line kShowMap[] = {
-    {{"布兰诺克，你已经掌握了基本的生存技能。", "布蘭諾克，你已經掌握了基本的生存技能。", "Brannoc, you have mastered the basic surviving skills."}},
-    {{"真正的环境是一片广袤的荒野。", "真正的環境是一片廣袤的荒野。", "The real environment will be in a vast expanse of wild."}, 4.5f},
+    {{"布兰诺克，你已经掌握了基本的生存技能。", "布蘭諾克，你已經掌握了基本的生存技能。",
+      "Brannoc, you have mastered the basic surviving skills."}},
+    {{"真正的环境是一片广袤的荒野。", "真正的環境是一片廣袤的荒野。",
+      "The real environment will be in a vast expanse of wild."},
+     4.5f},
     {{"你会遇到更严峻的挑战。", "你會遇到更嚴峻的挑戰。", "You will meet more serious challenges."}},
-    {{"当然，你也会发现更多的资源和惊喜。", "當然，你也會發現更多的資源和驚喜。", "Of course you will find more resouces and suprises."}, 4.5f},
-    {{"点击地图，它能帮你找到想要的东西。", "點擊地圖，它能幫你找到想要的東西。", "Click the map, it will help you find the things you want."}, 4},
+    {{"当然，你也会发现更多的资源和惊喜。", "當然，你也會發現更多的資源和驚喜。",
+      "Of course you will find more resouces and suprises."},
+     4.5f},
+    {{"点击地图，它能帮你找到想要的东西。", "點擊地圖，它能幫你找到想要的東西。",
+      "Click the map, it will help you find the things you want."},
+     4},
 };
 constexpr Line kFarewell[] = {
     {{"去开始你的荒野求生吧！", "去開始你的荒野求生吧！", "Go ahead for your wild survival!"}},
@@ -98,21 +111,11 @@ constexpr Line kFarewell[] = {
 };
 
 constexpr std::pair<int, std::span<const Line>> kIntroduces[] = {
-    {TrainStep::GetLeaves, kGetLeaves},
-    {TrainStep::LiftLog, kLiftLog},
-    {TrainStep::BuildCamp, kBuildCamp},
-    {TrainStep::Drink, kDrink},
-    {TrainStep::PickStone, kPickStone},
-    {TrainStep::ShootBird, kShootBird},
-    {TrainStep::GetStick, kGetStick},
-    {TrainStep::Cook, kCook},
-    {TrainStep::MakeTrap, kMakeTrap},
-    {TrainStep::TakeTorch, kTakeTorch},
-    {TrainStep::Sleep, kSleep},
-    {TrainStep::CheckTrap, kCheckTrap},
-    {TrainStep::Store, kStore},
-    {TrainStep::ShowMap, kShowMap},
-    {TrainStep::Farewell, kFarewell},
+    {TrainStep::GetLeaves, kGetLeaves}, {TrainStep::LiftLog, kLiftLog},     {TrainStep::BuildCamp, kBuildCamp},
+    {TrainStep::Drink, kDrink},         {TrainStep::PickStone, kPickStone}, {TrainStep::ShootBird, kShootBird},
+    {TrainStep::GetStick, kGetStick},   {TrainStep::Cook, kCook},           {TrainStep::MakeTrap, kMakeTrap},
+    {TrainStep::TakeTorch, kTakeTorch}, {TrainStep::Sleep, kSleep},         {TrainStep::CheckTrap, kCheckTrap},
+    {TrainStep::Store, kStore},         {TrainStep::ShowMap, kShowMap},     {TrainStep::Farewell, kFarewell},
 };
 
 }  // namespace

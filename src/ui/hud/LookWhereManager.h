@@ -28,6 +28,8 @@ public:
     /// After a free search, from which the guide needs a rest.
     void CloseTipByNoMap();
 
+    engine::Ref<engine::Object> Board() const { return tipBox->Find("Board"); }
+
     bool tipOpen = false;
 
 private:
