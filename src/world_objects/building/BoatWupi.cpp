@@ -152,6 +152,7 @@ void BoatWupi::BeHurtByAnimal(int hurtNum) {
 }
 
 void BoatWupi::TakeDamage(int hurtNum, void (BoatWupi::*throwOff)()) {
+    PlaySound("boatHit");
     wear.Damage(hurtNum);
     const bool breaks = wear.Age() > lifeMax;
     if (breaks || hurtNum >= kCapsizingDamage) (this->*throwOff)();

@@ -160,6 +160,7 @@ void BaseYingdiWupi::SureDestroyYingdi() {
     // The partner may have stored something while the question stood.
     if (storeNum > 0) return;
     Materials::Give(SalvageOf(buildThing));
+    PlaySound("collapse");
     Dismantle();
 }
 

@@ -202,6 +202,7 @@ void FireWupi::ChangeYingdiThings(std::string_view command) {
 
 void FireWupi::SetFireScale(float scale) {
     TellPartner(engine::FormatFloat(scale));
+    if (scale == kOut) PlaySound("fireOut");
     ApplyScale(scale);
 }
 
@@ -251,6 +252,7 @@ void FireWupi::ToBigFire() {
     } else {
         RaiseOneSize();
     }
+    PlaySound("fireFeed");
     TaskManager::instance->CheckAddFireWood(1);
     PeoplePlayer::instance->lastMyFire = this;
 }

@@ -5,6 +5,7 @@
 #include "core/OnlineConstants.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/MapManager.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr float kGhostAlpha = 0.75f;
+constexpr float kEarshot = 10;
 constexpr int kUnderWaterOrder = -4, kUnderWaterShadowOrder = -5;
 
 }  // namespace
@@ -78,6 +80,7 @@ void PlacedWupi::SureToPut() {
     Solidify(0);
     TakeNewTag();
     JoinSaveList();
+    PlaySound("placeDown");
     Start(RaiseSprites());
 }
 
@@ -85,6 +88,7 @@ void PlacedWupi::SetDownFromBag() {
     FacePlayerToIt();
     Solidify(1);
     Splash();
+    if (!inWater) PlaySound("placeDown");
     PeoplePlayer::instance->ToFinishBuild();
     HandWupingManager::instance->PutTrapThing();
     TakeNewTag();
@@ -107,6 +111,7 @@ engine::Sequence PlacedWupi::RaiseSprites() {
         }
     }
     PeoplePlayer::instance->ToFinishBuild();
+    PlaySound("buildDone");
     FinishToBuild();
 }
 
@@ -245,6 +250,11 @@ void PlacedWupi::PutOnMap() const {
 
 void PlacedWupi::RemoveFromMap() const {
     if (MapManager::instance) MapManager::instance->RemoveShowIcon(nameTag);
+}
+
+void PlacedWupi::PlaySound(std::string_view name) const {
+    if (engine::Distance(Position(), PeoplePlayer::instance->Position()) > kEarshot) return;
+    engine::Audio::PlayOnce(engine::AudioClip::Load(fmt::format("Audio/World/{}", name)));
 }
 
 void PlacedWupi::Splash() const {

@@ -64,6 +64,8 @@ protected:
     /// Only for a thing in water.
     void Splash() const;
     void RemoveFromMap() const;
+    /// A clip of Audio/World, if the player is within earshot.
+    void PlaySound(std::string_view name) const;
 
     /// Sends a text command to its copy in the partner's game.
     void TellPartner(std::string_view command) const;
