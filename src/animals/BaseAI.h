@@ -14,8 +14,13 @@
 
 struct Phrase;
 namespace engine {
+class Animator;
+class AudioClip;
+class AudioSource;
+class CapsuleCollider;
+class SphereCollider;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 /// What killed an animal.
 enum class DieType { Stone, Fork, Bow, Blast, Fishing };
@@ -103,6 +108,11 @@ public:
     std::optional<OnlineAnimalStatus> myOnlineStatus;
 
 protected:
+    static constexpr float kCarcassRadius = 0.5f;
+    static constexpr std::string_view kFrightAction = "BeDanger";
+
+    static bool IsPlayerBody(const engine::Collider& other);
+
     // Moving.
     void SetFaceRight(bool right);
     /// Keeps its facing when the point is straight above or below.
@@ -113,34 +123,50 @@ protected:
     /// Draws a heading that keeps it within about `range` of `center` on each axis; it may be to stand.
     void DrawWanderHeading(engine::Vec3 center, float range);
     bool WantsToMove() const { return preMove != engine::Vec2(0); }
+    /// Counts `idleWalkTime` down by a step, and says when it had run out.
+    bool IsTimeToDecide();
     /// Where `seconds` on its heading take it.
     engine::Vec3 PointAhead(float seconds) const;
     /// One step along its heading, facing it.
     void StepAhead();
-    /// One step towards where the partner says it is going; false when it is there.
-    bool StepToOnlineTarget();
+    /// One step straight towards a point, facing it.
+    void StepTowards(engine::Vec3 point);
+    /// Whether it is where the partner says it is going.
+    bool IsAtOnlineTarget() const;
 
-    // Dying and being taken.
+    // The books.
     /// Keeps its home empty until the return day.
     void RecordHomeAsEmpty();
     /// Counts a kill for the tasks and the ranking, and removes the map marker.
     void CheckCatchDieType(DieType dieType, Wuping wp);
     void AddCatchRanking(Wuping wp);
-    /// Shows or hides the buttons of a carcass as the player's body comes and goes. True if that was the contact.
-    bool OfferCarcass(const engine::Collider& other, bool near);
+    /// Joins or leaves the player's count of chasers. Either happens only once, however often it is asked.
+    void CountAsDanger(bool danger);
+    /// A raider leaves its raid's count, likewise once.
+    void LeaveRaid();
+
+    // The carcass.
+    /// Stands it at a point, alive and calm.
+    void Revive(engine::Vec3 position);
+    /// The death pose. Its trigger now has the radius, and offers it to the player.
+    void LieDead(float triggerRadius);
+    /// Shows or hides the buttons of a carcass as the player's body comes and goes.
+    void OfferCarcass(const engine::Collider& other, bool near);
     void ShowButtons(bool shown);
-    /// Says so when it has none.
-    bool BagHasRoom() const;
+    /// Begins the catch, or says that the bag is full.
+    void CatchIfBagHasRoom();
     void BeCatchSetSync();
     void RemoveSyncNameTag();
+    /// Ends the catch: it is gone, and the item is the player's.
     void PutInBag(Wuping item);
 
-    // Being seen.
+    // Being seen and heard.
     void MarkOnMap(Wuping marker);
     /// Draws it under the surface or above the ground.
     void SetSubmerged(bool submerged);
-    /// Puts the look of something in the air where the camera expects it, and its shadow on the ground.
+    /// Keeps the shadow of something in the air on the ground, fainter the higher it is.
     void SysSpritePos();
+    void Play(const engine::AudioClip& clip);
     /// The wife, if she is there, says where it is. The phrase takes the compass word.
     void HaveWifeAnnounce(const Phrase& remark);
 
@@ -158,6 +184,7 @@ protected:
     /// False for the few kinds that each side runs for itself.
     virtual bool IsSharedOnline() const { return true; }
     virtual void WakeForPartner() { BeActive(onlineCenterPos); }
+    /// Takes on the state that the partner has just reported.
     virtual void ShowAnimStatusOnline() {}
 
     engine::Vec2 preMove{0};  ///< The heading on x and z, of any length; zero stands.
@@ -167,5 +194,13 @@ protected:
     bool hateZhuciFire = false;
     bool faceRight = true;
     engine::Ref<engine::Object> look;  ///< The rig.
-    engine::Ref<engine::SpriteRenderer> shadow;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::SpriteRenderer> shadow;  ///< Fish need none.
+    engine::Ref<engine::CapsuleCollider> capsuleColl;  ///< The body.
+    engine::Ref<engine::SphereCollider> yujingCircle;  ///< The warning trigger, by which it notices others.
+    engine::Ref<engine::AudioSource> audioSource;
+
+private:
+    bool countedAsDanger = false;
+    bool inRaid = false;
 };

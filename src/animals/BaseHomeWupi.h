@@ -36,9 +36,12 @@ public:
 private:
     /// Shows the animal as the partner has it; false if the partner does not.
     bool CheckOnlineAnimalShow(float pathKey);
-    void RollForAnimal(float pathKey, bool isFirstBuild);
+    /// Wakes the animal if it is out now, and says whether it is.
+    bool RollForAnimal(float pathKey, bool isFirstBuild);
+    void Wake(float pathKey);
     /// Crayfish belong to a quest, and each side has its own.
     bool IsSharedOnline() const { return animal != Animals::Xiaolongxia; }
 
     engine::Ref<BaseHome> baseHome;  ///< The burrow, for prey that has one.
+    engine::Ref<engine::Object> den;  ///< What is seen of the home, if anything.
 };

@@ -16,5 +16,7 @@ private:
     void Play(engine::AudioClip clip);
 
     engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClip wolfBegin, liegouBegin, bearBegin;
+    engine::AudioClip wolfBegin = engine::AudioClip::Load("Audio/Animals/wolfHowl");
+    engine::AudioClip liegouBegin = engine::AudioClip::Load("Audio/Animals/hyenaLaugh");
+    engine::AudioClip bearBegin = engine::AudioClip::Load("Audio/Animals/bearRoar");
 };

@@ -18,4 +18,7 @@ struct OnlineAnimalStatus {
     engine::Vec3 currentPos{0}, targetPos{0};
     AnimalStatus status = AnimalStatus::Standing;
     int onlineControl = 0;  ///< The OnlineType of the side that drives it; 0 or less is nobody.
+
+    /// One side or the other is running its chase.
+    bool IsDriven() const { return onlineControl > 0 && status != AnimalStatus::Unaware; }
 };

@@ -1,13 +1,14 @@
 #include "online/OnlineWupingManager.h"
 
+#include "animals/BaseAI.h"
+#include "core/OnlineConstants.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {
 
-using Registry = OnlineWupingManager::ByTag<engine::Ref<BaseWupi>>;
-
-void Register(Registry& registry, std::string_view tag, engine::Ref<BaseWupi> object) {
-    engine::Ref<BaseWupi>& entry = registry[std::string(tag)];
+template <class T>
+void Register(OnlineWupingManager::ByTag<engine::Ref<T>>& registry, std::string_view tag, engine::Ref<T> object) {
+    engine::Ref<T>& entry = registry[std::string(tag)];
     if (!entry) entry = object;
 }
 
@@ -43,6 +44,36 @@ void OnlineWupingManager::SetSyncCaijiTag(std::string_view, int, engine::Ref<Bas
 
 bool OnlineWupingManager::CheckSyncTagIsUse(std::string_view, int) const {
     return false;
+}
+
+void OnlineWupingManager::RegisterAnimals(std::string_view tag, BaseAI& animal) {
+    RegisterAnimalsJustSelf(tag, animal, animal.GetOnlineAnimalStatus());
+}
+
+void OnlineWupingManager::RegisterAnimalsJustSelf(std::string_view tag, BaseAI& animal,
+                                                  const std::optional<OnlineAnimalStatus>& status) {
+    Register<BaseAI>(animalWupings, tag, animal);
+    (OnlineConstants::IsSecondPlayer() ? subClientAnimals : mainClientAnimals).emplace(tag, status);
+}
+
+void OnlineWupingManager::RegisterAttackHomeAnimals(std::string_view tag, BaseAI& animal, Animals, engine::Vec3) {
+    Register<BaseAI>(animalWupings, tag, animal);
+}
+
+void OnlineWupingManager::RemoveAnimals(std::string_view tag) {
+    animalWupings.erase(std::string(tag));
+    (OnlineConstants::IsSecondPlayer() ? subClientAnimals : mainClientAnimals).erase(std::string(tag));
+}
+
+void OnlineWupingManager::MoveAnimals(std::string_view tag, BaseAI& animal) {
+    const std::optional<OnlineAnimalStatus> status = animal.GetOnlineAnimalStatus();
+    for (AnimalStates* states : {&mainClientAnimals, &subClientAnimals}) {
+        if (const auto entry = states->find(tag); entry != states->end()) entry->second = status;
+    }
+}
+
+void OnlineWupingManager::SetSyncCaijiAiTag(std::string_view, int, BaseAI& animal) {
+    animal.SyncDoingCaiji();
 }
 
 // A solo game has no partner, so what follows reaches nobody.

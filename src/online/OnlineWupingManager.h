@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/scene/Component.h"
 #include "online/OnlineAnimalStatus.h"
@@ -18,6 +20,7 @@ class OnlineWupingManager : public engine::Singleton<OnlineWupingManager> {
 public:
     template <class T>
     using ByTag = std::map<std::string, T, std::less<>>;
+    using AnimalStates = ByTag<std::optional<OnlineAnimalStatus>>;
     /// Which of a world object's shared actions a lock is for.
     enum class Doing { Caiji, Fenjie, Pick };
     static constexpr float kLockReleaseSeconds = 3;
@@ -36,8 +39,8 @@ public:
 
     ByTag<engine::Ref<BaseWupi>> caijiWupings, yingdiWupings, nituWupings;
     ByTag<engine::Ref<BaseAI>> animalWupings;
-    /// The last known state of the animals that the host, and the second player, registered.
-    ByTag<OnlineAnimalStatus> mainClientAnimals, subClientAnimals;
+    /// The last known state of the animals that the host, and the second player, registered; none while hidden.
+    AnimalStates mainClientAnimals, subClientAnimals;
 
     // Locks that only a partner makes necessary.
     void SetSyncBuildTag(std::string_view tag, int onlineType, std::string_view prefab, bool checkFloorThing);
@@ -60,6 +63,18 @@ public:
     void ShowThrowThingToServer(int type, int slot, bool isRight, engine::Vec3 position, bool inWater, int onlineType);
     void ShowBrokenThrowToServer(int type, float x, float z, int onlineType);
     void PickUpThrowToServer(int type, int slot, int onlineType);
+
+    // Animals, by the tags of their homes.
+    void RegisterAnimals(std::string_view tag, BaseAI& animal);
+    /// The same with a status that the partner reported.
+    void RegisterAnimalsJustSelf(std::string_view tag, BaseAI& animal, const std::optional<OnlineAnimalStatus>& status);
+    /// A raider, for which the second player builds a home of that kind at `position`.
+    void RegisterAttackHomeAnimals(std::string_view tag, BaseAI& animal, Animals kind, engine::Vec3 position);
+    void RemoveAnimals(std::string_view tag);
+    /// Takes the animal's present status.
+    void MoveAnimals(std::string_view tag, BaseAI& animal);
+    /// Runs the animal's catch once its tag is locked.
+    void SetSyncCaijiAiTag(std::string_view tag, int onlineType, BaseAI& animal);
 
     // Animals that the partner drives.
     void SetAnimalByAction(std::string_view tag, std::string_view action);

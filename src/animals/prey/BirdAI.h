@@ -3,10 +3,6 @@
 #include "animals/BaseAI.h"
 #include "engine/audio/Audio.h"
 
-namespace engine {
-class Animator;
-}
-
 /// A bird that perches on one point of a path and now and then flies to a neighbouring one. Only an arrow kills it.
 class BirdAI : public BaseAI {
 public:
@@ -36,7 +32,6 @@ private:
     void ChangePos();
     void FlyTowards(engine::Vec3 perch);
     void SetFlying(bool value);
-    void Play(engine::AudioClip clip);
 
     Wuping birdType{};
     std::vector<engine::Vec3> flyPoints;
@@ -45,7 +40,5 @@ private:
     bool flying = false;
     bool trainFlyRun = false;
 
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClip birdNormalClip, birdHurtClip;
 };

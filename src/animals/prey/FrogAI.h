@@ -8,7 +8,6 @@ public:
     FrogAI();
 
     void OnTriggerEnter(engine::Collider& other) override;
-    void BeActive(engine::Vec3 homePos) override;
     void SyncDoingCaiji() override;
     void EnterWater() override;
     void OutWater() override;

@@ -2,12 +2,6 @@
 
 #include "animals/BaseAI.h"
 
-namespace engine {
-class Animator;
-class AudioSource;
-class SphereCollider;
-}  // namespace engine
-
 /// What sets one kind of small prey apart.
 struct PreyKind {
     float speed;
@@ -23,7 +17,6 @@ struct PreyKind {
 /// Online the host decides, and the second player's copy follows.
 class PreyAI : public BaseAI {
 public:
-    void Bind(engine::Fields& field) override;
     void OnStep() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -53,16 +46,11 @@ protected:
     void ToRun();
     bool IsAfoot() const;
 
-    engine::Ref<engine::Animator> anim;
-
 private:
     void DangerWalk();
     void Call();
-    void LieDead();
-    void HideAtHome();
+    float CarcassRadius() const;
 
     const PreyKind& kind;
     engine::Vec3 homePosition{0};
-    engine::Ref<engine::SphereCollider> yujingCircle;  ///< The warning trigger.
-    engine::Ref<engine::AudioSource> audioSource;
 };

@@ -1,0 +1,123 @@
+#include "animals/raids/RaidRules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Constants.h"
+#include "engine/Random.h"
+
+namespace RaidRules {
+namespace {
+
+constexpr int kCookedDishScore = 20;
+constexpr int kScorePerRaider = 100;
+constexpr int kLeastGapDays = 2;
+constexpr int kDaysBetweenRaises = 30;
+
+constexpr std::string_view kWolf = "Prefab/Animals/WolfHome", kHyena = "Prefab/Animals/LiegouHome",
+                           kCrocodile = "Prefab/Animals/DaeyuHome", kBear = "Prefab/Animals/BearHome",
+                           kKomodo = "Prefab/Animals/JuxiHome", kHippo = "Prefab/Animals/HemaHome",
+                           kShadowfiend = "Prefab/Animals/EmoHome";
+
+/// By raid level, for each hundred days.
+constexpr int kPackSizes[kHardestLevel][10] = {{2, 3, 3, 4, 4, 5, 5, 6, 7, 7},
+                                               {3, 4, 4, 5, 6, 7, 8, 9, 10, 10},
+                                               {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+
+struct DropPercents {
+    float dung, teeth;
+};
+/// By raid level, from 0.
+constexpr DropPercents kDropPercents[] = {{10, 5}, {15, 8}, {20, 11}, {25, 15}};
+
+WupingCounts BuildScoreMap() {
+    using enum Wuping;
+    const std::pair<int, std::vector<Wuping>> kindsByScore[] = {
+        {180, {DieBeer, DieHema}},
+        {150, {DieJuxi}},
+        {120, {SmallShakeObj}},
+        {110, {XunluObj}},
+        {100, {DieWolf}},
+        {80, {DieEyu, PigObj, DeerObj, LingyangObj, YangObj}},
+        {70, {HeliObj}},
+        {60, {DieLiegou, DieEmo}},
+        {45, {DieMiguan}},
+        {40, {SnowHuliObj, SanwenyuObj}},
+        {25, {JianyuCanEat, JianyuFresh}},
+        {20, {TuziObj, SnowTuziObj, TuboshuObj, SnakeObj, XiyiObj, GreatMeatCanEat, JiayuCanEat, DalongxiaCanEat, GreatMeatFresh, JiayuFresh, DalongxiaFresh}},
+        {18, {ChujiObj}},
+        {15, {HainiaoObj, YeyaObj}},
+        {10, {SanjiBirdObj, SnakeMeatCanEat, XueyuCanEat, SnakeMeatFresh, XueyuFresh}},
+        {8, {NangShu, HuangshulangObj, FishMeatCanEat, BigMeatCanEat, SeaLuyuCanEat, YezixieCanEat, NianyuCanEat, LuyuCanEat, Jitui, WuzeiCanEat, FishMeatFresh, BigMeatFresh, SeaLuyuFresh, YezixieFresh, NianyuFresh, LuyuFresh, WuzeiFresh}},
+        {7, {StoneFishCanEat, StoneFishFresh}},
+        {5, {ShirenFishCanEat, TanglangxiaCanEat, ShirenFishFresh, TanglangxiaFresh, SanwenyuMeat, SanwenyuYuzi}},
+        {4, {ChangyuCanEat, ChangyuFresh}},
+        {3, {HuangyuCanEat, NiqiuCanEat, FeiyuCanEat, HuangyuFresh, NiqiuFresh, FeiyuFresh}},
+    };
+    WupingCounts scores;
+    for (const auto& [score, kinds] : kindsByScore) {
+        for (const Wuping kind : kinds) scores.emplace(kind, score);
+    }
+    for (const auto& [dish, shares] : Constants::cookFoodTypeMap) scores.emplace(dish, kCookedDishScore);
+    return scores;
+}
+
+}  // namespace
+
+const WupingCounts& WupingScoreMap() {
+    static const WupingCounts scores = BuildScoreMap();
+    return scores;
+}
+
+int PackSize(int raidLevel, int day) {
+    const auto& sizes = kPackSizes[std::clamp(raidLevel, 1, kHardestLevel) - 1];
+    return sizes[std::clamp((day - 1) / 100, 0, static_cast<int>(std::size(sizes)) - 1)];
+}
+
+std::optional<std::string_view> DrawRaiderHome(int level) {
+    switch (level) {
+        case 1:
+        case 8: return kWolf;
+        case 2: return kHyena;
+        case 3:
+        case 4:
+        case 7: return kCrocodile;
+        case 5:
+        case 9: return kBear;
+        case 6: {
+            const int roll = engine::Random::Range(0, 10);
+            return roll < 4 ? kHyena : roll < 7 ? kCrocodile : kBear;
+        }
+        case 10: return kKomodo;
+        case 11: return engine::Random::Range(0, 10) < 5 ? kCrocodile : kHippo;
+        case 12: return kShadowfiend;
+        default: return std::nullopt;
+    }
+}
+
+int RaidersFor(int campScore, float health, int level) {
+    int score = campScore - (health < 30 ? 50 : health < 50 ? 20 : 0);
+    // The stronger a level's raiders, the fewer come.
+    if (level == 5 || level == 9 || level == 10) score /= 2;
+    if (level == 6 || level == 8 || level == 11) score = score * 3 / 4;
+    return score / kScorePerRaider;
+}
+
+int DaysUntilNextRaid(int raidLevel, int raiders) {
+    const int gap = raidLevel == 3 ? (18 - raiders) / 3 : raidLevel == 2 ? (15 - raiders) / 2 : 11 - raiders;
+    return std::max(gap, kLeastGapDays);
+}
+
+std::optional<std::string_view> DrawDropping(int raidLevel) {
+    const DropPercents percents = kDropPercents[std::clamp(raidLevel, 0, kHardestLevel)];
+    if (engine::Random::Range(0.f, 100.f) < percents.dung) return "Prefab/Grass/Fenbian";
+    if (engine::Random::Range(0.f, 100.f) < percents.teeth) return "Prefab/Grass/Teeth";
+    return std::nullopt;
+}
+
+int HighestChoice(int raidLevel, int daysSinceChoice) {
+    if (raidLevel < 0) return kHardestLevel;
+    return std::min(raidLevel + (daysSinceChoice >= kDaysBetweenRaises ? 1 : 0), kHardestLevel);
+}
+
+}  // namespace RaidRules
