@@ -11,6 +11,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "level/DayManager.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -19,7 +20,7 @@
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskOdinLevel5.h"
 #include "ui/hud/LookTextManager.h"
-#include "ui/hud/UIManager.h"
+#include "ui/hud/GMManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr float kFirstCheckSeconds = 5;
 constexpr float kSecondsBeforeThefts = 40, kLaterFirstTheftSeconds = 15;
 constexpr int kLastRaidDay = 9990;
-constexpr int kTrialLevel = 8, kTrialStage = 12, kTrialWolves = 5;
+constexpr int kTrialStage = 12, kTrialWolves = 5;
 constexpr Phrase kLosses{"丢失{}", "丟失{}", "Lose{}"};
 
 int ScoreOf(Wuping kind) {
@@ -174,7 +175,7 @@ void AnimalAttackManager::LoseMyWuping() {
     }
     if (losses.empty()) return;
     HandWupingManager::instance->PlayAddThingSound(Wuping::BigMeatFresh);
-    UIManager::instance->ShowToast(LangUtil::Format(kLosses, losses), 3);
+    GMManager::instance->ShowText(LangUtil::Format(kLosses, losses), 3);
 }
 
 void AnimalAttackManager::SetAttackAnimalNumLose() {
@@ -203,9 +204,9 @@ void AnimalAttackManager::ProduceAnimalShit(bool isRaider, engine::Vec3 position
 }
 
 void AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial) {
-    if (GameData::gameLevel != kTrialLevel || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer()) return;
+    if (GameData::gameLevel != Level::kSnowMountain || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer()) return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::Odin) != kTrialStage) return;
-    while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(kTrialLevel));
+    while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(Level::kSnowMountain));
     for (const auto& home : animals) home->SetAnimalAttackReady();
     level5 = trial;
     inTask = true;

@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/LevelNumbers.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
@@ -48,7 +49,7 @@ float DrawPush(float offset, float range) {
 
 void BaseAI::Bind(engine::Fields& field) {
     field("look", look);
-    field("anim", anim);
+    anim = look->GetInChildren<engine::Animator>();
     field.Optional("shadow", shadow);
     field.Optional("buttons", buttons);
     field("capsuleColl", capsuleColl);
@@ -174,7 +175,7 @@ void BaseAI::CheckCatchDieType(DieType dieType, Wuping wp) {
 
 void BaseAI::AddCatchRanking(Wuping wp) {
     const int* points = AccountUtil::rankingCatchNum.Find(wp);
-    if (points && GameData::gameLevel > 0) PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
+    if (points && GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
 }
 
 void BaseAI::CountAsDanger(bool danger) {

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
@@ -42,12 +43,11 @@ void BaseHomeWupi::Bind(engine::Fields& field) {
     field("baseAI", baseAI);
     field.Optional("home", home);
     field.Optional("baseHome", baseHome);
-    field.Optional("den", den);
     field("animal", animal);
 }
 
 void BaseHomeWupi::OnStart() {
-    if (GameData::gameLevel != 0 || animal != Animals::Frog) return;
+    if (GameData::gameLevel != Level::kTraining || animal != Animals::Frog) return;
     nameTag = kTrainingFrogTag;
     baseAI->SetHomeTag(nameTag, kFrogHomeKind);
     baseAI->BeActive(home->Position());
@@ -125,8 +125,6 @@ void BaseHomeWupi::RemoveAnimalTag() {
 
 void BaseHomeWupi::SetAnimalAttack() {
     baseAI->isAnimalAttack = true;
-    // Raiders come out of the dark, not out of a den that has sprung up beside the camp.
-    if (den) den->SetActive(false);
 }
 
 void BaseHomeWupi::SetAnimalAttackReady() {

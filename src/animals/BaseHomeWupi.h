@@ -43,5 +43,4 @@ private:
     bool IsSharedOnline() const { return animal != Animals::Xiaolongxia; }
 
     engine::Ref<BaseHome> baseHome;  ///< The burrow, for prey that has one.
-    engine::Ref<engine::Object> den;  ///< What is seen of the home, if anything.
 };

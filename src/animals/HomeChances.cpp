@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "engine/Random.h"
+#include "level/LevelNumbers.h"
 
 namespace HomeChances {
 namespace {
 
 constexpr float kAnyWeather = std::numeric_limits<float>::max();
 constexpr float kModerateRain = 2, kHeavyRain = 3;
-constexpr int kFirstLevel = 1;
 constexpr int kPlentyUntilDay = 25;     ///< The first level starts out rich in food.
 constexpr int kWolvesByDayAfterDay = 20;  ///< Until then the first level's wolves come only at night.
 
@@ -22,8 +22,8 @@ struct Habit {
 };
 
 Habit HabitOf(Animals animal, const Conditions& now) {
-    const bool laterLevel = now.level > kFirstLevel;
-    const bool plenty = now.level == kFirstLevel && now.day < kPlentyUntilDay;
+    const bool laterLevel = now.level > Level::kJungle;
+    const bool plenty = now.level == Level::kJungle && now.day < kPlentyUntilDay;
     using enum Animals;
     switch (animal) {
         case Bird: return {.byDay = 10, .byNight = 10};

@@ -2,15 +2,14 @@
 
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
+#include "level/LevelNumbers.h"
 #include "quests/HideTaskManager.h"
 
 namespace TreasureMapGems {
 namespace {
 
-constexpr int kQuestLevel = 8;
-
 bool QuestStandsAt(int stage) {
-    return GameData::gameLevel == kQuestLevel && HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == stage;
+    return GameData::gameLevel == Level::kSnowMountain && HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == stage;
 }
 
 }  // namespace

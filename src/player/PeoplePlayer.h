@@ -260,6 +260,7 @@ public:
     Wuping lastKillThing{};                   ///< The item being worked, eaten or shown in the hand.
     bool readyShoot = false;                  ///< From the aim until the projectile has finished.
     bool inFishing = false;
+    float inFishingTime = 0;  ///< Seconds left of the cast.
     bool moveDrop = false;                     ///< Placing a ghost.
     engine::Ref<engine::Object> lastCarryObj;  ///< The thing carried, or the ghost.
     std::string lastPickUpTag;                 ///< The carried thing's name tag; empty for none.
@@ -423,7 +424,6 @@ private:
     float addAnimalProtect = 1;                     ///< Scales the losses of an animal's hit.
     float addAnimalMiss = 0;                        ///< The chance that a hit misses.
     float wudiTime = 0;
-    float inFishingTime = 0;
     bool waterFast = false;    ///< The shop's upgrade.
     bool walkGrass = false;    ///< The footsteps are playing.
     bool justToSleep = false;  ///< He lay down since he last walked.

@@ -61,5 +61,5 @@ void MiguanAI::HandOverCarcass(engine::Vec3 position) {
     const PlaceSave record = *carcass->GetPlaceSave();
     carcass->RebuildSaveData(record);
     carcass->StartPick();
-    OnlineWupingManager::instance->CreateYingdi(carcass->nameTag, record.ToJson(), OnlineConstants::OnlineType);
+    OnlineWupingManager::instance->CreateYingdi(carcass->nameTag, ToJson(record), OnlineConstants::OnlineType);
 }

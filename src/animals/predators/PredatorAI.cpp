@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -81,11 +82,11 @@ void PredatorAI::BeDrivenOff() {
     OutOfDanger();
     if (!isAnimalAttack) RecordHomeAsEmpty();
     if (TaskManager::instance) TaskManager::instance->CheckFightSomeThing(kind.item, 1);
-    if (GameData::gameLevel > 0) PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
+    if (GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
 }
 
 void PredatorAI::ProduceAnimalShit() {
-    if (!inWater && GameData::gameLevel > 0) AnimalAttackManager::instance->ProduceAnimalShit(isAnimalAttack, Position());
+    if (!inWater && GameData::gameLevel != Level::kTraining) AnimalAttackManager::instance->ProduceAnimalShit(isAnimalAttack, Position());
 }
 
 void PredatorAI::AnimalEnterTheDangerTrap(Vec3 targetPos) {

@@ -10,6 +10,7 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
+#include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "ui/hud/LookTextManager.h"
 
@@ -50,7 +51,6 @@ constexpr PredatorKind kShark{
     .leavesDung = false};
 // clang-format on
 
-constexpr int kSnowLevel = 8;
 constexpr int kSnowWolfDamageMax = 9, kSnowWolfExtraStrength = 6;
 constexpr Phrase kWolfDroppedGem{"好像有什么东西从狼身上掉下来了。", "好像有什麼東西從狼身上掉下來了。",
                                  "Something has fallen from the wolf."};
@@ -77,12 +77,12 @@ bool HeavyPredatorAI::CanBitePlayer() const {
 
 void WolfAI::BeActive(engine::Vec3 homePos) {
     PredatorAI::BeActive(homePos);
-    damageMax = GameData::gameLevel == kSnowLevel ? kSnowWolfDamageMax : kind.damageMax;
+    damageMax = GameData::gameLevel == Level::kSnowMountain ? kSnowWolfDamageMax : kind.damageMax;
     produceDiamond = !isAnimalAttack && TreasureMapGems::kOnWolf.IsCarriedFrom(homePos);
 }
 
 int WolfAI::DrawTrapStrength() const {
-    return PredatorAI::DrawTrapStrength() + (GameData::gameLevel == kSnowLevel ? kSnowWolfExtraStrength : 0);
+    return PredatorAI::DrawTrapStrength() + (GameData::gameLevel == Level::kSnowMountain ? kSnowWolfExtraStrength : 0);
 }
 
 void WolfAI::BeBeaten() {

@@ -5,6 +5,7 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
+#include "level/LevelNumbers.h"
 #include "quests/HideTaskManager.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr float kLandingDistance = 0.1f;
 constexpr engine::Vec3 kTrainingExit{100, 10, 0};
 constexpr float kTrainingFlightSeconds = 3;
-constexpr int kFluteLevel = 12, kFluteInTreeStage = 5;
+constexpr int kFluteInTreeStage = 5;
 
 }  // namespace
 
@@ -105,7 +106,7 @@ void BirdAI::BeDie(DieType dieType) {
     RecordHomeAsEmpty();
     CheckCatchDieType(dieType, birdType);
     Play(birdHurtClip);
-    if (GameData::gameLevel == kFluteLevel &&
+    if (GameData::gameLevel == Level::kUnderworld &&
         HideTaskManager::instance->GetTaskEnd(HideTask::OldManAgain) == kFluteInTreeStage) {
         HideTaskManager::instance->CheckChibaNeedDown(Position());
     }
@@ -135,7 +136,7 @@ void BirdAI::ShowAnimStatusOnline() {
 }
 
 void BirdAI::SetTrainFlyRun() {
-    if (GameData::gameLevel != 0) return;
+    if (GameData::gameLevel != Level::kTraining) return;
     Play(birdNormalClip);
     trainFlyRun = true;
     anim->SetBool(Anim::DoFly, true);

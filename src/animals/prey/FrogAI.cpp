@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Speed.h"
 #include "engine/animation/Animator.h"
+#include "level/LevelNumbers.h"
 #include "tasks/TrainManager.h"
 #include "ui/hud/LookTextManager.h"
 
@@ -18,10 +19,6 @@ constexpr PreyKind kFrog = FrogGiving(Wuping::FrogObject);
 constexpr PreyKind kGhostFrog = FrogGiving(Wuping::FrogHuangquan);
 constexpr float kSettleDistance = 0.2f;
 
-bool IsFrogLesson() {
-    return GameData::gameLevel == 0 && TrainManager::instance && TrainManager::instance->FROGSTEP;
-}
-
 }  // namespace
 
 FrogAI::FrogAI() : PreyAI(kFrog) {}
@@ -29,12 +26,12 @@ FrogHqAI::FrogHqAI() : FrogAI(kGhostFrog) {}
 
 void FrogAI::OnTriggerEnter(engine::Collider& other) {
     PreyAI::OnTriggerEnter(other);
-    if (!isDie && IsPlayerBody(other) && IsFrogLesson()) LookTextManager::instance->ShowLookText(LangKey::AwayFromFrog);
+    if (!isDie && IsPlayerBody(other) && TrainManager::IsAt(TrainStep::CatchFrog)) LookTextManager::instance->ShowLookText(LangKey::AwayFromFrog);
 }
 
 void FrogAI::SyncDoingCaiji() {
     PreyAI::SyncDoingCaiji();
-    if (IsFrogLesson()) TrainManager::instance->FinishTheTask();
+    TrainManager::Report(TrainStep::CatchFrog);
 }
 
 void FrogAI::EnterWater() {
@@ -48,7 +45,7 @@ void FrogAI::OutWater() {
 }
 
 void FrogAI::SetTrainFrogPosition(engine::Vec3 pos) {
-    if (GameData::gameLevel > 0) return;
+    if (GameData::gameLevel != Level::kTraining) return;
     stayPosition = pos;
     isTrain = true;
     Owner().SetPosition(pos);
@@ -56,7 +53,7 @@ void FrogAI::SetTrainFrogPosition(engine::Vec3 pos) {
 }
 
 void FrogAI::TrainOnCome() {
-    if (!IsFrogLesson()) return;
+    if (!TrainManager::IsAt(TrainStep::CatchFrog)) return;
     ToRun();
     SetFaceRight(false);
     preMove = {0, 0};

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Speed.h"
 #include "engine/physics/Collider.h"
+#include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 
 namespace {
@@ -40,12 +41,12 @@ LangzhuAI::LangzhuAI() : StingingPreyAI(kTarantula) {}
 XieziAI::XieziAI() : StingingPreyAI(kScorpion) {}
 
 Wuping TuziAI::Item() const {
-    const bool snowLevel = GameData::gameLevel == 8 || GameData::gameLevel == 12;
+    const bool snowLevel = GameData::gameLevel == Level::kSnowMountain || GameData::gameLevel == Level::kUnderworld;
     return snowLevel ? Wuping::SnowTuziObj : Wuping::TuziObj;
 }
 
 float TuziAI::WarningRadius() const {
-    return GameData::gameLevel == 1 ? kFirstLevelWariness : kWary;
+    return GameData::gameLevel == Level::kJungle ? kFirstLevelWariness : kWary;
 }
 
 void HuangyouAI::BeActive(engine::Vec3 homePos) {

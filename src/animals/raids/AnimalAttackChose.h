@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+/// On a level's detail screen: shows its raid level, and lets the player change it. It may be lowered at any time, but
+/// raised only by one step a month.
+class AnimalAttackChose : public engine::Component {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+
+    void Init(int level);
+
+private:
+    void ShowChosen();
+    void ShowClickOut();
+    void CancelClickOut();
+    void ChoseAttackLevel(int choseId);
+    void ShowSureBoard();
+    void ChoseSure();
+    void ChoseCancel();
+
+    engine::Ref<engine::Object> choseText;  ///< The prompt, until a choice is made.
+    engine::Ref<engine::Image> animalAttackIcon;
+    engine::Ref<engine::Object> clickOutObj;  ///< The panel of choices.
+    std::vector<engine::Ref<engine::Button>> attackButtons;
+    engine::Ref<engine::Object> willSureBoard;
+    engine::Ref<engine::Image> choseShowIcon;
+
+    int nowSceneLevel = 1;
+    int attackLevel = -1;      ///< -1 until a choice is made.
+    int choseAttackLevel = 0;  ///< The highest that may be chosen now.
+    int willChoseAttackLevel = 0;
+};
