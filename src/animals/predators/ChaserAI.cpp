@@ -33,7 +33,7 @@ ChaserAI::ChaserAI(const ChaserKind& kind) : kind(kind), damageMax(kind.damageMa
 void ChaserAI::Bind(engine::Fields& field) {
     BaseAI::Bind(field);
     field("rigidBody", rigidBody);
-    field("warningRadius", warningRadius);
+    if (!field.IsInspecting()) warningRadius = yujingCircle->Radius();
     field.State("walkType", walkType);
     field.State("damage", damage);
     field.State("isGiveUp", isGiveUp);

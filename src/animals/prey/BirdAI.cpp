@@ -5,6 +5,7 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "level/LevelNumbers.h"
 #include "quests/HideTaskManager.h"
 

@@ -60,10 +60,12 @@ void PreyAI::ToMove() {
 
 void PreyAI::ToIdle() {
     Call();
+    anim->speed = 1;
     anim->SetFloat(Anim::Speed, 0);
 }
 
 void PreyAI::ToRun() {
+    anim->speed = speed / kind.speed;
     if (!IsAfoot()) anim->SetFloat(Anim::Speed, 1);
 }
 
