@@ -19,8 +19,8 @@
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskOdinLevel5.h"
-#include "ui/hud/LookTextManager.h"
 #include "ui/hud/GMManager.h"
+#include "ui/hud/LookTextManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
@@ -164,13 +164,16 @@ void AnimalAttackManager::LoseMyWuping() {
     std::string losses;
     for (const auto& placed : placedThings) {
         const auto camp = placed.As<BaseYingdiWupi>();
-        if (camp && toTake > 0) toTake = camp->LoseWupingByAnimalAttack(toTake, wanted, losses);
+        if (!camp || toTake <= 0) continue;
+        const int left = camp->LoseWupingByAnimalAttack(toTake, wanted, losses);
+        if (left < toTake) camp->SyncOnlineStoreThings();
+        toTake = left;
     }
     StoreWupingManager::instance->CloseStoreListForAnimalAttack();
     if (toTake > 0) toTake = HandWupingManager::instance->LoseWupingByAnimalAttack(toTake, wanted, losses);
     if (toTake > 0) {
-        const auto carcass =
-            std::ranges::find_if(placedThings, [](const auto& placed) { return static_cast<bool>(AsWantedCarcass(placed)); });
+        const auto carcass = std::ranges::find_if(
+            placedThings, [](const auto& placed) { return static_cast<bool>(AsWantedCarcass(placed)); });
         if (carcass != placedThings.end()) AsWantedCarcass(*carcass)->RemoveForAnimalAttack(losses);
     }
     if (losses.empty()) return;
@@ -204,7 +207,9 @@ void AnimalAttackManager::ProduceAnimalShit(bool isRaider, engine::Vec3 position
 }
 
 void AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial) {
-    if (GameData::gameLevel != Level::kSnowMountain || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer()) return;
+    if (GameData::gameLevel != Level::kSnowMountain || attackStatus != Status::Idle ||
+        OnlineConstants::IsSecondPlayer())
+        return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::Odin) != kTrialStage) return;
     while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(Level::kSnowMountain));
     for (const auto& home : animals) home->SetAnimalAttackReady();

@@ -175,7 +175,8 @@ void BaseAI::CheckCatchDieType(DieType dieType, Wuping wp) {
 
 void BaseAI::AddCatchRanking(Wuping wp) {
     const int* points = AccountUtil::rankingCatchNum.Find(wp);
-    if (points && GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
+    if (points && GameData::gameLevel != Level::kTraining)
+        PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
 }
 
 void BaseAI::CountAsDanger(bool danger) {

@@ -195,7 +195,7 @@ protected:
     bool faceRight = true;
     engine::Ref<engine::Object> look;  ///< The rig.
     engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::SpriteRenderer> shadow;  ///< Fish need none.
+    engine::Ref<engine::SpriteRenderer> shadow;        ///< Fish need none.
     engine::Ref<engine::CapsuleCollider> capsuleColl;  ///< The body.
     engine::Ref<engine::SphereCollider> yujingCircle;  ///< The warning trigger, by which it notices others.
     engine::Ref<engine::AudioSource> audioSource;

@@ -78,8 +78,8 @@ void BaseHomeWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, i
 
 bool BaseHomeWupi::RollForAnimal(float pathKey, bool isFirstBuild) {
     const HomeChances::Conditions now = ConditionsNow(isFirstBuild);
-    const bool out = home ? HomeChances::RollAnimal(animal, now)
-                          : !FlightPath(pathKey).empty() && HomeChances::RollFlyingBird(now);
+    const bool out =
+        home ? HomeChances::RollAnimal(animal, now) : !FlightPath(pathKey).empty() && HomeChances::RollFlyingBird(now);
     if (out) Wake(pathKey);
     return out;
 }

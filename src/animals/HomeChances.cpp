@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kAnyWeather = std::numeric_limits<float>::max();
 constexpr float kModerateRain = 2, kHeavyRain = 3;
-constexpr int kPlentyUntilDay = 25;     ///< The first level starts out rich in food.
+constexpr int kPlentyUntilDay = 25;       ///< The first level starts out rich in food.
 constexpr int kWolvesByDayAfterDay = 20;  ///< Until then the first level's wolves come only at night.
 
 struct Habit {
@@ -56,16 +56,28 @@ Habit HabitOf(Animals animal, const Conditions& now) {
         case Juxi:
         case Emo: return {.byDay = 2, .byNight = 1, .hidesAtLoad = true, .firstDay = 3, .trapShy = true};
         case Wolf:
-            return {.byDay = laterLevel || now.day > kWolvesByDayAfterDay ? 1 : 0, .byNight = 3, .hidesAtLoad = true,
-                    .worstWeather = kModerateRain, .firstDay = 5, .trapShy = true};
+            return {.byDay = laterLevel || now.day > kWolvesByDayAfterDay ? 1 : 0,
+                    .byNight = 3,
+                    .hidesAtLoad = true,
+                    .worstWeather = kModerateRain,
+                    .firstDay = 5,
+                    .trapShy = true};
         case Liegou:
         case Miguan:
-            return {.byDay = 3, .byNight = 1, .hidesAtLoad = true, .worstWeather = kModerateRain, .firstDay = 3,
+            return {.byDay = 3,
+                    .byNight = 1,
+                    .hidesAtLoad = true,
+                    .worstWeather = kModerateRain,
+                    .firstDay = 3,
                     .trapShy = true};
         case Bear:
         case Hema:
-            return {.byDay = now.weather > kModerateRain ? 2 : 3, .byNight = 2, .hidesAtLoad = true,
-                    .worstWeather = kHeavyRain, .firstDay = 4, .trapShy = true};
+            return {.byDay = now.weather > kModerateRain ? 2 : 3,
+                    .byNight = 2,
+                    .hidesAtLoad = true,
+                    .worstWeather = kHeavyRain,
+                    .firstDay = 4,
+                    .trapShy = true};
         case Zhuziguai: break;  // It comes only when its clump is disturbed.
     }
     return {};

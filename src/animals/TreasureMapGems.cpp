@@ -9,7 +9,8 @@ namespace TreasureMapGems {
 namespace {
 
 bool QuestStandsAt(int stage) {
-    return GameData::gameLevel == Level::kSnowMountain && HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == stage;
+    return GameData::gameLevel == Level::kSnowMountain &&
+           HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == stage;
 }
 
 }  // namespace

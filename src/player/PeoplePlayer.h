@@ -260,7 +260,7 @@ public:
     Wuping lastKillThing{};                   ///< The item being worked, eaten or shown in the hand.
     bool readyShoot = false;                  ///< From the aim until the projectile has finished.
     bool inFishing = false;
-    float inFishingTime = 0;  ///< Seconds left of the cast.
+    float inFishingTime = 0;                   ///< Seconds left of the cast.
     bool moveDrop = false;                     ///< Placing a ghost.
     engine::Ref<engine::Object> lastCarryObj;  ///< The thing carried, or the ghost.
     std::string lastPickUpTag;                 ///< The carried thing's name tag; empty for none.

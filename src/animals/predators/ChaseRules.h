@@ -26,7 +26,8 @@ std::optional<Gait> DrawGait(const Temper& temper, float distance, bool heldBack
 
 /// The point to head for on the way to the player: the player, or a point beside the warning zone of a danger trap that
 /// lies in between. The more `health` (0 to 1) it has, the likelier it also backs away from a zone that is close.
-engine::Vec3 ChooseWayPoint(engine::Vec3 animal, engine::Vec3 player, std::span<const engine::Vec3> zones, float health);
+engine::Vec3 ChooseWayPoint(engine::Vec3 animal, engine::Vec3 player, std::span<const engine::Vec3> zones,
+                            float health);
 
 /// The strength that predators gain in traps as the level's traps kill more of them.
 int GetExtraDangerDieCount(int trapKills);

@@ -148,7 +148,8 @@ void ChaserAI::ThinkWhatToDo() {
 bool ChaserAI::WantsToGiveUp() const {
     if (PeoplePlayer::instance->isTalking && YieldsToScenes()) return true;
     if (inDangerTrap) return false;
-    return dangeTime > dangerTimeMax || (!isAnimalAttack && engine::Distance(Position(), homePosition) > kind.homeRadius);
+    return dangeTime > dangerTimeMax ||
+           (!isAnimalAttack && engine::Distance(Position(), homePosition) > kind.homeRadius);
 }
 
 void ChaserAI::Decide() {

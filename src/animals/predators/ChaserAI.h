@@ -17,7 +17,7 @@ struct ChaserKind {
     int damageMax = 5;
     float minThinkSeconds = 1, maxThinkSeconds = 3;
     Temper temper{};
-    bool wades = false;  ///< It is drawn under the surface in water.
+    bool wades = false;        ///< It is drawn under the surface in water.
     bool alarmsPlayer = true;  ///< Its chase keeps the player from sleeping, and makes the wife flee.
 };
 
@@ -115,6 +115,6 @@ private:
     void Withdraw();
     engine::Sequence StopAfterHitAnimal();
 
-    float warningRadius = 0;             ///< Of its trigger while it lives, as its template has it.
+    float warningRadius = 0;               ///< Of its trigger while it lives, as its template has it.
     engine::Ref<engine::Collider> quarry;  ///< The player's body, while its own touches it.
 };

@@ -82,11 +82,13 @@ void PredatorAI::BeDrivenOff() {
     OutOfDanger();
     if (!isAnimalAttack) RecordHomeAsEmpty();
     if (TaskManager::instance) TaskManager::instance->CheckFightSomeThing(kind.item, 1);
-    if (GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
+    if (GameData::gameLevel != Level::kTraining)
+        PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
 }
 
 void PredatorAI::ProduceAnimalShit() {
-    if (!inWater && GameData::gameLevel != Level::kTraining) AnimalAttackManager::instance->ProduceAnimalShit(isAnimalAttack, Position());
+    if (!inWater && GameData::gameLevel != Level::kTraining)
+        AnimalAttackManager::instance->ProduceAnimalShit(isAnimalAttack, Position());
 }
 
 void PredatorAI::AnimalEnterTheDangerTrap(Vec3 targetPos) {

@@ -30,7 +30,8 @@ void BaseHome::LetOut() {
     dweller->MoveOnlineAnimals();
 }
 
-FrogHome::FrogHome() : BaseHome(GameData::gameLevel == Level::kTraining ? AnimalRetTime::TrainingFrogTime : AnimalRetTime::FrogTime) {}
+FrogHome::FrogHome()
+    : BaseHome(GameData::gameLevel == Level::kTraining ? AnimalRetTime::TrainingFrogTime : AnimalRetTime::FrogTime) {}
 
 void FrogHome::LetOut() {
     BaseHome::LetOut();

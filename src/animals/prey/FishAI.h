@@ -33,7 +33,7 @@ private:
     void ShowSmoke(bool shown);
 
     Wuping fishType{};
-    float distance = 1;  ///< Half the side of the square that it swims in.
+    float distance = 1;                    ///< Half the side of the square that it swims in.
     engine::Ref<engine::Object> smokeObj;  ///< The cuttlefish's ink.
 
     engine::Vec3 centerPos{0};

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr PreyKind FrogGiving(Wuping item) {
-    return {.speed = Speed::FrogSpeed, .item = item, .frightenedBy = Frighteners::kHunters, .calls = true, .wades = true};
+    return {
+        .speed = Speed::FrogSpeed, .item = item, .frightenedBy = Frighteners::kHunters, .calls = true, .wades = true};
 }
 
 constexpr PreyKind kFrog = FrogGiving(Wuping::FrogObject);
@@ -26,7 +27,8 @@ FrogHqAI::FrogHqAI() : FrogAI(kGhostFrog) {}
 
 void FrogAI::OnTriggerEnter(engine::Collider& other) {
     PreyAI::OnTriggerEnter(other);
-    if (!isDie && IsPlayerBody(other) && TrainManager::IsAt(TrainStep::CatchFrog)) LookTextManager::instance->ShowLookText(LangKey::AwayFromFrog);
+    if (!isDie && IsPlayerBody(other) && TrainManager::IsAt(TrainStep::CatchFrog))
+        LookTextManager::instance->ShowLookText(LangKey::AwayFromFrog);
 }
 
 void FrogAI::SyncDoingCaiji() {

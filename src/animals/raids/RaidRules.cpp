@@ -20,9 +20,8 @@ constexpr std::string_view kWolf = "Prefab/Animals/WolfHome", kHyena = "Prefab/A
                            kShadowfiend = "Prefab/Animals/EmoHome";
 
 /// By raid level, for each hundred days.
-constexpr int kPackSizes[kHardestLevel][10] = {{2, 3, 3, 4, 4, 5, 5, 6, 7, 7},
-                                               {3, 4, 4, 5, 6, 7, 8, 9, 10, 10},
-                                               {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+constexpr int kPackSizes[kHardestLevel][10] = {
+    {2, 3, 3, 4, 4, 5, 5, 6, 7, 7}, {3, 4, 4, 5, 6, 7, 8, 9, 10, 10}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
 
 struct DropPercents {
     float dung, teeth;
@@ -44,11 +43,16 @@ WupingCounts BuildScoreMap() {
         {45, {DieMiguan}},
         {40, {SnowHuliObj, SanwenyuObj}},
         {25, {JianyuCanEat, JianyuFresh}},
-        {20, {TuziObj, SnowTuziObj, TuboshuObj, SnakeObj, XiyiObj, GreatMeatCanEat, JiayuCanEat, DalongxiaCanEat, GreatMeatFresh, JiayuFresh, DalongxiaFresh}},
+        {20,
+         {TuziObj, SnowTuziObj, TuboshuObj, SnakeObj, XiyiObj, GreatMeatCanEat, JiayuCanEat, DalongxiaCanEat,
+          GreatMeatFresh, JiayuFresh, DalongxiaFresh}},
         {18, {ChujiObj}},
         {15, {HainiaoObj, YeyaObj}},
         {10, {SanjiBirdObj, SnakeMeatCanEat, XueyuCanEat, SnakeMeatFresh, XueyuFresh}},
-        {8, {NangShu, HuangshulangObj, FishMeatCanEat, BigMeatCanEat, SeaLuyuCanEat, YezixieCanEat, NianyuCanEat, LuyuCanEat, Jitui, WuzeiCanEat, FishMeatFresh, BigMeatFresh, SeaLuyuFresh, YezixieFresh, NianyuFresh, LuyuFresh, WuzeiFresh}},
+        {8,
+         {NangShu, HuangshulangObj, FishMeatCanEat, BigMeatCanEat, SeaLuyuCanEat, YezixieCanEat, NianyuCanEat,
+          LuyuCanEat, Jitui, WuzeiCanEat, FishMeatFresh, BigMeatFresh, SeaLuyuFresh, YezixieFresh, NianyuFresh,
+          LuyuFresh, WuzeiFresh}},
         {7, {StoneFishCanEat, StoneFishFresh}},
         {5, {ShirenFishCanEat, TanglangxiaCanEat, ShirenFishFresh, TanglangxiaFresh, SanwenyuMeat, SanwenyuYuzi}},
         {4, {ChangyuCanEat, ChangyuFresh}},
