@@ -1,0 +1,83 @@
+#include "player/voice/BrannocLines.h"
+#include "player/voice/BrannocTalkManager.h"
+#include "support/LevelTest.h"
+#include "ui/hud/GMManager.h"
+#include "ui/hud/ItemShowIcon.h"
+#include "ui/hud/LookImageFollowManager.h"
+#include "ui/hud/LookImageManager.h"
+#include "ui/hud/LookTextManager.h"
+
+namespace {
+
+class MessagesTest : public LevelTest {
+protected:
+    MessagesTest() { EnterLevel(); }
+    static bool Shows(std::string_view name) { return engine::Scenes::Find(name)->IsActive(); }
+};
+
+TEST_F(MessagesTest, OnlyTheToastRunsDuringAPause) {
+    GMManager::instance->ShowText("toast", 1);
+    LookTextManager::instance->ShowLookTextWithTime("line", 1);
+    LookImageManager::instance->ShowLookImage(ImageMsg::PackageFull);
+    engine::Time::SetScale(0);
+    Seconds(3);
+    EXPECT_FALSE(Shows("Toast"));
+    EXPECT_TRUE(Shows("TextEnity") && Shows("PictureBubble"));
+    engine::Time::SetScale(1);
+    Seconds(2.1f);
+    EXPECT_FALSE(Shows("TextEnity") || Shows("PictureBubble"));
+}
+
+TEST_F(MessagesTest, ALentBalloonDropsThePlayersLinesUntilItsBorrowerIsGone) {
+    LookTextManager& balloon = *LookTextManager::instance;
+    const auto borrower = engine::Object::Create("Ghost");
+    balloon.SetOtherMouse(borrower);
+    balloon.ShowOtherText("boo", 1);
+    EXPECT_TRUE(balloon.IsShowing());
+    balloon.ShowLookTextWithTime("mine", 5);
+    Seconds(1.1f);
+    EXPECT_FALSE(balloon.IsShowing());
+
+    borrower->Destroy();
+    Frames();
+    balloon.ShowLookText("mine");
+    Frames();
+    EXPECT_TRUE(balloon.IsShowing());
+}
+
+TEST_F(MessagesTest, EveryPictureExists) {
+    for (int i = 0; i <= static_cast<int>(ImageMsg::NeedFishingTool); ++i) {
+        EXPECT_NO_THROW(LookImageManager::instance->ShowLookImage(static_cast<ImageMsg>(i)));
+    }
+    for (int i = 0; i <= static_cast<int>(ImageFollowType::MengguGong); ++i) {
+        EXPECT_NO_THROW(LookImageFollowManager::instance->ShowIconFollow(static_cast<ImageFollowType>(i)));
+    }
+}
+
+TEST_F(MessagesTest, EveryThirdLuckyOccasionMakesARemarkAndNoneTwice) {
+    BrannocTalkManager& voice = *BrannocTalkManager::instance;
+    const auto threeLuckyOccasions = [&] {
+        engine::Random::Script({8, 7, 9, 8, 0});
+        for (int i = 0; i < 3; ++i) voice.BrannocTalk(BrannocTalkType::FireCook);
+        EXPECT_FALSE(voice.brannocTalking);
+        voice.BrannocTalk(BrannocTalkType::FireCook);
+    };
+    threeLuckyOccasions();
+    Seconds(6);
+    EXPECT_TRUE(voice.brannocTalking);
+    Seconds(0.7f);
+    threeLuckyOccasions();
+    EXPECT_FALSE(voice.brannocTalking);
+}
+
+TEST_F(MessagesTest, AFarMarkerKeepsToTheMapsEdgeAndShowsItsDistance) {
+    const auto marker = engine::Instantiate<ItemShowIcon>("Prefab/UI/ItemShowIcon");
+    marker->SetIconActive("camp", 100, 50, {80, 0, 10}, ItemShowIcon::ShowType::Always, {});
+    marker->SetDistanceEnable();
+    marker->SetIconPosition({0, 0, 0});
+    EXPECT_EQ(marker->Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(50, 6.25f));
+    marker->SetIconPosition({74, 0, 10});
+    EXPECT_EQ(marker->Owner().GetInChildren<engine::Text>()->text, "12m");
+}
+
+}  // namespace
