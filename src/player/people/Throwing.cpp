@@ -23,7 +23,7 @@ void PeoplePlayer::ToReadyShoot() {
 
 void PeoplePlayer::ToThrow(HandThing id) {
     constexpr float kMonkeyNoticesAfter = 0.7f;
-    if (isDie) return;
+    if (isDie) return CancelAim();
     throwId = id;
     // An arrow leaves at once; the rest when the throwing clip says so.
     id == HandThing::Bow ? ToThrowEnd() : anim->SetBool(Anim::DoShooting, true);

@@ -1,0 +1,174 @@
+#include "SurvivorTest.h"
+#include "player/PeopleActionTail.h"
+#include "player/tools/CountedTools.h"
+#include "player/tools/ToolDefaultManager.h"
+
+namespace {
+
+using ActionsTest = SurvivorTest;
+
+TEST_F(ActionsTest, AnActionNeedsTheBagOpenAndShutsOutTheNext) {
+    Bag().AddHandThing(Wuping::YeziGuoshi, 2);
+    Player().ToEat(Wuping::YeziGuoshi);
+    EXPECT_FALSE(Player().HasPendingAction());
+
+    Player().isLookWuping = true;
+    Player().ToEat(Wuping::YeziGuoshi);
+    Player().ToEat(Wuping::YeziGuoshi);
+    EXPECT_TRUE(Player().DoingSomething());
+    Seconds(6);
+    EXPECT_EQ(Held(Wuping::YeziGuoshi), 1);
+    EXPECT_EQ(Held(Wuping::YeziGuorou), 1);
+}
+
+TEST_F(ActionsTest, GuttingNeedsRoomForAllButOneOfItsYield) {
+    ToolDefaultManager::instance->SetKnifeEnable();
+    OpenBagWith(Wuping::TuziObj);
+    Bag().AddHandThing(Wuping::FireWood, Bag().wupingMax - Bag().wupingNum - 3);
+    Player().ToKill(Wuping::TuziObj);
+    EXPECT_FALSE(Player().HasPendingAction());
+
+    Bag().RemoveHandThing(Wuping::FireWood, 1);
+    Player().ToKill(Wuping::TuziObj);
+    EXPECT_TRUE(Shows("Knife"));
+    FinishAction(2, {99});
+    EXPECT_EQ(Held(Wuping::TuziObj), 0);
+    EXPECT_EQ(Held(Wuping::BigMeatFresh), 2);
+    EXPECT_EQ(Bag().wupingNum, Bag().wupingMax);
+    EXPECT_FALSE(Shows("Knife"));
+}
+
+TEST_F(ActionsTest, OpeningDrawsAnewForEachContent) {
+    OpenBagWith(Wuping::BigShuihulu);
+    Player().ToOpen(Wuping::BigShuihulu);
+    FinishAction(2, {0.7, 0.2});
+    EXPECT_EQ(Held(Wuping::HuangshanFresh), 0);
+    EXPECT_EQ(Held(Wuping::XiaolongxiaFresh), 1);
+}
+
+TEST_F(ActionsTest, WhatFillsAContainerDependsOnWaterAndLevel) {
+    using enum Wuping;
+    const struct {
+        int level;
+        WaterKind water;
+        Wuping filled;
+    } cases[] = {
+        {1, WaterKind::Drinkable, BambooBoxWithWater},      {9, WaterKind::Drinkable, BambooBoxWithDirtyWater2},
+        {1, WaterKind::Undrinkable, BambooBoxWithSeaWater}, {11, WaterKind::Undrinkable, BambooBoxWithDirtyWater},
+        {12, WaterKind::Undrinkable, BambooBoxWithDuWater}, {12, WaterKind::Swamp, BambooBoxWithDirtyWater},
+    };
+    for (const auto& [level, water, filled] : cases) {
+        Player().EnterWater(water);
+        OpenBagWith(BambooBox);
+        Player().ToPutWaterByBox(BambooBox);
+        Seconds(1.8f);
+        GameData::gameLevel = level;
+        FinishAction(0.1f);
+        GameData::gameLevel = 1;
+        EXPECT_EQ(Held(BambooBox), 0);
+        EXPECT_EQ(Held(filled), 1) << engine::NameOf(filled);
+        Bag().RemoveHandThing(filled, 1);
+    }
+}
+
+TEST_F(ActionsTest, SeaWaterIsFilteredAndTheEmptiedContainerMayBreak) {
+    OpenBagWith(Wuping::ShupiBoxWithSeaWater);
+    Player().ToGuolv(Wuping::ShupiBoxWithSeaWater);
+    FinishAction(5);
+    Player().ToDrinkWaterByBox(Wuping::ShupiBoxWithWater);
+    FinishAction(2, {92});
+    EXPECT_EQ(Held(Wuping::ShupiBox), 1);
+
+    OpenBagWith(Wuping::ShupiBoxWithWater);
+    Player().ToDrinkWaterByBox(Wuping::ShupiBoxWithWater);
+    FinishAction(2, {93});
+    EXPECT_EQ(Held(Wuping::ShupiBox), 1);
+    EXPECT_EQ(Held(Wuping::ShupiBoxWithWater), 0);
+}
+
+TEST_F(ActionsTest, CraftingGivesItemsAndTools) {
+    for (const BuildThing thing : {BuildThing::ShuLine, BuildThing::BambooFork, BuildThing::FishingTool}) {
+        Player().ReadyStayBuild(thing);
+        FinishAction(3);
+    }
+    EXPECT_EQ(Held(Wuping::ShuLine), 2);
+    EXPECT_EQ(Tools().toolZuzi->GetZuziNum(), 1);
+    EXPECT_EQ(PlaceManager::instance->fishingToolCount, 55);
+    EXPECT_TRUE(Player().canMove);
+}
+
+TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
+    const auto log = engine::InstantiateAt("Prefab/Tree/FloorTree1", Player().Position() + engine::Vec3(0, 0, 5));
+    Player().ToPickUp(log, {}, 1, true, Wuping::FloorTree);
+    Player().ToReadyDrop();
+    log->Translate({6, 0, 0});
+    Player().ToDoingDrop();
+    Seconds(0.5f);
+    log->Destroy();
+    Frames(3);
+    EXPECT_FALSE(Player().moveDrop);
+    EXPECT_TRUE(Player().lastPickUpTag.empty());
+    EXPECT_FALSE(Player().DoingSomething());
+}
+
+TEST_F(ActionsTest, BowAndTorchExcludeEachOtherAndAFirecrackerNeedsTheTorch) {
+    Tools().toolGong->SetSaveDataEnable(3);
+    Tools().toolBaozhu->SetSaveDataEnable(3);
+    Tools().GetHuobaStart();
+    Tools().Switch(HandThing::Bow);
+    EXPECT_FALSE(Player().IsHuobaInHand());
+    Tools().Switch(HandThing::Torch);
+    EXPECT_TRUE(Player().IsHuobaInHand());
+    EXPECT_FALSE(Shows("ThrowGong"));
+
+    Tools().Switch(HandThing::Firecracker);
+    Tools().Switch(HandThing::Torch);
+    EXPECT_EQ(Player().handThingId, HandThing::None);
+}
+
+TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
+    Tools().toolStone->SetSaveDataEnable(1);
+    Tools().Switch(HandThing::Stone);
+    EXPECT_FALSE(Player().actionTail->ReadyShoot(0, 0));
+    ASSERT_TRUE(Player().actionTail->ReadyShoot(-1, 1));
+    EXPECT_FALSE(Player().faceRight);
+    Player().ToReadyShoot();
+    Player().ToThrow(HandThing::Stone);
+    EXPECT_EQ(Tools().toolStone->GetStoneNum(), 1);
+
+    Seconds(0.4f);
+    EXPECT_EQ(Tools().toolStone->GetStoneNum(), 0);
+    EXPECT_EQ(Player().handThingId, HandThing::None);
+    EXPECT_FLOAT_EQ(Vitals().myTiliNum, 692);
+    EXPECT_TRUE(Player().readyShoot);
+    Seconds(3);
+    EXPECT_FALSE(Player().readyShoot);
+}
+
+TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
+    Player().Owner().SetPosition({-15, 0, -24});
+    Tools().toolFish->SetSaveDataEnable(3);
+    PlaceManager::instance->fishingToolCount = 2;
+    Tools().Switch(HandThing::FishingRod);
+    Frames(3);
+    Player().TodoFishing();
+    ASSERT_TRUE(Player().inFishing);
+    Seconds(37.1f);
+    EXPECT_FALSE(Player().inFishing);
+    EXPECT_EQ(Tools().toolFish->GetFishingNum(), 2);
+
+    Player().TodoFishing();
+    Player().ToRun();
+    EXPECT_FALSE(Tools().toolFish->IsOwned());
+    EXPECT_EQ(Player().handThingId, HandThing::None);
+}
+
+TEST(AimPreview, FollowsTheArcAndRestsWhereItLands) {
+    const auto arc = PeopleActionTail::DrawThink({0, 1, 7}, 3.f * engine::Normalized(engine::Vec2(1)), 20);
+    EXPECT_NEAR(arc[1].x, 0.34f, 0.01f);
+    EXPECT_NEAR(arc[6].y, 2.04f, 0.01f);
+    EXPECT_NEAR(arc[16].x, 5.19f, 0.01f);
+    EXPECT_EQ(arc[19], engine::Vec3(arc[16].x, 0, 7));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "SurvivorTest.h"
+#include "core/Constants.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Graphics.h"
+#include "player/skills/SkillManager.h"
+#include "player/tools/CountedTools.h"
+
+namespace {
+
+class AvatarTest : public SurvivorTest {
+protected:
+    void SetUp() override {
+        SurvivorTest::SetUp();
+        partner = engine::Instantiate<PeoplePlayer>(Constants::OnlineRoleBody(1));
+        partner->SetThePeopleNpc(Player().Position() + engine::Vec3(0, 0, -2), 7);
+    }
+
+    engine::Ref<PeoplePlayer> partner;
+};
+
+TEST_F(AvatarTest, WalksToANearTargetAndJumpsToAFarOne) {
+    const engine::Vec3 near = partner->Position() - engine::Vec3(2, 0, 0), far = near + engine::Vec3(25, 0, 0);
+    partner->SetOnlinePosotion(near);
+    Seconds(0.5f);
+    EXPECT_EQ(partner->anim->Clip(), "walk");
+    EXPECT_FALSE(partner->faceRight);
+    Seconds(1);
+    EXPECT_EQ(partner->anim->Clip(), "idle");
+
+    partner->SetOnlinePosotion(far);
+    Frames();
+    EXPECT_EQ(partner->Position(), far);
+}
+
+TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
+    Tools().toolFish->SetSaveDataEnable(3);
+    PlaceManager::instance->fishingToolCount = 1;
+    Tools().GetHuobaStart();
+    Tools().Switch(HandThing::FishingRod);
+
+    partner->SetHandThingServerToNpc({.handId = 6, .handFire = true});
+    using enum OnlineActionType;
+    for (const auto action : {ToCaiji, ToFishing, ToRun, ToSwim, ToNotSwim}) partner->SetActionTypeServerToNpc(action);
+    partner->SetOnlinePosotion({-11.5f, 0, -24});
+    Seconds(4);
+
+    EXPECT_FALSE(partner->IsHuobaInHand() || partner->inFishing);
+    EXPECT_EQ(PlaceManager::instance->fishingToolCount, 1);
+    EXPECT_EQ(Player().handThingId, HandThing::FishingRod);
+    EXPECT_TRUE(Player().IsHuobaInHand());
+    EXPECT_FALSE(Player().intoWater);
+}
+
+TEST_F(AvatarTest, NumbersOutOfRangeAreHarmless) {
+    partner->SetHandThingServerToNpc({.handId = -3});
+    partner->SetDefaultToolServerToNpc({.toolId = 99, .wp = Wuping::FireWood});
+    EXPECT_TRUE(Shows("OpenThing", *partner));
+    partner->OnlineNpcToThrow(5, 1, 1);
+    SkillManager::instance->StartTalk(-1, 0, false);
+    SkillManager::instance->StartTalk(7, 0, false);
+    EXPECT_FALSE(engine::Scenes::Find("Talk0")->IsActive());
+}
+
+TEST_F(AvatarTest, AFourthPhraseReplacesTheFirstAndSpeakingLocksTheList) {
+    SkillManager& chat = *SkillManager::instance;
+    for (const int phrase : {0, 1, 2}) chat.StartTalk(phrase, 1, false);
+    chat.ChoseTalkOrder(6);
+    EXPECT_EQ(engine::Scenes::Find("Talk0/TalkText")->Get<engine::Text>()->text, ": OK!");
+
+    const auto list = engine::Scenes::Find("OnlineTalkList");
+    chat.OpenOnlineTask();
+    EXPECT_FALSE(list->IsActive());
+    Seconds(4.1f);
+    chat.OpenOnlineTask();
+    EXPECT_TRUE(list->IsActive());
+    Seconds(5.1f);
+    EXPECT_FALSE(list->IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "SurvivorTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "level/DayManager.h"
+#include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
+
+namespace {
+
+class BodyTest : public SurvivorTest {
+protected:
+    static void SetKey(engine::Key key, bool down) {
+        using Type = engine::InputEvent::Type;
+        engine::Input::Send({.type = down ? Type::KeyDown : Type::KeyUp, .key = key});
+    }
+};
+
+TEST_F(BodyTest, SpeedFollowsStaminaWaterAimAndTheGaze) {
+    const struct {
+        float stamina;
+        bool water, aiming, petrified;
+        float speed;
+    } cases[] = {
+        {2000, false, false, false, 1.95f}, {3000, false, false, false, 2.05f}, {0, false, false, false, 1.45f},
+        {2000, true, false, false, 1.05f},  {2000, false, true, false, 1.05f},  {2000, true, true, false, 0.55f},
+        {2000, true, true, true, 0.275f},
+    };
+    for (const auto& given : cases) {
+        Vitals().myTiliNum = given.stamina;
+        Player().intoWater = given.water;
+        Player().readyShoot = given.aiming;
+        Player().meidushaSpeed = given.petrified;
+        Player().ResetSpeed();
+        EXPECT_FLOAT_EQ(Player().speed, given.speed);
+    }
+}
+
+TEST_F(BodyTest, WalksDiagonallyAtHisSpeedFacesTheWayAndPaysStamina) {
+    Player().ResetSpeed();
+    const engine::Vec3 start = Player().Position();
+    SetKey(engine::Key::A, true);
+    SetKey(engine::Key::W, true);
+    Seconds(2.1f);
+    EXPECT_NEAR(engine::Distance(start, Player().Position()), 2.1f * Player().speed, 0.1f);
+    EXPECT_FALSE(Player().faceRight);
+    EXPECT_FLOAT_EQ(Vitals().myTiliNum, 699);
+
+    SetKey(engine::Key::A, false);
+    SetKey(engine::Key::W, false);
+    Frames(3);
+    EXPECT_EQ(Player().anim->Clip(), "idle");
+}
+
+TEST_F(BodyTest, RainTakesThePlaceOfTheNightsDrainAndClothesSoftenIt) {
+    Player().SetHealthCuntValue(2, 3);
+    DayManager::instance->currentType = DayPhase::Night;
+    Seconds(3.1f);
+    EXPECT_FLOAT_EQ(Vitals().myHealthNum, 79);
+
+    Player().clothesYupiDay = Player().clothesDouliDay = 5;
+    Player().ClothesAllInit();
+    WeatherManager::instance->level = WeatherManager::kHeavy;
+    Seconds(4.1f);
+    EXPECT_NEAR(Vitals().myHealthNum, 79 - 2 * 0.35f, 0.001f);
+}
+
+TEST_F(BodyTest, SwimsOnlyWhereThereIsNothingButOpenSea) {
+    Player().lastSeaEnterHashCode = {1};
+    Player().EnterWater(WaterKind::Undrinkable);
+    Player().lastOutSeaEnterHashCode = {2};
+    Player().EnterWater(WaterKind::Undrinkable);
+    EXPECT_FALSE(Player().inOutSea);
+    EXPECT_FALSE(Shows("WaterBtn"));
+
+    Player().lastSeaEnterHashCode.clear();
+    Player().OutWater();
+    Player().ToIdle();
+    Seconds(6.1f);
+    EXPECT_EQ(Player().anim->Clip(), "swim");
+    EXPECT_TRUE(Player().DoingSomething());
+    EXPECT_FLOAT_EQ(Vitals().myTiliNum, 675);
+
+    Player().lastOutSeaEnterHashCode.clear();
+    Player().OutWater();
+    EXPECT_FALSE(Player().inOutSea || Player().intoWater);
+    EXPECT_FALSE(Player().DoingSomething());
+}
+
+TEST_F(BodyTest, AHitCostsOnceASecondLaterAndLessInArmour) {
+    Player().clothesPiyiWp = Wuping::BearPiyi;
+    Player().clothesPiyiDay = Player().clothesHutuiDay = 9;
+    Player().ClothesAllInit();
+    Player().ToBeHurt(Animals::Bear);
+    Seconds(0.5f);
+    Player().ToBeHurt(Animals::Bear);
+    EXPECT_FALSE(Player().canMove);
+    EXPECT_EQ(Vitals().myHealthNum, 80);
+
+    Seconds(2);
+    EXPECT_TRUE(Player().canMove);
+    EXPECT_NEAR(Vitals().myHealthNum, 80 - 6.25f, 1.25f);
+    EXPECT_NEAR(Vitals().myTiliNum, 700 - 18.75f, 1.25f);
+}
+
+TEST_F(BodyTest, TheShieldLastsTenSeconds) {
+    Player().ShowWudi();
+    Seconds(9.9f);
+    Player().ToBeHurt(Animals::Wolf);
+    EXPECT_FALSE(Player().beHurt);
+    Seconds(0.2f);
+    Player().ToBeHurt(Animals::Wolf);
+    EXPECT_TRUE(Player().beHurt);
+}
+
+TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart) {
+    PrefsUtil::SetPefectStatus(8, 1);
+    PrefsUtil::SetShopThingStatus(ShopThing::ClothesAddLife, 1);
+    Player().ToWearClothes(Wuping::BearPiyi);
+    Player().ToWearClothes(Wuping::WolfPiyi);
+    Player().DamageTheClothes(true);
+    Save();
+    Restart();
+    EXPECT_EQ(Player().clothesPiyiDay, 39);
+    EXPECT_EQ(Player().clothesPiyiWp, Wuping::BearPiyi);
+    EXPECT_TRUE(Shows("ClothesPiyi"));
+}
+
+TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
+    Player().clothesShoeDay = Player().clothesShipinDay = 1;
+    Player().ClothesAllInit();
+    Player().SetClothesShipinBlack();
+    Player().DamageTheClothes(true);
+    EXPECT_FALSE(Shows("SandalNear"));
+    EXPECT_EQ(Player().addMoveSpeed, 0);
+    EXPECT_TRUE(Player().GetClothesShipinEnable());
+}
+
+}  // namespace
