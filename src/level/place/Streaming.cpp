@@ -38,7 +38,9 @@ engine::Sequence PlaceManager::PreloadTemplates() {
 
     for (const std::string& path : paths) {
         co_await engine::NextFrame();
-        if (engine::TemplateExists(path)) Guarded([&] { engine::PreloadTemplate(path); });
+        Guarded([&] {
+            if (engine::TemplateExists(path)) engine::PreloadTemplate(path);
+        });
     }
 }
 

@@ -1,0 +1,249 @@
+#include <fmt/format.h>
+
+#include "level/DayManager.h"
+#include "level/ExitManager.h"
+#include "level/LevelFixture.h"
+#include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
+#include "player/tools/ToolDefaultManager.h"
+#include "player/tools/ToolManager.h"
+#include "quests/HideTaskManager.h"
+#include "support/WriteFaults.h"
+#include "tasks/TaskManager.h"
+#include "world_objects/farming/NituWupi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Fault = WriteFaults::Fault;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+class LevelSaveTest : public LevelFixture {
+protected:
+    ~LevelSaveTest() override { game.reset(); }
+
+    static NituWupi& Plot() { return *Wupi("tag_8").As<NituWupi>(); }
+
+    /// Something for every part of a save: wood moves from the world to the bag, a task and a quest step are done,
+    /// a plot is dug, gold is found and a meal eaten.
+    static void Play() {
+        Gather("tag_0");
+        TaskParam& task = TaskManager::instance->tasks.at(0);
+        task.currentNum = task.totalNum;
+        HideTaskManager::instance->SetTaskToEndNoTip(HideTask::HelpOldMan, 1);
+        Plot().plantState = Soil::kDug;
+        Plot().needUpdate = true;
+        Place().mudiaoAddGold = 100;
+        Place().AddFoodHistory(PlaceManager::kMeat, 30);
+    }
+
+    /// All that Play touches, as a new start finds it.
+    std::string AfterRestart() {
+        Restart();
+        float meat = 0;
+        for (const PlaceFood& day : SqliteUtil::ListMyFoodHistory(1, 0, 9)) meat += day.meatFoodValue;
+        return fmt::format(
+            "in the world {}, in the bag {}, slates {}, gold {}, tasks done {}, quest {}, meat {}, plot {}",
+            IsPresent("tag_0"), Carried(Wuping::FireWood), Carried(Wuping::Shiban), PrefsUtil::GetGoldLuoboNum(),
+            SqliteUtil::GetFinishTaskCount(), SqliteUtil::GetOneHideTaskEnd(HideTask::HelpOldMan), meat,
+            Plot().plantState);
+    }
+
+    /// Notes the two states that a save may leave, and keeps the folder of the first.
+    void Prepare() {
+        EnterLevel();
+        before = AfterRestart();
+        game.reset();
+        fs::copy(data.Path(), original.Path());
+        EnterLevel();
+        Play();
+        Save();
+        after = AfterRestart();
+        ASSERT_THAT(before, HasSubstr("in the world true, in the bag 0, slates 2"));
+        ASSERT_THAT(after, HasSubstr("in the world false, in the bag 1, slates 2"));
+        ASSERT_THAT(after, HasSubstr("tasks done 1, quest 1, meat 30, plot 1"));
+    }
+
+    void Rewind() {
+        game.reset();
+        fs::remove_all(data.Path());
+        fs::copy(original.Path(), data.Path());
+    }
+
+    WriteFaults faults;
+    TempFolder original;
+    std::string before, after;
+};
+
+TEST_F(LevelSaveTest, BringsBackThePlayerTheDayAndTheWeather) {
+    EnterLevel();
+    GoTo({3.25f, 0, -5.5f});
+    SetDay(40);
+    ToolDefaultManager::instance->ax->SetSaveDataEnable(3);
+    ToolManager::instance->toolGong->SetSaveDataEnable(0);
+    HealthManager::instance->ReloadSaveData(700, 400, 500, 61.5f);
+    WeatherManager::instance->ReloadSaveData(4, 2, 50);
+    DayManager::instance->ReloadSaveData(DayPhase::Night, 20);
+    Save();
+    EXPECT_EQ(PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerTool, 1), "ToolAx:3,ToolGong:0");
+    EXPECT_EQ(PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1), "Shiban:2,BigLeaf:1");
+
+    Restart();
+    EXPECT_EQ(PeoplePlayer::instance->Position(), engine::Vec3(3.25f, 0, -5.5f));
+    EXPECT_EQ(PlaceManager::GetToolInfo(), "ToolAx:3,ToolGong:0");
+    EXPECT_NEAR(HealthManager::instance->myHealthNum, 61.5f, 0.5f);
+    EXPECT_EQ(HealthManager::instance->dayNum, 40);
+    EXPECT_TRUE(DayManager::instance->IfNight());
+    EXPECT_NEAR(DayManager::instance->currentTime, 20, 1);
+    EXPECT_EQ(WeatherManager::instance->level, 4);
+    EXPECT_EQ(WeatherManager::instance->nextLevel, 2);
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelPassed);
+}
+
+TEST_F(LevelSaveTest, BrokenTextsKeepTheirDefaults) {
+    EnterLevel();
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1, "Shiban:2,Unicorn:3,,BigLeaf:x,FireWood:-4,7");
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHealthInfo, 1, "nan,300,oops,50");
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerInfo, 1, "1e30,0,0");
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerWeather, 1, "7,inf,3,40");
+    Restart();
+
+    EXPECT_EQ(PlaceManager::GetMyHandWupingStr(), "Shiban:2");
+    EXPECT_GT(HealthManager::instance->myShiwuNum, 0);
+    EXPECT_NEAR(HealthManager::instance->myWaterNum, 300, 2);
+    EXPECT_EQ(PeoplePlayer::instance->Position(), kStart);
+    EXPECT_EQ(DayManager::instance->currentType, DayPhase::Day);
+    EXPECT_EQ(WeatherManager::instance->level, 3);
+    EXPECT_EQ(WeatherManager::instance->nextLevel, WeatherManager::kClear);
+}
+
+TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    for (int nth = 1, reached = true; reached; ++nth) {
+        for (const bool retry : {false, true}) {
+            SCOPED_TRACE(fmt::format("write {}{}", nth, retry ? ", then a retry" : ""));
+            Rewind();
+            EnterLevel();
+            Play();
+            faults.Arm(Fault::FailFromThenOn, nth);
+            ExitManager::instance->SaveGame();
+            Frames(3);
+            const bool reportedAsSaved = !ExitManager::instance->saving;
+            reached = faults.Disarm();
+            if (retry) Save();
+
+            if (retry || reportedAsSaved) {
+                ASSERT_EQ(AfterRestart(), after);
+            } else {
+                ASSERT_THAT(AfterRestart(), AnyOf(before, after));
+            }
+        }
+    }
+}
+
+TEST_F(LevelSaveTest, AKillAtAnyWriteLeavesOneWholeSave) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    std::set<std::string> outcomes;
+    for (int nth = 1, killed = true; killed; ++nth) {
+        Rewind();
+        killed = RunInChildProcess([&] {
+            EnterLevel();
+            Play();
+            faults.Arm(Fault::Kill, nth);
+            Save();
+        });
+        outcomes.insert(AfterRestart());
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(before, after));
+}
+
+TEST_F(LevelSaveTest, AKilledFirstVisitGivesTheStartItemsOnce) {
+    Launch();
+    ASSERT_TRUE(SqliteUtil::InitDb());
+    game.reset();
+    fs::copy(data.Path(), original.Path());
+    for (int nth = 1, killed = true; killed; ++nth) {
+        Rewind();
+        killed = RunInChildProcess([&] {
+            Launch();
+            faults.Arm(Fault::Kill, nth);
+            EnterLevel();
+        });
+        ASSERT_THAT(AfterRestart(), HasSubstr("in the world true, in the bag 0, slates 2")) << "write " << nth;
+    }
+}
+
+TEST_F(LevelSaveTest, TheBoardGivesUpAfterEightSecondsAndLetsThePlayerRetry) {
+    EnterLevel();
+    Gather("tag_0");
+    ExitManager::instance->OpenExit();
+    faults.Arm(Fault::FailFromThenOn, 1);
+    ExitManager::instance->SaveGameAndQuit();
+    Seconds(7.5f);
+    EXPECT_TRUE(ExitManager::instance->saving);
+    faults.Disarm();
+    Seconds(5);
+    ASSERT_EQ(engine::Scenes::Current(), "GamePlayNew");
+    EXPECT_FALSE(ExitManager::instance->saving);
+    EXPECT_TRUE(engine::Scenes::Find("SaveBtn")->IsActive());
+
+    ExitManager::instance->SaveGame();
+    Frames(3);
+    EXPECT_FALSE(ExitManager::instance->saving);
+    EXPECT_THAT(AfterRestart(), HasSubstr("in the world false, in the bag 1"));
+}
+
+TEST_F(LevelSaveTest, WhatIsTakenDuringASaveGoesIntoTheNext) {
+    EnterLevel();
+    Gather("tag_0");
+    Place().SaveChangeDataObj();
+    Gather("tag_1");
+    Frames(2);
+    EXPECT_THAT(Place().changeObjs, testing::ElementsAre(testing::Key("tag_1")));
+    ShowAnew();
+    EXPECT_FALSE(IsPresent("tag_0") || IsPresent("tag_1"));
+
+    // A save that is asked for while another runs waits its turn.
+    Place().SaveChangeDataObj();
+    HandWupingManager::instance->AddHandThing(Wuping::Shiban, 1);
+    Place().SaveChangeDataObj();
+    Frames(4);
+    EXPECT_THAT(AfterRestart(), HasSubstr("in the bag 2, slates 3"));
+    EXPECT_FALSE(IsPresent("tag_1"));
+}
+
+TEST_F(LevelSaveTest, AutomaticSavesCoolDownAndNeverStoreADyingPlayer) {
+    EnterLevel();
+    const auto savesWithin = [&](float seconds) {
+        PrefsUtil::SetLevelCanBackup(1, 0);
+        Seconds(seconds);
+        return PrefsUtil::LevelCanBackup(1);
+    };
+    ExitManager::instance->AutoSaveGame(7);
+    EXPECT_FALSE(savesWithin(7.5f));
+    EXPECT_TRUE(savesWithin(2.5f));
+    ExitManager::instance->AutoSaveGame(7);
+    EXPECT_FALSE(savesWithin(11));
+
+    ExitManager::instance->AutoSaveGame(7);
+    HealthManager::instance->myHealthNum = 10;
+    EXPECT_FALSE(savesWithin(10));
+}
+
+TEST_F(LevelSaveTest, ADamagedDatabaseIsShownAndNeverSavedOver) {
+    EnterLevel();
+    game.reset();
+    const fs::path file = data.Path() / "velunder_with_brannoc.db";
+    const std::string rubbish(8192, 'x');
+    std::ofstream(file) << rubbish;
+
+    EnterLevel();
+    EXPECT_THAT(TakeError(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(engine::Scenes::Find("LoadFailureBoard")->IsActive());
+    Save();
+    game.reset();
+    EXPECT_EQ(fs::file_size(file), rubbish.size());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "engine/render/Night.h"
+#include "level/DayManager.h"
+#include "level/DituManager.h"
+#include "level/LevelFixture.h"
+#include "level/MapManager.h"
+#include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
+
+namespace {
+
+class WorldTest : public LevelFixture {
+protected:
+    static DayManager& Day() { return *DayManager::instance; }
+    static WeatherManager& Weather() { return *WeatherManager::instance; }
+    static float Darkness() { return engine::Scenes::Find("CameraRig/Night")->Get<engine::NightLayer>()->color.a; }
+
+    static std::vector<float> LightWidths() {
+        std::vector<float> widths;
+        for (const engine::Ref<engine::Object> root : engine::Scenes::Roots()) {
+            const auto light = root->Get<engine::Light>();
+            if (light && light->IsRunning()) widths.push_back(light->width);
+        }
+        return widths;
+    }
+};
+
+TEST_F(WorldTest, ADayDarkensThroughDuskAndEndsInASave) {
+    EnterLevel();
+    for (const auto& [phase, darkness] :
+         {std::pair{DayPhase::Dusk, 0.45f}, {DayPhase::Night, 0.85f}, {DayPhase::Day, 0}}) {
+        Day().FastPlayDayTime(1000);
+        Frames();
+        EXPECT_EQ(Day().currentType, phase);
+        EXPECT_EQ(Day().currentTime, 0);
+        Seconds(10);
+        EXPECT_FLOAT_EQ(Darkness(), darkness);
+    }
+    Restart();
+    EXPECT_EQ(HealthManager::instance->dayNum, 2);
+}
+
+TEST_F(WorldTest, LightsKeepTheirSizeWhenRelitAndGoOutWithTheirTarget) {
+    EnterLevel();
+    const auto bearer = engine::Object::Create("Bearer");
+    Day().BuildPeopleFirePoint(bearer, "torch", true);
+    Day().RemovePeopleFirePoint("torch");
+    EXPECT_THAT(LightWidths(), testing::IsEmpty());
+    Day().BuildPeopleFirePoint(bearer, "torch", false);
+    EXPECT_THAT(LightWidths(), testing::ElementsAre(10));
+
+    bearer->Destroy();
+    Frames(3);
+    EXPECT_THAT(LightWidths(), testing::IsEmpty());
+    Day().BuildFirePoint(engine::Object::Create("Fire"), "torch");
+    EXPECT_THAT(LightWidths(), testing::ElementsAre(15));
+}
+
+TEST_F(WorldTest, TheForecastComesTrueAndTheRainySeasonIsWetter) {
+    const struct {
+        int day;
+        double roll;
+        float forecast;
+    } changes[] = {{1, 87, 1},  {1, 88, 2},  {1, 92, 3},  {1, 97, 4}, {30, 80, 1},
+                   {31, 61, 2}, {35, 80, 3}, {36, 80, 1}, {81, 86, 4}};
+    EnterLevel();
+    for (const auto& [day, roll, forecast] : changes) {
+        const float foretold = Weather().nextLevel;
+        SetDay(day);
+        engine::Random::Script({roll});
+        Weather().ChangeWeather();
+        EXPECT_EQ(Weather().level, foretold);
+        EXPECT_EQ(Weather().nextLevel, forecast) << "day " << day << ", roll " << roll;
+    }
+}
+
+TEST_F(WorldTest, ThePlayerLeavesTheWaterOnlyWithTheLastArea) {
+    WriteAsset("Prefab/Swamp.yaml",
+               "{extends: Prefab/Base/SquareWater, with: {width: 4, depth: 4}, ZaozeEnter: {replaces: WaterEnter}}");
+    EnterLevel();
+    engine::InstantiateAt("Prefab/Swamp", {-8, 0, -24});
+    const PeoplePlayer& player = *PeoplePlayer::instance;
+    const auto wadeTo = [&](float x) {
+        player.Owner().SetPosition({x, 0, -24});
+        Frames(3);
+        return player.intoWater;
+    };
+
+    EXPECT_TRUE(wadeTo(-12));
+    EXPECT_EQ(player.GetWaterType(), WaterKind::Drinkable);
+    EXPECT_TRUE(wadeTo(-9.5f));
+    EXPECT_TRUE(wadeTo(-7));
+    EXPECT_EQ(player.GetWaterType(), WaterKind::Swamp);
+    EXPECT_FALSE(wadeTo(-3));
+}
+
+TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {
+    EnterLevel();
+    Gather("tag_0");
+    MapManager::instance->ShowMyFindThing(Wuping::FireWood);
+    const auto& icons = MapManager::instance->icons;
+    EXPECT_FALSE(icons.contains("tag_0"));
+    EXPECT_TRUE(icons.contains("tag_1"));
+    Seconds(81);
+    EXPECT_FALSE(icons.contains("tag_1"));
+}
+
+TEST_F(WorldTest, FreeMapMinutesRunDownOnlyInPlay) {
+    Launch();
+    PrefsUtil::SetFreeMapTime(3);
+    EnterLevel();
+    EXPECT_EQ(PrefsUtil::GetFreeMapTime(), 2);
+    engine::Time::SetScale(0);
+    Seconds(61);
+    EXPECT_EQ(PrefsUtil::GetFreeMapTime(), 2);
+    engine::Time::SetScale(1);
+    Seconds(61);
+    EXPECT_EQ(PrefsUtil::GetFreeMapTime(), 1);
+    DituManager::instance->OpenDitu();
+    EXPECT_TRUE(engine::Scenes::Find("DituBiankuang")->IsActive());
+}
+
+TEST_F(WorldTest, AFallenPartnerIsRevivedOnlyWhenTheBagHoldsEnough) {
+    constexpr int kPartner = 7;
+    EnterLevel();
+    Place().onlineSaveRoles[kPartner].healthData = "4,30,0,50";
+    PeoplePlayer& fallen = *PeoplePlayer::instance;
+    fallen.isDie = true;
+    Place().TryToHelpNpc(kPartner, fallen);
+    EXPECT_TRUE(fallen.isDie);
+
+    HandWupingManager::instance->AddHandThing(Wuping::Xiangjiao, 2);
+    Place().TryToHelpNpc(kPartner, fallen);
+    EXPECT_FALSE(fallen.isDie);
+    EXPECT_EQ(Carried(Wuping::Xiangjiao), 1);
+}
+
+}  // namespace
