@@ -118,6 +118,18 @@ TEST_F(LevelSaveTest, BrokenTextsKeepTheirDefaults) {
     EXPECT_EQ(WeatherManager::instance->nextLevel, WeatherManager::kClear);
 }
 
+TEST_F(LevelSaveTest, BuiltThingsComeBackOnceForEachPlace) {
+    EnterLevel();
+    const PlaceSave signpost{.wpName = "Lubiao", .x = -3, .z = -20};
+    SqliteUtil::SaveingMyData(1, {signpost, signpost, {.wpName = "Unicorn", .x = 5}});
+    Restart();
+    Save();
+    Restart();
+    ASSERT_EQ(Place().mySaveData.size(), 1u);
+    EXPECT_EQ(Place().mySaveData[0]->Position(), engine::Vec3(-3, 0, -20));
+    EXPECT_EQ(SqliteUtil::ListMySaveingData(1).size(), 1u);
+}
+
 TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
     for (int nth = 1, reached = true; reached; ++nth) {
