@@ -1,6 +1,7 @@
 // The words that know the game. Each also gets a line in docs/testing.md.
 
 #include "core/GameData.h"
+#include "drive/AnimalHomes.h"
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "engine/scene/Scenes.h"
@@ -76,6 +77,12 @@ std::string Held(Words& words) {
     return std::to_string(HandWupingManager::instance->GetHandThingNum(ReadEnum<Wuping>(words)));
 }
 
+void AddAnimal(Driver& driver, Words& words) {
+    const std::string path = "Prefab/Animals/" + words.Text();
+    PlaceAnimal(path, {words.Number(), 0, words.Number()});
+    driver.Frame();
+}
+
 void Spawn(Driver& driver, Words& words) {
     const std::string& path = words.Text();
     engine::InstantiateAt(path.starts_with("Prefab/") ? path : "Prefab/" + path, {words.Number(), 0, words.Number()});
@@ -87,6 +94,7 @@ void Spawn(Driver& driver, Words& words) {
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.commands["spawn"] = Spawn;
+    vocabulary.commands["animal"] = AddAnimal;
     vocabulary.commands["give"] = Give;
     vocabulary.commands["tools"] = GiveTools;
     vocabulary.commands["stats"] = SetStats;

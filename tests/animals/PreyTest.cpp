@@ -1,0 +1,97 @@
+#include "AnimalTest.h"
+#include "player/PeopleActionTail.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/throwing/ThrowZuzi.h"
+
+namespace {
+
+using PreyTest = AnimalTest;
+
+TEST_F(PreyTest, FleesIntoItsOwnBurrowAndComesBackAfterItsDelay) {
+    EnterLevel();
+    const auto hare = Place("TuziHome", 12), squirrel = Place("SongshuHome", 12, 8), skink = Place("SijiaosheHome", 14);
+    const engine::Vec3 burrow = hare->Position();
+    Frames(2);
+    for (const auto& animal : {hare, squirrel, skink}) animal->Owner().Translate({animal == skink ? -4 : 4, 0, 0.01f});
+    for (const auto& animal : {hare, squirrel, skink}) animal->BeDanger();
+    Seconds(5);
+    EXPECT_FALSE(hare->Owner().IsActive() || squirrel->Owner().IsActive() || skink->Owner().IsActive());
+    EXPECT_EQ(hare->Position(), burrow);
+    Seconds(15);
+    EXPECT_TRUE(skink->Owner().IsActive());
+    EXPECT_FALSE(hare->Owner().IsActive());
+    Seconds(15);
+    EXPECT_TRUE(hare->Owner().IsActive());
+    EXPECT_FALSE(squirrel->Owner().IsActive());
+}
+
+TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
+    using enum Wuping;
+    EnterLevel();
+    HandWupingManager& bag = *HandWupingManager::instance;
+    const std::pair<const char*, Wuping> kinds[] = {
+        {"TuziHome", TuziObj},      {"FrogHome", FrogMeatFresh},       {"FrogHqHome", FrogHuangquan},
+        {"FishHome", FishMeatFresh}, {"ShirenyuHome", ShirenFishFresh}, {"SnakeHome", SnakeObj},
+        {"YeyaHome", YeyaObj},      {"WuyaHome", WuyaObj},             {"SongshuUpHome", SongshuObj}};
+    for (const auto& [home, item] : kinds) {
+        SCOPED_TRACE(home);
+        const auto animal = Place(home, 8);
+        animal->BeDie(DieType::Bow);
+        Hit(*animal, 5);
+        EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
+        animal->Owner().SetPosition(Player().Position() + engine::Vec3(0.62f, 0, 0));
+        Frames(2);
+        EXPECT_TRUE(animal->buttons->IsActive());
+
+        bag.wupingMax = bag.wupingNum;
+        animal->BeCatch();
+        EXPECT_TRUE(animal->buttons->IsActive());
+        bag.wupingMax += 1;
+        animal->BeCatch();
+        EXPECT_EQ(bag.GetHandThingNum(item), 1);
+        EXPECT_FALSE(animal->Owner().IsActive());
+    }
+}
+
+TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
+    EnterLevel();
+    Player().Owner().SetPosition({-15.2f, 0, -24});
+    for (float dx = 3.2f; dx < 3.8f; dx += 0.05f) {
+        Player().actionTail->throwZuzi->SetZuziEnable(1, 0);
+        Frames(11);
+        const auto fish = Place("FishHome", dx);
+        Seconds(1);
+        EXPECT_TRUE(fish->isDie) << dx;
+        fish->BeHidden();
+    }
+}
+
+TEST_F(PreyTest, BirdsAndTreeSquirrelsLeaveWhenFrightened) {
+    EnterLevel();
+    const auto duck = Place("YeyaHome", 2), bird = Place("BirdHome", -8), squirrel = Place("SongshuUpHome", 8, 4);
+    const engine::Vec3 perch = bird->Position();
+    bird->BeDanger();
+    squirrel->BeDanger();
+    Seconds(3);
+    EXPECT_FALSE(duck->Owner().IsActive());
+    EXPECT_NEAR(duck->Position().y, 5, 0.1f);
+    EXPECT_FALSE(HomeIsRecordedEmpty(*duck));
+    EXPECT_FALSE(squirrel->Owner().IsActive());
+    EXPECT_LT(engine::Distance(bird->Position(), perch + engine::Vec3(6, 1, 0)), 0.001f);
+}
+
+TEST_F(PreyTest, AHomeShowsItsAnimalByChanceButNeverOnceItIsTaken) {
+    EnterLevel();
+    const auto home = engine::Instantiate<BaseHomeWupi>("Prefab/Animals/PangxieHome");
+    const auto isOut = [&](int status) {
+        home->BeHidden();
+        home->BeShow(Player().Position() + engine::Vec3(8, 0, 0), 1, "crab", status, false);
+        return home->baseAI->Owner().IsActive();
+    };
+    engine::Random::Script({6, 7});
+    EXPECT_FALSE(isOut(0));
+    EXPECT_TRUE(isOut(0));
+    for (int showing = 0; showing < 30; ++showing) EXPECT_FALSE(isOut(1));
+}
+
+}  // namespace
