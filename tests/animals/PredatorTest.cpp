@@ -7,8 +7,9 @@ using PredatorTest = AnimalTest;
 
 TEST_F(PredatorTest, EachKindChasesAndIsDrivenOffByItsOwnNumberOfHits) {
     EnterLevel();
-    const std::pair<const char*, int> kinds[] = {{"WolfHome", 5}, {"LiegouHome", 5}, {"BearHome", 10}, {"HemaHome", 10},
-                                                 {"DaeyuHome", 5}, {"JuxiHome", 9},  {"EmoHome", 5},   {"SharkHome", 9}};
+    const std::pair<const char*, int> kinds[] = {{"WolfHome", 5},  {"LiegouHome", 5}, {"BearHome", 10},
+                                                 {"HemaHome", 10}, {"DaeyuHome", 5},  {"JuxiHome", 9},
+                                                 {"EmoHome", 5},   {"SharkHome", 9}};
     for (const auto& [home, hits] : kinds) {
         SCOPED_TRACE(home);
         const auto animal = Place(home, 3.5f);
@@ -77,7 +78,7 @@ TEST_F(PredatorTest, WhoGivesUpWhen) {
 
 TEST_F(PredatorTest, ABeatenRatelIsCarriedOff) {
     EnterLevel();
-    const auto ratel = Place("MiguanHome", 0.7f);
+    const auto ratel = Place("MiguanHome", 0.45f);
     Frames(2);
     engine::Random::Script({5});
     Hit(*ratel, 5);
@@ -123,7 +124,8 @@ TEST_F(PredatorTest, OneThatThePartnerDrivesOnlyFollowsAndRunsOffWhenHeIsGone) {
     const auto wolf = Place("WolfHome", 8);
     OnlineConstants::OnlineType = OnlineConstants::kHost;
     const engine::Vec3 target = Player().Position() + engine::Vec3(3, 0, 0);
-    wolf->SetOnlineAnimalStatus({{wolf->Position(), target, AnimalStatus::Running, OnlineConstants::kSecondPlayer}}, true);
+    wolf->SetOnlineAnimalStatus({{wolf->Position(), target, AnimalStatus::Running, OnlineConstants::kSecondPlayer}},
+                                true);
     Seconds(2);
     Hit(*wolf, 5);
     EXPECT_LT(engine::Distance(wolf->Position(), target), 0.11f);

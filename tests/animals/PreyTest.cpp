@@ -29,17 +29,22 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
     using enum Wuping;
     EnterLevel();
     HandWupingManager& bag = *HandWupingManager::instance;
-    const std::pair<const char*, Wuping> kinds[] = {
-        {"TuziHome", TuziObj},      {"FrogHome", FrogMeatFresh},       {"FrogHqHome", FrogHuangquan},
-        {"FishHome", FishMeatFresh}, {"ShirenyuHome", ShirenFishFresh}, {"SnakeHome", SnakeObj},
-        {"YeyaHome", YeyaObj},      {"WuyaHome", WuyaObj},             {"SongshuUpHome", SongshuObj}};
+    const std::pair<const char*, Wuping> kinds[] = {{"TuziHome", TuziObj},
+                                                    {"FrogHome", FrogMeatFresh},
+                                                    {"FrogHqHome", FrogHuangquan},
+                                                    {"FishHome", FishMeatFresh},
+                                                    {"ShirenyuHome", ShirenFishFresh},
+                                                    {"SnakeHome", SnakeObj},
+                                                    {"YeyaHome", YeyaObj},
+                                                    {"WuyaHome", WuyaObj},
+                                                    {"SongshuUpHome", SongshuObj}};
     for (const auto& [home, item] : kinds) {
         SCOPED_TRACE(home);
         const auto animal = Place(home, 8);
         animal->BeDie(DieType::Bow);
         Hit(*animal, 5);
         EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
-        animal->Owner().SetPosition(Player().Position() + engine::Vec3(0.62f, 0, 0));
+        animal->Owner().SetPosition(Player().Position() + engine::Vec3(0.38f, 0, 0));
         Frames(2);
         EXPECT_TRUE(animal->buttons->IsActive());
 
@@ -56,12 +61,13 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
 TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
     EnterLevel();
     Player().Owner().SetPosition({-15.2f, 0, -24});
-    for (float dx = 3.2f; dx < 3.8f; dx += 0.05f) {
-        Player().actionTail->throwZuzi->SetZuziEnable(1, 0);
-        Frames(11);
-        const auto fish = Place("FishHome", dx);
+    const auto fork = Player().actionTail->throwZuzi;
+    for (float rise = -0.2f; rise < 0.15f; rise += 0.02f) {
+        fork->SetZuziEnable(1, rise);
+        Within(1, [&] { return fork->Position().y < 0.7f; });
+        const auto fish = Place("FishHome", fork->Position().x + 0.6f - Player().Position().x);
         Seconds(1);
-        EXPECT_TRUE(fish->isDie) << dx;
+        EXPECT_TRUE(fish->isDie) << rise;
         fish->BeHidden();
     }
 }

@@ -80,8 +80,8 @@ struct Trial : HideTaskOdinLevel5 {
 };
 
 TEST_F(RaidTest, TheFifthSnowWolfWinsTheTrial) {
-    EnterLevel();
-    GameData::gameLevel = 8;
+    assets.Write("GameData/GameDataPlace8.txt", "53,1,0,0,0\n");
+    EnterLevel(8);
     HideTaskManager::instance->SetTaskToEnd(HideTask::Odin, 12);
     const auto trial = engine::Object::Create("Trial")->Add<Trial>();
     Raids().SnowWolfTaskInit(trial);
