@@ -23,11 +23,12 @@ using engine::Vec2;
 
 constexpr float kCell = 0.4f;
 constexpr float kClearance = 0.3f;  ///< A little more than the player's radius.
-constexpr size_t kMostCells = 40000;
+constexpr size_t kMostCells = 12000;
 constexpr float kAtPoint = 0.1f;
 constexpr float kAtObject = 0.6f;
 constexpr float kStickTilt = 40;
 constexpr float kStuckSeconds = 5;
+constexpr float kLongestDetour = 30;  ///< Seconds of walking without coming nearer.
 
 Vec2 OnGround(engine::Vec3 point) {
     return {point.x, point.z};
@@ -111,18 +112,20 @@ void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
 
     const int finger = driver.FreePointer();
     const Vec2 center = stick->basePointer->ScreenRect().Center();
-    constexpr float kSlowestProgress = 0.2f, kLongestDetour = 60;
-    const float allowed = kLongestDetour + left() / kSlowestProgress;
     driver.Press(center, finger);
     Vec2 lastSeen = Here();
-    for (float second = 0, stuckFor = 0; left() > reach; ++second) {
+    float nearest = left();
+    for (float stuckFor = 0, detour = 0; left() > reach;) {
         std::vector<Vec2> way = FindWay(Here(), goal(), reach);
         for (float time = 0; time < 1 && left() > reach; time += Driver::kFrameSeconds) {
             while (way.size() > 1 && glm::distance(Here(), way.back()) < kClearance) way.pop_back();
             driver.MoveTo(center + kStickTilt * engine::Normalized(way.back() - Here()), 0, finger);
         }
-        stuckFor = glm::distance(std::exchange(lastSeen, Here()), Here()) < kSlowestProgress ? stuckFor + 1 : 0;
-        if (stuckFor >= kStuckSeconds || second > allowed) {
+        stuckFor = glm::distance(lastSeen, Here()) < kAtPoint ? stuckFor + 1 : 0;
+        detour = left() < nearest - kAtPoint ? 0 : detour + 1;
+        lastSeen = Here();
+        nearest = std::min(nearest, left());
+        if (stuckFor >= kStuckSeconds || detour >= kLongestDetour) {
             throw Failure(fmt::format("the player is stuck at {:.1f} {:.1f}, {:.1f} away", Here().x, Here().y, left()));
         }
     }
