@@ -82,12 +82,14 @@ void PeoplePlayer::NotToSwim() {
     inOutSea = false;
     ToIdle();
     SetSwimLook(false);
+    SetWading(intoWater);
     ActionTypeSubmitToServer(OnlineActionType::ToNotSwim);
 }
 
 void PeoplePlayer::LeaveTheBoat() {
     if (!inBoating) return;
     inBoating = false;
+    SetWading(intoWater);
     OutWater();
     ThrowManager::instance->ShowWaterSlash(Position());
     lastBoatWupi = nullptr;
@@ -97,7 +99,7 @@ void PeoplePlayer::LeaveTheBoat() {
 void PeoplePlayer::SetWading(bool wading) {
     intoWater = wading;
     shadow->order = wading ? kSunkenShadowOrder : kShadowOrder;
-    Sink(buttomLegs, wading);
+    Sink(buttomLegs, wading && !inBoating);
     if (!wading) enterWaterFollower->SetActive(false);
 }
 

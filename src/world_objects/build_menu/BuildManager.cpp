@@ -64,6 +64,7 @@ void BuildManager::Bind(engine::Fields& field) {
     field("boxMune", boxMune);
     field("tabs", tabs);
     field("lists", lists);
+    field("allLists", allLists);
     field("buildDetail", buildDetail);
     field.OnClick("menuBtn", [this] { ShowBigMenuBox(); });
     field.OnClick("hideBoxBtn", [this] { HideAllItems(); });
@@ -93,6 +94,10 @@ void BuildManager::OnStart() {
 }
 
 void BuildManager::OnFrame() {
+    // A ghost to the player's left would be under the list, out of reach.
+    allLists->takesPointer = !PeoplePlayer::instance->moveDrop;
+    allLists->alpha = allLists->takesPointer ? 1 : 0;
+
     const float dt = engine::Time::Delta();
     if (selectBoxTime > 0) {
         selectBoxTime -= dt;

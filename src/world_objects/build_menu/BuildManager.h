@@ -2,7 +2,7 @@
 
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/BuildEnity.h"
@@ -10,8 +10,6 @@
 
 namespace engine {
 class Group;
-class Image;
-class Text;
 }  // namespace engine
 class BaseYingdiWupi;
 class BuildDetail;
@@ -90,6 +88,7 @@ private:
     engine::Ref<engine::Group> boxMune;  ///< The tab bar.
     std::array<engine::Ref<engine::Object>, kListCount> tabs;
     std::array<engine::Ref<BuildList>, kListCount> lists;
+    engine::Ref<engine::Group> allLists;
     engine::Ref<BuildDetail> buildDetail;
 
     float selectBoxTime = 0;  ///< Seconds until the tab bar has gone.

@@ -100,8 +100,8 @@ void BoatWupi::TakeAboard(engine::Ref<PeoplePlayer> sailor, engine::Vec3 pos) {
     Owner().SetPosition(pos);
     boating = true;
     if (!sailor) return;
-    sailor->NotToSwim();
     sailor->inBoating = true;
+    sailor->NotToSwim();
     sailor->lastBoatWupi = this;
     sailor->ResetSpeed();
 }
@@ -186,6 +186,7 @@ void BoatWupi::NpcPlayerLeaveBoat() {
     if (const auto partner = OnlineManager::instance->npcPlayer) {
         partner->inBoating = false;
         partner->lastBoatWupi = nullptr;
+        partner->SetIntoWaterServerToNpc(partner->intoWater);
         partner->ResetSpeed();
         Splash();
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Layers.h"
 #include "core/OnlineConstants.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
@@ -40,8 +41,11 @@ void PlacedWupi::Bind(engine::Fields& field) {
 }
 
 void PlacedWupi::OnCreate() {
-    // The footprint has no cells yet, so none of them is switched off with these.
     colliders = Owner().GetAllInChildren<engine::Collider>();
+    // Buttons and the footprint come and go with their own objects.
+    std::erase_if(colliders, [this](const auto& collider) {
+        return collider->Owner().layer == Layers::Button || (boxInput && collider->Owner().IsInside(boxInput->Owner()));
+    });
 }
 
 void PlacedWupi::OnTriggerEnter(engine::Collider& other) {
