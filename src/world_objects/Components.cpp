@@ -31,7 +31,7 @@ void RegisterWorldObjectComponents(engine::ComponentRegistry& registry) {
     registry.Add<BaseCaijiWupi, BaseWaterMoveCaijiWupi, BaseFloorWupi, BaseThrowWupi, QarvShidiaoWupi>();
     registry.Add<NituWupi, BaoxiangWupi, BaoxiangManager, YingdiCicleEnity, HomeMeatEnity>();
     registry.Add<BaseStayHurtWupi, BigBaozhaEnity, BociFloorCiWupi, DileiWupi, DuWaterWupi, GoOutObjWupi>();
-    registry.Add<RedHulu, OrangeHulu, YellowHulu, GreenHulu, QingHulu, BlueHulu, ZiHulu>();
+    registry.Add<BaseHuluWupi, RedHulu, OrangeHulu, YellowHulu, GreenHulu, QingHulu, BlueHulu, ZiHulu>();
     registry.Add<YellowHuluHurtEnity, BlueHuluHideEnity, HuluBaoshiEnity, HuluShanWupi>();
     RegisterBuildingComponents(registry);
 }

@@ -12,11 +12,12 @@ using Gathering = NatureTest;
 
 TEST_F(Gathering, ATakenPlantStaysTakenOverASave) {
     EnterLevel();
+    const int leaves = Held(Wuping::BigLeaf);
     Wupi("tag_3")->StartCaiji();
     Seconds(1.4f);
-    EXPECT_EQ(Held(Wuping::BigLeaf), 0);
+    EXPECT_EQ(Held(Wuping::BigLeaf), leaves);
     Seconds(0.2f);
-    EXPECT_EQ(Held(Wuping::BigLeaf), 3);
+    EXPECT_EQ(Held(Wuping::BigLeaf), leaves + 3);
 
     Save();
     Restart();

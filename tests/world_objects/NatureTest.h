@@ -16,7 +16,7 @@ protected:
     template <class T>
     engine::Ref<T> Show(std::string_view prefab, int status = PlaceParam::kPresent) {
         const auto object = engine::Instantiate<T>("Prefab/" + std::string(prefab));
-        object->BeShow(Player().Position() + engine::Vec3(0, 0, 0.9f), 1, "shown_" + std::to_string(++shown), status,
+        object->BeShow(Player().Position() + engine::Vec3(0, 0, 0.7f), 1, "shown_" + std::to_string(++shown), status,
                        false);
         Frames(3);
         return object;

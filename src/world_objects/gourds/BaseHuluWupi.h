@@ -30,7 +30,7 @@ protected:
     static constexpr float kAsleepScale = 0.35f;
 
     /// Sets the trial, after waking and whenever the player comes back to it.
-    virtual void SpeakMyWords() = 0;
+    virtual void SpeakMyWords() {}
     virtual void Attempt() {}
     virtual float BodyScale(bool hasTurn) const { return hasTurn ? 1 : kAsleepScale; }
 
