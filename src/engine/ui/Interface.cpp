@@ -99,7 +99,6 @@ void DrawElement(DrawList& list, const Element& element) {
 bool Interface::Handle(const InputEvent& event) {
     using enum InputEvent::Type;
     switch (event.type) {
-        case InputEvent::Type::FocusGained: return false;
         case PointerDown: return BeginPress(event);
         case PointerMove:
         case PointerUp: return ContinuePress(event);
@@ -107,7 +106,8 @@ bool Interface::Handle(const InputEvent& event) {
         case KeyDown:
         case Text:
         case Composition: return Type(event);
-        case KeyUp: break;
+        case KeyUp:
+        case FocusGained: break;
     }
     return false;
 }
