@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kFadeTime = 0.25f;
+constexpr float kFaultTime = 6;
+constexpr Phrase kDatabaseFault{"无法打开存档，请检查磁盘空间和存档文件夹。", "無法打開存檔，請檢查磁碟空間和存檔資料夾。", "The save file cannot be opened. Please check the disk and the data folder."};
 
 }  // namespace
 
@@ -32,6 +34,10 @@ void ChoseTipManager::ShowText(std::string_view msg, float nextTime) {
 
 void ChoseTipManager::ShowText(LangKey key, float nextTime) {
     ShowText(LangUtil::GetValue(key), nextTime);
+}
+
+void ChoseTipManager::ShowDatabaseFault() {
+    ShowText(LangUtil::Pick(kDatabaseFault), kFaultTime);
 }
 
 void ChoseTipManager::HideText() {

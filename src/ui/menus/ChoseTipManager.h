@@ -13,8 +13,9 @@ public:
     void OnFrame() override;
 
     /// Replaces the message that is shown.
-    void ShowText(std::string_view msg, float nextTime);
+    void ShowText(std::string_view msg, float nextTime = 3);
     void ShowText(LangKey key, float nextTime = 3);
+    void ShowDatabaseFault();
     void HideText();
     void PlayGoldSound();
 

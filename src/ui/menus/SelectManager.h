@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/ui/Controls.h"
-#include "ui/menus/MenuSounds.h"
+#include "ui/menus/MenuScene.h"
 
 class BaseIndex;
 class SceneItem;
 
 /// Level select: prepares the run, keeps the three counters, and opens one menu screen at a time over a dimmer.
-class SelectManager : public engine::Singleton<SelectManager, MenuSounds> {
+class SelectManager : public engine::Singleton<SelectManager, MenuScene> {
 public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
@@ -22,10 +22,13 @@ public:
 
     /// After the balance of golden carrots changed.
     void ResetGoldNum();
+    /// Takes a price off the balance, with the sound of coins.
+    void SpendGold(int price);
     /// Grants the rescue (SOS) ticket that an advert was watched for.
     void CallBackWatchAd();
     /// Tells the cards that a level was reset.
     void SyncResetLevel(int targetLevel);
+    void ResetLanguageText() override;
 
     /// False when the save database could not be opened; then no level may be entered.
     bool databaseUsable = true;
