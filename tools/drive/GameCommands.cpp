@@ -10,6 +10,7 @@
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "level/entry/GameBeforeEnity.h"
+#include "persistence/PrefsUtil.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 
@@ -93,6 +94,8 @@ void Spawn(Driver& driver, Words& words) {
 
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
+    vocabulary.setUps["gold"] = [](Driver&, Words& words) { PrefsUtil::SetStaticGoldLuoboNum(words.Integer()); };
+    vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
     vocabulary.commands["spawn"] = Spawn;
     vocabulary.commands["animal"] = AddAnimal;
     vocabulary.commands["give"] = Give;

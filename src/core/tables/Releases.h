@@ -6,8 +6,6 @@
 
 namespace Constants {
 
-inline constexpr std::string_view CompanyName = "Tamrosk";
-inline constexpr std::string_view PackageName = "com.tamrosk.velunder";
 inline constexpr std::string_view VersionName = "V2.4.3";
 
 // Release stamps: the date as yyyymmdd, so a later release has the larger one. Save migration goes by them.

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kCompanyName = "Tamrosk";
+constexpr const char* kPackageName = "com.tamrosk.velunder";
 constexpr int kQuietOfflineVisits = 7;
 
 /// The fields of the reply that have a fixed place.
@@ -29,8 +31,8 @@ engine::HttpForm DescribeInstallation() {
         {"lang", std::string(engine::NameOf(GameData::lang))},
         {"gameUserId", guest},
         {"phoneId", AccountUtil::GetPhoneId()},
-        {"packageName", std::string(Constants::PackageName)},
-        {"companyName", std::string(Constants::CompanyName)},
+        {"packageName", kPackageName},
+        {"companyName", kCompanyName},
     };
     if (engine::Platform::IsAndroid()) form.emplace_back("androidFrom", engine::NameOf(Constants::androidFrom));
     return form;

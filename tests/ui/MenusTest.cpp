@@ -1,0 +1,164 @@
+#include <fstream>
+
+#include "account/RankingUtil.h"
+#include "core/OnlineConstants.h"
+#include "core/tables/LevelTables.h"
+#include "engine/scene/Time.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/SqliteUtil.h"
+#include "quests/HideTaskContants.h"
+#include "support/MenuTest.h"
+#include "ui/adverts/PolyAdsManager.h"
+
+namespace {
+
+using namespace std::chrono;
+using engine::PlatformKind;
+
+class MenusTest : public MenuTest {
+protected:
+    ~MenusTest() override {
+        PolyAdsManager::conditions.clear();
+        OnlineConstants::CanOnline = false;
+    }
+
+    static void SetClock(year_month_day date, minutes time) { engine::LocalClock::Freeze(local_days(date) + time); }
+
+    /// Level 1 has been played to this day.
+    static void PlayJungle(int day) {
+        PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelStarted);
+        PrefsUtil::SetGameLevelDay(1, day);
+        PrefsUtil::SetAnimalAttackLevel(1, 1);
+    }
+
+    void AskForATicket() {
+        Launch();
+        OnlineConstants::CanOnline = true;
+        Play({"scene ChoseLevel", "tap SosBtn", "wait 0.3", "tap WatchBtn"});
+    }
+};
+
+TEST_F(MenusTest, MinorsPlayForOneEveningHourOnPlayDays) {
+    const struct {
+        year_month_day date;
+        minutes time;
+        int superDay;
+        bool mayPlay;
+    } cases[] = {
+        {2024y / March / 9, 20h + 30min, 0, true},   {2024y / March / 9, 19h + 59min, 0, false},
+        {2024y / March / 9, 20h + 30min, 2, false},  {2024y / March / 12, 20h, 0, false},
+        {2024y / March / 12, 20h, 1, true},          {2024y / March / 12, 21h, 1, false},
+        {2024y / October / 7, 20h + 59min, 0, true}, {2024y / October / 8, 20h + 59min, 0, false},
+    };
+    for (const auto& each : cases) {
+        SetClock(each.date, each.time);
+        GameData::todaySuperDay = each.superDay;
+        EXPECT_EQ(RankingUtil::PeopleModeCanPlayTime(), each.mayPlay) << "case " << &each - cases;
+    }
+}
+
+TEST_F(MenusTest, ACardRefusesAMinorOutsideThatHour) {
+    options.platform = PlatformKind::Android;
+    Launch();
+    PrefsUtil::SetFcmAuthData(PrefsUtil::kFcmMinor);
+    SetClock(2024y / March / 9, 15h);
+    Play({"scene ChoseLevel", "tap Training/Face", "expect visible FcmObj", "tap FcmObj/OkBtn"});
+    SetClock(2024y / March / 9, 20h);
+    Play({"tap Training/Face", "until scene Loading"});
+}
+
+TEST_F(MenusTest, AndroidRefusesSomeoneElsesSaveFile) {
+    options.platform = PlatformKind::Android;
+    Launch();
+    SqliteUtil::GetDbSign();
+    PrefsUtil::SetGameCenterUserName("another");
+    Play({"scene ChoseLevel", "tap Training/Face", "until \"Error database...\"", "expect scene ChoseLevel"});
+}
+
+TEST_F(MenusTest, TheLevelPagePromotesOnlyWhatWasEarned) {
+    Launch();
+    const auto [first, second] = Constants::sceneHideTaskMap.at(1);
+    const auto end = [](HideTask task) { return HideTaskContants::Of(task).hideTaskEnd; };
+    const auto look = [&] { Play({"scene ChoseLevel", "tap Level1/Face", "expect visible SceneDetailIndex"}); };
+
+    PlayJungle(4);
+    look();
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelStarted);
+
+    PlayJungle(5);
+    SqliteUtil::SaveMyHideTasks({{first, end(first)}, {second, end(second) - 1}});
+    look();
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelPassed);
+    EXPECT_EQ(PrefsUtil::GetPefectStatus(1), 0);
+    Play({"expect visible Hidden1/Gou", "expect hidden Hidden2/Gou", "expect hidden Reward/Gou"});
+
+    SqliteUtil::SaveMyHideTasks({{second, end(second)}});
+    look();
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelPerfect);
+    EXPECT_EQ(PrefsUtil::GetPefectStatus(1), 1);
+
+    Play({"tap ResetBtn", "tap CancelResetBtn", "expect DayTitle:Text.text == 5", "tap ResetBtn", "tap SureResetBtn",
+          "expect DayTitle:Text.text == 0", "expect hidden Level1/DayNumObj", "tap GoBtn", "until \"Chose beast attack!\""});
+    EXPECT_EQ(SqliteUtil::GetOneHideTaskEnd(first), 0);
+}
+
+TEST_F(MenusTest, AStuckPlayerIsShiftedOnceADay) {
+    Launch();
+    PlayJungle(2);
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerInfo, 1, "1.25,0,-7.50");
+    SetClock(2024y / March / 9, 15h);
+    Play({"scene ChoseLevel", "tap Level1/Face", "tap KaweiBtn", "tap ToLeftBtn", "expect hidden KaweiBtn"});
+    EXPECT_EQ(PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerInfo, 1), "-1.25,0,-7.50");
+    SetClock(2024y / March / 10, 0h);
+    Play({"key Escape", "tap Level1/Face", "expect visible KaweiBtn"});
+}
+
+TEST_F(MenusTest, ListsFinishedTasksWithTheirDates) {
+    Launch();
+    Play({"scene ChoseLevel", "tap TaskBtn", "expect hidden MengBanObj"});
+    SetClock(2024y / August / 31, 12h + 5min);
+    SqliteUtil::SaveMyTasks({{.taskType = TaskType::GetSomeThing, .wp = Wuping::BigLeaf, .currentNum = 1}}, 1);
+    Play({"scene ChoseLevel", "tap TaskBtn", "until \"2024-08-31\""});
+}
+
+TEST_F(MenusTest, AnAdvertEarnsOneTicketADay) {
+    SetClock(2024y / March / 9, 15h);
+    AskForATicket();
+    Play({"expect timeScale == 0", "key Escape", "until hidden Poster", "expect timeScale == 1",
+          "expect SosNumText:Text.text == 1", "wait 2", "tap WatchBtn", "until \"Tomorrow try angin!\""});
+
+    PrefsUtil::SetSosTicketCount(30);
+    SetClock(2024y / March / 10, 15h);
+    Play({"tap WatchBtn", "until \"Too Many!\""});
+}
+
+TEST_F(MenusTest, AnAdvertClosedEarlyPaysOnlyOnChineseAndroid) {
+    for (const PlatformKind platform : {PlatformKind::Linux, PlatformKind::Android}) {
+        options.platform = platform;
+        AskForATicket();
+        Play({"tap SkipAdBtn", "expect timeScale == 1"});
+        EXPECT_EQ(PrefsUtil::GetSosTicketCount(), platform == PlatformKind::Android ? 1 : 0);
+    }
+}
+
+TEST_F(MenusTest, TheChooserFallsBackAndNeverLeavesTimeStopped) {
+    auto& first = PolyAdsManager::conditions[VelunderAdsType::PrimaryAds];
+    auto& second = PolyAdsManager::conditions[VelunderAdsType::SecondaryAds];
+
+    first = second = {.hasNoVideos = true};
+    AskForATicket();
+    Play({"until \"The ad is gone\"", "expect timeScale == 1"});
+
+    first = {.playFails = true};
+    AskForATicket();
+    Play({"expect hidden Poster", "expect timeScale == 1"});
+
+    first = {.startFails = true};
+    second = {};
+    AskForATicket();
+    Play({"tap SkipAdBtn", "tap WatchBtn", "expect hidden Poster", "wait 2"});
+    EXPECT_EQ(PrefsUtil::GetSosTicketCount(), 0);
+    Play({"tap WatchBtn", "expect visible Poster", "until hidden Poster", "expect SosNumText:Text.text == 1"});
+}
+
+}  // namespace
