@@ -26,10 +26,20 @@ constexpr std::string_view kUnknownError = "UnknowError";
 constexpr std::string_view kLoginExpired = "SignNotMatch";
 
 /// A field that is null counts as missing, and so keeps its default.
-json ParseWithoutNulls(const std::string& text) {
-    return json::parse(text, [](int, json::parse_event_t event, const json& parsed) {
-        return event != json::parse_event_t::value || !parsed.is_null();
-    });
+void DropNulls(json& value) {
+    if (!value.is_structured()) return;
+    for (auto field = value.begin(); field != value.end();) {
+        DropNulls(*field);
+        field = field->is_null() ? value.erase(field) : std::next(field);
+    }
+}
+
+json Parse(const std::string& text) {
+    // Far deeper than any reply, and far short of what would overflow the stack.
+    constexpr int kMaxDepth = 16;
+    json parsed = json::parse(text, [](int depth, json::parse_event_t, const json&) { return depth <= kMaxDepth; });
+    DropNulls(parsed);
+    return parsed;
 }
 
 template <class T>
@@ -56,7 +66,7 @@ template <class T>
 Result<T> Read(const engine::HttpRequest& request) {
     if (!request.Ok()) return {.data = {}, .msg = {}, .error = LangUtil::GetValue(LangKey::ServiceNoReply)};
     try {
-        const json envelope = ParseWithoutNulls(request.Text());
+        const json envelope = Parse(request.Text());
         if (envelope.value("code", 0) == kSuccess)
             return {.data = envelope.at("data").get<T>(), .msg = {}, .error = {}};
         const std::string msg = envelope.value("msg", "");

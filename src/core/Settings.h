@@ -17,10 +17,10 @@ inline std::string resetPassword;
 
 // Web pages. A link whose page is not set is not shown.
 inline std::string communityChatUrl, userAgreementUrl, privacyPolicyUrl;
-inline struct { std::string ios, googlePlay, lumbriteApp, lumbriteWeb, taptap; } storePages;
+inline struct StorePages { std::string ios, googlePlay, lumbriteApp, lumbriteWeb, taptap; } storePages;
 
 // The game's accounts with the two advert networks.
-inline struct { std::string androidApp, otherApp, key, androidPlacement, googlePlacement, otherPlacement; } primaryAds;
-inline struct { std::string androidGame, otherGame; } secondaryAds;
+inline struct PrimaryAdsIds { std::string androidApp, otherApp, key, androidPlacement, googlePlacement, otherPlacement; } primaryAds;
+inline struct SecondaryAdsIds { std::string androidGame, otherGame; } secondaryAds;
 
 }  // namespace Settings

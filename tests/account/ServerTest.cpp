@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 using engine::PlatformKind;
 using testing::Contains;
 using testing::Key;
+using testing::Not;
 using testing::Pair;
 
 class ServerTest : public MenuTest {

@@ -1,9 +1,9 @@
 #include "ui/adverts/AdvertCard.h"
 
-#include "catalogue/BuildUtil.h"
 #include "core/LangUtil.h"
 #include "core/tables/LevelTables.h"
 #include "engine/Basics.h"
+#include "ui/menus/SceneItem.h"
 
 void AdvertCard::Bind(engine::Fields& field) {
     field("picture", picture);
@@ -23,7 +23,7 @@ void AdvertCard::OnFrame() {
 void AdvertCard::Show(std::function<void(bool)> onClosed) {
     const auto& lands = Constants::sceneInfoMap;
     const auto& [level, land] = lands[engine::CosmeticRandom::Range(0, static_cast<int>(lands.size()))];
-    picture->sprite = BuildUtil::GetSceneSprite(level);
+    picture->sprite = SceneItem::Painting(level);
     landName->text = LangUtil::Pick(land.name);
     story->text = LangUtil::Pick(land.story);
     progress->fill = shownFor = 0;

@@ -2,7 +2,6 @@
 
 #include "account/RankingUtil.h"
 #include "animals/raids/AnimalAttackChose.h"
-#include "catalogue/BuildUtil.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
@@ -13,6 +12,7 @@
 #include "quests/HideTaskContants.h"
 #include "quests/HideTaskUtil.h"
 #include "ui/menus/ChoseTipManager.h"
+#include "ui/menus/SceneItem.h"
 #include "ui/menus/SelectManager.h"
 #include "ui/menus/ToGameManager.h"
 
@@ -75,7 +75,7 @@ void IndexSceneDetail::OpenIndexByInt(int param) {
 void IndexSceneDetail::SetContentValues() {
     const SceneInfo& info = Constants::sceneInfoMap.at(lastLevel);
     const int day = PrefsUtil::GetGameLevelDay(lastLevel);
-    sceneIcon->sprite = BuildUtil::GetSceneSprite(lastLevel);
+    sceneIcon->sprite = SceneItem::Painting(lastLevel);
     sceneTitle->text = LangUtil::Pick(info.name);
     sceneContent->text = LangUtil::Pick(info.story);
     dayTitle->text = std::to_string(PrefsUtil::GetLevelStatus(lastLevel) > PrefsUtil::kLevelOpen ? day : 0);

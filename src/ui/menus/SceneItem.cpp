@@ -71,6 +71,10 @@ void SceneItem::OnStart() {
     InitAnimalAttack();
 }
 
+engine::Sprite SceneItem::Painting(int level) {
+    return engine::Sprite::Load(fmt::format("Cards/level{}", level));
+}
+
 void SceneItem::SetSceneNameByLang() {
     textTitle->text = GetSceneName();
 }

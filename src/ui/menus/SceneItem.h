@@ -11,6 +11,9 @@ public:
     void Bind(engine::Fields& field) override;
     void OnStart() override;
 
+    /// The picture on a level's card, for screens that show it larger than its icon can bear.
+    static engine::Sprite Painting(int level);
+
     void SetSceneNameByLang();
     /// Takes the day count and the difficulty off the card, if it is that level's.
     void SyncReWriteLevelNumData(int targetLevel);
