@@ -20,7 +20,9 @@ inline std::string communityChatUrl, userAgreementUrl, privacyPolicyUrl;
 inline struct StorePages { std::string ios, googlePlay, lumbriteApp, lumbriteWeb, taptap; } storePages;
 
 // The game's accounts with the two advert networks.
-inline struct PrimaryAdsIds { std::string androidApp, otherApp, key, androidPlacement, googlePlacement, otherPlacement; } primaryAds;
+inline struct PrimaryAdsIds {
+    std::string androidApp, otherApp, key, androidPlacement, googlePlacement, otherPlacement;
+} primaryAds;
 inline struct SecondaryAdsIds { std::string androidGame, otherGame; } secondaryAds;
 
 }  // namespace Settings

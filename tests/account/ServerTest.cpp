@@ -124,9 +124,12 @@ TEST_F(ServerTest, TheAccountOutlivesARestartButNotAnExpiredLogin) {
 }
 
 TEST_F(ServerTest, OnlyALaterReleaseShowsTheNotice) {
-    const std::pair<LoopbackServer::Reply, bool> cases[] = {{{"20230831"}, false}, {{"0|"}, false},
-                                                            {{""}, false},         {{"<html>"}, false},
-                                                            {{"20230901", 500}, false}, {{"20230901", 200, 200ms}, true}};
+    const std::pair<LoopbackServer::Reply, bool> cases[] = {{{"20230831"}, false},
+                                                            {{"0|"}, false},
+                                                            {{""}, false},
+                                                            {{"<html>"}, false},
+                                                            {{"20230901", 500}, false},
+                                                            {{"20230901", 200, 200ms}, true}};
     for (const auto& [reply, newer] : cases) {
         OpenTitle(reply);
         Play({newer ? "expect visible NewVersionObj" : "expect hidden NewVersionObj"});
@@ -141,8 +144,9 @@ TEST_F(ServerTest, OnlyALaterReleaseShowsTheNotice) {
 }
 
 TEST_F(ServerTest, AppliesTheRemoteSwitches) {
-    OpenTitle({"0|||https://example.com/event|616263||MyAds:Nobody|MyAds:Nobody#SecondaryAds|MyAds:PrimaryAds|debug:1|"
-               "nightToDayNeedAds|dropNightToDayNeedAds|qqGroup:123|todaySuperDay:2|todaySuperDay:soon"});
+    OpenTitle(
+        {"0|||https://example.com/event|616263||MyAds:Nobody|MyAds:Nobody#SecondaryAds|MyAds:PrimaryAds|debug:1|"
+         "nightToDayNeedAds|dropNightToDayNeedAds|qqGroup:123|todaySuperDay:2|todaySuperDay:soon"});
     EXPECT_EQ(GameData::myAdsPlay, std::vector{VelunderAdsType::SecondaryAds});
     EXPECT_FALSE(GameData::debug);
     EXPECT_FALSE(GameData::nightToDayNeedAds);

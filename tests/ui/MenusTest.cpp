@@ -1,9 +1,8 @@
-#include <fstream>
-
 #include "account/RankingUtil.h"
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
 #include "engine/scene/Time.h"
+#include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskContants.h"
@@ -71,7 +70,7 @@ TEST_F(MenusTest, AndroidRefusesSomeoneElsesSaveFile) {
     options.platform = PlatformKind::Android;
     Launch();
     SqliteUtil::GetDbSign();
-    PrefsUtil::SetGameCenterUserName("another");
+    Prefs::SetString("guest_user", "another");
     Play({"scene ChoseLevel", "tap Training/Face", "until \"Error database...\"", "expect scene ChoseLevel"});
 }
 
@@ -98,7 +97,8 @@ TEST_F(MenusTest, TheLevelPagePromotesOnlyWhatWasEarned) {
     EXPECT_EQ(PrefsUtil::GetPefectStatus(1), 1);
 
     Play({"tap ResetBtn", "tap CancelResetBtn", "expect DayTitle:Text.text == 5", "tap ResetBtn", "tap SureResetBtn",
-          "expect DayTitle:Text.text == 0", "expect hidden Level1/DayNumObj", "tap GoBtn", "until \"Chose beast attack!\""});
+          "expect DayTitle:Text.text == 0", "expect hidden Level1/DayNumObj", "tap GoBtn",
+          "until \"Chose beast attack!\""});
     EXPECT_EQ(SqliteUtil::GetOneHideTaskEnd(first), 0);
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kFadeTime = 0.25f;
 constexpr float kFaultTime = 6;
-constexpr Phrase kDatabaseFault{"无法打开存档，请检查磁盘空间和存档文件夹。", "無法打開存檔，請檢查磁碟空間和存檔資料夾。", "The save file cannot be opened. Please check the disk and the data folder."};
+constexpr Phrase kDatabaseFault{"无法打开存档，请检查磁盘空间和存档文件夹。",
+                                "無法打開存檔，請檢查磁碟空間和存檔資料夾。",
+                                "The save file cannot be opened. Please check the disk and the data folder."};
 
 }  // namespace
 

@@ -38,8 +38,9 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<PeopleModeManager, FcmTipManager, TermsLink>();
     registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager>();
     registry.Add<IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
-    registry.Add<IndexFood, IndexFoodItem, IndexPlant, IndexPlantItem, IndexTineng, IndexTinengItem, IndexTool,
-                 IndexToolItem, IndexTask, IndexTaskItem, IndexTrap, IndexTrapItem, IndexCatch, IndexCatchItem, EndTip>();
+    registry
+        .Add<IndexFood, IndexFoodItem, IndexPlant, IndexPlantItem, IndexTineng, IndexTinengItem, IndexTool,
+             IndexToolItem, IndexTask, IndexTaskItem, IndexTrap, IndexTrapItem, IndexCatch, IndexCatchItem, EndTip>();
     registry.Add<AddGoldLuoboManager, AdvertCard, LookAdTipManager, PolyAdsManager>();
     registry.Add<TestModel, TestPlantController>();
 }

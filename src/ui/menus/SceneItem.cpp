@@ -123,7 +123,8 @@ std::string SceneItem::GetSceneName() const {
 }
 
 bool SceneItem::IsShipped() const {
-    return level == Level::kTraining || engine::AssetFiles::Find(fmt::format("GameData/GameDataPlace{}", level), ".txt");
+    return level == Level::kTraining ||
+           engine::AssetFiles::Find(fmt::format("GameData/GameDataPlace{}", level), ".txt");
 }
 
 void SceneItem::GoToDetail() {

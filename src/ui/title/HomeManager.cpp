@@ -27,7 +27,8 @@ constexpr int kDaysWorthABackup = 5;
 /// The iPhone's tracking question. Nothing depends on the answer.
 void AskAboutTracking() {
     if (Platform::TrackingStatus() != Platform::Tracking::NotAsked) return;
-    Platform::RequestTracking([](Platform::Tracking status) { fmt::print("ATT status :{}\n", static_cast<int>(status)); });
+    Platform::RequestTracking(
+        [](Platform::Tracking status) { fmt::print("ATT status :{}\n", static_cast<int>(status)); });
 }
 
 /// Each language's help line names another way to reach us.

@@ -11,7 +11,18 @@ using enum Wuping;
 constexpr engine::Color kChosenTab{0.16f, 0.24f, 0, 0.87f}, kOtherTab{0.63f, 0.63f, 0.63f, 0.87f};
 
 constexpr std::pair<Wuping, IndexCatchItem::Means> catchMap[] = {
-{FrogObject, {1, 1, 1, 1, 1}}, {FishMeatFresh, {0, 1, 0, 1, 1}}, {BirdObject, {0, 0, 1, 0, 0}}, {TuziObj, {0, 1, 1, 0, 1}}, {SijiaosheObj, {1, 0, 0, 0, 1}}, {YezixieFresh, {0, 1, 1, 0, 1}}, {SeaLuyuFresh, {0, 1, 0, 1, 1}}, {PangxieFresh, {1, 1, 1, 1, 1}}, {DalongxiaFresh, {0, 1, 0, 1, 1}}, {NianyuFresh, {0, 1, 0, 1, 1}}, {YeyaObj, {0, 0, 1, 0, 0}}, {LuyuFresh, {0, 1, 0, 1, 1}}, {TuboshuObj, {0, 1, 1, 0, 1}}, {SnakeObj, {1, 1, 0, 0, 1}}, {ChangyuFresh, {0, 1, 0, 1, 1}}, {XieziObj, {1, 0, 0, 0, 1}}, {XiyiObj, {0, 1, 1, 0, 1}}, {WuzeiFresh, {0, 1, 0, 1, 1}}, {JianyuFresh, {0, 1, 0, 1, 1}}, {SongshuObj, {1, 1, 1, 0, 1}}, {SongshuTreeObj, {0, 0, 1, 0, 0}}, {FeiyuFresh, {0, 1, 0, 1, 1}}, {XueyuFresh, {0, 1, 0, 1, 1}}, {SanwenyuObj, {0, 1, 0, 1, 1}}, {SnowTuziObj, {0, 1, 1, 0, 1}}, {WuyaObj, {0, 0, 1, 0, 0}}, {JijuxieFresh, {1, 1, 1, 1, 1}}, {ChujiObj, {0, 0, 1, 0, 0}}, {HuangshulangObj, {0, 1, 1, 0, 1}}, {GuofuObj, {0, 0, 1, 0, 0}}, {ShirenFishFresh, {0, 1, 0, 1, 1}}, {MiguanObj, {1, 1, 1, 0, 1}}, {FrogHuangquan, {1, 1, 1, 1, 1}}, {LangzhuObj, {1, 0, 0, 0, 1}}, {StoneFishFresh, {0, 1, 0, 1, 1}}, {TanglangxiaFresh, {0, 1, 0, 1, 1}},
+    {FrogObject, {1, 1, 1, 1, 1}},      {FishMeatFresh, {0, 1, 0, 1, 1}},   {BirdObject, {0, 0, 1, 0, 0}},
+    {TuziObj, {0, 1, 1, 0, 1}},         {SijiaosheObj, {1, 0, 0, 0, 1}},    {YezixieFresh, {0, 1, 1, 0, 1}},
+    {SeaLuyuFresh, {0, 1, 0, 1, 1}},    {PangxieFresh, {1, 1, 1, 1, 1}},    {DalongxiaFresh, {0, 1, 0, 1, 1}},
+    {NianyuFresh, {0, 1, 0, 1, 1}},     {YeyaObj, {0, 0, 1, 0, 0}},         {LuyuFresh, {0, 1, 0, 1, 1}},
+    {TuboshuObj, {0, 1, 1, 0, 1}},      {SnakeObj, {1, 1, 0, 0, 1}},        {ChangyuFresh, {0, 1, 0, 1, 1}},
+    {XieziObj, {1, 0, 0, 0, 1}},        {XiyiObj, {0, 1, 1, 0, 1}},         {WuzeiFresh, {0, 1, 0, 1, 1}},
+    {JianyuFresh, {0, 1, 0, 1, 1}},     {SongshuObj, {1, 1, 1, 0, 1}},      {SongshuTreeObj, {0, 0, 1, 0, 0}},
+    {FeiyuFresh, {0, 1, 0, 1, 1}},      {XueyuFresh, {0, 1, 0, 1, 1}},      {SanwenyuObj, {0, 1, 0, 1, 1}},
+    {SnowTuziObj, {0, 1, 1, 0, 1}},     {WuyaObj, {0, 0, 1, 0, 0}},         {JijuxieFresh, {1, 1, 1, 1, 1}},
+    {ChujiObj, {0, 0, 1, 0, 0}},        {HuangshulangObj, {0, 1, 1, 0, 1}}, {GuofuObj, {0, 0, 1, 0, 0}},
+    {ShirenFishFresh, {0, 1, 0, 1, 1}}, {MiguanObj, {1, 1, 1, 0, 1}},       {FrogHuangquan, {1, 1, 1, 1, 1}},
+    {LangzhuObj, {1, 0, 0, 0, 1}},      {StoneFishFresh, {0, 1, 0, 1, 1}},  {TanglangxiaFresh, {0, 1, 0, 1, 1}},
 };
 
 }  // namespace
