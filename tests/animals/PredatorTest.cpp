@@ -58,6 +58,17 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
     EXPECT_TRUE(PlaceManager::instance->followObjs.empty());
 }
 
+TEST_F(PredatorTest, ADangerTrapHoldsAWolfUntilItDiesOrBreaksOut) {
+    EnterLevel();
+    const auto trap =
+        engine::InstantiateAt("Prefab/Build/DangerTrap", Player().Position() + engine::Vec3(5, 0, 0))->Get<BaseWupi>();
+    trap->RebuildSaveData(*trap->GetPlaceSave());
+    const auto wolf = Place("WolfHome", 5);
+    wolf->BeDanger();
+    ASSERT_TRUE(Within(1, [&] { return wolf->inDangerTrap; }));
+    EXPECT_TRUE(Within(30, [&] { return wolf->isDie || !wolf->inDangerTrap; }));
+}
+
 TEST_F(PredatorTest, WhoGivesUpWhen) {
     EnterLevel();
     const auto crocodile = Place("DaeyuHome", 4), hippo = Place("HemaHome", -4), shark = Place("SharkHome", 0, 4);

@@ -139,7 +139,7 @@ void ChaserAI::ThinkWhatToDo() {
     if (walkType == Gait::Idle) {
         preMove = {0, 0};
     } else {
-        HeadFor(WayToPlayer());
+        HeadFor(DangerAnimalChoseTheWay());
     }
     // Pressed against a player who keeps still, it makes no new contact to bite on.
     if (quarry && quarry->IsRunning() && DistanceToPlayer() < kReach) Bite();

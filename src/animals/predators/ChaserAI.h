@@ -63,7 +63,8 @@ protected:
     virtual bool YieldsToScenes() const { return true; }
     virtual void Decide();
     virtual bool IsHeldBackByFire() const { return false; }
-    virtual engine::Vec3 WayToPlayer() const { return PlayerPosition(); }
+    /// The point that it heads for.
+    virtual engine::Vec3 DangerAnimalChoseTheWay() const { return PlayerPosition(); }
     /// Gives up.
     virtual void OutOfDanger();
     virtual void HeadAway() { RunFor(homePosition); }

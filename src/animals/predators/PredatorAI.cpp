@@ -46,7 +46,7 @@ bool PredatorAI::IsHeldBackByFire() const {
     return PeoplePlayer::instance->lastMyFire || ToolManager::instance->toolHuoba->IfHuobaFire();
 }
 
-Vec3 PredatorAI::WayToPlayer() const {
+Vec3 PredatorAI::DangerAnimalChoseTheWay() const {
     std::vector<Vec3> zones;
     for (const auto& [id, zone] : warmingTrap) {
         if (zone) zones.push_back(zone->Position());

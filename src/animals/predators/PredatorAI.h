@@ -30,7 +30,7 @@ protected:
     /// The strength in a trap that it wakes with.
     virtual int DrawTrapStrength() const;
     bool IsHeldBackByFire() const override;
-    engine::Vec3 WayToPlayer() const override;
+    engine::Vec3 DangerAnimalChoseTheWay() const override;
     void TakeHit(int num, engine::Vec3 hitPoint) override;
     /// It has taken all the hits that it can stand.
     virtual void BeBeaten();

@@ -89,6 +89,6 @@ public:
 private:
     bool WantsToGiveUp() const override;
     bool IsHeldBackByFire() const override { return false; }
-    engine::Vec3 WayToPlayer() const override { return PlayerPosition(); }
+    engine::Vec3 DangerAnimalChoseTheWay() const override { return PlayerPosition(); }
     bool MakesSplash() const override { return true; }
 };
