@@ -14,6 +14,8 @@
 #include "player/tools/ToolHuoba.h"
 #include "player/tools/ToolManager.h"
 #include "quests/HideTaskManager.h"
+#include "quests/jungle/HideTaskDogWupi.h"
+#include "quests/jungle/HideTaskOldManWupi.h"
 #include "tasks/TaskManager.h"
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageFollowManager.h"
@@ -162,6 +164,12 @@ constexpr Row kRows[] = {
     {"DangerBrokenBtn", Free, Call<&DangerTrapWupi::HuishouBrokenTrap>},
     {"DangerCatchBtn", Free, Call<&DangerTrapWupi::GetCatchDangerAnimal>},
     {"UpdateDangerTrapBtn", Free, Call<&DangerTrapWupi::UpdateDangerTrap>},
+    // The old man and his dog.
+    {"OldManWaterBtn", Free, Call<&HideTaskOldManWupi::OldManDrinkWater>},
+    {"OldManMaizangBtn", Free, Call<&HideTaskOldManWupi::StartMaiZang>},
+    {"DogWaterBtn", Free, Call<&HideTaskDogWupi::DogDrinkWater>},
+    {"DogMeatBtn", Free, Call<&HideTaskDogWupi::DogEatMeat>},
+    {"DogBaozaBtn", Free, Call<&HideTaskDogWupi::DogBaoza>},
     // Soil plots.
     {"PlantWajueBtn", Free, Call<&NituWupi::DoWajue>},
     {"PlantWaterBtn", Free, Call<&NituWupi::DoGiveWater>},

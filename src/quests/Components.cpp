@@ -2,10 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "quests/HideTaskManager.h"
+#include "quests/jungle/HideTaskDogWupi.h"
+#include "quests/jungle/HideTaskOldManWupi.h"
+#include "quests/jungle/HideTaskTurtleHoleWupi.h"
 #include "quests/HideTaskSmallItem.h"
 #include "quests/HideTaskYoulidisiMusic.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
+    registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();
     registry.Add<HideTaskManager, HideTaskSmallItem>();
     registry.Add<HideTaskYoulidisiMusic>();
 }

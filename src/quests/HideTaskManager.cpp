@@ -16,6 +16,7 @@
 #include "quests/HideTaskSmallItem.h"
 #include "quests/HideTaskUtil.h"
 #include "quests/QuestRoles.h"
+#include "quests/jungle/HelpOldMan.h"
 #include "tasks/TaskManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
@@ -158,13 +159,12 @@ void HideTaskManager::InitHideTask(HideTask hide, int end) {
 }
 
 void HideTaskManager::RestoreOldMan(int end) {
-    constexpr int kDogFollows = 6, kLastTalk = 8, kToBeBuried = 9, kBuried = 10;
     constexpr int kGhostInOrnament = 2;
 
-    if (end == kLastTalk) SetTaskToEnd(HideTask::HelpOldMan, kToBeBuried);
-    if (end == kDogFollows)
+    if (end == HelpOldMan::Farewell) SetTaskToEnd(HideTask::HelpOldMan, HelpOldMan::ToBeBuried);
+    if (end == HelpOldMan::DogFollows)
         BringBack("Prefab/HideTask/DogBefore", PeoplePlayer::instance->Position() + engine::Vec3(1, 0, 0));
-    if (end == kBuried) {
+    if (end == HelpOldMan::Buried) {
         oldmanAgainTaskEnd = SqliteUtil::GetOneHideTaskEnd(HideTask::OldManAgain);
         if (oldmanAgainTaskEnd == kGhostInOrnament) PeoplePlayer::instance->SetClothesShipinBlack();
     }
