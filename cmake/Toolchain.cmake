@@ -13,7 +13,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CX
 
 set(VELUNDER_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(VELUNDER_SANITIZERS)
-    add_compile_options(-fsanitize=${VELUNDER_SANITIZERS} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=${VELUNDER_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${VELUNDER_SANITIZERS})
 endif()
 
@@ -23,7 +23,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
+        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)
