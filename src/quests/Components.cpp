@@ -2,11 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "quests/HideTaskManager.h"
+#include "quests/HideTaskSmallItem.h"
+#include "quests/HideTaskYoulidisiMusic.h"
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
-#include "quests/HideTaskSmallItem.h"
-#include "quests/HideTaskYoulidisiMusic.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();

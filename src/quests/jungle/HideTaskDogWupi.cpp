@@ -21,7 +21,8 @@ constexpr Phrase kLooksThirsty{"狗看起来也很渴", "狗看起來也很渴",
 constexpr Phrase kNeedWater{"我需要用容器去灌点水", "我需要用容器去灌點水", "I need to pour some water."};
 constexpr Phrase kNeedsMeat{"给狗吃点肉吧", "給狗吃點肉吧", "Give the dog some meat."};
 constexpr Phrase kNeedsBandage{"狗受伤了，需要包扎", "狗受傷了，需要包紮", "The dog needs to be bandaged"};
-constexpr Phrase kComeAlong{"可以走动了吧，我带你去找主人", "可以走動了吧，我帶你去找主人", "I will take you to your owner."};
+constexpr Phrase kComeAlong{"可以走动了吧，我带你去找主人", "可以走動了吧，我帶你去找主人",
+                            "I will take you to your owner."};
 
 constexpr float kPitySeconds = 3;
 constexpr float kTendSeconds = 2;
@@ -106,7 +107,8 @@ void HideTaskDogWupi::DogEatMeat() {
 }
 
 void HideTaskDogWupi::DogBaoza() {
-    if (Offer({{Wuping::Shengjiang, 2}, {Wuping::Tengtiao, 1}, {Wuping::BigLeaf, 2}})) Start(Tend(DogFollows, kComeAlong));
+    if (Offer({{Wuping::Shengjiang, 2}, {Wuping::Tengtiao, 1}, {Wuping::BigLeaf, 2}}))
+        Start(Tend(DogFollows, kComeAlong));
 }
 
 engine::Sequence HideTaskDogWupi::Tend(Stage next, Phrase remark) {

@@ -9,12 +9,14 @@
 
 namespace {
 
-constexpr Phrase kBigHole{"这是一个大乌龟洞,可能会有一只很大的甲鱼", "這是一個大烏龜洞,可能會有一只很大的甲魚", "This is a big turtle hole."};
+constexpr Phrase kBigHole{"这是一个大乌龟洞,可能会有一只很大的甲鱼", "這是一個大烏龜洞,可能會有一只很大的甲魚",
+                          "This is a big turtle hole."};
 constexpr float kLookSeconds = 5;
 constexpr int kHoleSeen = 1;
 
 bool IsUnseen() {
-    return !OnlineConstants::IsSecondPlayer() && HideTaskManager::instance->GetTaskEnd(HideTask::CatchTurtle) < kHoleSeen;
+    return !OnlineConstants::IsSecondPlayer() &&
+           HideTaskManager::instance->GetTaskEnd(HideTask::CatchTurtle) < kHoleSeen;
 }
 
 }  // namespace
