@@ -47,7 +47,10 @@ void Print(Driver&, Words& words) {
 
 void PrintTree(const engine::Object& object, int depth) {
     std::vector<std::string> types;
-    for (const auto& component : object.Components()) types.push_back(engine::TypeName(typeid(*component)));
+    for (const auto& owned : object.Components()) {
+        const engine::Component& component = *owned;
+        types.push_back(engine::TypeName(typeid(component)));
+    }
     fmt::print("{:{}}{}{} [{}]\n", "", 2 * depth, object.name, object.IsActiveSelf() ? "" : " (inactive)",
                fmt::join(types, " "));
     for (const engine::Ref<engine::Object>& child : object.Children()) PrintTree(*child, depth + 1);

@@ -27,7 +27,8 @@ std::optional<Fields::Readings> ReadingsOf(const Object& object, std::string_vie
     }
     for (const auto& component : object.Components()) {
         // Spelling out the name of every type in the scene would be slow; the mangled name rules most of them out.
-        const std::type_info& id = typeid(*component);
+        const engine::Component& candidate = *component;
+        const std::type_info& id = typeid(candidate);
         if (std::string_view(id.name()).find(type) != type.npos && engine::TypeName(id) == type) {
             return Fields::Inspect(*component);
         }
