@@ -1,0 +1,55 @@
+#include "support/LevelTest.h"
+@HideTaskManager HideTaskUtil SqliteUtil
+
+namespace {
+
+class HideTaskTest : public LevelTest {
+protected:
+    static HideTaskManager& Quests() { return *HideTaskManager::instance; }
+    static size_t RowCount() { return engine::Scenes::Find("Tasks/SmallParent")->Children().size(); }
+};
+
+TEST_F(HideTaskTest, StagesOnlyRiseAndLastOnlyThroughASave) {
+    EnterLevel();
+    Quests().SetTaskToEnd(HideTask::HelpOldMan, 5);
+    Quests().SetTaskToEnd(HideTask::HelpOldMan, 2);
+    Quests().SetTaskToEndWithPoint(HideTask::Odin, 3);
+    EXPECT_EQ(Quests().GetTaskEnd(HideTask::Odin), 0);
+    Save();
+    Quests().SetTaskToEndWithPoint(HideTask::CatchTurtle, 1);
+    EXPECT_EQ(RowCount(), 2);
+
+    Restart();
+    EXPECT_EQ(Quests().GetTaskEnd(HideTask::HelpOldMan), 5);
+    EXPECT_EQ(Quests().GetTaskEnd(HideTask::CatchTurtle), 0);
+    EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(HideTaskTest, ATalkThatWasCutOffIsNotReplayed) {
+    Launch();
+    SqliteUtil::SaveMyHideTasks({{HideTask::HelpOldMan, 8}});
+    EnterLevel();
+    EXPECT_EQ(Quests().GetTaskEnd(HideTask::HelpOldMan), 8);
+    Seconds(2.1f);
+    EXPECT_EQ(Quests().GetTaskEnd(HideTask::HelpOldMan), 9);
+}
+
+TEST(HideTaskUtil, TextsFollowTheStage) {
+    using HideTaskUtil::GetTaskNameContent, HideTaskUtil::GetTaskNameTaskTitle;
+    GameData::lang = Language::English;
+    EXPECT_EQ(GetTaskNameTaskTitle(HideTask::FindSeaStar, 4), "Get the No.5 starfish");
+    EXPECT_EQ(GetTaskNameTaskTitle(HideTask::FindSeaStar, 5), "Get 5 starfishs");
+    EXPECT_EQ(GetTaskNameTaskTitle(HideTask::Catch100Longxia, 100), "Capture the No.100 crayfish");
+    EXPECT_EQ(GetTaskNameTaskTitle(HideTask::HelpOldMan, 7), "Bring the dog back");
+    EXPECT_EQ(GetTaskNameContent(HideTask::HelpOldMan, 10), "Help the old man.");
+    EXPECT_NE(GetTaskNameContent(HideTask::OldManAgain, 3), GetTaskNameContent(HideTask::OldManAgain, 4));
+
+    for (const HideTask task : engine::EnumValues<HideTask>()) {
+        EXPECT_TRUE(HideTaskUtil::GetTaskIconSprite(task));
+        for (int end = 0; end <= 101; ++end) {
+            ASSERT_FALSE(GetTaskNameTaskTitle(task, end).empty() || GetTaskNameContent(task, end).empty());
+        }
+    }
+}
+
+}  // namespace

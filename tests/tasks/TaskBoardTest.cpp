@@ -1,0 +1,81 @@
+#include "support/LevelTest.h"
+@TaskManager TaskUtil DayManager WeatherManager PrefsUtil SqliteUtil HealthManager
+
+namespace {
+
+class TaskBoardTest : public LevelTest {
+protected:
+    void Begin(std::vector<TaskParam> tasks) {
+        EnterLevel();
+        PrefsUtil::SetAutoSaveFinishTask(0);
+        Board().tasks = std::move(tasks);
+        Board().InitTasks();
+    }
+
+    static TaskManager& Board() { return *TaskManager::instance; }
+};
+
+TEST_F(TaskBoardTest, OnlyTheRightDeedInTheRightWeatherCounts) {
+    Begin({{.taskType = TaskType::GetSomeThing, .wp = Wuping::FireWood, .totalNum = 9},
+           {.weather = TaskParam::kAtNight, .taskType = TaskType::GetSomeThing, .wp = Wuping::BigLeaf, .totalNum = 9},
+           {.weather = TaskParam::kInRain, .taskType = TaskType::EatMeat, .totalNum = 9}});
+    const auto play = [] {
+        Board().CheckEatSomeThing(Wuping::FireWood, 1);
+        Board().CheckGetSomeThing(Wuping::BigLeaf, 2);
+        Board().CheckEatMeat(3);
+        const auto& tasks = Board().tasks;
+        return std::vector{tasks[0].currentNum, tasks[1].currentNum, tasks[2].currentNum};
+    };
+
+    WeatherManager::instance->level = WeatherManager::kClear;
+    EXPECT_THAT(play(), testing::ElementsAre(0, 0, 0));
+    DayManager::instance->currentType = DayPhase::Dusk;
+    EXPECT_THAT(play(), testing::ElementsAre(0, 2, 0));
+    WeatherManager::instance->level = WeatherManager::kLight;
+    EXPECT_THAT(play(), testing::ElementsAre(0, 4, 3));
+}
+
+TEST_F(TaskBoardTest, StaminaComesOnceAtCompletionAndGoldAtTheSave) {
+    Begin({{.taskType = TaskType::EatMeat, .totalNum = 2, .addGoldRadish = 6, .addTili = 30},
+           {.taskType = TaskType::EatFruit, .totalNum = 5},
+           {.taskType = TaskType::EatCo3, .addGoldRadish = 24}});
+    HealthManager::instance->myTiliNum = 100;
+    const int gold = PrefsUtil::GetGold();
+
+    Board().CheckEatMeat(5);
+    Board().CheckEatMeat(5);
+    Board().CheckEatFruit(1);
+    Board().CheckEatCo3(1);
+    EXPECT_EQ(Board().tasks[0].currentNum, 2);
+    EXPECT_EQ(HealthManager::instance->myTiliNum, 130);
+    EXPECT_EQ(PrefsUtil::GetGold(), gold);
+
+    Save();
+    Save();
+    Restart();
+    EXPECT_EQ(PrefsUtil::GetGold(), gold + 6) << "a reward above 23 is not paid";
+    EXPECT_EQ(SqliteUtil::GetFinishTaskCount(), 2);
+    ASSERT_EQ(Board().tasks.size(), 1);
+    EXPECT_EQ(Board().tasks[0].currentNum, 1);
+}
+
+TEST_F(TaskBoardTest, TheCountdownGoesOnFromTheSaveAndFillsAFreeSlot) {
+    Begin({{.taskType = TaskType::EatMeat}});
+    Save();
+    PrefsUtil::SetTaskTime(597, 1);
+    EnterLevel();
+    EXPECT_EQ(Board().tasks.size(), 1);
+    Seconds(3.2f);
+    EXPECT_EQ(Board().tasks.size(), 2);
+
+    Board().ProduceNewTask();
+    Board().ProduceNewTask();
+    ASSERT_EQ(Board().tasks.size(), 3);
+    const std::vector<TaskParam> before = Board().tasks;
+    Board().ChangeNewTask(3);
+    EXPECT_EQ(Board().tasks, before);
+    Board().ChangeNewTask(0);
+    EXPECT_FALSE(TaskUtil::IfHaveSomeTask(Board().tasks[0], before));
+}
+
+}  // namespace
