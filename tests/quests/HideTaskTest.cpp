@@ -1,5 +1,7 @@
 #include "support/LevelTest.h"
-@HideTaskManager HideTaskUtil SqliteUtil
+#include "persistence/SqliteUtil.h"
+#include "quests/HideTaskManager.h"
+#include "quests/HideTaskUtil.h"
 
 namespace {
 

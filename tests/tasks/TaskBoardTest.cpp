@@ -1,5 +1,11 @@
 #include "support/LevelTest.h"
-@TaskManager TaskUtil DayManager WeatherManager PrefsUtil SqliteUtil HealthManager
+#include "level/DayManager.h"
+#include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/SqliteUtil.h"
+#include "player/vitals/HealthManager.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskUtil.h"
 
 namespace {
 

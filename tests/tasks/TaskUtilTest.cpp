@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-@TaskUtil Constants GameData Random BasePlace PlaceUtil
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "engine/Random.h"
+#include "level/BasePlace.h"
+#include "level/PlaceUtil.h"
+#include "tasks/TaskUtil.h"
 
 namespace {
 

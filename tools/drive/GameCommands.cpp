@@ -13,6 +13,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
+#include "quests/HideTaskManager.h"
 
 namespace drive {
 namespace {
@@ -84,6 +85,11 @@ void AddAnimal(Driver& driver, Words& words) {
     driver.Frame();
 }
 
+void RaiseQuest(Driver&, Words& words) {
+    const HideTask line = ReadEnum<HideTask>(words);
+    HideTaskManager::instance->SetTaskToEndWithPoint(line, words.Integer());
+}
+
 void Spawn(Driver& driver, Words& words) {
     const std::string& path = words.Text();
     engine::InstantiateAt(path.starts_with("Prefab/") ? path : "Prefab/" + path, {words.Number(), 0, words.Number()});
@@ -102,6 +108,7 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.commands["tools"] = GiveTools;
     vocabulary.commands["stats"] = SetStats;
     vocabulary.values["held"] = Held;
+    vocabulary.commands["quest"] = RaiseQuest;
     vocabulary.commands["day"] = SetDay;
     vocabulary.commands["phase"] = SetPhase;
     vocabulary.commands["weather"] = SetWeather;

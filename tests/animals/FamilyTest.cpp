@@ -1,0 +1,112 @@
+#include "support/LevelTest.h"
+@FamilySave SefraFalsePlayer SefraManager SefraPlayer ToviPlayer PrefsUtil SqliteUtil PeoplePlayer HideTaskManager
+
+namespace {
+
+constexpr int kHomestead = 10;
+
+class FamilyTest : public LevelTest {
+protected:
+    void Arrive(std::string_view stored = "") {
+        Launch();
+        if (!stored.empty()) PrefsUtil::SetFamilyDateStr(stored, kHomestead);
+        EnterLevel(kHomestead);
+        Seconds(2.1f);
+    }
+
+    static SefraManager& Family() { return *SefraManager::instance; }
+    static SefraPlayer& Sefra() { return *SefraPlayer::instance; }
+    static ToviPlayer& Tovi() { return *ToviPlayer::instance; }
+    static PeoplePlayer& Father() { return *PeoplePlayer::instance; }
+};
+
+TEST(FamilySave, KeepsItsFormatAndRefusesBrokenTexts) {
+    const std::string text = "2|1|12.5,40.25,640.4,380.2|55.1,102.7,120.3,80.5";
+    EXPECT_EQ(FamilySave::Parse(text)->ToText(), text);
+    EXPECT_EQ(FamilySave::Parse(text + ",9|more"), FamilySave::Parse(text));
+    for (const char* broken : {"", "0|1|1,2,3,4", "0|1|1,2,3|1,2,3,4", "0|1|1,2,3,4|1,two,3,4", "0|1|nan,2,3,4|1,2,3,4"}) {
+        EXPECT_FALSE(FamilySave::Parse(broken)) << broken;
+    }
+}
+
+TEST_F(FamilyTest, ComesBackAsItWasSaved) {
+    for (const char* stored : {"0|1|5,-140,640,380|0,0,120,80", "0|0|5,-140,640,380|0,0,120,80", "1|0|5,-140,640,380|0,0,120,80", "2|1|5,-140,640,380|55,102,120,80"}) {
+        Arrive(stored);
+        FamilySave now = FamilySave::Parse(*Family().GetFamilySaveData()).value();
+        const FamilySave before = FamilySave::Parse(stored).value();
+        EXPECT_EQ(now.son, before.son) << stored;
+        EXPECT_EQ(now.sefraSits, before.sefraSits) << stored;
+        EXPECT_EQ(now.sefra, before.sefra) << stored;
+        EXPECT_NEAR(now.tovi.x, before.tovi.x, 0.5f) << stored;
+        EXPECT_EQ(now.tovi.water, before.tovi.water) << stored;
+    }
+}
+
+TEST_F(FamilyTest, AnEarlySaveLeavesTheStoredFamilyAlone) {
+    Launch();
+    PrefsUtil::SetFamilyDateStr("0|0|5,-140,64,38|0,0,12,8", kHomestead);
+    EnterLevel(kHomestead);
+    while (!Family().FamilyActive()) Frames();
+    Save();
+    EXPECT_EQ(PrefsUtil::GetFamilyDateStr(kHomestead), "0|0|5,-140,64,38|0,0,12,8");
+}
+
+TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
+    Arrive();
+    Family().HungBabyByFather();
+    Father().inDangerNum = 1;
+    Seconds(6);
+    EXPECT_TRUE(Sefra().hungTovi);
+    Family().HungBabyByFather();
+    EXPECT_FALSE(Father().hungTovi);
+    Seconds(36);
+    EXPECT_GT(Family().GetBrannocToSefraDistance(), 14);
+
+    // Only she takes steps, so that the scripted draw is hers.
+    Father().inDangerNum = 0;
+    engine::Random::Script({14});
+    for (int step = 0; step < 201 && !Family().loseTovi; ++step) Sefra().OnStep();
+    ASSERT_TRUE(Family().loseTovi);
+    EXPECT_FALSE(Sefra().hungTovi);
+    EXPECT_TRUE(Tovi().Owner().IsActive());
+
+    Family().HungBabyByFather();
+    EXPECT_FALSE(Family().loseTovi);
+}
+
+TEST_F(FamilyTest, TheySleepTogetherAndSheWaitsUntilAsked) {
+    Arrive();
+    Family().GoToSleep(Father().Position() + engine::Vec3(6, 0, 0), true);
+    Seconds(5);
+    EXPECT_TRUE(Tovi().inSleep);
+    EXPECT_FALSE(Sefra().hungTovi || Sefra().canMove);
+
+    Seconds(12);
+    EXPECT_TRUE(Sefra().isSit);
+    EXPECT_FALSE(Tovi().inSleep);
+    Family().LetSefraFollow();
+    EXPECT_TRUE(Sefra().hungTovi && Sefra().followBrannoc);
+}
+
+TEST_F(FamilyTest, TheDecoyEndsItsStageAtTheThirdHurt) {
+    Launch();
+    SqliteUtil::SaveMyHideTasks({{HideTask::Gouyu, 5}});
+    Arrive();
+    for (int hurt = 0; hurt < 3; ++hurt) {
+        ASSERT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu), 5);
+        SefraFalsePlayer::instance->ToBeHurt();
+        SefraFalsePlayer::instance->ToBeHurt();
+        Seconds(2.1f);
+    }
+    EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu), 6);
+    EXPECT_FALSE(SefraFalsePlayer::instance);
+}
+
+TEST_F(FamilyTest, CompassWordsSplitAtThirtyAndSixtyDegrees) {
+    EnterLevel();
+    GameData::lang = Language::English;
+    const std::pair<engine::Vec3, const char*> cases[] = {{{0, 0, 0}, "north"}, {{5, 0, 5}, "northeast"}, {{-4, 0, -6}, "southwest"}, {{-4, 0, 2}, "west"}, {{2, 0, -4}, "south"}};
+    for (const auto& [way, word] : cases) EXPECT_EQ(Family().GetSomeThingFangxiang(Father().Position() + way), word);
+}
+
+}  // namespace
