@@ -5,6 +5,7 @@
 #include "core/LangUtil.h"
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
+#include "engine/physics/Collider.h"
 #include "level/DayManager.h"
 #include "level/MapManager.h"
 #include "level/WeatherManager.h"
@@ -39,6 +40,18 @@ void PointAt(engine::Ref<engine::Widget> control, PointTipTime time = PointTipTi
 
 void PointAt(engine::Ref<engine::Object> control, PointTipTime time = PointTipTime::LittleTime) {
     if (control) PointAt(control->Get<engine::Widget>(), time);
+}
+
+void CloseBag() {
+    if (PeoplePlayer::instance->isLookWuping) HandWupingManager::instance->HideHandThingList();
+}
+
+/// Things offer their buttons when the player steps up to them, and only in their own step. This lets him arrive anew.
+void OfferWhatIsInReach() {
+    engine::CharacterController& body = *PeoplePlayer::instance->Get<engine::CharacterController>();
+    if (!body.IsEnabled()) return;
+    body.SetEnabled(false);
+    body.SetEnabled(true);
 }
 
 void PointAtBag() {
@@ -91,6 +104,7 @@ void TrainManager::FinishTheTask() {
     Stop(talk);
     Stop(tips);
     PointTipNewManager::instance->SetDisable();
+    BuildManager::instance->HideAllItems();
     SetTranPoints({});
     TrainTaskManager::instance->HideText();
     CountNextTask(trainStart + 1);
@@ -162,6 +176,7 @@ void TrainManager::SetTheScene() {
         case TrainStep::BuildFire: tips = Start(PointAtRecipe(BuildThing::Fire, kCampList)); break;
         case TrainStep::Cook: PointAtBag(); break;
         case TrainStep::MakeTrap: tips = Start(LeadToRecipe(BuildThing::SmallWaterTrap, kTrapList, 3)); break;
+        case TrainStep::TakeTorch: OfferWhatIsInReach(); break;
         case TrainStep::PlaceTrap:
             DayManager::instance->TrainSetNight();
             PointAtBag();
@@ -181,6 +196,7 @@ void TrainManager::EndRainAtDusk() {
 }
 
 engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pace) {
+    CloseBag();  // It covers the menu.
     co_await engine::Seconds(pace);
     PointAt(BuildManager::instance->MenuButton());
     co_await engine::Seconds(pace);
@@ -192,15 +208,19 @@ engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pa
 }
 
 engine::Sequence TrainManager::PointAtRecipe(BuildThing thing, int list) {
-    // A player who is ahead of the lesson is left alone.
-    if (BuildManager::instance->isOpen || PeoplePlayer::instance->moveDrop) co_return;
-    if (list == kCampList) {
-        BuildManager::instance->TrainShowBox1List();
-    } else {
-        BuildManager::instance->TrainShowBox3List();
+    const engine::Ref<BuildManager> menu = BuildManager::instance;
+    const auto isPlacing = [] { return PeoplePlayer::instance->moveDrop || PeoplePlayer::instance->HasPendingAction(); };
+
+    // The list makes way for the ghost, and comes back if the player calls the building off.
+    while (true) {
+        list == kCampList ? menu->TrainShowBox1List() : menu->TrainShowBox3List();
+        co_await engine::Seconds(0.5f);
+        if (!menu->isOpen) PointAt(menu->Card(thing), PointTipTime::AlwaysTime);
+        co_await engine::Until(isPlacing);
+        PointTipNewManager::instance->SetDisable();
+        menu->HideAllItems();
+        co_await engine::Until([&] { return !isPlacing(); });
     }
-    co_await engine::Seconds(0.5f);
-    PointAt(BuildManager::instance->Card(thing), PointTipTime::AlwaysTime);
 }
 
 void TrainManager::SleepToWakeUp() {
@@ -221,7 +241,7 @@ engine::Sequence TrainManager::PassTheNight() {
 
 engine::Sequence TrainManager::ShowTheMap() {
     co_await engine::Seconds(0.5f);
-    if (PeoplePlayer::instance->isLookWuping) HandWupingManager::instance->HideHandThingList();
+    CloseBag();
     PointAt(UIManager::instance->whereBtn);
     co_await engine::Seconds(2.5f);
     LookWhereManager::instance->OpenTip();

@@ -4,11 +4,13 @@
 
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
+#include "player/PeoplePlayer.h"
 
 namespace {
 
 constexpr float kEntranceSeconds = 0.6f;
 constexpr float kTitlePadding = 22;
+constexpr float kTitleX = 8, kTitleXBesideBag = 312;
 constexpr float kBackAlpha = 0.9f;
 constexpr float kPictureAlpha = 0.8f;
 // Per second.
@@ -26,6 +28,8 @@ void TrainTaskManager::Bind(engine::Fields& field) {
 }
 
 void TrainTaskManager::OnFrame() {
+    const float x = PeoplePlayer::instance->isLookWuping ? kTitleXBesideBag : kTitleX;
+    backRect->SetAnchoredPosition({x, backRect->AnchoredPosition().y});
     if (time > 0) AnimateTitle();
     if (isShowImage) FadeImages();
 }

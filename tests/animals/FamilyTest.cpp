@@ -1,5 +1,13 @@
 #include "support/LevelTest.h"
-@FamilySave SefraFalsePlayer SefraManager SefraPlayer ToviPlayer PrefsUtil SqliteUtil PeoplePlayer HideTaskManager
+#include "animals/family/FamilySave.h"
+#include "animals/family/SefraFalsePlayer.h"
+#include "animals/family/SefraManager.h"
+#include "animals/family/SefraPlayer.h"
+#include "animals/family/ToviPlayer.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/SqliteUtil.h"
+#include "player/PeoplePlayer.h"
+#include "quests/HideTaskManager.h"
 
 namespace {
 
@@ -9,7 +17,7 @@ class FamilyTest : public LevelTest {
 protected:
     void Arrive(std::string_view stored = "") {
         Launch();
-        if (!stored.empty()) PrefsUtil::SetFamilyDateStr(stored, kHomestead);
+        if (!stored.empty()) PrefsUtil::SetFamilyDateStr(kHomestead, stored);
         EnterLevel(kHomestead);
         Seconds(2.1f);
     }
@@ -44,7 +52,7 @@ TEST_F(FamilyTest, ComesBackAsItWasSaved) {
 
 TEST_F(FamilyTest, AnEarlySaveLeavesTheStoredFamilyAlone) {
     Launch();
-    PrefsUtil::SetFamilyDateStr("0|0|5,-140,64,38|0,0,12,8", kHomestead);
+    PrefsUtil::SetFamilyDateStr(kHomestead, "0|0|5,-140,64,38|0,0,12,8");
     EnterLevel(kHomestead);
     while (!Family().FamilyActive()) Frames();
     Save();

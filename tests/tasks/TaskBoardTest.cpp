@@ -46,7 +46,7 @@ TEST_F(TaskBoardTest, StaminaComesOnceAtCompletionAndGoldAtTheSave) {
            {.taskType = TaskType::EatFruit, .totalNum = 5},
            {.taskType = TaskType::EatCo3, .addGoldRadish = 24}});
     HealthManager::instance->myTiliNum = 100;
-    const int gold = PrefsUtil::GetGold();
+    const int gold = PrefsUtil::GetGoldLuoboNum();
 
     Board().CheckEatMeat(5);
     Board().CheckEatMeat(5);
@@ -54,12 +54,12 @@ TEST_F(TaskBoardTest, StaminaComesOnceAtCompletionAndGoldAtTheSave) {
     Board().CheckEatCo3(1);
     EXPECT_EQ(Board().tasks[0].currentNum, 2);
     EXPECT_EQ(HealthManager::instance->myTiliNum, 130);
-    EXPECT_EQ(PrefsUtil::GetGold(), gold);
+    EXPECT_EQ(PrefsUtil::GetGoldLuoboNum(), gold);
 
     Save();
     Save();
     Restart();
-    EXPECT_EQ(PrefsUtil::GetGold(), gold + 6) << "a reward above 23 is not paid";
+    EXPECT_EQ(PrefsUtil::GetGoldLuoboNum(), gold + 6) << "a reward above 23 is not paid";
     EXPECT_EQ(SqliteUtil::GetFinishTaskCount(), 2);
     ASSERT_EQ(Board().tasks.size(), 1);
     EXPECT_EQ(Board().tasks[0].currentNum, 1);

@@ -17,7 +17,7 @@ constexpr float kWadingPace = 0.5f;
 
 void Companion::Bind(engine::Fields& field) {
     field("anim", anim);
-    field.Optional("charater", charater);
+    if (!field.IsInspecting()) charater = Get<engine::CharacterController>();
     field("shadow", shadow);
     field("buttomLegs", buttomLegs);
     field("enterWaterFollower", enterWaterFollower);

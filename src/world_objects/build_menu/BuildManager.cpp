@@ -173,7 +173,7 @@ void BuildManager::ChooseList(int list) {
 }
 
 void BuildManager::HideAllItems() {
-    if (Training::IsOn()) return;
+    if (Training::IsOn()) return TrainShowList(0);
     openTag = 0;
     menuShowTime = 0;
     ShowOnlyList(0);
