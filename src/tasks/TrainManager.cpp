@@ -209,7 +209,9 @@ engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pa
 
 engine::Sequence TrainManager::PointAtRecipe(BuildThing thing, int list) {
     const engine::Ref<BuildManager> menu = BuildManager::instance;
-    const auto isPlacing = [] { return PeoplePlayer::instance->moveDrop || PeoplePlayer::instance->HasPendingAction(); };
+    const auto isPlacing = [] {
+        return PeoplePlayer::instance->moveDrop || PeoplePlayer::instance->HasPendingAction();
+    };
 
     // The list makes way for the ghost, and comes back if the player calls the building off.
     while (true) {

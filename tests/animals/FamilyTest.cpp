@@ -1,4 +1,3 @@
-#include "support/LevelTest.h"
 #include "animals/family/FamilySave.h"
 #include "animals/family/SefraFalsePlayer.h"
 #include "animals/family/SefraManager.h"
@@ -8,6 +7,7 @@
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
 #include "quests/HideTaskManager.h"
+#include "support/LevelTest.h"
 
 namespace {
 
@@ -32,13 +32,15 @@ TEST(FamilySave, KeepsItsFormatAndRefusesBrokenTexts) {
     const std::string text = "2|1|12.5,40.25,640.4,380.2|55.1,102.7,120.3,80.5";
     EXPECT_EQ(FamilySave::Parse(text)->ToText(), text);
     EXPECT_EQ(FamilySave::Parse(text + ",9|more"), FamilySave::Parse(text));
-    for (const char* broken : {"", "0|1|1,2,3,4", "0|1|1,2,3|1,2,3,4", "0|1|1,2,3,4|1,two,3,4", "0|1|nan,2,3,4|1,2,3,4"}) {
+    for (const char* broken :
+         {"", "0|1|1,2,3,4", "0|1|1,2,3|1,2,3,4", "0|1|1,2,3,4|1,two,3,4", "0|1|nan,2,3,4|1,2,3,4"}) {
         EXPECT_FALSE(FamilySave::Parse(broken)) << broken;
     }
 }
 
 TEST_F(FamilyTest, ComesBackAsItWasSaved) {
-    for (const char* stored : {"0|1|5,-140,640,380|0,0,120,80", "0|0|5,-140,640,380|0,0,120,80", "1|0|5,-140,640,380|0,0,120,80", "2|1|5,-140,640,380|55,102,120,80"}) {
+    for (const char* stored : {"0|1|5,-140,640,380|0,0,120,80", "0|0|5,-140,640,380|0,0,120,80",
+                               "1|0|5,-140,640,380|0,0,120,80", "2|1|5,-140,640,380|55,102,120,80"}) {
         Arrive(stored);
         FamilySave now = FamilySave::Parse(*Family().GetFamilySaveData()).value();
         const FamilySave before = FamilySave::Parse(stored).value();
@@ -113,7 +115,11 @@ TEST_F(FamilyTest, TheDecoyEndsItsStageAtTheThirdHurt) {
 TEST_F(FamilyTest, CompassWordsSplitAtThirtyAndSixtyDegrees) {
     EnterLevel();
     GameData::lang = Language::English;
-    const std::pair<engine::Vec3, const char*> cases[] = {{{0, 0, 0}, "north"}, {{5, 0, 5}, "northeast"}, {{-4, 0, -6}, "southwest"}, {{-4, 0, 2}, "west"}, {{2, 0, -4}, "south"}};
+    const std::pair<engine::Vec3, const char*> cases[] = {{{0, 0, 0}, "north"},
+                                                          {{5, 0, 5}, "northeast"},
+                                                          {{-4, 0, -6}, "southwest"},
+                                                          {{-4, 0, 2}, "west"},
+                                                          {{2, 0, -4}, "south"}};
     for (const auto& [way, word] : cases) EXPECT_EQ(Family().GetSomeThingFangxiang(Father().Position() + way), word);
 }
 

@@ -1,7 +1,7 @@
-#include "support/LevelTest.h"
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskUtil.h"
+#include "support/LevelTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "support/LevelTest.h"
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "player/vitals/HealthManager.h"
+#include "support/LevelTest.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskUtil.h"
 

@@ -27,8 +27,10 @@ TEST(TaskUtil, EveryLevelMakesSoundTasksThatAreNotOnTheBoard) {
             ASSERT_LE(task.addGoldRadish, 14);
             ASSERT_LE(!!task.addShiwu + !!task.addWater + !!task.addTili + !!task.addHealth, 2);
             if (task.weather != TaskParam::kAnyTime) {
-                const bool thrown = task.taskType >= TaskType::CatchThingByStone && task.taskType <= TaskType::CatchThingByGong;
-                ASSERT_TRUE(thrown || (task.taskType == TaskType::GetSomeThing && !Constants::needFire.contains(task.wp)));
+                const bool thrown =
+                    task.taskType >= TaskType::CatchThingByStone && task.taskType <= TaskType::CatchThingByGong;
+                ASSERT_TRUE(thrown ||
+                            (task.taskType == TaskType::GetSomeThing && !Constants::needFire.contains(task.wp)));
             }
 
             if (board.size() == 3) board.erase(board.begin());
@@ -52,7 +54,8 @@ TEST(TaskUtil, GoldCountsUncappedStarsAndTheRarityOfRain) {
     struct Case {
         int level, weather, stars, gold;
     };
-    for (const auto [level, weather, stars, gold] : {Case{1, 0, 2, 4}, {1, 1, 3, 8}, {1, 2, 3, 8}, {3, 2, 3, 10}, {6, 2, 3, 12}, {1, 1, 6, 14}, {2, 2, 7, 14}}) {
+    for (const auto [level, weather, stars, gold] :
+         {Case{1, 0, 2, 4}, {1, 1, 3, 8}, {1, 2, 3, 8}, {3, 2, 3, 10}, {6, 2, 3, 12}, {1, 1, 6, 14}, {2, 2, 7, 14}}) {
         GameData::gameLevel = level;
         TaskParam task{.weather = weather, .diff = stars};
         engine::Random::Script({6, 11, 7, 6});

@@ -1,0 +1,58 @@
+#include "level/DayManager.h"
+#include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
+#include "support/LevelTest.h"
+#include "tasks/TrainExitManager.h"
+#include "tasks/TrainManager.h"
+
+namespace {
+
+class TrainingTest : public LevelTest {
+protected:
+    /// Hurries through the steps, but lets the rain begin.
+    void SkipTo(int step) {
+        EnterLevel(0);
+        while (TrainManager::instance->trainStart < step) {
+            if (TrainManager::IsAt(TrainStep::PickStone)) Seconds(9);
+            TrainManager::instance->FinishTheTask();
+        }
+    }
+};
+
+TEST_F(TrainingTest, ABirdHitDuringTheTalkStillEndsTheRain) {
+    SkipTo(TrainStep::ShootBird);
+    ASSERT_TRUE(WeatherManager::instance->IsRaining());
+    TrainManager::Report(TrainStep::CatchFrog);
+    ASSERT_TRUE(TrainManager::IsAt(TrainStep::ShootBird));
+
+    TrainManager::Report(TrainStep::ShootBird);
+    EXPECT_FALSE(WeatherManager::instance->IsRaining());
+    EXPECT_EQ(DayManager::instance->currentType, DayPhase::Dusk);
+}
+
+TEST_F(TrainingTest, LyingDownTwiceSkipsNoStep) {
+    SkipTo(TrainStep::Sleep);
+    TrainManager::instance->SleepToWakeUp();
+    Seconds(1);
+    TrainManager::instance->SleepToWakeUp();
+    Seconds(16);
+    EXPECT_EQ(TrainManager::instance->trainStart, TrainStep::CheckTrap);
+}
+
+TEST_F(TrainingTest, TheWayToLevelOneOpensOnlyWithTheTrainingStored) {
+    const auto offersJungle = [] {
+        TrainExitManager::instance->OpenExit();
+        const bool offered = engine::Scenes::Find("ChallBtn")->IsActive();
+        TrainExitManager::instance->ResumeExit();
+        return offered;
+    };
+    SkipTo(TrainStep::Store);
+    EXPECT_FALSE(offersJungle());
+    EXPECT_NE(PrefsUtil::GetLevelStatus(0), PrefsUtil::kLevelPassed);
+
+    TrainManager::Report(TrainStep::Store);
+    EXPECT_TRUE(offersJungle());
+    EXPECT_EQ(PrefsUtil::GetLevelStatus(0), PrefsUtil::kLevelPassed);
+}
+
+}  // namespace
