@@ -1,12 +1,16 @@
+#include <fmt/format.h>
+
 #include "account/RankingUtil.h"
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/scene/Time.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskContants.h"
 #include "support/MenuTest.h"
+#include "ui/adverts/AddGoldLuoboManager.h"
 #include "ui/adverts/PolyAdsManager.h"
 
 namespace {
@@ -74,6 +78,33 @@ TEST_F(MenusTest, AndroidRefusesSomeoneElsesSaveFile) {
     Play({"scene ChoseLevel", "tap Training/Face", "until \"Error database...\"", "expect scene ChoseLevel"});
 }
 
+TEST_F(MenusTest, ALevelWithoutItsMapTakesNoGold) {
+    Launch();
+    if (engine::AssetFiles::Find("GameData/GameDataPlace12", ".txt")) GTEST_SKIP() << "The last level has its map";
+    PrefsUtil::SetStaticGoldLuoboNum(5000);
+    for (const int before : Constants::sceneNeedFinishMap.at(12)) PrefsUtil::SetLevelStatus(before, PrefsUtil::kLevelPassed);
+    Play({"scene ChoseLevel", "tap Level12/Face", "expect Level12:SceneItem.look == Buyable", "until \"not been mapped\"",
+          "expect hidden Level12/BuyBox"});
+}
+
+TEST_F(MenusTest, ACardSaysWhatALevelStillNeeds) {
+    Launch();
+    PrefsUtil::SetStaticGoldLuoboNum(9);
+    Play({"scene ChoseLevel", "tap Level1/Face", "until \"Please recharge\"", "expect hidden Level1/BuyBox"});
+
+    PrefsUtil::SetLevelStatus(0, PrefsUtil::kLevelStarted);
+    PlayJungle(3);
+    Play({"scene ChoseLevel", "tap Level1/Face", "until \"Must complete the main task\""});
+}
+
+TEST_F(MenusTest, TheStripStartsNearTheLastLevelPlayed) {
+    Launch();
+    for (const auto& [level, share] : {std::pair(4, "0"), {5, "0.65"}, {9, "1"}}) {
+        PrefsUtil::SetLastPlayLevel(level);
+        Play({"scene ChoseLevel", "wait 0.1", fmt::format("expect SelectManager.scrolled == {}", share)});
+    }
+}
+
 TEST_F(MenusTest, TheLevelPagePromotesOnlyWhatWasEarned) {
     Launch();
     const auto [first, second] = Constants::sceneHideTaskMap.at(1);
@@ -119,6 +150,16 @@ TEST_F(MenusTest, ListsFinishedTasksWithTheirDates) {
     SetClock(2024y / August / 31, 12h + 5min);
     SqliteUtil::SaveMyTasks({{.taskType = TaskType::GetSomeThing, .wp = Wuping::BigLeaf, .currentNum = 1}}, 1);
     Play({"scene ChoseLevel", "tap TaskBtn", "until \"2024-08-31\""});
+}
+
+TEST_F(MenusTest, EarnedCarrotsAreStoredBeforeTheyAreCounted) {
+    Launch();
+    Play({"level 1"});
+    AddGoldLuoboManager::instance->SetAddGoldShow(7);
+    engine::Time::SetScale(0);
+    Play({"expect gold == 17", "expect \"+7\"", "until AddGoldLuobo/NumText:Text.text == 17 within 4",
+          "until hidden AddGoldLuobo/Content within 3"});
+    engine::Time::SetScale(1);
 }
 
 TEST_F(MenusTest, AnAdvertEarnsOneTicketADay) {
