@@ -82,9 +82,10 @@ TEST_F(MenusTest, ALevelWithoutItsMapTakesNoGold) {
     Launch();
     if (engine::AssetFiles::Find("GameData/GameDataPlace12", ".txt")) GTEST_SKIP() << "The last level has its map";
     PrefsUtil::SetStaticGoldLuoboNum(5000);
-    for (const int before : Constants::sceneNeedFinishMap.at(12)) PrefsUtil::SetLevelStatus(before, PrefsUtil::kLevelPassed);
-    Play({"scene ChoseLevel", "tap Level12/Face", "expect Level12:SceneItem.look == Buyable", "until \"not been mapped\"",
-          "expect hidden Level12/BuyBox"});
+    for (const int before : Constants::sceneNeedFinishMap.at(12))
+        PrefsUtil::SetLevelStatus(before, PrefsUtil::kLevelPassed);
+    Play({"scene ChoseLevel", "tap Level12/Face", "expect Level12:SceneItem.look == Buyable",
+          "until \"not been mapped\"", "expect hidden Level12/BuyBox"});
 }
 
 TEST_F(MenusTest, ACardSaysWhatALevelStillNeeds) {
