@@ -113,11 +113,6 @@ void TrainManager::FinishTheTask() {
 void TrainManager::CountNextTask(int id) {
     trainStart = id;
     if (id == TrainStep::GetStick) TrainTaskManager::instance->HideTipImage();
-    // From here on the pause board leads to level 1, so it must be stored before the lines and not after them.
-    if (id == TrainStep::ShowMap) {
-        SqliteUtil::SaveTrainPlayOK();
-        SqliteUtil::CloseDb();
-    }
 
     if (TrainConstants::TaskIntroduce(id).empty()) {
         ShowTheTask();
@@ -184,7 +179,11 @@ void TrainManager::SetTheScene() {
         case TrainStep::Store:
             if (yingdiPoint) SetTranPoints({yingdiPoint});
             break;
-        case TrainStep::ShowMap: Start(ShowTheMap()); break;
+        case TrainStep::ShowMap:
+            SqliteUtil::SaveTrainPlayOK();
+            SqliteUtil::CloseDb();
+            Start(ShowTheMap());
+            break;
         case TrainStep::Farewell: PointAt(UIManager::instance->peopleStatusBtn, PointTipTime::AlwaysTime); break;
         default: break;
     }

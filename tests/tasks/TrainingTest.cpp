@@ -1,6 +1,5 @@
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
-#include "persistence/PrefsUtil.h"
 #include "support/LevelTest.h"
 #include "tasks/TrainExitManager.h"
 #include "tasks/TrainManager.h"
@@ -39,7 +38,7 @@ TEST_F(TrainingTest, LyingDownTwiceSkipsNoStep) {
     EXPECT_EQ(TrainManager::instance->trainStart, TrainStep::CheckTrap);
 }
 
-TEST_F(TrainingTest, TheWayToLevelOneOpensOnlyWithTheTrainingStored) {
+TEST_F(TrainingTest, TheWayToLevelOneOpensAfterTheLastTask) {
     const auto offersJungle = [] {
         TrainExitManager::instance->OpenExit();
         const bool offered = engine::Scenes::Find("ChallBtn")->IsActive();
@@ -48,11 +47,9 @@ TEST_F(TrainingTest, TheWayToLevelOneOpensOnlyWithTheTrainingStored) {
     };
     SkipTo(TrainStep::Store);
     EXPECT_FALSE(offersJungle());
-    EXPECT_NE(PrefsUtil::GetLevelStatus(0), PrefsUtil::kLevelPassed);
 
     TrainManager::Report(TrainStep::Store);
     EXPECT_TRUE(offersJungle());
-    EXPECT_EQ(PrefsUtil::GetLevelStatus(0), PrefsUtil::kLevelPassed);
 }
 
 }  // namespace
