@@ -25,6 +25,7 @@
 #include "world_objects/BaseWupi.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/fire/FireManager.h"
+#include "world_objects/gathering/BaseCaijiWupi.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ void PointAt(engine::Ref<engine::Widget> control, PointTipTime time = PointTipTi
 
 void PointAt(engine::Ref<engine::Object> control, PointTipTime time = PointTipTime::LittleTime) {
     if (control) PointAt(control->Get<engine::Widget>(), time);
+}
+
+/// A player who is ahead of the talk may have gathered it already.
+bool IsStillThere(engine::Ref<engine::Object> target) {
+    if (!target) return false;
+    const auto gatherable = target->Get<BaseCaijiWupi>();
+    return !gatherable || gatherable->isCanCaiji;
 }
 
 void CloseBag() {
@@ -256,7 +264,7 @@ void TrainManager::SetTranPoints(const Targets& targets) {
     hashTransMap.clear();
     for (size_t i = 0; i < trainPointOuts.size(); ++i) {
         const engine::Ref<engine::Object> marker = trainPointOuts[i];
-        const bool used = i < targets.size() && targets[i];
+        const bool used = i < targets.size() && IsStillThere(targets[i]);
         if (used) {
             hashTransMap.emplace(targets[i]->Id(), marker);
             marker->SetPosition(targets[i]->Position());
@@ -266,7 +274,7 @@ void TrainManager::SetTranPoints(const Targets& targets) {
 
     std::optional<engine::Vec3> aim;
     for (const auto& target : targets) {
-        if (target) aim = aim ? (*aim + target->Position()) / 2.f : target->Position();
+        if (IsStillThere(target)) aim = aim ? (*aim + target->Position()) / 2.f : target->Position();
     }
     if (aim) {
         arrowPoint->PointAt({aim->x, 0, aim->z});
