@@ -97,7 +97,7 @@ const Region& MapBuilder::RegionNamed(const Node& name) const {
 
 MapBuilder::Rule MapBuilder::ReadRule(const Node& node) const {
     node.AllowOnly({"put",   "scale",  "room",  "mirror", "mark",   "in",    "off",     "near",  "noise", "at",
-                    "discs", "radius", "along", "step",   "jitter", "count", "density", "clump", "birds", "perches"});
+                    "discs", "radius", "along", "step",   "jitter", "outset", "count", "density", "clump", "birds", "perches"});
     Rule rule{node};
     if (!node.Find("perches")) {
         const Node& put = node["put"];
@@ -144,8 +144,10 @@ void MapBuilder::PutOnDiscs(const Rule& rule, const Region& region) {
 
 void MapBuilder::PutAlong(const Rule& rule, const Region& region) {
     const Node* jitter = rule.node.Find("jitter");
+    const Node* outset = rule.node.Find("outset");
     for (const Shape& shape : region.shapes) {
         for (Point at : shape.Walk(rule.node["step"].AsFloat())) {
+            if (outset) at += shape.Outward(at) * outset->AsFloat();
             if (jitter) at = Around(at, {0, jitter->AsFloat()});
             if (Allows(rule, at)) Put(rule, at);
         }

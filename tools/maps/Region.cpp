@@ -84,6 +84,11 @@ float Shape::DistanceTo(Point point) const {
     return (inside ? -nearest : nearest) - radius;
 }
 
+Point Shape::Outward(Point point) const {
+    const auto slope = [&](Point step) { return DistanceTo(point + step) - DistanceTo(point - step); };
+    return engine::Normalized(Point(slope({kDetail, 0}), slope({0, kDetail})));
+}
+
 std::vector<Point> Shape::Walk(float step) const {
     std::vector<Point> steps{points.front()};
     float owed = step;

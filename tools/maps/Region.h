@@ -24,6 +24,8 @@ struct Shape {
 
     /// Negative inside.
     float DistanceTo(Point point) const;
+    /// The direction in which the distance grows.
+    Point Outward(Point point) const;
     /// Evenly spaced points along the path, or around the polygon.
     std::vector<Point> Walk(float step) const;
 };

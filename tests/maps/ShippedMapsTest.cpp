@@ -1,0 +1,254 @@
+#include <deque>
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "catalogue/BuildUtil.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/Tags.h"
+#include "engine/Basics.h"
+#include "engine/Errors.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/physics/Physics.h"
+#include "level/BasePlace.h"
+#include "level/PlaceConstants.h"
+#include "level/PlaceUtil.h"
+#include "maps/MapBuilder.h"
+#include "persistence/SqliteUtil.h"
+#include "support/TempFolder.h"
+#include "world_objects/gathering/BaseCaijiWupi.h"
+#include "world_objects/gathering/BaseFloorWupi.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kLastLevel = 12;
+constexpr float kCell = 0.5f;
+constexpr float kPlayerRadius = 0.21f;
+
+/// What the animal of a home, or its carcass, gives.
+const std::multimap<std::string_view, Wuping> kPrey = {
+    {"FrogHome", Wuping::FrogObject}, {"FishHome", Wuping::FishMeatFresh}, {"BirdHome", Wuping::BirdObject},
+    {"TuziHome", Wuping::TuziObj},    {"WolfHome", Wuping::WolfObj},       {"WolfHome", Wuping::DieWolf},
+    {"WolfHome", Wuping::Teeth},
+};
+
+/// What the game's code expects at a place.
+struct FixedPoint {
+    int level;
+    std::string_view name;
+    Vec3 at;
+};
+constexpr FixedPoint kFixedPoints[] = {
+    {1, "OldMan", {-43.25f, 0, 21.64f}},
+    {1, "shuitang1", {-146.27f, 0, -12.66f}},
+};
+
+struct Line {
+    float kind, scale;
+    Vec3 at;
+    std::string_view name;
+    engine::Ref<engine::Object> object;
+};
+
+std::vector<int> ShippedLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        if (engine::AssetFiles::Find(fmt::format("GameData/GameDataPlace{}", level), ".txt")) levels.push_back(level);
+    }
+    return levels;
+}
+
+bool Touches(Vec3 at, float radius, bool (*matches)(const engine::Collider&)) {
+    const auto near = engine::Physics::OverlapSphere({at.x, radius, at.z}, radius);
+    return std::ranges::any_of(near, [&](const auto& collider) { return matches(*collider); });
+}
+
+bool IsBlocked(Vec3 at) {
+    return Touches(at, kPlayerRadius, [](const engine::Collider& it) { return it.Blocks() && !it.HasTag(Tags::Player); });
+}
+
+bool IsWet(Vec3 at) {
+    return Touches(at, kPlayerRadius, [](const engine::Collider& it) { return it.HasTag(Tags::Water); });
+}
+
+/// The running level with all of its map standing at once, and the ground that the player can walk to.
+class ShippedMap : public testing::TestWithParam<int> {
+protected:
+    ShippedMap() {
+        GameData::gameLevel = GetParam();
+        GameData::testModel = true;
+        game.Engine().Advance(0);
+        for (const std::string& text : place->ListNewObjDatas()) {
+            if (!text.empty()) Stand(text);
+        }
+        Flood();
+    }
+
+    void Stand(const std::string& text) {
+        std::vector<float> n;
+        for (const std::string_view field : engine::Split(text, ",")) n.push_back(engine::ParseFloat(field).value());
+        const std::string_view path = *PlaceConstants::prefabMap.Find(n.at(0));
+        Line& line = lines.emplace_back(n[0], n[1], Vec3(n[2], n[3], n.at(4)), path.substr(path.rfind('/') + 1));
+        line.object = engine::InstantiateAt(path, line.at);
+        if (!PlaceConstants::birdBirth.contains(line.kind)) line.object->SetScale(std::abs(line.scale));
+    }
+
+    static std::pair<int, int> CellOf(Vec3 at) { return {std::lround(at.x / kCell), std::lround(at.z / kCell)}; }
+    static Vec3 PointOf(std::pair<int, int> cell) { return {cell.first * kCell, 0, cell.second * kCell}; }
+
+    void Flood() {
+        const MapExtent& map = Constants::sceneDituWHMap.at(GetParam());
+        const Zone bounds{map.left, map.right, map.bottom, map.top};
+        std::set<std::pair<int, int>> seen{CellOf(place->GetPeoplePos())};
+        for (std::deque open(seen.begin(), seen.end()); !open.empty(); open.pop_front()) {
+            const auto [x, z] = open.front();
+            if (IsBlocked(PointOf({x, z}))) continue;
+            ASSERT_TRUE(bounds.Contains(PointOf({x, z}))) << "the level is open near " << x * kCell << ", " << z * kCell;
+            walkable.emplace(x, z);
+            for (const std::pair next : {std::pair(x + 1, z), {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
+                if (seen.insert(next).second) open.push_back(next);
+            }
+        }
+    }
+
+    bool CanReach(Vec3 at) const {
+        constexpr int kArmsLength = 2;
+        const auto [x, z] = CellOf(at);
+        for (int dx = -kArmsLength; dx <= kArmsLength; ++dx) {
+            const auto first = walkable.lower_bound({x + dx, z - kArmsLength});
+            if (first != walkable.end() && *first <= std::pair(x + dx, z + kArmsLength)) return true;
+        }
+        return false;
+    }
+
+    bool CanReach(std::span<const Zone> zones) const {
+        return std::ranges::any_of(walkable, [&](auto cell) { return InAnyZone(zones, PointOf(cell)); });
+    }
+
+    /// What can be picked up or hunted where it stands.
+    std::set<Wuping> RawSources() const {
+        std::set<Wuping> items;
+        for (const Line& line : lines) {
+            if (!CanReach(line.at)) continue;
+            if (const auto plant = line.object->Get<BaseCaijiWupi>()) items.insert(plant->wupingName);
+            if (const auto thing = line.object->Get<BaseFloorWupi>()) items.insert(thing->wupingName);
+            for (auto [prey, end] = kPrey.equal_range(line.name); prey != end; ++prey) items.insert(prey->second);
+        }
+        if (items.contains(Wuping::Dabian)) items.insert(Wuping::Quchong);
+        return items;
+    }
+
+    /// Adds what can be made of the items. Chests and fishing are luck, and do not count.
+    void Work(std::set<Wuping>& items, std::set<BuildThing>& builds) const {
+        for (const Wuping item : std::set(items)) {
+            for (const auto* table : {&Constants::cookMap, &Constants::boxMap}) {
+                if (const Wuping* result = table->Find(item)) items.insert(*result);
+            }
+            if (const ButcherYield* yield = Constants::needKill.Find(item)) {
+                for (const auto& [part, count] : *yield) items.insert(part);
+            }
+            if (Constants::sharpBoneGetPro.contains(item)) items.insert(Wuping::SharpBone);
+        }
+        for (const int id : place->ListObjCanBuild()) {
+            const BuildEnity recipe = BuildUtil::GetBuildEnity(id).value();
+            if (!std::ranges::all_of(recipe.needCailiao, [&](auto& need) { return items.contains(need.first); })) continue;
+            builds.insert(recipe.buildThing);
+            if (const Wuping* result = Constants::stayBuildMap.Find(recipe.buildThing)) items.insert(*result);
+        }
+        for (const auto& [trap, catches] : place->ListTrap2Wuping()) {
+            if (builds.contains(trap) && CanReach(place->ListTrapZone().at(trap))) items.insert(catches.begin(), catches.end());
+        }
+    }
+
+    void ExpectEverythingCanBeHad() const {
+        std::set<Wuping> items = RawSources();
+        for (const Wuping item : place->ListCouldFindWupings()) {
+            const auto& kinds = PlaceConstants::couldFindWuping.at(item);
+            const auto yields = [&](const Line& line) { return std::ranges::count(kinds, line.kind) > 0; };
+            EXPECT_TRUE(items.contains(item) && std::ranges::any_of(lines, yields)) << engine::NameOf(item);
+        }
+        std::set<BuildThing> builds;
+        for (size_t known = 0; known != items.size() + builds.size();) {
+            known = items.size() + builds.size();
+            Work(items, builds);
+        }
+        for (const auto* pool : {&place->ListTaskCanGet(), &place->ListTaskCanCook(), &place->ListTaskCanEat(),
+                                 &place->ListTaskCanToolStoneCatch(), &place->ListTaskCanToolZhuchaCatch(),
+                                 &place->ListTaskCanToolBaozhuCatch(), &place->ListTaskCanToolGongCatch(),
+                                 &place->ListTaskCanToolTrapCatch(), &place->ListTaskCanFight()}) {
+            for (const auto& [item, targets] : *pool) EXPECT_TRUE(items.contains(item)) << engine::NameOf(item);
+        }
+        for (const int id : place->ListObjCanBuild()) {
+            const BuildThing thing = BuildUtil::GetBuildEnity(id)->buildThing;
+            EXPECT_TRUE(builds.contains(thing)) << "materials are missing for " << engine::NameOf(thing);
+        }
+        for (const TaskParam& task : SqliteUtil::ListMyTasks(GetParam())) {
+            EXPECT_TRUE(task.taskType == TaskType::BuildSomeThing ? builds.contains(task.bt) : items.contains(task.wp));
+        }
+    }
+
+    void ExpectSoundLines() const {
+        std::set<std::tuple<float, float, float>> places;
+        for (const Line& line : lines) {
+            const std::string where = fmt::format("{} at {}, {}", line.name, line.at.x, line.at.z);
+            const bool isBird = PlaceConstants::birdBirth.contains(line.kind);
+            EXPECT_TRUE(isBird || places.emplace(line.kind, line.at.x, line.at.z).second) << "twice: " << where;
+            EXPECT_TRUE(!isBird || place->ListBirdPoints().contains(line.scale)) << "no path: " << where;
+            EXPECT_TRUE(!PlaceConstants::flushMap.contains(line.kind) || CanReach(line.at)) << "out of reach: " << where;
+            EXPECT_TRUE(!PlaceConstants::nituThings.contains(line.kind) || line.scale == std::round(line.scale)) << where;
+            EXPECT_TRUE(line.name != "FishHome" || IsWet(line.at)) << "dry: " << where;
+            EXPECT_TRUE(line.name != "GoOutObj" || !CanReach(line.at)) << "inside the walls: " << where;
+        }
+    }
+
+    bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches) const {
+        return std::ranges::any_of(lines, [&](const Line& line) {
+            return matches(line) && engine::Distance(line.at, at) < 1 && CanReach(at);
+        });
+    }
+
+    void ExpectFixedPoints() const {
+        for (const FixedPoint& point : kFixedPoints) {
+            const auto isIt = [&](const Line& line) { return line.name == point.name; };
+            EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt)) << point.name;
+        }
+        for (const auto& [animal, zones] : place->ListAnimalZone()) {
+            const auto isHome = [animal](const Line& line) {
+                return kPrey.contains(line.name) && kPrey.find(line.name)->second == animal;
+            };
+            for (const Zone& zone : zones) {
+                EXPECT_TRUE(Stands({(zone.minX + zone.maxX) / 2, 0, (zone.minZ + zone.maxZ) / 2}, isHome)) << zone.minX;
+            }
+        }
+    }
+
+    TempFolder data;
+    Application game{{.dataFolder = data.Path(), .firstScene = "GamePlayNew"}};
+    std::unique_ptr<BasePlace> place = PlaceUtil::LoadPlaceData(GetParam());
+    std::vector<Line> lines;
+    std::set<std::pair<int, int>> walkable;
+};
+
+TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
+    EXPECT_FALSE(IsBlocked(place->GetPeoplePos()) || IsWet(place->GetPeoplePos()));
+    ExpectSoundLines();
+    ExpectEverythingCanBeHad();
+    ExpectFixedPoints();
+    EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, ShippedMap, testing::ValuesIn(ShippedLevels()), testing::PrintToStringParamName());
+
+TEST(MapBuilder, TheShippedJungleIsWhatItsDescriptionGives) {
+    engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
+    const MapBuilder map(engine::Node::Load("Jungle"));
+    EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read("GameData/GameDataPlace1"));
+    EXPECT_TRUE(map.BirdPathText() == engine::AssetFiles::Read("GameData/BirdPathsPlace1"));
+}
+
+}  // namespace
