@@ -34,7 +34,7 @@ constexpr float kPlayerRadius = 0.21f;
 const std::multimap<std::string_view, Wuping> kPrey = {
     {"FrogHome", Wuping::FrogObject}, {"FishHome", Wuping::FishMeatFresh}, {"BirdHome", Wuping::BirdObject},
     {"TuziHome", Wuping::TuziObj},    {"WolfHome", Wuping::WolfObj},       {"WolfHome", Wuping::DieWolf},
-    {"WolfHome", Wuping::Teeth},
+    {"WolfHome", Wuping::Teeth},      {"FrogHome", Wuping::FrogMeatFresh},
 };
 
 /// What the game's code expects at a place.
@@ -69,7 +69,8 @@ bool Touches(Vec3 at, float radius, bool (*matches)(const engine::Collider&)) {
 }
 
 bool IsBlocked(Vec3 at) {
-    return Touches(at, kPlayerRadius, [](const engine::Collider& it) { return it.Blocks() && !it.HasTag(Tags::Player); });
+    return Touches(at, kPlayerRadius,
+                   [](const engine::Collider& it) { return it.Blocks() && !it.HasTag(Tags::Player); });
 }
 
 bool IsWet(Vec3 at) {
@@ -108,9 +109,10 @@ protected:
         for (std::deque open(seen.begin(), seen.end()); !open.empty(); open.pop_front()) {
             const auto [x, z] = open.front();
             if (IsBlocked(PointOf({x, z}))) continue;
-            ASSERT_TRUE(bounds.Contains(PointOf({x, z}))) << "the level is open near " << x * kCell << ", " << z * kCell;
+            ASSERT_TRUE(bounds.Contains(PointOf({x, z})))
+                << "the level is open near " << x * kCell << ", " << z * kCell;
             walkable.emplace(x, z);
-            for (const std::pair next : {std::pair(x + 1, z), {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
+            for (const auto& next : {std::pair(x + 1, z), {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
                 if (seen.insert(next).second) open.push_back(next);
             }
         }
@@ -156,12 +158,15 @@ protected:
         }
         for (const int id : place->ListObjCanBuild()) {
             const BuildEnity recipe = BuildUtil::GetBuildEnity(id).value();
-            if (!std::ranges::all_of(recipe.needCailiao, [&](auto& need) { return items.contains(need.first); })) continue;
+            if (!std::ranges::all_of(recipe.needCailiao, [&](auto& need) { return items.contains(need.first); }))
+                continue;
             builds.insert(recipe.buildThing);
+            if (recipe.buildThing == BuildThing::ShuLine) items.insert(Wuping::ShuLine);
             if (const Wuping* result = Constants::stayBuildMap.Find(recipe.buildThing)) items.insert(*result);
         }
         for (const auto& [trap, catches] : place->ListTrap2Wuping()) {
-            if (builds.contains(trap) && CanReach(place->ListTrapZone().at(trap))) items.insert(catches.begin(), catches.end());
+            if (builds.contains(trap) && CanReach(place->ListTrapZone().at(trap)))
+                items.insert(catches.begin(), catches.end());
         }
     }
 
@@ -199,8 +204,10 @@ protected:
             const bool isBird = PlaceConstants::birdBirth.contains(line.kind);
             EXPECT_TRUE(isBird || places.emplace(line.kind, line.at.x, line.at.z).second) << "twice: " << where;
             EXPECT_TRUE(!isBird || place->ListBirdPoints().contains(line.scale)) << "no path: " << where;
-            EXPECT_TRUE(!PlaceConstants::flushMap.contains(line.kind) || CanReach(line.at)) << "out of reach: " << where;
-            EXPECT_TRUE(!PlaceConstants::nituThings.contains(line.kind) || line.scale == std::round(line.scale)) << where;
+            EXPECT_TRUE(!PlaceConstants::flushMap.contains(line.kind) || CanReach(line.at))
+                << "out of reach: " << where;
+            EXPECT_TRUE(!PlaceConstants::nituThings.contains(line.kind) || line.scale == std::round(line.scale))
+                << where;
             EXPECT_TRUE(line.name != "FishHome" || IsWet(line.at)) << "dry: " << where;
             EXPECT_TRUE(line.name != "GoOutObj" || !CanReach(line.at)) << "inside the walls: " << where;
         }

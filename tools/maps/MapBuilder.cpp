@@ -96,8 +96,9 @@ const Region& MapBuilder::RegionNamed(const Node& name) const {
 }
 
 MapBuilder::Rule MapBuilder::ReadRule(const Node& node) const {
-    node.AllowOnly({"put",   "scale",  "room",  "mirror", "mark",   "in",    "off",     "near",  "noise", "at",
-                    "discs", "radius", "along", "step",   "jitter", "outset", "count", "density", "clump", "birds", "perches"});
+    node.AllowOnly({"put",    "scale",  "room",  "mirror",  "mark",   "in",    "off",
+                    "near",   "noise",  "at",    "discs",   "radius", "along", "step",
+                    "jitter", "outset", "count", "density", "clump",  "birds", "perches"});
     Rule rule{node};
     if (!node.Find("perches")) {
         const Node& put = node["put"];
