@@ -34,6 +34,14 @@ void Until(Driver& driver, Words& words) {
     if (!driver.WaitUntil(holds, seconds)) throw Failure(WithFinding(fmt::format("not so within {} s", seconds), seen));
 }
 
+void If(Driver& driver, Words& words) {
+    std::string seen;
+    const bool holds = Vocabulary::Get().Holds(words, seen);
+    if (!words.Accept("then") || words.AtEnd()) throw Failure("say 'then' and a command");
+    const Line command{.words = words.Rest()};
+    if (holds) driver.Run(command);
+}
+
 void Print(Driver&, Words& words) {
     while (!words.AtEnd()) {
         const Word& word = words.Peek();
@@ -79,6 +87,7 @@ void AddCheckingCommands(Vocabulary& vocabulary) {
         {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Number()); }},
         {"expect", Expect},
         {"until", Until},
+        {"if", If},
         {"print", Print},
         {"dump", [](Driver&, Words&) { fmt::print("{}", View::Describe()); }},
         {"tree", Tree},

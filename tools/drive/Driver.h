@@ -74,6 +74,7 @@ public:
 
     /// A relative name goes into the screenshot folder. Returns the file.
     std::filesystem::path Screenshot(const std::filesystem::path& name);
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     engine::Engine& GetEngine();
     /// Seeded, and apart from the game's own random sources.
     std::mt19937_64& Dice() { return dice; }

@@ -112,6 +112,10 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.commands["day"] = SetDay;
     vocabulary.commands["phase"] = SetPhase;
     vocabulary.commands["weather"] = SetWeather;
+    vocabulary.values["day"] = [](Words&) { return std::to_string(HealthManager::instance->dayNum); };
+    vocabulary.values["phase"] = [](Words&) { return std::string(engine::NameOf(DayManager::instance->currentType)); };
+    vocabulary.conditions["raining"] = [](Words&) { return WeatherManager::instance->IsRaining(); };
+    vocabulary.conditions["playing"] = [](Words&) { return PlaceManager::instance && !GameBeforeEnity::IsDown(); };
     vocabulary.values["level"] = [](Words&) { return std::to_string(GameData::gameLevel); };
 }
 

@@ -1,8 +1,15 @@
+#include <set>
+
+#include <fmt/format.h>
+
 #include "drive/Driver.h"
 #include "drive/View.h"
 #include "drive/Vocabulary.h"
+#include "drive/Walking.h"
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Element.h"
+#include "player/PeoplePlayer.h"
 
 namespace drive {
 namespace {
@@ -16,10 +23,38 @@ constexpr Key kWalkingKeys[] = {Key::W, Key::A, Key::S, Key::D};
 constexpr Key kOtherKeys[] = {Key::Escape, Key::Enter, Key::Tab, Key::Backspace};
 constexpr const char* kTypedTexts[] = {"a", "007", "荒野", "<b>'\",;|%{}", " "};
 
+using Names = std::set<std::string>;
+
+/// Fails a game that no input gets going again.
+class Watchdog {
+public:
+    void Check() {
+        const auto player = PeoplePlayer::instance;
+        const bool inLevel = player && !player->ifHomeIndex;
+        Expect("no button could be reached", !View::ReachableButtons().empty());
+        Expect("time stood still", engine::Time::Scale() > 0);
+        Expect("the player was busy", !inLevel || IsIdle());
+        Expect("the player did not move", !inLevel || std::exchange(lastPlace, Here()) != Here());
+    }
+
+private:
+    static constexpr double kPatienceSeconds = 180;
+
+    void Expect(const std::string& complaint, bool isWell) {
+        const double now = engine::Time::RealNow();
+        double& lastWell = lastWellByComplaint.try_emplace(complaint, now).first->second;
+        if (isWell) lastWell = now;
+        if (now - lastWell > kPatienceSeconds) throw Failure(fmt::format("{} for {} s", complaint, kPatienceSeconds));
+    }
+
+    std::map<std::string, double> lastWellByComplaint;
+    Vec2 lastPlace{0};
+};
+
 /// Plays without sense or pity, to find what breaks.
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : driver(driver) {}
+    Monkey(Driver& driver, Names shunned) : driver(driver), shunned(std::move(shunned)) {}
 
     void Act() {
         struct Habit {
@@ -45,14 +80,25 @@ private:
         return buttons.empty() ? Anywhere() : OneOf(buttons);
     }
 
-    void TapButton() { driver.Tap(SomeButton()); }
-    void TapAnywhere() { driver.Tap(Anywhere()); }
+    bool IsShunned(Vec2 point) const {
+        const engine::Ref<engine::Object> control = engine::Element::At(point);
+        return control && shunned.contains(control->name);
+    }
+
+    void Tap(Vec2 point) {
+        if (!IsShunned(point)) driver.Tap(point);
+    }
+
+    void TapButton() { Tap(SomeButton()); }
+    void TapAnywhere() { Tap(Anywhere()); }
     void Type() { driver.Send({.type = engine::InputEvent::Type::Text, .text = OneOf(kTypedTexts)}); }
 
     /// With a second finger tapping meanwhile.
     void Drag() {
+        const Vec2 start = SomeButton();
+        if (IsShunned(start)) return;
         const int pointer = driver.FreePointer();
-        driver.Press(SomeButton(), pointer);
+        driver.Press(start, pointer);
         const Vec2 destination = Anywhere();
         driver.MoveTo(destination, UpTo(kLongestPause), pointer);
         TapButton();
@@ -73,15 +119,23 @@ private:
     }
 
     Driver& driver;
+    Names shunned;
 };
+
+void RunMonkey(Driver& driver, Words& words) {
+    const double end = engine::Time::RealNow() + words.Number();
+    Names shunned;
+    if (words.Accept("avoiding")) {
+        while (!words.AtEnd()) shunned.insert(words.Text());
+    }
+    Monkey monkey(driver, std::move(shunned));
+    for (Watchdog watchdog; engine::Time::RealNow() < end; watchdog.Check()) monkey.Act();
+}
 
 }  // namespace
 
 void AddMonkeyCommand(Vocabulary& vocabulary) {
-    vocabulary.commands["monkey"] = [](Driver& driver, Words& words) {
-        const double end = engine::Time::RealNow() + words.Number();
-        for (Monkey monkey(driver); engine::Time::RealNow() < end;) monkey.Act();
-    };
+    vocabulary.commands["monkey"] = RunMonkey;
 }
 
 }  // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/Script.h"
 
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -111,6 +112,11 @@ int Words::Integer() {
     const std::string& text = Text();
     if (const std::optional<int> number = engine::ParseInt(text)) return *number;
     throw Failure("'" + text + "' is not a whole number");
+}
+
+std::vector<Word> Words::Rest() {
+    const std::span<const Word> taken = std::exchange(rest, {});
+    return {taken.begin(), taken.end()};
 }
 
 void Words::ExpectEnd() const {

@@ -33,6 +33,8 @@ public:
     const std::string& Text() { return Next().text; }
     float Number();
     int Integer();
+    /// Takes all that is left.
+    std::vector<Word> Rest();
     void ExpectEnd() const;
 
 private:

@@ -238,6 +238,13 @@ Aim AimAt(const Word& target) {
     return {.obstacle = obstacle.empty() ? target.text + " is hidden or outside the view" : obstacle};
 }
 
+Aim AimAtButtonOf(const Object& thing, std::string_view name) {
+    for (const Ref<Collider>& button : thing.GetAllInChildren<Collider>()) {
+        if (button->Owner().name == name && IsWorldButton(button)) return AimAtCollider(*button);
+    }
+    return {.obstacle = fmt::format("{} shows no {}", thing.Path(), name)};
+}
+
 std::vector<Vec2> ReachableButtons() {
     std::vector<Vec2> points;
     for (const Element& element : VisibleElements()) {

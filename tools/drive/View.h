@@ -13,6 +13,16 @@ namespace drive::View {
 using Objects = std::vector<engine::Ref<engine::Object>>;
 
 Objects AllObjects();
+/// The components of this type on active objects.
+template <class T>
+std::vector<engine::Ref<T>> AllActive() {
+    std::vector<engine::Ref<T>> found;
+    for (const engine::Ref<engine::Object>& object : AllObjects()) {
+        if (const engine::Ref<T> component = object->Get<T>(); component && object->IsActive())
+            found.push_back(component);
+    }
+    return found;
+}
 /// Active or not. "A/B" is a B somewhere below an A, and "B[2]" the second active B in the order of the scene.
 Objects Named(std::string_view path);
 bool IsVisible(std::string_view path);
@@ -30,6 +40,8 @@ struct Aim {
 /// At an object by its path or, when the word is quoted, by its text. Of several it takes the one nearest to the
 /// middle of the view that is not covered, and scrolls it into sight.
 Aim AimAt(const Word& target);
+/// At the in-world button of that name that belongs to this very thing.
+Aim AimAtButtonOf(const engine::Object& thing, std::string_view name);
 /// A point on every control and in-world button that a press would reach now.
 std::vector<engine::Vec2> ReachableButtons();
 

@@ -84,6 +84,8 @@ const Vocabulary& Vocabulary::Get() {
         AddMonkeyCommand(vocabulary);
         AddGameCommands(vocabulary);
         AddWalkingCommands(vocabulary);
+        AddErrandCommands(vocabulary);
+        AddMemoryCommands(vocabulary);
         return vocabulary;
     }();
     return whole;

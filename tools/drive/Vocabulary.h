@@ -38,6 +38,8 @@ void AddCheckingCommands(Vocabulary& vocabulary);
 void AddMonkeyCommand(Vocabulary& vocabulary);
 void AddGameCommands(Vocabulary& vocabulary);
 void AddWalkingCommands(Vocabulary& vocabulary);
+void AddErrandCommands(Vocabulary& vocabulary);
+void AddMemoryCommands(Vocabulary& vocabulary);
 
 /// The next word as a value of a NAMED_ENUM.
 template <engine::NamedEnum E>

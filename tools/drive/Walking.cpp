@@ -1,4 +1,4 @@
-// The words that move the player: `place` and `walk`.
+#include "drive/Walking.h"
 
 #include <algorithm>
 #include <numbers>
@@ -24,11 +24,12 @@ using engine::Vec2;
 constexpr float kCell = 0.4f;
 constexpr float kClearance = 0.3f;  ///< A little more than the player's radius.
 constexpr size_t kMostCells = 12000;
-constexpr float kAtPoint = 0.1f;
 constexpr float kAtObject = 0.6f;
 constexpr float kStickTilt = 40;
 constexpr float kStuckSeconds = 5;
 constexpr float kLongestDetour = 30;  ///< Seconds of walking without coming nearer.
+
+}  // namespace
 
 Vec2 OnGround(engine::Vec3 point) {
     return {point.x, point.z};
@@ -43,12 +44,20 @@ Vec2 Here() {
     return OnGround(Player().Position());
 }
 
+bool IsIdle() {
+    const PeoplePlayer& player = Player();
+    return player.canMove && !player.HasPendingAction() && !player.readyShoot && !player.isTalking &&
+           !player.isLookBaoxiang && !player.ifSleeping() && !player.ifDrinking();
+}
+
 bool IsFree(Vec2 point) {
     constexpr float kWaistHeight = 0.5f;
     return std::ranges::none_of(
         engine::Physics::OverlapSphere({point.x, kWaistHeight, point.y}, kClearance),
         [](const auto& collider) { return collider->Blocks() && !collider->Owner().IsInside(Player().Owner()); });
 }
+
+namespace {
 
 /// How near to a thing the player can expect to come, given its own bulk.
 float ReachAround(Vec2 center) {
@@ -101,8 +110,9 @@ std::vector<Vec2> FindWay(Vec2 start, Vec2 goal, float reach) {
     return way;
 }
 
-/// Holds the stick until the player is within `reach` of the goal, which may move. Plans anew every second, because
-/// the world streams in on the way.
+}  // namespace
+
+// Plans anew every second, because the world streams in on the way.
 void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
     const auto stick = MoveControl::instance;
     const auto usable = [&] { return stick && stick->IsRunning() && Player().canMove; };
@@ -133,6 +143,19 @@ void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
     driver.Frame();
 }
 
+void WalkTo(Driver& driver, Vec2 point, float reach) {
+    Steer(
+        driver, [=] { return point; }, reach);
+}
+
+void WalkTo(Driver& driver, engine::Ref<engine::Object> object) {
+    Vec2 lastPlace = OnGround(object->Position());
+    const auto place = [&] { return object ? lastPlace = OnGround(object->Position()) : lastPlace; };
+    Steer(driver, place, ReachAround(lastPlace) + kAtPoint);
+}
+
+namespace {
+
 engine::Ref<engine::Object> Nearest(const std::string& name) {
     View::Objects found = View::Named(name);
     std::erase_if(found, [](const auto& object) { return !object->IsActive(); });
@@ -143,15 +166,8 @@ engine::Ref<engine::Object> Nearest(const std::string& name) {
 
 void Walk(Driver& driver, Words& words) {
     words.Accept("to");
-    if (words.NextIsNumber()) {
-        const Vec2 point{words.Number(), words.Number()};
-        return Steer(
-            driver, [=] { return point; }, kAtPoint);
-    }
-    const auto object = Nearest(words.Text());
-    Vec2 lastPlace = OnGround(object->Position());
-    const auto place = [&] { return object ? lastPlace = OnGround(object->Position()) : lastPlace; };
-    Steer(driver, place, ReachAround(lastPlace) + kAtPoint);
+    if (words.NextIsNumber()) return WalkTo(driver, Vec2{words.Number(), words.Number()});
+    WalkTo(driver, Nearest(words.Text()));
 }
 
 void Place(Driver& driver, Words& words) {

@@ -74,7 +74,7 @@ void MoveControl::SetDown(bool down) {
 }
 
 void MoveControl::OnStep() {
-    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) return;
+    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) return MoveKnob({0, 0});
     if (peoplePlayer->isLookWuping) return StopWalking();
     if (isDown && !peoplePlayer->isLookBaoxiang) return Steer(lastPressPointer);
 
@@ -93,6 +93,7 @@ void MoveControl::Steer(engine::Vec2 movePos) {
 
 void MoveControl::StopWalking() {
     PeoplePlayer& player = *peoplePlayer;
+    MoveKnob({0, 0});
     // A timed action walks the player to its place by the same input.
     if (player.HasPendingAction()) return;
     if (player.preMoveX != 0 || player.preMoveY != 0) {
@@ -100,7 +101,6 @@ void MoveControl::StopWalking() {
         player.preMoveX = player.preMoveY = 0;
         MapManager::instance->SetMyPosIconRotation(player.faceRight ? 1 : -1, 0);
     }
-    MoveKnob({0, 0});
 }
 
 void MoveControl::MoveKnob(engine::Vec2 direction) {

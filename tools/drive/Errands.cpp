@@ -1,0 +1,227 @@
+// The words for a player's errands. They look around as he would and use only the stick and taps, so a script that is
+// made of them holds on any map and with any luck.
+
+#include <numbers>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "animals/BaseAI.h"
+#include "core/Constants.h"
+#include "drive/Driver.h"
+#include "drive/View.h"
+#include "drive/Vocabulary.h"
+#include "drive/Walking.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+#include "level/water/WaterArea.h"
+#include "player/PeopleActionTail.h"
+#include "player/PeoplePlayer.h"
+#include "player/controls/OnShootStayPressed.h"
+#include "player/inventory/HandWupingManager.h"
+#include "player/tools/CountedTools.h"
+#include "player/tools/ToolManager.h"
+#include "player/vitals/HealthManager.h"
+#include "world_objects/gathering/BaseCaijiWupi.h"
+#include "world_objects/gathering/BaseFloorWupi.h"
+#include "world_objects/gathering/BaseThrowWupi.h"
+
+namespace drive {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+
+constexpr int kMostTries = 40;
+constexpr float kButtonSeconds = 0.3f;
+constexpr float kLongestChore = 30;
+constexpr float kPileRadius = 4.5f;
+constexpr float kThrowingDistance = 2.5f;
+constexpr float kAimSeconds = 0.4f;
+
+float DistanceTo(const engine::Component& thing, Vec2 point) {
+    return glm::distance(OnGround(thing.Position()), point);
+}
+
+/// None when nothing that is streamed in suits.
+template <class T>
+Ref<T> Nearest(const auto& suits) {
+    std::vector<Ref<T>> things = View::AllActive<T>();
+    std::erase_if(things, [&](const Ref<T>& thing) { return !suits(*thing); });
+    if (things.empty()) return {};
+    return std::ranges::min(things, {}, [](const Ref<T>& thing) { return DistanceTo(*thing, Here()); });
+}
+
+void AwaitIdle(Driver& driver) {
+    if (!driver.WaitUntil(IsIdle, kLongestChore)) throw Failure("the player stays busy");
+}
+
+/// Goes to a thing, taps its button and lets the work end. False if the button is not offered, or is covered.
+bool Use(Driver& driver, engine::Object& thing, std::string_view button) {
+    WalkTo(driver, thing);
+    driver.Wait(kButtonSeconds);
+    const std::optional<Vec2> point = View::AimAtButtonOf(thing, button).point;
+    if (!point) return false;
+    driver.Tap(*point);
+    AwaitIdle(driver);
+    return true;
+}
+
+/// Uses one suitable thing after another, the nearest first and each once, until the errand is done.
+template <class T>
+void UseUntil(Driver& driver, std::string_view button, const auto& suits, const auto& isDone) {
+    std::set<std::pair<float, float>> tried;
+    const auto placeOf = [](const T& thing) { return std::pair(thing.Position().x, thing.Position().z); };
+    while (!isDone()) {
+        const Ref<T> thing = Nearest<T>([&](const T& one) { return suits(one) && !tried.contains(placeOf(one)); });
+        if (!thing || tried.size() == kMostTries) throw Failure(fmt::format("gave up after {} tries", tried.size()));
+        tried.insert(placeOf(*thing));
+        Use(driver, thing->Owner(), button);
+    }
+}
+
+void Gather(Driver& driver, Words& words) {
+    const Wuping kind = ReadEnum<Wuping>(words);
+    const int wanted = words.Integer();
+    UseUntil<BaseCaijiWupi>(
+        driver, "CaijiBtn", [=](const BaseCaijiWupi& plant) { return plant.wupingName == kind && plant.isCanCaiji; },
+        [=] { return HandWupingManager::instance->GetHandThingNum(kind) >= wanted; });
+}
+
+/// Drags the ghost in widening rings until all its cells are green.
+void FitGhost(Driver& driver) {
+    constexpr int kRings = 6, kDirections = 12;
+    constexpr float kRingWidth = 25;
+    if (!Player().moveDrop) throw Failure("nothing is being placed");
+    driver.Frame();
+    if (Player().CheckCanDrop()) return;
+
+    const int finger = driver.FreePointer();
+    const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().lastCarryObj->Position());
+    driver.Press(start, finger);
+    for (int step = 0; step < kRings * kDirections && !Player().CheckCanDrop(); ++step) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kDirections;
+        const float radius = kRingWidth * static_cast<float>(1 + step / kDirections);
+        driver.MoveTo(start + radius * Vec2(std::cos(angle), std::sin(angle)), 0, finger);
+        driver.Frame();
+    }
+    driver.Release(finger);
+    if (!Player().CheckCanDrop()) throw Failure("there is no room for it here");
+}
+
+void Haul(Driver& driver, Words& words) {
+    const Wuping kind = ReadEnum<Wuping>(words);
+    const int wanted = words.Integer();
+    words.Accept("to");
+    const Vec2 site{words.Number(), words.Number()};
+    const auto liesOnPile = [=](const BaseFloorWupi& load) { return DistanceTo(load, site) < kPileRadius; };
+    const auto isOnPile = [=](const auto& load) { return load->wupingName == kind && liesOnPile(*load); };
+
+    for (int trip = 0; std::ranges::count_if(View::AllActive<BaseFloorWupi>(), isOnPile) < wanted; ++trip) {
+        if (trip == kMostTries) throw Failure("the pile does not grow");
+        UseUntil<BaseFloorWupi>(
+            driver, "PickBtn", [=](const BaseFloorWupi& load) { return load.wupingName == kind && !liesOnPile(load); },
+            [] { return Player().IfDoPickThing(); });
+        WalkTo(driver, site);
+        driver.Run("tap Actions/DropBtn");
+        FitGhost(driver);
+        driver.Run("tap DropOkBtn");
+        AwaitIdle(driver);
+    }
+}
+
+void Drink(Driver& driver, Words&) {
+    if (!HealthManager::instance->CanDrink()) return;
+    const Ref<WaterEnter> water = Nearest<WaterEnter>([](const WaterEnter& one) { return !one.frozenWater; });
+    if (!water) throw Failure("there is no fresh water around");
+    const Vec2 middle = OnGround(water->Position());
+    Steer(
+        driver, [=] { return Player().intoWater ? Here() : middle; }, kAtPoint);
+    driver.Run("tap WaterBtn");
+    AwaitIdle(driver);
+}
+
+/// The flattest direction in which a stone comes down on the target.
+Vec2 DirectionToHit(engine::Vec3 target) {
+    constexpr int kLowestDegrees = -60, kHighestDegrees = 40;
+    constexpr size_t kFlightPoints = 40;
+    const engine::Vec3 hand = Player().actionTail->startPoint->Position();
+    const float side = target.x < Here().x ? -1 : 1;
+    Vec2 direction{0};
+    for (int degrees = kLowestDegrees; degrees <= kHighestDegrees; ++degrees) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        direction = {side * std::cos(angle), std::sin(angle)};
+        const float landing = PeopleActionTail::DrawThink(hand, Constants::MyPower * direction, kFlightPoints).back().x;
+        if (side * (landing - target.x) >= 0) break;
+    }
+    return direction;
+}
+
+/// Whatever is thrown flies along x, so the thrower stands level with the animal, on its nearer side if he can.
+Vec2 StandFor(const BaseAI& animal) {
+    const Vec2 place = OnGround(animal.Position());
+    const Vec2 offset{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
+    return IsFree(place + offset) || !IsFree(place - offset) ? place + offset : place - offset;
+}
+
+void ThrowStoneAt(Driver& driver, const BaseAI& animal) {
+    constexpr float kFingerOffset = 35;
+    if (!ToolManager::instance->toolStone->IfStoneHand()) driver.Run("tap ToolStone");
+    const Vec2 button = OnShootStayPressed::instance->Get<engine::Widget>()->ScreenRect().Center();
+    const auto aim = [&] { return button + kFingerOffset * DirectionToHit(animal.Position()); };
+    const int finger = driver.FreePointer();
+    driver.Press(aim(), finger);
+    driver.Wait(kAimSeconds);
+    driver.MoveTo(aim(), 0, finger);
+    driver.Release(finger);
+    AwaitIdle(driver);
+}
+
+void AwaitRest(Driver& driver, const BaseAI& animal) {
+    constexpr float kGlanceSeconds = 0.2f;
+    std::optional<engine::Vec3> lastSeen;
+    for (float time = 0; time < kLongestChore && lastSeen != animal.Position(); time += kGlanceSeconds) {
+        lastSeen = animal.Position();
+        driver.Wait(kGlanceSeconds);
+    }
+}
+
+void Hunt(Driver& driver, Words& words) {
+    const std::string& home = words.Text();
+    const auto isQuarry = [&](const BaseAI& animal) {
+        return animal.Owner().Parent()->name == home && !animal.inWater && !animal.ifDanger;
+    };
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        UseUntil<BaseThrowWupi>(
+            driver, "PickThrowBtn",
+            [](const BaseThrowWupi& thing) { return thing.throwThing == ThrowThing::ThrowStone; },
+            [] { return ToolManager::instance->toolStone->num > 0; });
+        const Ref<BaseAI> animal = Nearest<BaseAI>(isQuarry);
+        if (!animal) {
+            driver.Wait(kLongestChore);
+            continue;
+        }
+        AwaitRest(driver, *animal);
+        const Vec2 stand = StandFor(*animal);
+        WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
+        const bool stillThere = animal->Owner().IsActive() && glm::distance(Here(), StandFor(*animal)) < 2 * kAtPoint;
+        if (stillThere) ThrowStoneAt(driver, *animal);
+        if (animal->isDie && Use(driver, animal->Owner(), "CatchBtn")) return;
+    }
+    throw Failure("nothing was caught");
+}
+
+}  // namespace
+
+void AddErrandCommands(Vocabulary& vocabulary) {
+    vocabulary.commands.insert({
+        {"gather", Gather},
+        {"haul", Haul},
+        {"fit", [](Driver& driver, Words&) { FitGhost(driver); }},
+        {"drink", Drink},
+        {"hunt", Hunt},
+    });
+    vocabulary.conditions["idle"] = [](Words&) { return IsIdle(); };
+}
+
+}  // namespace drive

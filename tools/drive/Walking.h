@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Object.h"
+
+class PeoplePlayer;
+
+// Where the player is, and how to get him elsewhere with the stick. Points are x and z on the ground.
+namespace drive {
+
+class Driver;
+
+inline constexpr float kAtPoint = 0.1f;
+
+engine::Vec2 OnGround(engine::Vec3 point);
+/// Throws Failure in a scene without one.
+PeoplePlayer& Player();
+engine::Vec2 Here();
+/// The player is neither at work, nor aiming, eating, drinking or asleep.
+bool IsIdle();
+/// The player could stand there.
+bool IsFree(engine::Vec2 point);
+
+/// Holds the stick until the player is within `reach` of the goal, which may move. Throws Failure when he is stuck.
+void Steer(Driver& driver, const std::function<engine::Vec2()>& goal, float reach);
+void WalkTo(Driver& driver, engine::Vec2 point, float reach = kAtPoint);
+/// As near as its bulk allows.
+void WalkTo(Driver& driver, engine::Ref<engine::Object> object);
+
+}  // namespace drive
