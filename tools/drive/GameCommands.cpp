@@ -4,6 +4,7 @@
 #include "drive/AnimalHomes.h"
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
+#include "engine/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "level/DayManager.h"
@@ -102,6 +103,7 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.setUps["gold"] = [](Driver&, Words& words) { PrefsUtil::SetStaticGoldLuoboNum(words.Integer()); };
     vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
+    vocabulary.commands["reseed"] = [](Driver&, Words& words) { engine::Random::Seed(words.Integer()); };
     vocabulary.commands["spawn"] = Spawn;
     vocabulary.commands["animal"] = AddAnimal;
     vocabulary.commands["give"] = Give;
