@@ -70,7 +70,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
 
     engine.emplace(engine::Engine::Options{
         .screen = options.screen,
-        .sound = options.interactive,
+        .sound = options.sound,
         .extraAssetFolders = options.extraAssetFolders,
         .registerComponents =
             [extra = options.extraComponents](engine::ComponentRegistry& registry) {

@@ -21,8 +21,9 @@ public:
         std::string locale;
         /// Replaces the server address of the settings file.
         std::optional<std::string> server;
-        /// A player is there: sound, browser, clipboard and keyring are the real ones.
+        /// A player is there: browser, clipboard and keyring are the real ones.
         bool interactive = false;
+        bool sound = false;
         std::vector<std::filesystem::path> extraAssetFolders;
         /// Component types of a tool or a test.
         std::function<void(engine::ComponentRegistry&)> extraComponents;

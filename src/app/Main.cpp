@@ -48,6 +48,7 @@ int main(int argc, char** argv) try {
         .screen = {.mode = engine::ScreenOptions::Mode::Window, .title = "Velunder"},
         .locale = engine::Platform::LocaleOfEnvironment(),
         .interactive = true,
+        .sound = true,
     };
     CLI::App commandLine("Velunder, a wilderness survival game");
     DescribeOptions(commandLine, options);

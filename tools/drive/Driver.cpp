@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "drive/View.h"
 #include "drive/Vocabulary.h"
+#include "drive/Xdotool.h"
 #include "engine/Errors.h"
 #include "engine/Random.h"
 #include "engine/Strings.h"
@@ -87,6 +88,9 @@ bool Options::Read(const Line& line) {
         assetFolders.emplace_back(words.Text());
     } else if (words.Accept("server")) {
         server = words.Text();
+    } else if (words.Accept("window")) {
+        window = true;
+        xdotool = words.Accept("xdotool");
     } else {
         return false;
     }
@@ -96,12 +100,17 @@ bool Options::Read(const Line& line) {
 
 Driver::Driver(Options driverOptions) : options(std::move(driverOptions)), dice(options.seed) {
     engine::Random::Seed(options.seed);
+    using enum engine::ScreenOptions::Mode;
     application = std::make_unique<Application>(Application::Options{
         .dataFolder = options.dataFolder,
-        .screen = {.width = options.width, .height = options.height},
+        .screen = {.mode = options.window ? Window : Offscreen,
+                   .title = "Velunder",
+                   .width = options.width,
+                   .height = options.height},
         .platform = options.platform,
         .locale = options.locale,
         .server = options.server,
+        .sound = options.window,
         .extraAssetFolders = options.assetFolders,
     });
 }
@@ -126,8 +135,26 @@ void Driver::Run(const Line& line) {
 
 void Driver::Frame() {
     if (++frames % kFramesBetweenThreadChecks == 0 || engine::Scenes::IsLoading()) LetOtherThreadsFinish();
-    GetEngine().Advance(kFrameSeconds);
+    if (options.runFrame) {
+        options.runFrame(GetEngine());
+    } else if (options.window) {
+        ShowFrame();
+    } else {
+        GetEngine().Advance(kFrameSeconds);
+    }
     CheckErrors();
+}
+
+/// A busy machine leaves pictures out, never frames, so the play goes the same way on any.
+void Driver::ShowFrame() {
+    constexpr int kMostFramesPerPicture = 10;
+    if (!engine::Input::PollWindow()) throw Failure("the window was closed");
+    GetEngine().Advance(kFrameSeconds);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < frameDue || frames % kMostFramesPerPicture == 0) GetEngine().Draw();
+    std::this_thread::sleep_until(frameDue);
+    frameDue = std::max(frameDue, now) +
+               std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
 }
 
 void Driver::Wait(float seconds) {
@@ -190,7 +217,7 @@ void Driver::SetKey(engine::Key key, bool down) {
 }
 
 void Driver::Send(engine::InputEvent event) {
-    engine::Input::Send(std::move(event));
+    options.xdotool ? SendWithXdotool(event) : engine::Input::Send(std::move(event));
     Frame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,13 +34,19 @@ struct Options {
     std::uint64_t seed = 1;
     /// Faults that the engine reports are printed but fail nothing.
     bool keepGoing = false;
+    /// Plays in a real window, with sound and no faster than real time.
+    bool window = false;
+    /// Input takes the way of a player's: xdotool gives it to the X server, and the window reports it.
+    bool xdotool = false;
+    /// Runs each frame in the driver's place, for a tool that measures them.
+    std::function<void(engine::Engine&)> runFrame;
 
     /// Takes a line such as "size 960x720"; false if it is no option.
     bool Read(const Line& line);
 };
 
-/// The whole game without a window, played through real input in frames of 1/50 s, as fast as they can be computed.
-/// One at a time. Whatever goes wrong throws Failure.
+/// The whole game, as a rule without a window, played through real input in frames of 1/50 s, as fast as they can be
+/// computed. One at a time. Whatever goes wrong throws Failure.
 class Driver {
 public:
     static constexpr float kFrameSeconds = 0.02f;
@@ -80,6 +87,7 @@ public:
     std::mt19937_64& Dice() { return dice; }
 
 private:
+    void ShowFrame();
     void CheckErrors() const;
 
     Options options;
@@ -87,6 +95,7 @@ private:
     std::map<int, engine::Vec2> heldPointers;
     std::mt19937_64 dice;
     std::int64_t frames = 0;
+    std::chrono::steady_clock::time_point frameDue;
 };
 
 }  // namespace drive

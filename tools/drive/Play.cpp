@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/ScratchFolder.h"
 #include "drive/Vocabulary.h"
 #include "engine/Errors.h"
 
@@ -19,19 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kRestart = "restart";
-
-class ScratchFolder {
-public:
-    ScratchFolder() : path((fs::temp_directory_path() / "velunder-drive-XXXXXX").string()) {
-        if (!mkdtemp(path.data())) throw Failure("cannot create " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
 
 /// The line that is being played, in memory that survives the crash of the process that plays it.
 const Line*& CurrentLine() {
@@ -112,7 +100,7 @@ bool Play(const fs::path& script, Options options) {
     }
 
     const ScratchFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.path;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
     const std::string failurePicture =
         fmt::format("failed-{}-{}", fs::absolute(script).parent_path().filename().string(), script.stem().string());
     while (!rest.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/render/Fonts.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -23,11 +24,13 @@ Screen::Script currentScript = Screen::Script::Simplified;
 
 std::filesystem::path FileOf(bool bold) {
     const std::string name = bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc";
-    for (const std::filesystem::path folder : kFolders) {
+    std::vector<std::filesystem::path> folders(std::begin(kFolders), std::end(kFolders));
+    if (const char* chosen = std::getenv("VELUNDER_FONTS")) folders = {chosen};
+    for (const std::filesystem::path& folder : folders) {
         std::error_code unreadable;
         if (std::filesystem::exists(folder / name, unreadable)) return folder / name;
     }
-    throw AssetError(name + ": this font is missing; install the package fonts-noto-cjk");
+    throw AssetError(name + ": this font is missing; install fonts-noto-cjk, or set VELUNDER_FONTS to its folder");
 }
 
 /// One open face serves all sizes, because each costs megabytes.

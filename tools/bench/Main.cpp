@@ -1,0 +1,94 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "bench/LargeMap.h"
+#include "bench/Launch.h"
+#include "bench/Walk.h"
+#include "drive/ScratchFolder.h"
+#include "engine/assets/AssetFiles.h"
+
+namespace bench {
+namespace {
+
+constexpr const char* kProgram = "velunder-bench";
+constexpr float kWalkSeconds = 600;
+constexpr int kLaunches = 9;
+
+struct Request {
+    std::string part;
+    int mapTimes = 1;
+    bool isShort = false, trace = false;
+};
+
+Figures MeasureWalk(const Request& request) {
+    const drive::ScratchFolder scratch;
+    drive::Options options{.dataFolder = scratch.Path() / "data"};
+    if (request.mapTimes > 1) WriteLargeMap(options.assetFolders.emplace_back(scratch.Path()), request.mapTimes);
+    return Walk(options, request.isShort ? 0 : kWalkSeconds, request.trace).Measure();
+}
+
+void AddLaunches(Figures& figures, int count) {
+    Samples empty, emptyMemory, first, title;
+    for (int i = 0; i < count; ++i) {
+        const Figures baseline = Child("velunder-empty-window", "").Finish();
+        const Figures game = Child(kProgram, "--part launch").Finish();
+        empty.Add(baseline.at("first_frame_ms"));
+        emptyMemory.Add(baseline.at("memory_mb"));
+        first.Add(game.at("first_frame_ms"));
+        title.Add(game.at("title_ms"));
+    }
+    figures["empty_window_memory_mb"] = emptyMemory.Median();
+    figures["memory_above_empty_mb"] = figures.at("memory_mb") - emptyMemory.Median();
+    figures["empty_window_first_frame_ms"] = empty.Median();
+    figures["first_frame_ms"] = first.Median();
+    figures["first_frame_ratio"] = first.Median() / empty.Median();
+    figures["title_screen_ms"] = title.Median();
+}
+
+Figures MeasureAll(const Request& request) {
+    const std::string walk = request.isShort ? "--part walk --short" : "--part walk";
+    // Side by side, so that whatever else the machine is doing slows both alike.
+    Child shipped(kProgram, walk + (request.trace ? " --trace" : "")), large(kProgram, walk + " --map-times 10");
+    Figures figures = shipped.Finish();
+    figures["frame_ratio_10x_map"] = large.Finish().at("frame_ms_mean") / figures.at("frame_ms_mean");
+    AddLaunches(figures, request.isShort ? 1 : kLaunches);
+    return figures;
+}
+
+Figures Measure(const Request& request) {
+    if (request.part == "walk") return MeasureWalk(request);
+    if (request.part == "launch") return MeasureLaunch(drive::ScratchFolder().Path());
+    return MeasureAll(request);
+}
+
+[[noreturn]] void StartAgainUnderXvfb(std::span<char*> arguments) {
+    std::string script = engine::AssetFiles::ShippedFolder().parent_path() / "tools/xvfb.sh";
+    std::string part = "--part=all";
+    std::vector<char*> command{script.data()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    command.insert(command.end(), {part.data(), nullptr});
+    execv(script.c_str(), command.data());
+    throw std::runtime_error("cannot run " + script);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) try {
+    CLI::App program("Measures the game and prints one line for each figure. See docs/testing.md.");
+    bench::Request request;
+    program.add_flag("--short", request.isShort, "Only show that every measurement runs");
+    program.add_flag("--trace", request.trace, "Name the slow frames");
+    program.add_option("--part", request.part, "Measure this, on the present display instead of under Xvfb")
+        ->check(CLI::IsMember({"all", "walk", "launch"}));
+    program.add_option("--map-times", request.mapTimes, "How many Jungles the map of '--part walk' holds");
+    CLI11_PARSE(program, argc, argv);
+
+    if (request.part.empty()) bench::StartAgainUnderXvfb({argv, argv + argc});
+    bench::Print(bench::Measure(request));
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,162 @@
+#include "bench/Walk.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "bench/Clocks.h"
+#include "core/Constants.h"
+#include "core/records/PlaceSave.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "level/PlaceManager.h"
+#include "player/PeoplePlayer.h"
+#include "world_objects/BaseWupi.h"
+
+namespace bench {
+namespace {
+
+using drive::Driver;
+
+/// A round of the trails of tools/maps/levels/Jungle.yaml, from the start and back to it.
+constexpr engine::Vec2 kStops[] = {{-15, -4},  {-22, 8},   {-34, 14},  {-43, 18},  {-60, 18}, {-78, 26}, {-94, 24},
+                                   {-112, 20}, {-126, 8},  {-130, -6}, {-118, -8}, {-96, -8}, {-78, -4}, {-60, -8},
+                                   {-44, -18}, {-26, -20}, {-12, -17}, {2, -13},   {18, -10}, {34, -4},  {50, -2},
+                                   {34, -4},   {18, -10},  {2, -13},   {-12, -17}};
+
+/// Painting without a graphics card takes far longer than all the rest, so only a sample of the frames is painted.
+constexpr int kFramesPerPainting = 50;
+constexpr double kSlowFrameMs = 3;
+
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+Walk::Walk(drive::Options options, float gameSeconds, bool trace)
+    : gameSeconds(gameSeconds), trace(trace), driver(Timed(std::move(options))) {}
+
+drive::Options Walk::Timed(drive::Options options) {
+    options.window = true;
+    options.runFrame = [this](engine::Engine& game) { RunFrame(game); };
+    return options;
+}
+
+void Walk::RunFrame(engine::Engine& game) {
+    const bool shown = PlaceManager::instance && !PlaceManager::instance->IsStreaming();
+    const WallTime wall;
+    const ThreadTime thread;
+    game.Advance(Driver::kFrameSeconds);
+    game.Compose();
+    lastFrameMs = thread.Elapsed();
+    const int batches = engine::Screen::DrawCalls();
+    const double batching = thread.Elapsed() - lastFrameMs;
+    if (!playing) {
+        if (!shown) firstVisitMs += wall.Elapsed();
+        curtainMs += thread.Elapsed();
+        return;
+    }
+
+    frameMs.Add(lastFrameMs);
+    batchMs.Add(batching);
+    drawCalls.Add(batches);
+    if (trace && lastFrameMs + batching > kSlowFrameMs) {
+        fmt::print(stderr, "frame {}: {:.1f} + {:.1f} ms in '{}'\n", frames, lastFrameMs, batching, doing);
+    }
+    if (++frames % kFramesPerPainting == 0) {
+        const ProcessTime painting;
+        engine::Screen::Present();
+        paintMs.Add(painting.Elapsed());
+    }
+}
+
+Figures Walk::Measure() {
+    Enter();
+    PitchCamp();
+    LookAtPanels();
+    WalkUntil(0.25f);
+    Save();
+    Run("weather 3");
+    WalkUntil(0.45f);
+    Run("weather 1");
+    MeetWolf();
+    WalkUntil(0.6f);
+    Save();
+    Run("phase Dusk ending");
+    PitchCamp();
+    WalkUntil(1);
+    Save();
+    return {{"frame_ms_mean", frameMs.Mean()},     {"frame_ms_p99", frameMs.Percentile(99)},
+            {"frame_ms_max", frameMs.Max()},       {"draw_calls_max", drawCalls.Max()},
+            {"batch_ms_mean", batchMs.Mean()},     {"batch_ms_max", batchMs.Max()},
+            {"paint_cpu_ms_mean", paintMs.Mean()}, {"level_first_visit_ms", firstVisitMs},
+            {"level_curtain_cpu_ms", curtainMs},   {"save_main_thread_ms", saveMainThreadMs.Max()},
+            {"save_total_ms", saveTotalMs.Max()},  {"memory_mb", PeakMemoryMb()}};
+}
+
+/// From the title screen, so that the memory is that of a real sitting.
+void Walk::Enter() {
+    Run("until scene Home");
+    Run("wait 0.5");
+    engine::Screen::Present();
+    firstVisitMs = curtainMs = 0;
+    Run("level 1");
+    playing = true;
+}
+
+void Walk::PitchCamp() {
+    const engine::Vec3 here = PeoplePlayer::instance->Position();
+    const auto put = [&](BuildThing thing, float dx, float dz, std::string state) {
+        const PlaceSave record{std::string(engine::NameOf(thing)), here.x + dx, 0, here.z + dz, std::move(state)};
+        engine::Instantiate<BaseWupi>(Constants::builds.at(thing))->RebuildSaveData(record);
+    };
+    put(BuildThing::GreenHouse, 3, 2.5f, "");
+    put(BuildThing::Fire, 1.5f, -1.5f, "400,1");
+    Run("wait 3");
+}
+
+void Walk::LookAtPanels() {
+    for (const char* command : {"give FireWood 5", "give Apple 2", "tap PackageBtn", "wait 0.5", "tap Bag/CloseBtn",
+                                "tap MenuBtn", "tap CampTab", "wait 0.5", "tap HideBoxBtn"}) {
+        Run(command);
+    }
+}
+
+void Walk::MeetWolf() {
+    const engine::Vec3 here = PeoplePlayer::instance->Position();
+    Run(fmt::format("animal WolfHome {} {}", here.x + 2.5f, here.z));
+    Run("until PeoplePlayer.inDangerNum > 0");
+}
+
+/// The main thread's share is the snapshot and the whole of the frame that takes the outcome in.
+void Walk::Save() {
+    doing = "save";
+    const WallTime wall;
+    const ThreadTime thread;
+    PlaceManager::instance->SaveChangeDataObj();
+    const double snapshot = thread.Elapsed();
+    PlaceManager::instance->WaitForSave();
+    saveTotalMs.Add(wall.Elapsed());
+    driver.Frame();
+    saveMainThreadMs.Add(snapshot + lastFrameMs);
+}
+
+void Walk::WalkUntil(float share) {
+    do {
+        const engine::Vec2 stop = kStops[nextStop++ % std::size(kStops)];
+        Run("stats food 1000 water 1000 stamina 1000 health 100");
+        Run(fmt::format("walk {} {}", stop.x, stop.y));
+    } while (static_cast<float>(frames) * Driver::kFrameSeconds < share * gameSeconds);
+}
+
+void Walk::Run(const std::string& command) try {
+    doing = command;
+    driver.Run(command);
+} catch (const drive::Failure& failure) {
+    throw drive::Failure(
+        fmt::format("{}: {}; see {}", command, failure.what(), driver.Screenshot("failed-bench").string()));
+}
+
+}  // namespace bench
