@@ -51,11 +51,11 @@ engine::Ref<BaseFloorWupi> AsWantedCarcass(engine::Ref<BaseWupi> placed) {
 void SoundAlarm() {
     Other2DSound& sound = *PeoplePlayer::instance->other2DSound;
     switch (GameData::gameLevel) {
-        case 1:
-        case 8: return sound.PlayWolfStart();
-        case 2: return sound.PlayLiegouStart();
-        case 5:
-        case 9: return sound.PlayBearStart();
+        case Level::kJungle:
+        case Level::kSnowMountain: return sound.PlayWolfStart();
+        case Level::kSavanna: return sound.PlayLiegouStart();
+        case Level::kMountains:
+        case Level::kSteppe: return sound.PlayBearStart();
     }
 }
 
@@ -188,10 +188,7 @@ void AnimalAttackManager::SetAttackAnimalNumLose() {
 }
 
 void AnimalAttackManager::EndAnimalAttack() {
-    if (inTask && level5) taskHurtNum >= kTrialWolves ? level5->PassTheGame() : level5->ResetGame();
-    inTask = false;
-    level5 = nullptr;
-
+    if (inTask) JudgeTrial();
     attackStatus = Status::Idle;
     attackAnimalNum = 0;
     attackReadyCheckTime = kStartCheckSeconds;
@@ -220,5 +217,16 @@ void AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial
 }
 
 void AnimalAttackManager::SetTaskHurtNumAdd() {
-    if (inTask && level5) ++taskHurtNum;
+    if (inTask) ++taskHurtNum;
+}
+
+void AnimalAttackManager::JudgeTrial() {
+    inTask = false;
+    const auto trial = std::exchange(level5, nullptr);
+    if (!trial) return;
+    if (taskHurtNum >= kTrialWolves) {
+        trial->PassTheGame();
+    } else {
+        trial->ResetGame();
+    }
 }

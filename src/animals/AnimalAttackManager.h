@@ -42,6 +42,7 @@ private:
     void ReleaseRaider(int index);
     void LoseMyWuping();
     void EndAnimalAttack();
+    void JudgeTrial();
 
     std::vector<engine::Ref<BaseHomeWupi>> animals;  ///< The raiders' homes.
     int animalAttackLevel = 0;

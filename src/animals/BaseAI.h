@@ -71,7 +71,6 @@ public:
     virtual void BrokenTheTrap() {}
     virtual void KillTheDangerAnimal();
     virtual void ShowAnimalBloodBox();
-    virtual bool GetFaceRight() const { return faceRight; }
     /// The share of its health that is left.
     virtual float GetDangerAnimalHead() const { return 1; }
 

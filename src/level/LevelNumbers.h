@@ -8,6 +8,7 @@ inline constexpr int kJungle = 1;
 inline constexpr int kSavanna = 2;
 inline constexpr int kBeach = 3;
 inline constexpr int kSwamp = 4;
+inline constexpr int kMountains = 5;
 inline constexpr int kDream = 6;
 inline constexpr int kIsland = 7;
 inline constexpr int kSnowMountain = 8;

@@ -80,7 +80,6 @@ struct Trial : HideTaskOdinLevel5 {
 };
 
 TEST_F(RaidTest, TheFifthSnowWolfWinsTheTrial) {
-    assets.Write("GameData/GameDataPlace8.txt", "53,1,0,0,0\n");
     EnterLevel(8);
     HideTaskManager::instance->SetTaskToEnd(HideTask::Odin, 12);
     const auto trial = engine::Object::Create("Trial")->Add<Trial>();

@@ -173,8 +173,8 @@ TEST_F(PlacedThingsTest, ACampIsFilledToTheBrimAndRaidedInOrder) {
 TEST_F(PlacedThingsTest, TheFamilyLeavesTheEmptyContainerOfADrink) {
     EnterLevel();
     const auto camp = Restore<BaseYingdiWupi>("Build/YingdiFamily", Record("BambooBoxWithWater:1"));
-    EXPECT_FALSE(camp->SefraAutoEatShiwu(BaseYingdiWupi::kWife));
-    EXPECT_TRUE(camp->SefraAutoEatWater(BaseYingdiWupi::kWife));
+    EXPECT_FALSE(camp->SefraAutoEatShiwu(FamilyMember::Sefra));
+    EXPECT_TRUE(camp->SefraAutoEatWater(FamilyMember::Sefra));
     EXPECT_EQ(camp->GetPlaceSave()->saveData, "BambooBoxWithWater:0,BambooBox:1");
     EXPECT_EQ(camp->storeNum, 1);
 }

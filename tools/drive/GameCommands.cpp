@@ -81,7 +81,8 @@ std::string Held(Words& words) {
 }
 
 void AddAnimal(Driver& driver, Words& words) {
-    const std::string path = "Prefab/Animals/" + words.Text();
+    const std::string& home = words.Text();
+    const std::string path = (home.find('/') == std::string::npos ? "Prefab/Animals/" : "Prefab/") + home;
     PlaceAnimal(path, {words.Number(), 0, words.Number()});
     driver.Frame();
 }
@@ -97,6 +98,13 @@ void Spawn(Driver& driver, Words& words) {
     driver.Frame();
 }
 
+void Build(Driver& driver, Words& words) {
+    const std::string path = "Prefab/Build/" + words.Text();
+    const auto thing = engine::InstantiateAt(path, {words.Number(), 0, words.Number()})->Get<BaseWupi>();
+    thing->RebuildSaveData(*thing->GetPlaceSave());
+    driver.Frame();
+}
+
 }  // namespace
 
 void AddGameCommands(Vocabulary& vocabulary) {
@@ -105,6 +113,7 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
     vocabulary.commands["reseed"] = [](Driver&, Words& words) { engine::Random::Seed(words.Integer()); };
     vocabulary.commands["spawn"] = Spawn;
+    vocabulary.commands["built"] = Build;
     vocabulary.commands["animal"] = AddAnimal;
     vocabulary.commands["give"] = Give;
     vocabulary.commands["tools"] = GiveTools;

@@ -1,8 +1,4 @@
 #pragma once
 
 /// Who is fed.
-namespace FamilyMember {
-
-enum : int { Sefra = 1, Tovi = 2 };
-
-}  // namespace FamilyMember
+enum class FamilyMember { Sefra, Tovi };

@@ -204,20 +204,20 @@ void SefraManager::LoseToviByDanger(engine::Vec3 point) {
 
 // Food, water and the camp
 
-void SefraManager::EatWuping(float shiwu, float water, int type, Wuping item) {
-    if (FamilyActive()) sefraPlayer->EatWuping(shiwu, water, type, item);
+void SefraManager::EatWuping(float shiwu, float water, FamilyMember member, Wuping item) {
+    if (FamilyActive()) sefraPlayer->EatWuping(shiwu, water, member, item);
 }
 
-void SefraManager::AutoEatWuping(float shiwu, float water, int type) {
-    if (FamilyActive()) sefraPlayer->AutoEatWuping(shiwu, water, type);
+void SefraManager::AutoEatWuping(float shiwu, float water, FamilyMember member) {
+    if (FamilyActive()) sefraPlayer->AutoEatWuping(shiwu, water, member);
 }
 
-float SefraManager::GetShiwuBili(int type) const {
-    return FamilyActive() ? sefraPlayer->NeedsOf(type).ShiwuBili() : 1;
+float SefraManager::GetShiwuBili(FamilyMember member) const {
+    return FamilyActive() ? sefraPlayer->NeedsOf(member).ShiwuBili() : 1;
 }
 
-float SefraManager::GetWaterBili(int type) const {
-    return FamilyActive() ? sefraPlayer->NeedsOf(type).WaterBili() : 1;
+float SefraManager::GetWaterBili(FamilyMember member) const {
+    return FamilyActive() ? sefraPlayer->NeedsOf(member).WaterBili() : 1;
 }
 
 void SefraManager::DrinkWaterEnd() {
@@ -307,7 +307,7 @@ bool SefraManager::PlayerSeesBars() const {
     return FamilyActive() && GetBrannocToSefraDistance() < kInSight;
 }
 
-void SefraManager::ShowBars(int type, engine::Ref<engine::Object> target) {
-    const engine::Ref<NpcBloodBox> box = type == FamilyMember::Tovi ? toviBloodBox : sefraBloodBox;
-    box->ShowBlood(GetShiwuBili(type), GetWaterBili(type), target);
+void SefraManager::ShowBars(FamilyMember member, engine::Ref<engine::Object> target) {
+    const engine::Ref<NpcBloodBox> box = member == FamilyMember::Tovi ? toviBloodBox : sefraBloodBox;
+    box->ShowBlood(GetShiwuBili(member), GetWaterBili(member), target);
 }

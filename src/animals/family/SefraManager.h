@@ -46,11 +46,11 @@ public:
     void HungToviInDanger(float distance);
     void LoseToviByDanger(engine::Vec3 point);
 
-    // Food (shiwu) and water. `type` is a FamilyMember; a share (bili) is 1 without a family.
-    void EatWuping(float shiwu, float water, int type, Wuping item);
-    void AutoEatWuping(float shiwu, float water, int type);
-    float GetShiwuBili(int type) const;
-    float GetWaterBili(int type) const;
+    // Food (shiwu) and water. A share (bili) is 1 without a family.
+    void EatWuping(float shiwu, float water, FamilyMember member, Wuping item);
+    void AutoEatWuping(float shiwu, float water, FamilyMember member);
+    float GetShiwuBili(FamilyMember member) const;
+    float GetWaterBili(FamilyMember member) const;
     void DrinkWaterEnd();
 
     // Her fire and her camp; the ids are those of their objects.
@@ -82,7 +82,7 @@ public:
 
 private:
     bool PlayerSeesBars() const;
-    void ShowBars(int type, engine::Ref<engine::Object> target);
+    void ShowBars(FamilyMember member, engine::Ref<engine::Object> target);
 
     engine::Sprite toviSprite;  ///< The son in someone's arms.
     engine::Ref<NpcBloodBox> sefraBloodBox, toviBloodBox;

@@ -261,9 +261,9 @@ void SefraPlayer::CountNPCShiwuAndWater() {
     }
 }
 
-void SefraPlayer::EatWuping(float shiwu, float water, int type, Wuping item) {
-    NeedsOf(type).Add(shiwu, water);
-    const bool son = type == FamilyMember::Tovi;
+void SefraPlayer::EatWuping(float shiwu, float water, FamilyMember member, Wuping item) {
+    NeedsOf(member).Add(shiwu, water);
+    const bool son = member == FamilyMember::Tovi;
     const std::string meal = BuildUtil::GetWupingName(item).value_or("");
     GMManager::instance->ShowText(LangUtil::Format(son ? kToviAte : kSefraAte, meal), 2);
     if (son) {
@@ -283,7 +283,8 @@ void SefraPlayer::DrinkWaterEnd() {
 }
 
 void SefraPlayer::AutoEatSomeThing() {
-    const auto take = [this](bool needed, bool& lacks, bool (BaseYingdiWupi::*serve)(int), int member) {
+    const auto take = [this](bool needed, bool& lacks, bool (BaseYingdiWupi::*serve)(FamilyMember),
+                             FamilyMember member) {
         if (!needed || lacks) return;
         lacks = !(*lastYingdi.*serve)(member);
         if (!lacks) NoteStoreChanged();

@@ -46,10 +46,9 @@ public:
     void SetNextSpeakWord(std::string text, bool force);
     void CleanNextSpeakWord();
 
-    /// `type` is a FamilyMember.
-    Needs& NeedsOf(int type) { return type == FamilyMember::Tovi ? toviNeeds : sefraNeeds; }
-    void EatWuping(float shiwu, float water, int type, Wuping item);
-    void AutoEatWuping(float shiwu, float water, int type) { NeedsOf(type).Add(shiwu, water); }
+    Needs& NeedsOf(FamilyMember member) { return member == FamilyMember::Tovi ? toviNeeds : sefraNeeds; }
+    void EatWuping(float shiwu, float water, FamilyMember member, Wuping item);
+    void AutoEatWuping(float shiwu, float water, FamilyMember member) { NeedsOf(member).Add(shiwu, water); }
     void DrinkWaterEnd();
     void ClearAutoEatDrinkFail() { lacking = {}; }
 

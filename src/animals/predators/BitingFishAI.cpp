@@ -1,6 +1,7 @@
 #include "animals/predators/BitingFishAI.h"
 
 #include "core/Speed.h"
+#include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
@@ -22,6 +23,7 @@ constexpr ChaserKind BitingFish(Wuping item) {
 constexpr ChaserKind kPiranha = BitingFish(Wuping::ShirenFishFresh);
 constexpr ChaserKind kStonefish = BitingFish(Wuping::StoneFishFresh);
 constexpr float kRoamRange = 4, kRoamSeconds = 2;
+constexpr float kDiveSeconds = 1;
 
 }  // namespace
 
@@ -53,6 +55,12 @@ void BitingFishAI::BeDie(DieType dieType) {
 void BitingFishAI::SyncDoingCaiji() {
     isDie = false;
     PutInBag(kind.item);
+}
+
+void BitingFishAI::OutOfDanger() {
+    ChaserAI::OutOfDanger();
+    // Without its body it cannot tell where the water ends, and would be seen swimming over land.
+    After(kDiveSeconds, [this] { OutWater(); });
 }
 
 void BitingFishAI::HeadAway() {

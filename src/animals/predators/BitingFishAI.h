@@ -23,6 +23,7 @@ protected:
     virtual void OnPlayerNear() {}
 
 private:
+    void OutOfDanger() override;
     void HeadAway() override;
     bool CanBitePlayer() const override;
     void SetInWater(bool value);

@@ -126,7 +126,11 @@ void ChaserAI::Chase() {
     if (!isGiveUp && !inDangerTrap) dangeTime += step;
     betTime -= step;
     if (betTime <= 0) {
-        isGiveUp ? Leave() : ThinkWhatToDo();
+        if (isGiveUp) {
+            Leave();
+        } else {
+            ThinkWhatToDo();
+        }
         betTime = Random::Range(kind.minThinkSeconds, kind.maxThinkSeconds);
         MoveOnlineAnimals();
     }
@@ -271,13 +275,15 @@ float ChaserAI::GetDangerAnimalHead() const {
 
 void ChaserAI::EnterWater() {
     if (!kind.wades) return;
-    SetSubmerged(inWater = true);
+    inWater = true;
+    SetSubmerged(true);
     ResetSpeed();
 }
 
 void ChaserAI::OutWater() {
     if (!kind.wades) return;
-    SetSubmerged(inWater = false);
+    inWater = false;
+    SetSubmerged(false);
     ResetSpeed();
 }
 

@@ -10,6 +10,7 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "ui/hud/LookTextManager.h"
@@ -51,9 +52,14 @@ constexpr PredatorKind kShark{
     .leavesDung = false};
 // clang-format on
 
+constexpr std::string_view kSnowWolfRig = "Animals/snowWolf";
 constexpr int kSnowWolfDamageMax = 9, kSnowWolfExtraStrength = 6;
 constexpr Phrase kWolfDroppedGem{"好像有什么东西从狼身上掉下来了。", "好像有什麼東西從狼身上掉下來了。",
                                  "Something has fallen from the wolf."};
+
+bool IsSnowLevel() {
+    return GameData::gameLevel == Level::kSnowMountain;
+}
 
 }  // namespace
 
@@ -75,14 +81,21 @@ bool HeavyPredatorAI::CanBitePlayer() const {
     return !PeoplePlayer::instance->isTalking;
 }
 
+void WolfAI::OnCreate() {
+    if (!IsSnowLevel()) return;
+    for (const auto& part : look->GetAllInChildren<engine::SpriteRenderer>()) {
+        if (part != shadow) part->sprite = engine::Sprite::Load(fmt::format("{}#{}", kSnowWolfRig, part->Owner().name));
+    }
+}
+
 void WolfAI::BeActive(engine::Vec3 homePos) {
     PredatorAI::BeActive(homePos);
-    damageMax = GameData::gameLevel == Level::kSnowMountain ? kSnowWolfDamageMax : kind.damageMax;
+    damageMax = IsSnowLevel() ? kSnowWolfDamageMax : kind.damageMax;
     produceDiamond = !isAnimalAttack && TreasureMapGems::kOnWolf.IsCarriedFrom(homePos);
 }
 
 int WolfAI::DrawTrapStrength() const {
-    return PredatorAI::DrawTrapStrength() + (GameData::gameLevel == Level::kSnowMountain ? kSnowWolfExtraStrength : 0);
+    return PredatorAI::DrawTrapStrength() + (IsSnowLevel() ? kSnowWolfExtraStrength : 0);
 }
 
 void WolfAI::BeBeaten() {

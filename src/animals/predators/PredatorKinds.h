@@ -29,10 +29,11 @@ public:
     HemaAI();
 };
 
-/// The wolf: tougher in the snow, where one of them carries a gem and five of them are a trial.
+/// The wolf: white and tougher in the snow, where one of them carries a gem and five of them are a trial.
 class WolfAI : public PredatorAI {
 public:
     WolfAI();
+    void OnCreate() override;
     void BeActive(engine::Vec3 homePos) override;
 
 private:

@@ -96,6 +96,7 @@ void FowlAI::BeActive(engine::Vec3 homePos) {
     centerPos = homePos;
     dangerTime = dangerLastTime = idleWalkTime = 0;
     SetAirborne(false);
+    anim->SetBool(Anim::DoSwim, swims);
     SetSubmerged(false);
     yujingCircle->SetRadius(kWarningRadius);
     Revive(homePos);

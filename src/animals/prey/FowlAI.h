@@ -21,7 +21,7 @@ public:
     void SyncDoingCaiji() override;
 
 protected:
-    /// One that `swims` splashes when it takes off, and sinks under the surface when it is dead.
+    /// One that `swims` sits on the water, splashes when it takes off, and sinks under the surface when it is dead.
     FowlAI(Wuping marker, bool swims);
 
     virtual bool IsStartledBy(const engine::Collider& other) const { return IsPlayerBody(other); }

@@ -89,6 +89,7 @@ void PreyAI::OnTriggerExit(engine::Collider& other) {
 void PreyAI::BeActive(engine::Vec3 homePos) {
     homePosition = homePos;
     speed = kind.speed;
+    anim->speed = 1;
     if (WarningRadius() > 0) yujingCircle->SetRadius(WarningRadius());
     lastSeaEnterHashCode.clear();
     OutWater();
@@ -138,11 +139,13 @@ void PreyAI::SyncDoingCaiji() {
 }
 
 void PreyAI::EnterWater() {
-    if (kind.wades) SetSubmerged(inWater = true);
+    inWater = true;
+    if (kind.wades) SetSubmerged(true);
 }
 
 void PreyAI::OutWater() {
-    if (kind.wades) SetSubmerged(inWater = false);
+    inWater = false;
+    if (kind.wades) SetSubmerged(false);
 }
 
 void PreyAI::ShowAnimStatusOnline() {

@@ -5,6 +5,7 @@
 
 #include "core/Constants.h"
 #include "engine/Random.h"
+#include "level/LevelNumbers.h"
 
 namespace RaidRules {
 namespace {
@@ -80,21 +81,21 @@ int PackSize(int raidLevel, int day) {
 
 std::optional<std::string_view> DrawRaiderHome(int level) {
     switch (level) {
-        case 1:
-        case 8: return kWolf;
-        case 2: return kHyena;
-        case 3:
-        case 4:
-        case 7: return kCrocodile;
-        case 5:
-        case 9: return kBear;
-        case 6: {
+        case Level::kJungle:
+        case Level::kSnowMountain: return kWolf;
+        case Level::kSavanna: return kHyena;
+        case Level::kBeach:
+        case Level::kSwamp:
+        case Level::kIsland: return kCrocodile;
+        case Level::kMountains:
+        case Level::kSteppe: return kBear;
+        case Level::kDream: {
             const int roll = engine::Random::Range(0, 10);
             return roll < 4 ? kHyena : roll < 7 ? kCrocodile : kBear;
         }
-        case 10: return kKomodo;
-        case 11: return engine::Random::Range(0, 10) < 5 ? kCrocodile : kHippo;
-        case 12: return kShadowfiend;
+        case Level::kHomestead: return kKomodo;
+        case Level::kDelta: return engine::Random::Range(0, 10) < 5 ? kCrocodile : kHippo;
+        case Level::kUnderworld: return kShadowfiend;
         default: return std::nullopt;
     }
 }
@@ -102,8 +103,8 @@ std::optional<std::string_view> DrawRaiderHome(int level) {
 int RaidersFor(int campScore, float health, int level) {
     int score = campScore - (health < 30 ? 50 : health < 50 ? 20 : 0);
     // The stronger a level's raiders, the fewer come.
-    if (level == 5 || level == 9 || level == 10) score /= 2;
-    if (level == 6 || level == 8 || level == 11) score = score * 3 / 4;
+    if (level == Level::kMountains || level == Level::kSteppe || level == Level::kHomestead) score /= 2;
+    if (level == Level::kDream || level == Level::kSnowMountain || level == Level::kDelta) score = score * 3 / 4;
     return score / kScorePerRaider;
 }
 

@@ -30,8 +30,9 @@ bool Refuse(const Phrase& reason) {
 FamilyFullness FullnessOf(bool water) {
     const HealthManager& player = *HealthManager::instance;
     const SefraManager& family = *SefraManager::instance;
-    if (water) return {player.GetWaterBili(), family.GetWaterBili(1), family.GetWaterBili(2)};
-    return {player.GetShiwuBili(), family.GetShiwuBili(1), family.GetShiwuBili(2)};
+    using enum FamilyMember;
+    if (water) return {player.GetWaterBili(), family.GetWaterBili(Sefra), family.GetWaterBili(Tovi)};
+    return {player.GetShiwuBili(), family.GetShiwuBili(Sefra), family.GetShiwuBili(Tovi)};
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ bool HandWupingManager::FamilyNeedEat(Wuping wp) {
     if (!together) return Refuse(kTheyNeedIt);
     if (eater == MealGoesTo::NobodyYet) return Refuse(kToviFirst);
 
-    family.EatWuping(meal.food, meal.water, static_cast<int>(eater), wp);
+    family.EatWuping(meal.food, meal.water, eater == MealGoesTo::Tovi ? FamilyMember::Tovi : FamilyMember::Sefra, wp);
     if (const Wuping* leftOver = kLeftOver.Find(wp)) AddHandThing(*leftOver, 1);
     DropLastCookThing(wp, 1);
     return true;

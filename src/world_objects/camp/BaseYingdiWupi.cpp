@@ -223,26 +223,26 @@ bool BaseYingdiWupi::SefraAutoGiveFireWood() {
     return true;
 }
 
-bool BaseYingdiWupi::SefraAutoEatShiwu(int type) {
-    return FeedFamily(type, IsMeal).has_value();
+bool BaseYingdiWupi::SefraAutoEatShiwu(FamilyMember member) {
+    return FeedFamily(member, IsMeal).has_value();
 }
 
-bool BaseYingdiWupi::SefraAutoEatWater(int type) {
-    const auto drink = FeedFamily(type, IsDrink);
+bool BaseYingdiWupi::SefraAutoEatWater(FamilyMember member) {
+    const auto drink = FeedFamily(member, IsDrink);
     if (drink) ChangeStore(kEmptied.at(*drink), 1);
     return drink.has_value();
 }
 
-std::optional<Wuping> BaseYingdiWupi::FeedFamily(int type, bool (*suits)(Wuping)) {
+std::optional<Wuping> BaseYingdiWupi::FeedFamily(FamilyMember member, bool (*suits)(Wuping)) {
     const auto entry = std::ranges::find_if(storeThings, [&](const auto& stored) {
         const auto [kind, num] = stored;
-        return num > 0 && suits(kind) && (type == kWife || (type == kSon && Constants::toviFoods.contains(kind)));
+        return num > 0 && suits(kind) && (member == FamilyMember::Sefra || Constants::toviFoods.contains(kind));
     });
     if (entry == storeThings.end()) return std::nullopt;
 
     const Wuping kind = entry->first;
     const FoodParam& food = Constants::foodParam.at(kind);
-    SefraManager::instance->AutoEatWuping(food.food, food.water, type);
+    SefraManager::instance->AutoEatWuping(food.food, food.water, member);
     ChangeStore(kind, -1);
     return kind;
 }

@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "animals/family/FamilyMember.h"
 #include "core/Wuping.h"
 #include "world_objects/placing/PlacedWupi.h"
 
@@ -10,9 +11,6 @@ class HomeMeatEnity;
 /// A house, and with it a camp (yingdi): a place to sleep and a storage whose goods count as building material.
 class BaseYingdiWupi : public PlacedWupi {
 public:
-    /// The `type` of the family's meals.
-    static constexpr int kWife = 1, kSon = 2;
-
     void Bind(engine::Fields& field) override;
     void FinishToBuild() override;
 
@@ -42,8 +40,8 @@ public:
 
     // The family helps itself. Each says whether there was something to take.
     bool SefraAutoGiveFireWood();
-    bool SefraAutoEatShiwu(int type);
-    bool SefraAutoEatWater(int type);
+    bool SefraAutoEatShiwu(FamilyMember member);
+    bool SefraAutoEatWater(FamilyMember member);
     /// A raid takes up to `loseNum` units of the kinds that `wupingScoreMap` contains, and appends " Name(units)" to
     /// `losses` for each. Gives the units that this camp could not supply.
     int LoseWupingByAnimalAttack(int loseNum, const auto& wupingScoreMap, std::string& losses) {
@@ -69,7 +67,7 @@ private:
     std::string SleepTag() const { return nameTag + "_Sleep"; }
     void SetStore(tsl::ordered_map<Wuping, int> things);
     void ShowStore();
-    std::optional<Wuping> FeedFamily(int type, bool (*suits)(Wuping));
+    std::optional<Wuping> FeedFamily(FamilyMember member, bool (*suits)(Wuping));
     int LoseToRaid(int loseNum, const std::function<bool(Wuping)>& isWanted, std::string& losses);
 
     engine::Ref<engine::Object> storeObj, yingdiDestroyBtn, sleepPointLeft, sleepPointRight;
