@@ -2,6 +2,7 @@
 
 #include "animals/BaseAI.h"
 #include "core/OnlineConstants.h"
+#include "online/CommandOutbox.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {
@@ -76,6 +77,10 @@ void OnlineWupingManager::SetSyncCaijiAiTag(std::string_view, int, BaseAI& anima
     animal.SyncDoingCaiji();
 }
 
+void OnlineWupingManager::ChangeYingdiStoreThings(std::string_view tag, std::string_view command, int) {
+    if (commandOutbox) commandOutbox(tag, command);
+}
+
 // A solo game has no partner, so what follows reaches nobody.
 
 void OnlineWupingManager::SetSyncBuildTag(std::string_view, int, std::string_view, bool) {}
@@ -86,7 +91,6 @@ void OnlineWupingManager::PutMoveFloorWupingData(std::string_view, float, engine
 void OnlineWupingManager::RemoveMoveFloorWupingData(std::string_view, engine::Vec3, int) {}
 void OnlineWupingManager::ChangeNituStatusToServer(std::string_view, const PlacePlantParam&, int) {}
 void OnlineWupingManager::CreateYingdi(std::string_view, std::string_view, int) {}
-void OnlineWupingManager::ChangeYingdiStoreThings(std::string_view, std::string_view, int) {}
 void OnlineWupingManager::DestroyYingdi(std::string_view, int) {}
 void OnlineWupingManager::ShowThrowThingToServer(int, int, bool, engine::Vec3, bool, int) {}
 void OnlineWupingManager::ShowBrokenThrowToServer(int, float, float, int) {}

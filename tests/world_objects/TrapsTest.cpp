@@ -1,5 +1,6 @@
-#include "../../tools/drive/AnimalHomes.h"
 #include "BuildingTest.h"
+#include "drive/AnimalHomes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphics.h"
 #include "persistence/PrefsUtil.h"
 #include "world_objects/traps/BaseTrapWupi.h"
@@ -130,6 +131,34 @@ TEST_F(TrapsTest, AnUpgradedDangerTrapHoldsAWolfUntilItDiesOrBreaksFree) {
     struggle(19);
     EXPECT_FALSE(second->inDangerTrap);
     EXPECT_EQ(trap->GetPlaceSave()->lastPutDay, -57);
+}
+
+TEST_F(TrapsTest, ADangerTrapLetsGoOfAnAnimalWhoseHomeIsStreamedOut) {
+    EnterLevel();
+    const engine::Vec3 place = Player().Position() + engine::Vec3(14, 0, 0);
+    const auto trap = Restore<DangerTrapWupi>("Build/DangerTrap", At(place, Record("", 1, 1)));
+    const auto wolf = drive::PlaceAnimal("Prefab/Animals/WolfHome", place);
+    Frames(3);
+    ASSERT_FALSE(trap->CheckCanCatchAnimal());
+    wolf->BeHidden();
+    Frames();
+    EXPECT_TRUE(trap->CheckCanCatchAnimal());
+
+    const auto second = drive::PlaceAnimal("Prefab/Animals/WolfHome", place);
+    Frames(3);
+    second->inDangerTrapDamageMax = 0;
+    Seconds(3.1f);
+    ASSERT_TRUE(second->isDie);
+    second->BeHidden();
+    Frames();
+    EXPECT_TRUE(trap->animalTarget->sprite);
+
+    // Back from the pool as another wolf, it is none of the trap's business.
+    second->Owner().Parent()->SetActive(true);
+    second->BeActive(place + engine::Vec3(10, 0, 0));
+    trap->GetCatchDangerAnimal();
+    EXPECT_TRUE(Player().IfDoPickThing());
+    EXPECT_TRUE(second->IsRunning());
 }
 
 TEST_F(TrapsTest, ABarrierPaysWithDaysForAPredatorThatRunsIntoIt) {

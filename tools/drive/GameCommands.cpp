@@ -110,6 +110,9 @@ void Build(Driver& driver, Words& words) {
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.setUps["gold"] = [](Driver&, Words& words) { PrefsUtil::SetStaticGoldLuoboNum(words.Integer()); };
+    vocabulary.setUps["upgrade"] = [](Driver&, Words& words) {
+        PrefsUtil::SetShopThingStatus(ReadEnum<ShopThing>(words), 1);
+    };
     vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
     vocabulary.commands["reseed"] = [](Driver&, Words& words) { engine::Random::Seed(words.Integer()); };
     vocabulary.commands["spawn"] = Spawn;

@@ -20,6 +20,7 @@
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/build_menu/BuildDetail.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
@@ -169,8 +170,7 @@ void BuildManager::StartBuild() {
 
 bool BuildManager::CheckCanBuild() const {
     const BuildThing thing = buildInfo->buildThing;
-    const int room = buildInfo->needPackageNum;
-    return CheckWeather(thing) && (room == 0 || Materials::CheckRoom(room)) && CheckStillWanted(thing) &&
+    return CheckWeather(thing) && Yield::CheckRoom(buildInfo->needPackageNum) && CheckStillWanted(thing) &&
            CheckPlace(thing) && CheckMeans(*buildDetail) && CheckTool(*buildInfo);
 }
 

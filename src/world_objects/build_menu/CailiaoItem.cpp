@@ -8,11 +8,15 @@
 #include "ui/hud/GMManager.h"
 #include "world_objects/placing/Materials.h"
 
+namespace {
+
+constexpr engine::Color kDarkRed{0.5f, 0.25f, 0.25f}, kGreen{0, 1, 0}, kGreenOutline{0.1f, 0.2f, 0.08f};
+
+}  // namespace
+
 void CailiaoItem::Bind(engine::Fields& field) {
     field("cailiaoImage", cailiaoImage);
     field("cailiaoNum", cailiaoNum);
-    field("enoughColor", enoughColor);
-    field("shortColor", shortColor);
 }
 
 void CailiaoItem::OnCreate() {
@@ -25,7 +29,10 @@ void CailiaoItem::SetCailiaoEnable(Wuping kind, int num) {
     totalNum = Materials::Count(kind);
     cailiaoImage->sprite = BuildUtil::GetWupingSprite(kind);
     cailiaoNum->text = fmt::format("{} / {}", totalNum, currentNum);
-    cailiaoNum->color = totalNum < currentNum ? shortColor : enoughColor;
+    const bool isShort = totalNum < currentNum;
+    cailiaoNum->color = isShort ? kDarkRed : kGreen;
+    // Bright green alone is lost on the paper.
+    cailiaoNum->outline = isShort ? engine::kClear : kGreenOutline;
     Owner().SetActive(true);
 }
 

@@ -25,6 +25,5 @@ public:
 private:
     engine::Ref<engine::Image> cailiaoImage;
     engine::Ref<engine::Text> cailiaoNum;
-    engine::Color enoughColor, shortColor;
     int totalNum = 0, currentNum = 0;
 };

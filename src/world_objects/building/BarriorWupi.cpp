@@ -5,6 +5,7 @@
 #include "online/OnlineManager.h"
 #include "player/PeoplePlayer.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/placing/BoxInput.h"
 #include "world_objects/placing/Materials.h"
 #include "world_objects/placing/PlacedTexts.h"
@@ -103,7 +104,7 @@ void BarriorWupi::Reinforce() {
 }
 
 void BarriorWupi::HuishouBarr() {
-    if (broken && Materials::CheckRoom(kRattanSalvaged)) DoShared(Doing::Fenjie);
+    if (broken && Yield::CheckRoom(kRattanSalvaged)) DoShared(Doing::Fenjie);
 }
 
 void BarriorWupi::SyncDoingFenjie() {

@@ -9,7 +9,7 @@
 #include "level/Zone.h"
 #include "quests/HideTaskManager.h"
 #include "tasks/TaskManager.h"
-#include "world_objects/placing/Materials.h"
+#include "world_objects/Yield.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void BaseBoxWupi::SureToPut() {
 }
 
 void BaseBoxWupi::GetBoxUp() {
-    if (Materials::CheckRoom(1)) DoShared(Doing::Caiji);
+    if (Yield::CheckRoom(1)) DoShared(Doing::Caiji);
 }
 
 void BaseBoxWupi::SyncDoingCaiji() {
@@ -75,10 +75,10 @@ void BaseBoxWupi::SyncDoingCaiji() {
     }
     if (full && IsSnowy()) {
         const int snow = boxType == Wuping::ShupiBox ? 2 : 1;
-        Materials::Give({{boxType, 1}, {Wuping::GoodSnow, snow}});
+        Yield::Give({{boxType, 1}, {Wuping::GoodSnow, snow}});
         TaskManager::instance->CheckGetSomeThing(Wuping::GoodSnow, snow);
     } else {
-        Materials::Give({{CurrentKind(), 1}});
+        Yield::Give({{CurrentKind(), 1}});
     }
     Dismantle();
 }

@@ -4,8 +4,8 @@
 #include "online/OnlineManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/building/Wind.h"
-#include "world_objects/placing/Materials.h"
 #include "world_objects/placing/PlacedTexts.h"
 
 namespace {
@@ -160,7 +160,7 @@ void BoatWupi::TakeDamage(int hurtNum, void (BoatWupi::*throwOff)()) {
 }
 
 void BoatWupi::HuishouBrokenBoat() {
-    if (Materials::CheckRoom(Materials::Total(Salvage()))) DoShared(Doing::Fenjie);
+    if (Yield::CheckRoom(Yield::Total(Salvage()))) DoShared(Doing::Fenjie);
 }
 
 void BoatWupi::SyncDoingFenjie() {

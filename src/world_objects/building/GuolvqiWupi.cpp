@@ -3,7 +3,7 @@
 #include "engine/Basics.h"
 #include "player/PeoplePlayer.h"
 #include "ui/hud/LookTextManager.h"
-#include "world_objects/placing/Materials.h"
+#include "world_objects/Yield.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void GuolvqiWupi::CheckGuolvqiStatus() {
 }
 
 void GuolvqiWupi::HuishouGuolvqi() {
-    if (!CanGuolvWater() && Materials::CheckRoom(kBambooSalvaged)) DoShared(Doing::Fenjie);
+    if (!CanGuolvWater() && Yield::CheckRoom(kBambooSalvaged)) DoShared(Doing::Fenjie);
 }
 
 void GuolvqiWupi::SyncDoingFenjie() {

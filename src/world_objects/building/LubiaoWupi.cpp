@@ -3,8 +3,8 @@
 #include "engine/Basics.h"
 #include "level/MapManager.h"
 #include "player/vitals/HealthManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/building/Wind.h"
-#include "world_objects/placing/Materials.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void LubiaoWupi::OnStanding() {
 }
 
 void LubiaoWupi::HuishouLubiao() {
-    if (Materials::CheckRoom(kSlabsSalvaged)) DoShared(Doing::Fenjie);
+    if (Yield::CheckRoom(kSlabsSalvaged)) DoShared(Doing::Fenjie);
 }
 
 void LubiaoWupi::SyncDoingFenjie() {

@@ -1,6 +1,6 @@
 #include "world_objects/building/ShanlanWupi.h"
 
-#include "world_objects/placing/Materials.h"
+#include "world_objects/Yield.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ WupingCounts SalvageOf(BuildThing fence) {
 }  // namespace
 
 void ShanlanWupi::HuishouShanlan() {
-    if (Materials::CheckRoom(Materials::Total(SalvageOf(buildThing)))) DoShared(Doing::Fenjie);
+    if (Yield::CheckRoom(Yield::Total(SalvageOf(buildThing)))) DoShared(Doing::Fenjie);
 }
 
 void ShanlanWupi::SyncDoingFenjie() {

@@ -12,10 +12,10 @@
 #include "tasks/TrainManager.h"
 #include "ui/hud/LookTextManager.h"
 #include "ui/hud/SureOrNotManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/camp/HomeMeatEnity.h"
 #include "world_objects/camp/StoreWupingManager.h"
-#include "world_objects/placing/Materials.h"
 #include "world_objects/placing/PlacedTexts.h"
 #include "world_objects/placing/Training.h"
 
@@ -153,13 +153,13 @@ void BaseYingdiWupi::RemoveSleepNameTag() {
 }
 
 void BaseYingdiWupi::DestroyYingdi() {
-    if (storeNum <= 0 && Materials::CheckRoom(kRoomToDemolish)) SureOrNotManager::instance->DestroyYingdiOrNot(this);
+    if (storeNum <= 0 && Yield::CheckRoom(kRoomToDemolish)) SureOrNotManager::instance->DestroyYingdiOrNot(this);
 }
 
 void BaseYingdiWupi::SureDestroyYingdi() {
     // The partner may have stored something while the question stood.
     if (storeNum > 0) return;
-    Materials::Give(SalvageOf(buildThing));
+    Yield::Give(SalvageOf(buildThing));
     PlaySound("collapse");
     Dismantle();
 }
@@ -183,7 +183,7 @@ void BaseYingdiWupi::ChangeStore(Wuping kind, int num) {
 
 void BaseYingdiWupi::SetStore(WupingCounts things) {
     storeThings = std::move(things);
-    storeNum = Materials::Total(storeThings);
+    storeNum = Yield::Total(storeThings);
     ShowStore();
 }
 

@@ -12,9 +12,9 @@
 #include "ui/hud/LookTextManager.h"
 #include "ui/hud/PointTipNewManager.h"
 #include "ui/hud/SureOrNotManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
-#include "world_objects/placing/Materials.h"
 #include "world_objects/placing/Training.h"
 
 namespace {
@@ -159,7 +159,7 @@ void StoreWupingManager::GetLastSelectThing() {
     if (!lastSelectItem || !lastStoreYingdi) return;
     const Wuping kind = lastSelectItem->itemWp;
     if (lastStoreYingdi->GetNumByWuping(kind) > 0) {
-        if (!Materials::CheckRoom(1)) return;
+        if (!Yield::CheckRoom(1)) return;
         HandWupingManager::instance->PlayAddThingSound(kind);
         HandWupingManager::instance->AddHandThing(kind, 1);
     }

@@ -15,6 +15,7 @@
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/farming/NituWupi.h"
 #include "world_objects/gathering/HandWork.h"
 
@@ -184,8 +185,8 @@ void NituWupi::SyncDoingFenjie() {
 void NituWupi::EndKanfa() {
     RemoveSyncNameTag();
     if (const std::optional<int> firewood = Firewood()) {
-        Yield::Items items{{Wuping::FireWood, *firewood}};
-        if (Range(0, 10) > 6) items.emplace_back(Wuping::Quchong, 1);
+        WupingCounts items{{Wuping::FireWood, *firewood}};
+        if (Range(0, 10) > 6) items.emplace(Wuping::Quchong, 1);
         Yield::GiveAndReport(items);
     }
     RemovePlant();

@@ -24,6 +24,7 @@
 #include "ui/hud/GMManager.h"
 #include "ui/hud/LookImageManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/fire/FireCicleEnity.h"
 #include "world_objects/fire/FireManager.h"
@@ -288,7 +289,7 @@ void FireWupi::PutUpShelter() {
 }
 
 void FireWupi::ReGet() {
-    if (isUpdateFire && Materials::CheckRoom(kRoomForShelter)) {
+    if (isUpdateFire && Yield::CheckRoom(kRoomForShelter)) {
         Recycle({{ShelterLeaf(), 4}, {Wuping::HardLittleWood, 2}});
     }
 }

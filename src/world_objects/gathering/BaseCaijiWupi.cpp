@@ -27,6 +27,7 @@
 #include "tasks/TrainManager.h"
 #include "ui/hud/LookImageManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/gathering/HandWork.h"
 
 using engine::Vec3;
@@ -284,14 +285,14 @@ void BaseCaijiWupi::EndCaiji() {
 }
 
 void BaseCaijiWupi::GiveYield() const {
-    const std::pair gathered{wupingName, caijiNum};
+    const WupingCounts::value_type gathered{wupingName, caijiNum};
     if (wupingName == Wuping::DirtyWater) {
         HandWupingManager& bag = *HandWupingManager::instance;
         if (bag.GetHandThingNum(Wuping::BambooBox) > 0) bag.RemoveHandThing(Wuping::BambooBox, caijiNum);
         Yield::Give({{Wuping::BambooBoxWithDirtyWater, caijiNum}});
     } else if (RollInsect(wupingName, caijiNum)) {
-        const std::pair insect{Wuping::Quchong, 1};
-        Yield::Give(wupingName == Wuping::Dabian ? Yield::Items{insect, gathered} : Yield::Items{gathered, insect});
+        const WupingCounts::value_type insect{Wuping::Quchong, 1};
+        Yield::Give(wupingName == Wuping::Dabian ? WupingCounts{insect, gathered} : WupingCounts{gathered, insect});
         TaskManager::instance->CheckGetSomeThing(Wuping::Quchong, 1);
     } else if (IsDiamondSpot(wupingName, Position())) {
         Yield::Give({{Wuping::BlueDiamoned, 1}, gathered});

@@ -23,8 +23,10 @@
 #include "tasks/TaskManager.h"
 #include "tasks/TrainManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/gathering/HandWork.h"
 #include "world_objects/placing/BoxInput.h"
+#include "world_objects/placing/PlacedTexts.h"
 #include "world_objects/scenery/FadeOut.h"
 
 using engine::Vec3;
@@ -55,7 +57,7 @@ HandWork WorkOn(Wuping kind) {
 
 constexpr SmallTable<Wuping, int, 3> kPieces{{Wuping::FloorTree, 5}, {Wuping::FloorStone, 3}, {Wuping::FloorSnow, 2}};
 
-Yield::Items RollPieces(Wuping kind) {
+WupingCounts RollPieces(Wuping kind) {
     if (!kPieces.contains(kind)) return {};
     const int pieces = kPieces.at(kind);
     const int roll = Range(0, 10);
@@ -68,18 +70,9 @@ Yield::Items RollPieces(Wuping kind) {
     return {{piece, pieces - 1}, {Wuping::SharpStone, 1}};
 }
 
-Yield::Items MeatOf(Wuping animal) {
+WupingCounts MeatOf(Wuping animal) {
     const ButcherYield meat = Constants::needKill.ValueOr(animal, {});
     return {meat.begin(), meat.end()};
-}
-
-std::optional<Vec3> ParsePutDown(std::string_view command) {
-    const auto parts = engine::Split(command, "|");
-    if (command.find(kPutDown) == command.npos || parts.size() < 2) return std::nullopt;
-    const auto numbers = engine::Split(parts[1], ",");
-    if (numbers.size() < 2) return std::nullopt;
-    const auto x = engine::ParseFloat(numbers[0]), z = engine::ParseFloat(numbers[1]);
-    return x && z ? std::optional(Vec3(*x, 0, *z)) : std::nullopt;
 }
 
 }  // namespace
@@ -183,8 +176,7 @@ void BaseFloorWupi::SureToPut() {
         if (TrainManager::instance->CheckTheFloorTreeIsRightPos()) TrainManager::Report(TrainStep::CarryLog);
     }
     if (IsAnimal()) {
-        const std::string command =
-            fmt::format("{}|{},{}", kPutDown, engine::FormatFloat(Position().x), engine::FormatFloat(Position().z));
+        const std::string command = PlacedTexts::FormatMove(kPutDown, Position());
         OnlineWupingManager::instance->ChangeYingdiStoreThings(nameTag, command, OnlineConstants::OnlineType);
     } else {
         PlaceManager::instance->AddMoveData(*this);
@@ -220,9 +212,7 @@ bool BaseFloorWupi::CheckCanButcher() const {
         LookTextManager::instance->ShowLookText(LangKey::BetterToYingdiKill);
         return false;
     }
-    int units = 0;
-    for (const auto& [kind, count] : MeatOf(wupingName)) units += count;
-    return HandWork::kButchering.CheckStamina() && Yield::CheckRoom(units);
+    return HandWork::kButchering.CheckStamina() && Yield::CheckRoom(Yield::Total(MeatOf(wupingName)));
 }
 
 bool BaseFloorWupi::CheckCanSplit() const {
@@ -331,7 +321,7 @@ void BaseFloorWupi::DestroyOnlineYingdi() {
 void BaseFloorWupi::ChangeYingdiThings(std::string_view command) {
     if (command == kPickUp) {
         SetCarriedByPartner(true);
-    } else if (const std::optional<Vec3> pos = ParsePutDown(command)) {
+    } else if (const auto pos = PlacedTexts::ParseMove(command); pos && command.starts_with(kPutDown)) {
         SetFloorThingBeShow(*pos);
     }
 }

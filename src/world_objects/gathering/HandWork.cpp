@@ -1,13 +1,10 @@
 #include "world_objects/gathering/HandWork.h"
 
 #include "player/PeoplePlayer.h"
-#include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageManager.h"
 
 namespace {
@@ -70,25 +67,3 @@ void HandWork::BeginBriefly() {
     PeoplePlayer::instance->ToCaiji();
     PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
 }
-
-namespace Yield {
-
-bool CheckRoom(int units) {
-    return Require(units == 0 || !HandWupingManager::instance->CheckPagIsEnough(units), ImageMsg::PackageFull);
-}
-
-void Give(const Items& items) {
-    for (const auto& [kind, count] : items) HandWupingManager::instance->AddHandThing(kind, count);
-    if (items.size() == 1) {
-        LookDetailNewManager::instance->GetOneWuping(items[0].first, items[0].second);
-    } else if (!items.empty()) {
-        LookDetailNewManager::instance->GetSomeWuping({items.begin(), items.end()});
-    }
-}
-
-void GiveAndReport(const Items& items) {
-    Give(items);
-    for (const auto& [kind, count] : items) TaskManager::instance->CheckGetSomeThing(kind, count);
-}
-
-}  // namespace Yield

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "core/GameEnums.h"
-#include "core/Wuping.h"
 #include "player/PlayerEnums.h"
 
 class PeopleSound;
@@ -31,18 +27,3 @@ struct HandWork {
     float staminaNeeded = 0, staminaCost = 0;
     void (PeopleSound::*sound)() = nullptr;
 };
-
-/// What a piece of work gives.
-namespace Yield {
-
-/// Kinds and counts, in the order shown.
-using Items = std::vector<std::pair<Wuping, int>>;
-
-/// Says so when the bag is too full.
-bool CheckRoom(int units);
-/// Puts them into the bag, full or not, and shows them as gained.
-void Give(const Items& items);
-/// The same, and they count for the task board.
-void GiveAndReport(const Items& items);
-
-}  // namespace Yield

@@ -5,7 +5,6 @@
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookImageManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 
 int Materials::Count(Wuping kind) {
@@ -31,26 +30,9 @@ bool Materials::HasTool(BuildThing tool) {
     }
 }
 
-bool Materials::CheckRoom(int units) {
-    if (!HandWupingManager::instance->CheckPagIsEnough(units)) return true;
-    LookImageManager::instance->ShowLookImage(ImageMsg::PackageFull);
-    return false;
-}
-
 bool Materials::Pay(const WupingCounts& cost) {
     if (HandWupingManager::instance->CheckIfLoseCailiao(cost)) return false;
     LookDetailNewManager::instance->CostWuping(cost);
     HandWupingManager::instance->RemoveHandAndYingdiCailiao(cost);
     return true;
-}
-
-void Materials::Give(const WupingCounts& gain) {
-    for (const auto& [kind, num] : gain) HandWupingManager::instance->AddHandThing(kind, num);
-    LookDetailNewManager::instance->GetSomeWuping(gain);
-}
-
-int Materials::Total(const WupingCounts& counts) {
-    int total = 0;
-    for (const auto& [kind, num] : counts) total += num;
-    return total;
 }

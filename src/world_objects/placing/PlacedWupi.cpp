@@ -16,8 +16,8 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/voice/PeopleSound.h"
+#include "world_objects/Yield.h"
 #include "world_objects/placing/BoxInput.h"
-#include "world_objects/placing/Materials.h"
 
 namespace {
 
@@ -84,6 +84,7 @@ void PlacedWupi::SureToPut() {
     Solidify(0);
     TakeNewTag();
     JoinSaveList();
+    PutOnMap();
     PlaySound("placeDown");
     Start(RaiseSprites());
 }
@@ -186,7 +187,7 @@ void PlacedWupi::Dismantle() {
 
 void PlacedWupi::Recycle(const WupingCounts& yield) {
     RemoveSyncNameTag();
-    Materials::Give(yield);
+    Yield::Give(yield);
     PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
     Dismantle();
 }

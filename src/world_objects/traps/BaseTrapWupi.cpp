@@ -9,8 +9,8 @@
 #include "level/PlaceManager.h"
 #include "quests/HideTaskManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/build_menu/BuildManager.h"
-#include "world_objects/placing/Materials.h"
 #include "world_objects/placing/Training.h"
 #include "world_objects/traps/TrapKind.h"
 #include "world_objects/traps/TrapShowManager.h"
@@ -69,6 +69,7 @@ void BaseTrapWupi::Bind(engine::Fields& field) {
     PreyTrapWupi::Bind(field);
     field("trapType", trapType);
     field("giveUpBtn", giveUpBtn);
+    field("seedBtn", seedBtn);
 }
 
 void BaseTrapWupi::OnCreate() {
@@ -157,7 +158,7 @@ void BaseTrapWupi::SyncDoingCaiji() {
 }
 
 void BaseTrapWupi::GiveUpTrap() {
-    if (Materials::CheckRoom(CatchTotal() + 1)) DoShared(Doing::Pick);
+    if (Yield::CheckRoom(CatchTotal() + 1)) DoShared(Doing::Pick);
 }
 
 void BaseTrapWupi::SyncDoingPick() {

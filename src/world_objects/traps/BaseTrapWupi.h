@@ -31,5 +31,5 @@ private:
     int AgeLimit() const;
     void WarnOfBadPlace() const;
 
-    engine::Ref<engine::Object> giveUpBtn;
+    engine::Ref<engine::Object> giveUpBtn, seedBtn;
 };

@@ -20,6 +20,7 @@
 #include "player/throwing/ThrowManager.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/Yield.h"
 #include "world_objects/placing/Materials.h"
 #include "world_objects/traps/Carcass.h"
 
@@ -74,7 +75,8 @@ void DangerTrapWupi::Bind(engine::Fields& field) {
 
 void DangerTrapWupi::OnFrame() {
     if (!buildFinished) return;
-    if (hasCatch == Holding::Alive && animalAi) {
+    if (caughtHere && !(animalAi && animalAi->IsRunning() && animalAi->inDangerTrap)) ForgetAnimal();
+    if (hasCatch == Holding::Alive && caughtHere) {
         dangerCheckTime -= engine::Time::Delta();
         if (dangerCheckTime < 0) Struggle();
     }
@@ -94,8 +96,30 @@ void DangerTrapWupi::OnLeaving() {
 bool DangerTrapWupi::SetCatchingAnimal(BaseAI& animal) {
     if (!animal.CanBeTrapped()) return false;
     animalAi = animal;
+    caughtHere = true;
     SetHolding(Holding::Alive);
     return true;
+}
+
+engine::Ref<BaseAI> DangerTrapWupi::ReleaseAnimal() {
+    caughtHere = false;
+    return std::exchange(animalAi, nullptr);
+}
+
+// Its home was streamed out, and may by now be another animal's. A carcass stays, as it does over a save.
+void DangerTrapWupi::ForgetAnimal() {
+    ReleaseAnimal();
+    if (hasCatch == Holding::Dead) return ShowCarcass();
+    SetHolding(Holding::Nothing);
+    TellHolding();
+}
+
+void DangerTrapWupi::ShowCarcass() {
+    animalTarget->sprite = BuildUtil::GetWupingSprite(catchAnimal);
+}
+
+void DangerTrapWupi::TellHolding() const {
+    TellPartner(fmt::format("{}|{}", wear.lastPutDay, static_cast<int>(hasCatch)));
 }
 
 // In percent. It fights hardest with the player close by.
@@ -119,7 +143,7 @@ void DangerTrapWupi::LetEscape() {
     BurstOpen();
     wear.Damage(kEscapeDays);
     if (IsWornOut()) BrokenTheTrap();
-    std::exchange(animalAi, nullptr)->BrokenTheTrap();
+    ReleaseAnimal()->BrokenTheTrap();
     TellPartner(fmt::format("{}|{}", wear.lastPutDay, kEscaped));
 }
 
@@ -135,7 +159,7 @@ void DangerTrapWupi::Wound() {
     animalAi->inDangerTrapDamageMax -= isUpdateDanger ? 2 : 1;
     animalAi->ShowAnimalBloodBox();
     if (animalAi->inDangerTrapDamageMax <= 0) Kill();
-    TellPartner(fmt::format("{}|{}", wear.lastPutDay, static_cast<int>(hasCatch)));
+    TellHolding();
 }
 
 void DangerTrapWupi::Kill() {
@@ -212,7 +236,7 @@ void DangerTrapWupi::RemoveCarcass() {
     SetHolding(Holding::Nothing);
     ShowButtons(false);
     animalTarget->sprite = {};
-    if (const auto held = std::exchange(animalAi, nullptr)) held->BeHidden();
+    if (const auto held = ReleaseAnimal()) held->BeHidden();
 
     const auto& partnersAnimals = OnlineWupingManager::instance->animalWupings;
     const auto copy = partnersAnimals.find(std::exchange(onlineAnimalCatchTag, ""));
@@ -220,7 +244,7 @@ void DangerTrapWupi::RemoveCarcass() {
 }
 
 void DangerTrapWupi::HuishouBrokenTrap() {
-    if (Materials::CheckRoom(Materials::Total(Salvage()))) DoShared(Doing::Fenjie);
+    if (Yield::CheckRoom(Yield::Total(Salvage()))) DoShared(Doing::Fenjie);
 }
 
 void DangerTrapWupi::SyncDoingFenjie() {
@@ -286,7 +310,7 @@ void DangerTrapWupi::Restore(const PlaceSave& record) {
         ShowBroken();
     } else if (record.isEnd == kSavedWithCarcass && carcass) {
         catchAnimal = *carcass;
-        animalTarget->sprite = BuildUtil::GetWupingSprite(catchAnimal);
+        ShowCarcass();
         SetHolding(Holding::Dead);
     } else {
         SetUpgraded(record.saveData == "1");

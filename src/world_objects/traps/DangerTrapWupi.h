@@ -59,7 +59,11 @@ private:
     void BrokenTheTrap();
     void ShowBroken();
     void BurstOpen();
+    engine::Ref<BaseAI> ReleaseAnimal();
+    void ForgetAnimal();
+    void ShowCarcass();
     void RemoveCarcass();
+    void TellHolding() const;
     void SetHolding(Holding value);
     void SetUpgraded(bool value);
     void FollowStruggle(std::string_view command);
@@ -73,6 +77,7 @@ private:
 
     Holding hasCatch = Holding::Nothing;
     engine::Ref<BaseAI> animalAi;
+    bool caughtHere = false;           ///< `animalAi` was set, even if it reads as none by now.
     Wuping catchAnimal{};              ///< The carcass.
     std::string onlineAnimalCatchTag;  ///< The home of an animal that died in the partner's game.
     float dangerCheckTime = kSecondsPerTry;

@@ -17,7 +17,7 @@
 #include "tasks/TaskManager.h"
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookTextManager.h"
-#include "world_objects/placing/Materials.h"
+#include "world_objects/Yield.h"
 #include "world_objects/placing/PlacedTexts.h"
 #include "world_objects/placing/Training.h"
 #include "world_objects/traps/Carcass.h"
@@ -79,7 +79,8 @@ void PreyTrapWupi::Bind(engine::Fields& field) {
     field.Optional("trapAfter", trapAfter);
     field.Optional("trapBroken", trapBroken);
     field("brokenBtn", brokenBtn);
-    field("seedBtn", seedBtn);
+    field("seedTrapBack", seedTrapBack);
+    field("seedTrapFront", seedTrapFront);
     field.State("caught", CatchTotal());
     field.State("look", look);
     field.State("hasYouer", hasYouer);
@@ -172,7 +173,7 @@ engine::Sequence PreyTrapWupi::ShowTrapAnimals() {
 }
 
 int PreyTrapWupi::CatchTotal() const {
-    return Materials::Total(catchThings);
+    return Yield::Total(catchThings);
 }
 
 void PreyTrapWupi::AddCatch(Wuping animal, int num) {
@@ -200,6 +201,8 @@ void PreyTrapWupi::ShowThingsInTrap() {
 }
 
 void PreyTrapWupi::SetLook(Look value) {
+    // A tap of the partner's may cross with the news that it broke.
+    if (look == Look::Broken) return;
     if ((value == Look::Sprung && !trapAfter) || (value == Look::Broken && !trapBroken)) return;
     look = value;
     trapBefore->SetActive(look == Look::Set);
@@ -210,7 +213,7 @@ void PreyTrapWupi::SetLook(Look value) {
 void PreyTrapWupi::GetCatchThing() {
     const bool setToday = wear.lastPutDay == HealthManager::instance->dayNum;
     if (!setToday && CatchTotal() > 0) {
-        if (Materials::CheckRoom(CatchTotal())) DoShared(Doing::Caiji);
+        if (Yield::CheckRoom(CatchTotal())) DoShared(Doing::Caiji);
         return;
     }
     if (!setToday) {
@@ -245,7 +248,7 @@ void PreyTrapWupi::ClearCatchThing() {
             forBag.emplace(animal, num);
         }
     }
-    Materials::Give(forBag);
+    Yield::Give(forBag);
     for (const auto& [animal, num] : caught) {
         CountCatch(animal, num);
         OnCollected(animal, num);
@@ -278,15 +281,14 @@ void PreyTrapWupi::GiveYouer() {
 }
 
 void PreyTrapWupi::SetBaited(bool baited) {
-    constexpr float kSpentAlpha = 0.2f;
+    constexpr float kSpentAlpha = 0.2f, kBackAlpha = 0.785f, kFrontAlpha = 0.65f;
     hasYouer = baited;
-    for (const auto& sprite : seedBtn->GetAllInChildren<engine::SpriteRenderer>()) {
-        sprite->color.a = baited ? kSpentAlpha : 1;
-    }
+    seedTrapBack->color.a = baited ? kSpentAlpha : kBackAlpha;
+    seedTrapFront->color.a = baited ? kSpentAlpha : kFrontAlpha;
 }
 
 void PreyTrapWupi::HuishouBrokenTrap() {
-    if (Materials::CheckRoom(Materials::Total(SalvageOf(TrapKind::Of(buildThing))))) DoShared(Doing::Fenjie);
+    if (Yield::CheckRoom(Yield::Total(SalvageOf(TrapKind::Of(buildThing))))) DoShared(Doing::Fenjie);
 }
 
 void PreyTrapWupi::SyncDoingFenjie() {
@@ -295,6 +297,7 @@ void PreyTrapWupi::SyncDoingFenjie() {
 
 void PreyTrapWupi::OnPlayerEnter() {
     if (PeoplePlayer::instance->inDangerNum > 0) return;
+    SetBaited(hasYouer);
     if (look != Look::Broken) return ShowButtons(true);
     BrannocTalkManager::instance->BrannocTalk(BrannocTalkType::TrapBroken);
     brokenBtn->SetActive(true);

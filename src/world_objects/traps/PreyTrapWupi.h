@@ -60,7 +60,6 @@ protected:
 
     Wear wear;
     float trapPutCdTime = 90;  ///< Seconds before it may decide anything.
-    engine::Ref<engine::Object> seedBtn;
 
 private:
     bool IsDisturbed() const;
@@ -73,6 +72,7 @@ private:
     void Empty();
 
     engine::Ref<engine::Object> trapBefore, trapAfter, trapBroken, brokenBtn;
+    engine::Ref<engine::SpriteRenderer> seedTrapBack, seedTrapFront;  ///< The bait button.
     std::vector<engine::Ref<engine::SpriteRenderer>> catchInWupings;  ///< Each shows one caught unit.
     int catchMax = 1;  ///< With this many units in it, it catches no more.
 

@@ -1,0 +1,99 @@
+#include <set>
+
+#include "NatureTest.h"
+#include "core/Constants.h"
+#include "core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/BasePlant.h"
+#include "level/PlaceConstants.h"
+#include "world_objects/farming/Soil.h"
+#include "world_objects/gathering/BaseCaijiWupi.h"
+
+namespace {
+
+using Templates = NatureTest;
+using enum Wuping;
+
+std::string_view PathOf(float kind) {
+    const std::string_view* path = PlaceConstants::prefabMap.Find(kind);
+    return path ? *path : "";
+}
+
+/// What is built, set down, caught, found or grows back. Quests bring their own objects.
+std::set<std::string_view> NamedTemplates() {
+    std::set<std::string_view> paths;
+    for (const auto& [thing, path] : Constants::builds) paths.insert(path);
+    for (const auto* table : {&Constants::traps, &Constants::otherPuts, &Constants::waterPuts, &Constants::floorAnimal,
+                              &Constants::seedPrefab}) {
+        for (const auto& [item, path] : *table) paths.insert(path);
+    }
+    for (const auto& [item, kinds] : PlaceConstants::couldFindWuping) {
+        for (const float kind : kinds) paths.insert(PathOf(kind));
+    }
+    for (const auto& [kind, days] : PlaceConstants::flushMap) paths.insert(PathOf(kind));
+    for (const float kind : PlaceConstants::nituThings) paths.insert(PathOf(kind));
+    std::erase_if(paths, [](std::string_view path) { return path.starts_with("Prefab/HideTask/"); });
+    return paths;
+}
+
+TEST_F(Templates, AllThatTheTablesNameExistWithTheirButtonsInReach) {
+    EnterLevel();
+    for (const std::string_view path : NamedTemplates()) {
+        if (!engine::TemplateExists(path)) {
+            ADD_FAILURE() << "no template '" << path << "'";
+            continue;
+        }
+        const auto object = engine::Instantiate(path);
+        // A tap goes to the button's grandparent, which in an animal's home is the animal.
+        for (const auto& collider : object->GetAllInChildren<engine::Collider>()) {
+            const engine::Object& button = collider->Owner();
+            if (button.layer != Layers::Button) continue;
+            const auto handler = button.Parent()->Parent();
+            EXPECT_TRUE(handler == object || (handler && handler->name == "Animal")) << path << ": " << button.name;
+        }
+        object->Destroy();
+    }
+}
+
+TEST_F(Templates, TheFinderLeadsToThingsThatGiveTheItem) {
+    EnterLevel();
+    for (const auto& [item, kinds] : PlaceConstants::couldFindWuping) {
+        for (const float kind : kinds) {
+            if (!engine::TemplateExists(PathOf(kind))) continue;
+            const auto gatherable = engine::Instantiate(PathOf(kind))->Get<BaseCaijiWupi>();
+            if (gatherable) EXPECT_EQ(engine::NameOf(gatherable->wupingName), engine::NameOf(item)) << PathOf(kind);
+        }
+    }
+}
+
+TEST_F(Templates, TheFirstCampFireAndKnifeNeedNoTool) {
+    EnterLevel();
+    for (const Wuping item : {BigLeaf, Tengtiao, HardLittleWood, FireGrass, Shuzhi, FireWood, SharpStone, Shiban}) {
+        const auto plant = Show<BaseCaijiWupi>(PathOf(*PlaceConstants::couldFindWuping.at(item).begin()).substr(7));
+        const int before = Held(item);
+        plant->StartCaiji();
+        Seconds(1.6f);
+        EXPECT_GT(Held(item), before) << engine::NameOf(item);
+    }
+}
+
+TEST_F(Templates, EveryCropShowsInEveryStateAndHasAHarvest) {
+    EnterLevel();
+    for (const auto& [seed, path] : Constants::seedPrefab) {
+        SCOPED_TRACE(path);
+        const auto plant = engine::Instantiate<BasePlant>(path);
+        const auto shows = [&](int state, bool dead, bool wormy) {
+            plant->SetPlantStatus(state, dead, wormy, false);
+            return std::ranges::any_of(plant->Owner().GetAllInChildren<engine::SpriteRenderer>(),
+                                       [](const auto& picture) { return picture->IsRunning(); });
+        };
+        for (const auto& [state, days] : Constants::seedLife.at(seed)) {
+            if (state < Soil::kSprouted) continue;
+            EXPECT_TRUE(shows(state, false, false) && shows(state, false, true) && shows(state, true, false)) << state;
+        }
+        EXPECT_GT(plant->caijiNum, 0);
+    }
+}
+
+}  // namespace
