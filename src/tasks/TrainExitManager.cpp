@@ -3,6 +3,7 @@
 #include "account/RankingUtil.h"
 #include "core/GameData.h"
 #include "engine/Basics.h"
+#include "level/entry/GameBeforeEnity.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
 #include "tasks/TrainManager.h"
@@ -51,6 +52,8 @@ bool TrainExitManager::RefusesMinor() const {
 }
 
 void TrainExitManager::OpenExit() {
+    // The curtain lifts in game time and would hide the board for ever.
+    if (GameBeforeEnity::IsDown()) return;
     engine::Time::SetScale(0);
     const bool finished = TrainManager::instance->trainStart >= TrainStep::ShowMap;
     finishTrainObj->SetActive(finished);

@@ -14,6 +14,8 @@
 #include "drive/Walking.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
+#include "level/PlaceConstants.h"
+#include "level/PlaceManager.h"
 #include "level/water/WaterArea.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
@@ -67,25 +69,50 @@ bool Use(Driver& driver, engine::Object& thing, std::string_view button) {
     return true;
 }
 
-/// Uses one suitable thing after another, the nearest first and each once, until the errand is done.
+/// Uses one suitable thing after another, the nearest first and each once. False if they run out before the errand is
+/// done.
 template <class T>
-void UseUntil(Driver& driver, std::string_view button, const auto& suits, const auto& isDone) {
+bool UseUntil(Driver& driver, std::string_view button, const auto& suits, const auto& isDone) {
     std::set<std::pair<float, float>> tried;
     const auto placeOf = [](const T& thing) { return std::pair(thing.Position().x, thing.Position().z); };
     while (!isDone()) {
+        if (tried.size() == kMostTries) throw Failure(fmt::format("{} does not do it", button));
         const Ref<T> thing = Nearest<T>([&](const T& one) { return suits(one) && !tried.contains(placeOf(one)); });
-        if (!thing || tried.size() == kMostTries) throw Failure(fmt::format("gave up after {} tries", tried.size()));
+        if (!thing) return false;
         tried.insert(placeOf(*thing));
         Use(driver, thing->Owner(), button);
     }
+    return true;
+}
+
+/// Walks to where the item finder would point, beyond what is streamed in.
+void Explore(Driver& driver, Wuping item) {
+    constexpr float kInSight = 4;
+    const PlaceManager& world = *PlaceManager::instance;
+    const auto kinds = PlaceConstants::couldFindWuping.ValueOr(item, {});
+    std::vector<Vec2> places;
+    for (const auto& column : world.datas) {
+        for (const auto& cell : column.second) {
+            for (const PlaceParam& record : cell.second) {
+                const bool isSource =
+                    std::ranges::count(kinds, record.wpType) > 0 && record.status == PlaceParam::kPresent;
+                if (isSource && !world.CheckInPeopleAround(record.pos)) places.push_back(OnGround(record.pos));
+            }
+        }
+    }
+    if (places.empty()) throw Failure("there is no more of it");
+    WalkTo(driver, std::ranges::min(places, {}, [](Vec2 place) { return glm::distance(place, Here()); }), kInSight);
 }
 
 void Gather(Driver& driver, Words& words) {
     const Wuping kind = ReadEnum<Wuping>(words);
     const int wanted = words.Integer();
-    UseUntil<BaseCaijiWupi>(
-        driver, "CaijiBtn", [=](const BaseCaijiWupi& plant) { return plant.wupingName == kind && plant.isCanCaiji; },
-        [=] { return HandWupingManager::instance->GetHandThingNum(kind) >= wanted; });
+    const auto bears = [=](const BaseCaijiWupi& plant) { return plant.wupingName == kind && plant.isCanCaiji; };
+    const auto hasEnough = [=] { return HandWupingManager::instance->GetHandThingNum(kind) >= wanted; };
+    for (int trip = 0; !UseUntil<BaseCaijiWupi>(driver, "CaijiBtn", bears, hasEnough); ++trip) {
+        if (trip == kMostTries) throw Failure("none of it can be gathered");
+        Explore(driver, kind);
+    }
 }
 
 /// Drags the ghost in widening rings until all its cells are green.
@@ -116,12 +143,13 @@ void Haul(Driver& driver, Words& words) {
     const Vec2 site{words.Number(), words.Number()};
     const auto liesOnPile = [=](const BaseFloorWupi& load) { return DistanceTo(load, site) < kPileRadius; };
     const auto isOnPile = [=](const auto& load) { return load->wupingName == kind && liesOnPile(*load); };
+    const auto liesAbout = [=](const BaseFloorWupi& load) { return load.wupingName == kind && !liesOnPile(load); };
+    const auto isCarrying = [] { return Player().IfDoPickThing(); };
 
     for (int trip = 0; std::ranges::count_if(View::AllActive<BaseFloorWupi>(), isOnPile) < wanted; ++trip) {
         if (trip == kMostTries) throw Failure("the pile does not grow");
-        UseUntil<BaseFloorWupi>(
-            driver, "PickBtn", [=](const BaseFloorWupi& load) { return load.wupingName == kind && !liesOnPile(load); },
-            [] { return Player().IfDoPickThing(); });
+        if (!UseUntil<BaseFloorWupi>(driver, "PickBtn", liesAbout, isCarrying))
+            throw Failure("there are too few around");
         WalkTo(driver, site);
         driver.Run("tap Actions/DropBtn");
         FitGhost(driver);
@@ -164,6 +192,12 @@ Vec2 StandFor(const BaseAI& animal) {
     return IsFree(place + offset) || !IsFree(place - offset) ? place + offset : place - offset;
 }
 
+void FetchStone(Driver& driver) {
+    const auto isStone = [](const BaseThrowWupi& thing) { return thing.throwThing == ThrowThing::ThrowStone; };
+    const auto hasStone = [] { return ToolManager::instance->toolStone->num > 0; };
+    if (!UseUntil<BaseThrowWupi>(driver, "PickThrowBtn", isStone, hasStone)) throw Failure("there is no stone around");
+}
+
 void ThrowStoneAt(Driver& driver, const BaseAI& animal) {
     constexpr float kFingerOffset = 35;
     if (!ToolManager::instance->toolStone->IfStoneHand()) driver.Run("tap ToolStone");
@@ -192,10 +226,7 @@ void Hunt(Driver& driver, Words& words) {
         return animal.Owner().Parent()->name == home && !animal.inWater && !animal.ifDanger;
     };
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        UseUntil<BaseThrowWupi>(
-            driver, "PickThrowBtn",
-            [](const BaseThrowWupi& thing) { return thing.throwThing == ThrowThing::ThrowStone; },
-            [] { return ToolManager::instance->toolStone->num > 0; });
+        FetchStone(driver);
         const Ref<BaseAI> animal = Nearest<BaseAI>(isQuarry);
         if (!animal) {
             driver.Wait(kLongestChore);

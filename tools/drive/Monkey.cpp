@@ -19,6 +19,7 @@ using engine::Vec2;
 
 constexpr float kLongestPause = 0.5f;
 constexpr float kLongestWalk = 2;
+constexpr float kStickTilt = 40;
 constexpr Key kWalkingKeys[] = {Key::W, Key::A, Key::S, Key::D};
 constexpr Key kOtherKeys[] = {Key::Escape, Key::Enter, Key::Tab, Key::Backspace};
 constexpr const char* kTypedTexts[] = {"a", "007", "荒野", "<b>'\",;|%{}", " "};
@@ -62,7 +63,8 @@ public:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {{55, &Monkey::TapButton}, {8, &Monkey::TapAnywhere}, {12, &Monkey::Drag},
-                                            {17, &Monkey::Walk},      {4, &Monkey::PressKey},    {4, &Monkey::Type}};
+                                            {9, &Monkey::Walk},       {8, &Monkey::PushStick},   {4, &Monkey::PressKey},
+                                            {4, &Monkey::Type}};
         auto roll = static_cast<int>(driver.Dice()() % 100);
         const Habit* habit = kHabits;
         while ((roll -= habit->share) >= 0) ++habit;
@@ -110,6 +112,16 @@ private:
         driver.SetKey(key, true);
         driver.Wait(UpTo(kLongestWalk));
         driver.SetKey(key, false);
+    }
+
+    void PushStick() {
+        const std::optional<Vec2> stick = View::AimAt({"Stick"}).point;
+        if (!stick) return;
+        const int pointer = driver.FreePointer();
+        driver.Press(*stick, pointer);
+        driver.MoveTo(*stick + Vec2{UpTo(2 * kStickTilt), UpTo(2 * kStickTilt)} - kStickTilt, 0, pointer);
+        driver.Wait(UpTo(kLongestWalk));
+        driver.Release(pointer);
     }
 
     void PressKey() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Layers.h"
 #include "engine/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -165,7 +166,8 @@ float DistanceFromMiddle(const Ref<Object>& object) {
 std::vector<Ref<Collider>> WorldButtons() {
     std::vector<Ref<Collider>> buttons;
     for (const Ref<Object>& object : AllObjects()) {
-        if (IsWorldButton(object->Get<Collider>()) && IsVisibleInWorld(*object))
+        // A tree's crown takes rays too, but only to fade when it hides the player.
+        if (object->layer != Layers::Tree && IsWorldButton(object->Get<Collider>()) && IsVisibleInWorld(*object))
             buttons.push_back(object->Get<Collider>());
     }
     return buttons;

@@ -52,9 +52,11 @@ bool IsIdle() {
 
 bool IsFree(Vec2 point) {
     constexpr float kWaistHeight = 0.5f;
-    return std::ranges::none_of(
-        engine::Physics::OverlapSphere({point.x, kWaistHeight, point.y}, kClearance),
-        [](const auto& collider) { return collider->Blocks() && !collider->Owner().IsInside(Player().Owner()); });
+    const auto isInTheWay = [](const engine::Ref<engine::Collider>& collider) {
+        return collider->Blocks() && !collider->Owner().GetInParents<PeoplePlayer>();
+    };
+    return std::ranges::none_of(engine::Physics::OverlapSphere({point.x, kWaistHeight, point.y}, kClearance),
+                                isInTheWay);
 }
 
 namespace {
