@@ -27,7 +27,7 @@ constexpr float kPointAtDinnerAfter = 4.5f;
 
 constexpr int kExtraThrowables = 2;
 constexpr int kFishingRodId = 19, kLobsterId = 64, kSeafoodDinnerId = 65;
-constexpr int kLobsterLevel = 3, kDishList = 5;
+constexpr int kDishList = 5;
 
 /// The steps of the training at which the detail view opens, and what each teaches.
 constexpr std::pair<int, BuildThing> kLessons[] = {{TrainStep::BuildCamp, BuildThing::GreenHouse},
@@ -47,7 +47,7 @@ bool IsHeldBack(int id) {
     if (id == kFishingRodId) return OnlineConstants::IsSecondPlayer();
     if (id != kLobsterId && id != kSeafoodDinnerId) return false;
     if (id == kSeafoodDinnerId && level == Level::kIsland) return false;
-    return level != kLobsterLevel || HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) <= 0;
+    return level != Level::kBeach || HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) <= 0;
 }
 
 void PlayBoardSound() {
@@ -118,7 +118,7 @@ void BuildManager::SetSomeBuildHide(const std::vector<int>& shows) {
 }
 
 void BuildManager::SetLongxiaDinnerEnable() {
-    if (GameData::gameLevel != kLobsterLevel || OnlineConstants::IsSecondPlayer()) return;
+    if (GameData::gameLevel != Level::kBeach || OnlineConstants::IsSecondPlayer()) return;
     lists[kDishList - 1]->Offer(kLobsterId);
     lists[kDishList - 1]->Offer(kSeafoodDinnerId);
     Start(PointAtLobsterDinner());

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kRewardLevel = 5;
 constexpr int kRoomFromLevel = 50, kRoomFromShop = 200;
 constexpr float kLockSeconds = 0.5f;
 
@@ -47,7 +46,7 @@ void StoreWupingManager::Bind(engine::Fields& field) {
 void StoreWupingManager::OnCreate() {
     tabs->onTap = [this](BagFilter look) { SelectLookOne(look); };
     if (OnlineConstants::IsSecondPlayer()) return;
-    if (Level::IsPerfect(kRewardLevel)) storeMax += kRoomFromLevel;
+    if (Level::IsPerfect(Level::kMountains)) storeMax += kRoomFromLevel;
     if (PrefsUtil::GetShopThingStatus(ShopThing::YingdiAdd200) > 0) storeMax += kRoomFromShop;
 }
 

@@ -149,9 +149,8 @@ void FireWupi::FinishToBuild() {
 }
 
 void FireWupi::AdvanceQuests() {
-    constexpr int kMountainLevel = 5, kFirstBeaconStage = 8, kSecondBeaconStage = 14;
-    constexpr int kGourdFireStage = 8;
-    if (GameData::gameLevel == kMountainLevel) {
+    constexpr int kFirstBeaconStage = 8, kSecondBeaconStage = 14, kGourdFireStage = 8;
+    if (GameData::gameLevel == Level::kMountains) {
         HideTaskManager& quests = *HideTaskManager::instance;
         const int stage = quests.GetTaskEnd(HideTask::GaoshanStones);
         if (stage == kSecondBeaconStage) quests.CheckGaoshanFirePut2(this);

@@ -45,7 +45,6 @@ constexpr int kTrainingLeaves = 3;
 /// Heaps of firewood above this size may hide an insect.
 constexpr int kSmallHeap = 3;
 
-constexpr int kStarfishLevel = 3;
 constexpr int kPeachStage = 4;
 constexpr Vec3 kBeforePeachGarden{71.24f, 0, -165.07f};
 
@@ -308,7 +307,7 @@ void BaseCaijiWupi::GiveYield() const {
 void BaseCaijiWupi::AdvanceQuests() const {
     if (GameData::gameLevel == Level::kTraining) {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
-    } else if (wupingName == Wuping::SeaStar && RunsQuestsOf(kStarfishLevel)) {
+    } else if (wupingName == Wuping::SeaStar && RunsQuestsOf(Level::kBeach)) {
         HideTaskManager& quests = *HideTaskManager::instance;
         if (const int found = quests.GetTaskEnd(HideTask::FindSeaStar); found != 0) {
             quests.SetTaskToEnd(HideTask::FindSeaStar, found + 1);

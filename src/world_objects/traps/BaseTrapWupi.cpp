@@ -37,11 +37,18 @@ struct QuestCatch {
     }
 };
 
-constexpr QuestCatch kTurtle{1,  Wuping::BigWaterTrap, HideTask::CatchTurtle, 1, {-146.2695f, 0, -12.65901f},
-                             10, Wuping::JiayuFresh};
+constexpr QuestCatch kTurtle{
+    Level::kJungle,    Wuping::BigWaterTrap, HideTask::CatchTurtle, 1, {-146.2695f, 0, -12.65901f}, 10,
+    Wuping::JiayuFresh};
 constexpr QuestCatch kRareFish[] = {
-    {10, Wuping::SmallWaterTrap, HideTask::Gouyu, 0, {176.51f, 0, -38.16f}, 15, Wuping::GouyuSmall},
-    {10, Wuping::BigWaterTrap, HideTask::StrangeFish, 0, {-89.08f, 0, 54.86f}, 15, Wuping::GrayHungryStrangeFish},
+    {Level::kHomestead, Wuping::SmallWaterTrap, HideTask::Gouyu, 0, {176.51f, 0, -38.16f}, 15, Wuping::GouyuSmall},
+    {Level::kHomestead,
+     Wuping::BigWaterTrap,
+     HideTask::StrangeFish,
+     0,
+     {-89.08f, 0, 54.86f},
+     15,
+     Wuping::GrayHungryStrangeFish},
 };
 constexpr int kInTrapStage = 1, kCollectedStage = 2;
 
@@ -135,10 +142,9 @@ bool BaseTrapWupi::CanCatchHere(Wuping animal) const {
 }
 
 void BaseTrapWupi::OnCollected(Wuping animal, int num) {
-    constexpr int kCrayfishLevel = 4;
     const int level = GameData::gameLevel;
     if (level == kTurtle.level && animal == kTurtle.animal) CollectTurtle();
-    if (level == kCrayfishLevel && animal == Wuping::XiaolongxiaFresh) CountCrayfish(num);
+    if (level == Level::kSwamp && animal == Wuping::XiaolongxiaFresh) CountCrayfish(num);
     for (const QuestCatch& find : kRareFish) {
         if (level != find.level || animal != find.animal) continue;
         HideTaskManager& quests = *HideTaskManager::instance;
