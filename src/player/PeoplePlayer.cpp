@@ -146,7 +146,7 @@ void PeoplePlayer::OnAnimationEvent(std::string_view name) {
 void PeoplePlayer::TellAnimator() {
     anim->SetBool(Anim::DoDie, isDie);
     anim->SetBool("Hurt", beHurt && !inOutSea);
-    anim->SetBool("Fishing", inFishing);
+    anim->SetBool("Fishing", toolFishingToolDoing->IsActiveSelf());
     anim->SetBool("Cooking", meatObj->IsActiveSelf());
     anim->SetBool("Child", hungTovi);
     anim->SetBool("FarHand", IsHuobaInHand() || handThingId == HandThing::Bow);

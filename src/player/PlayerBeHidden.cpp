@@ -46,7 +46,7 @@ void PlayerBeHidden::Bind(engine::Fields& field) {
 
 void PlayerBeHidden::OnFrame() {
     if (engine::Time::Scale() == 0) return;
-    FadeTreeInFront();
+    FadeTreesInFront();
     if (peoplePlayer->moveDrop && !peoplePlayer->HasPendingAction()) {
         DragGhost();
     } else if (Input::WasPointerPressed()) {
@@ -54,10 +54,19 @@ void PlayerBeHidden::OnFrame() {
     }
 }
 
-void PlayerBeHidden::FadeTreeInFront() {
-    const auto hit = engine::Physics::Raycast({Position(), kTowardsCamera}, kRayLength, Layers::Tree);
-    if (!hit) return;
-    if (const auto tree = hit->collider->Get<TreeHidden>()) tree->Hidden();
+// In a thicket several crowns lie between him and the camera, so the ray goes on behind each.
+void PlayerBeHidden::FadeTreesInFront() {
+    constexpr float kPastTheHit = 0.1f;
+    const engine::Vec3 direction = engine::Normalized(kTowardsCamera);
+    engine::Ref<TreeHidden> last;
+    for (float from = 0; from < kRayLength;) {
+        const engine::Ray ray{Position() + direction * from, direction};
+        const auto hit = engine::Physics::Raycast(ray, kRayLength - from, Layers::Tree);
+        if (!hit) return;
+        const auto tree = hit->collider->Get<TreeHidden>();
+        if (tree && std::exchange(last, tree) != tree) tree->Hidden();
+        from += hit->distance + kPastTheHit;
+    }
 }
 
 void PlayerBeHidden::DragGhost() {

@@ -4,7 +4,7 @@
 
 class PeoplePlayer;
 
-/// The local player's hold on the world: fades the tree that hides him, drags the ghost he is placing, and hands taps
+/// The local player's hold on the world: fades the trees that hide him, drags the ghost he is placing, and hands taps
 /// on in-world buttons to the table in WorldButtons.cpp.
 class PlayerBeHidden : public engine::Component {
 public:
@@ -12,7 +12,7 @@ public:
     void OnFrame() override;
 
 private:
-    void FadeTreeInFront();
+    void FadeTreesInFront();
     void DragGhost();
     void DispatchTap();
 

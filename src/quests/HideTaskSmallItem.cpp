@@ -1,13 +1,12 @@
 #include "quests/HideTaskSmallItem.h"
 
-#include "core/LangUtil.h"
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
 #include "quests/HideTaskContants.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskUtil.h"
 #include "tasks/TaskManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "ui/hud/FinishHideTaskIcon.h"
 #include "ui/hud/PointTipNewManager.h"
 
 namespace {
@@ -18,14 +17,14 @@ constexpr engine::Color kFinishedColor{0, 1, 0, 1};
 
 void HideTaskSmallItem::Bind(engine::Fields& field) {
     field("backImage", backImage);
-    field("taskImage", taskImage);
+    field("taskIcon", taskIcon);
     field.OnClick("backImage", [this] { ShowBigBoard(); });
     field.State("hasFinish", hasFinish);
 }
 
 void HideTaskSmallItem::SetActive(HideTask hideTask) {
     myHideTask = hideTask;
-    taskImage->sprite = HideTaskUtil::GetTaskIconSprite(hideTask);
+    taskIcon->SetIcon(HideTaskUtil::GetTaskIconSprite(hideTask), hideTask);
 }
 
 void HideTaskSmallItem::SetTitle(int end) {
@@ -46,8 +45,7 @@ void HideTaskSmallItem::ShowPointTip() {
 
 void HideTaskSmallItem::ShowBigBoard() const {
     if (hasFinish) {
-        const std::string title = HideTaskUtil::GetTaskNameMenuTitle(myHideTask);
-        LookTextManager::instance->ShowLookText(LangUtil::Format(LangKey::HideTaskIsFinished, title));
+        taskIcon->ShowHideTaskFinishTip();
     } else {
         HideTaskManager::instance->ShowBigBoard(myHideTask, myEnd);
     }

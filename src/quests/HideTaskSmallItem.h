@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 }
+class FinishHideTaskIcon;
 
 /// The HUD's button for one started quest line. It opens the line's board, and turns green for good at the end.
 class HideTaskSmallItem : public engine::Component {
@@ -20,7 +21,8 @@ public:
 private:
     void ShowBigBoard() const;
 
-    engine::Ref<engine::Image> backImage, taskImage;
+    engine::Ref<engine::Image> backImage;
+    engine::Ref<FinishHideTaskIcon> taskIcon;
     HideTask myHideTask{};
     int myEnd = 0;
     bool hasFinish = false;

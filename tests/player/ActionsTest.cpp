@@ -111,6 +111,15 @@ TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
     EXPECT_FALSE(Player().DoingSomething());
 }
 
+TEST_F(ActionsTest, ABiteDoesNotFreeHimWhileHeHoldsAGhost) {
+    Player().ToReadyBuild(engine::Instantiate("Prefab/Box/BambooBox"));
+    Player().ToBeHurt(Animals::Snake);
+    Seconds(1.1f);
+    EXPECT_TRUE(Player().DoingSomething());
+    Player().ToNotBuild();
+    EXPECT_FALSE(Player().DoingSomething());
+}
+
 TEST_F(ActionsTest, BowAndTorchExcludeEachOtherAndAFirecrackerNeedsTheTorch) {
     Tools().toolGong->SetSaveDataEnable(3);
     Tools().toolBaozhu->SetSaveDataEnable(3);

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphics.h"
 #include "player/skills/SkillManager.h"
 #include "player/tools/CountedTools.h"
+#include "ui/hud/LookTextManager.h"
 
 namespace {
 
@@ -49,6 +50,29 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     EXPECT_EQ(Player().handThingId, HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());
     EXPECT_FALSE(Player().intoWater);
+}
+
+TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
+    PlaceManager::instance->onlineSaveRoles[7].healthData = "0,300,100,80";
+    partner->isDie = true;
+    const auto walkIntoHim = [&] {
+        Player().Owner().SetPosition(partner->Position() + engine::Vec3(0, 0, 0.3f));
+        Player().preMoveY = -1;
+        for (int step = 0; step < 10; ++step) Player().OnStep();
+        Frames();
+    };
+    Player().CheckIfInYingdiIdle();
+    walkIntoHim();
+    EXPECT_TRUE(partner->isDie);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing());
+
+    Bag().AddHandThing(Wuping::DalongxiaCanEat, 1);
+    walkIntoHim();
+    EXPECT_TRUE(partner->isDie) << "it is too soon for another try";
+    Seconds(2);
+    walkIntoHim();
+    EXPECT_FALSE(partner->isDie);
+    EXPECT_EQ(Held(Wuping::DalongxiaCanEat), 0);
 }
 
 TEST_F(AvatarTest, NumbersOutOfRangeAreHarmless) {

@@ -102,6 +102,30 @@ TEST_F(BodyTest, AHitCostsOnceASecondLaterAndLessInArmour) {
     EXPECT_NEAR(Vitals().myTiliNum, 700 - 18.75f, 1.25f);
 }
 
+TEST_F(BodyTest, TheSnowChillsHimByDayUnlessHeHoldsATorch) {
+    GameData::gameLevel = 8;
+    const auto endure = [](float seconds) {
+        for (int step = 0; step < seconds / engine::Time::kStep; ++step) Player().OnStep();
+    };
+    endure(76);
+    EXPECT_EQ(Vitals().myHealthNum, 79);
+    Tools().GetHuobaStart();
+    endure(76);
+    EXPECT_EQ(Vitals().myHealthNum, 79);
+}
+
+TEST_F(BodyTest, IceHoldsHimOnceAndPutsHisTorchOut) {
+    Tools().GetHuobaStart();
+    Player().SetHealthCuntValue(20, 40);
+    EXPECT_EQ(Player().GetFrozenTime(), 1.5f);
+    EXPECT_EQ(Player().GetFrozenTime(), std::nullopt);
+    Seconds(1.1f);
+    EXPECT_TRUE(Player().DoingSomething());
+    EXPECT_FALSE(Player().IsHuobaInHand());
+    Player().AwayFromFrozen(Wuping::GoodSnow);
+    EXPECT_FALSE(Player().DoingSomething());
+}
+
 TEST_F(BodyTest, TheShieldLastsTenSeconds) {
     Player().ShowWudi();
     Seconds(9.9f);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTrainingLevel = 0;
 constexpr int kLastLevel = 12;
+constexpr int kCastsOfAGivenRod = 55;
 constexpr float kCurtainSeconds = 10;
 constexpr float kLastingWeatherSeconds = 1e6f;
 
@@ -60,7 +61,9 @@ void Give(Driver&, Words& words) {
 }
 
 void GiveTools(Driver&, Words& words) {
-    PlaceManager::InitToolData(words.Text());
+    const std::string& tools = words.Text();
+    PlaceManager::InitToolData(tools);
+    if (tools.find("ToolFishing") != std::string::npos) PlaceManager::instance->fishingToolCount = kCastsOfAGivenRod;
 }
 
 void SetStats(Driver&, Words& words) {

@@ -93,6 +93,5 @@ void OnShootStayPressed::OnPointerUp(const engine::PointerEvent&) {
 void OnShootStayPressed::CancelAim() {
     isDown = false;
     moveArrow->SetActive(false);
-    CameraMove::instance->isShooting = false;
     PeoplePlayer::instance->CancelAim();
 }

@@ -11,6 +11,8 @@
 #include "player/inventory/HandWupingManager.h"
 #include "quests/HideTaskManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/hud/DetailItem.h"
+#include "ui/hud/DetailRows.h"
 #include "ui/hud/GMManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 #include "world_objects/chests/BaoxiangManager.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr engine::Color kSelected{0.44f, 0.44f, 0.44f};
 constexpr engine::Color kInk = engine::Color::FromBytes(0x2f, 0x24, 0x19);
 // The smallest icon that can still be told from its neighbours, and the largest that fits the cell.
-constexpr float kSmallestIcon = 34, kLargestIcon = 56;
+constexpr float kSmallestIcon = 34, kLargestIcon = 54;
 constexpr int kTreasureChestStage = 4;
 
 bool WarnsOfHealthLoss(Wuping wp) {
@@ -120,6 +122,7 @@ void HandWupingItem::TakeFromChest() {
         TaskManager::instance->CheckGetSomeThing(itemWp, 1);
     }
     bag.PlayAddThingSound(itemWp);
+    DetailRows::instance->Next().SetDetailGetEnable(itemWp, 1);
     SetItemValue(itemWp, initNum - 1);
     BaoxiangManager::instance->GetOneWuping();
 }

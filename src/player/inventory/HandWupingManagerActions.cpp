@@ -11,6 +11,7 @@
 #include "player/controls/ActionManager.h"
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/Rules.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
 #include "player/voice/PeopleSound.h"
@@ -18,7 +19,6 @@
 #include "quests/HideTaskMonkeyAction.h"
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageFollowManager.h"
-#include "ui/hud/LookImageManager.h"
 #include "ui/hud/LookTextManager.h"
 #include "ui/hud/SureOrNotManager.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -43,14 +43,6 @@ bool IsNear(engine::Vec3 point, float distance) {
 
 int StageOf(HideTask line) {
     return HideTaskManager::instance->GetTaskEnd(line);
-}
-
-void Say(LangKey key) {
-    LookTextManager::instance->ShowLookText(key);
-}
-
-void Signal(ImageMsg message) {
-    LookImageManager::instance->ShowLookImage(message);
 }
 
 bool TemptsMonkey(Wuping wp) {
@@ -89,7 +81,7 @@ void HandWupingManager::GoToChuizou() {
 
 void HandWupingManager::GoToKill() {
     if (!IsFree()) return;
-    if (!ToolDefaultManager::instance->knife->IsOwned()) return Signal(ImageMsg::NeedStoneKnife);
+    if (!ToolDefaultManager::instance->knife->IsOwned()) return ShowIcon(ImageMsg::NeedStoneKnife);
     Player().ToKill(lastSelectWuping);
 }
 
@@ -105,9 +97,9 @@ void HandWupingManager::GoToDropWater() {
 void HandWupingManager::GoToGuolvWater() {
     if (!IsFree()) return;
     const engine::Ref<GuolvqiWupi> filter = Player().lastGuolvqi;
-    if (!filter || !filter->CanGuolvWater()) return Signal(ImageMsg::NeedGuolvqi);
+    if (!filter || !filter->CanGuolvWater()) return ShowIcon(ImageMsg::NeedGuolvqi);
     const bool atFire = Player().lastMyFire && Player().lastMyFire->HaveSideFire();
-    if (!atFire && !ToolManager::instance->toolHuoba->IfHuobaFire()) return Signal(ImageMsg::NeedFire);
+    if (!atFire && !ToolManager::instance->toolHuoba->IfHuobaFire()) return ShowIcon(ImageMsg::NeedFire);
     Player().ToGuolv(lastSelectWuping);
 }
 
@@ -175,7 +167,7 @@ void HandWupingManager::PlantWithoutPlot() {
 
 void HandWupingManager::GoToDuanzao() {
     if (!IsFree()) return;
-    if (!Player().lastMyFire) return Signal(ImageMsg::NeedFire);
+    if (!Player().lastMyFire) return ShowIcon(ImageMsg::NeedFire);
     if (GetHandThingNum(Wuping::Lingzhi) < 1) {
         return LookTextManager::instance->ShowLookTextWithTime(LangKey::NeedLingzhiToFire, 3);
     }
@@ -199,7 +191,7 @@ engine::Sequence HandWupingManager::EndDuanzao() {
 void HandWupingManager::GiveToYouer() {
     if (!IsFree()) return;
     ToolFish& rod = *ToolManager::instance->toolFish;
-    if (!rod.IsOwned()) return Signal(ImageMsg::NeedFishingTool);
+    if (!rod.IsOwned()) return ShowIcon(ImageMsg::NeedFishingTool);
     if (!rod.AddFishing()) return Say(LangKey::MakeTooMuch);
 
     DropLastSelectThing();

@@ -9,6 +9,8 @@
 #include "player/tools/ToolDefaultManager.h"
 #include "player/vitals/HealthManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/hud/DetailItem.h"
+#include "ui/hud/DetailRows.h"
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookTextManager.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -112,6 +114,7 @@ int HandWupingManager::LoseWupingByAnimalAttack(int loseNum, const WupingCounts&
         if (lost <= 0) continue;
         loseSomeThing += fmt::format(" {}({})", BuildUtil::GetWupingName(wp).value_or(""), lost);
         RemoveHandThing(wp, lost);
+        DetailRows::instance->Next().SetDetailLoseEnable(wp, lost);
         loseNum -= lost;
     }
     return loseNum;

@@ -3,7 +3,6 @@
 #include "engine/Basics.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "level/CameraMove.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineOtherManager.h"
 #include "player/BloodManager.h"
@@ -59,7 +58,6 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
     if (beHurt) return;
     if (Happens(addAnimalMiss) || isWudi) return ThrowManager::instance->ShowMissObj(Position());
 
-    CameraMove::instance->isShooting = false;
     CancelAim();
     ToolManager::instance->Switch(HandThing::None);
     if (IsOnBoat()) return lastBoatWupi->BeHurtByAnimal(BoatDamageBy(animal));
@@ -80,6 +78,8 @@ engine::Sequence PeoplePlayer::HurtToIdle(Animals animal) {
     beHurt = false;
     canMove = true;
     ToIdle();
+    // Were he free while he holds a ghost, he could take up a second one and leave the first standing for ever.
+    if (moveDrop && lastCarryObj) canMove = false;
 }
 
 void PeoplePlayer::HurtByDilei() {

@@ -4,7 +4,7 @@
 #include "core/LangKey.h"
 #include "core/Wuping.h"
 
-// Small steps that the source files of PeoplePlayer share.
+// Small steps that the survivor, his bag and his weapons share.
 
 /// The body's collider is tiny while he sits, so that he fits under a camp's roof.
 inline constexpr float kSeatedRadius = 0.01f;

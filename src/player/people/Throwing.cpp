@@ -1,6 +1,7 @@
 #include "core/Anim.h"
 #include "core/GameData.h"
 #include "engine/animation/Animator.h"
+#include "level/CameraMove.h"
 #include "level/LevelNumbers.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
@@ -78,6 +79,7 @@ void PeoplePlayer::ToResetShootFaceRight() {
 }
 
 void PeoplePlayer::CancelAim() {
+    CameraMove::instance->isShooting = false;
     actionTail->ResetShoot();
     ToResetShoot();
     ToResetShootFaceRight();

@@ -2,7 +2,6 @@
 
 #include "core/Tags.h"
 #include "player/voice/BrannocTalkManager.h"
-#include "ui/hud/LookTextManager.h"
 
 bool Hunting::IsPredator(std::string_view tag) {
     return tag == Tags::Wolf || tag == Tags::DaEyu || tag == Tags::Snake;
@@ -15,8 +14,4 @@ bool Hunting::IsPrey(std::string_view tag) {
 
 void Hunting::RemarkOnCatch() {
     BrannocTalkManager::instance->BrannocOrSefraTalk(BrannocTalkType::ToolCatchAnimal);
-}
-
-void Hunting::Say(LangKey line) {
-    LookTextManager::instance->ShowLookText(line);
 }

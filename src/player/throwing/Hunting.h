@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "core/LangKey.h"
-
 /// What all weapons share in telling animals apart and commenting on a hit.
 namespace Hunting {
 
@@ -11,6 +9,5 @@ bool IsPredator(std::string_view tag);
 bool IsPrey(std::string_view tag);
 
 void RemarkOnCatch();
-void Say(LangKey line);
 
 }  // namespace Hunting

@@ -1,7 +1,7 @@
 #include "player/throwing/PointedProjectile.h"
 
 #include "engine/Basics.h"
-#include "player/throwing/Hunting.h"
+#include "player/people/Rules.h"
 #include "player/throwing/ThrowManager.h"
 
 namespace {
@@ -58,5 +58,5 @@ void PointedProjectile::Break(engine::Vec3 at) const {
     } else {
         ThrowManager::instance->ShowOnlineBrokenThrowObj(type, at.x, at.z);
     }
-    if (!mustBroken) Hunting::Say(brokenRemark);
+    if (!mustBroken) Say(brokenRemark);
 }

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
+#include "player/people/Rules.h"
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
 
@@ -40,7 +41,7 @@ void ThrowArrow::HitPredator(BaseAI& animal, std::string_view tag) {
 
 void ThrowArrow::HitPrey(BaseAI& animal, std::string_view tag) {
     if (!canHurt || tag == Tags::Fish || (inWater && tag != Tags::Yeya)) return;
-    if (tag == Tags::Sijiaoshe) return Hunting::Say(LangKey::TheAnimalCantUseArrow);
+    if (tag == Tags::Sijiaoshe) return Say(LangKey::TheAnimalCantUseArrow);
 
     targetObj = animal.Owner();
     canHurt = false;

@@ -9,6 +9,7 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "level/LevelNumbers.h"
+#include "player/people/Rules.h"
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
 #include "tasks/TrainManager.h"
@@ -63,7 +64,7 @@ void ThrowStone::ComeToRest() {
         if (inWater) ground.ShowWaterSlash(at);
     } else if (gunStart && Breaks()) {
         ground.ShowBrokenThrowObj(ThrowType::Stone, at.x, at.z);
-        if (!mustBroken) Hunting::Say(LangKey::StoneIsBroken);
+        if (!mustBroken) Say(LangKey::StoneIsBroken);
     } else {
         ground.ShowStone(at, inWater);
     }
@@ -91,7 +92,7 @@ void ThrowStone::HitPrey(BaseAI& animal, std::string_view tag) {
         animal.BeDie(DieType::Stone);
         Hunting::RemarkOnCatch();
     } else if (tag == Tags::Yeya || (!inWater && tag == Tags::Tuzi)) {
-        Hunting::Say(LangKey::TheAnimalCantUseStone);
+        Say(LangKey::TheAnimalCantUseStone);
     }
     if (GameData::gameLevel == Level::kTraining) HitInTraining(animal, tag);
 }

@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
+#include "player/people/Rules.h"
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
 
@@ -15,7 +16,7 @@ void ThrowZuzi::Bind(engine::Fields& field) {
 void ThrowZuzi::SetZuziEnable(float x, float y) {
     if (!LaunchPointed({x, y}, Constants::MyPower)) return;
     canHurt = !IsTooSteep();
-    if (!canHurt && !belongNpc) Hunting::Say(LangKey::ThrowsBadWay);
+    if (!canHurt && !belongNpc) Say(LangKey::ThrowsBadWay);
 }
 
 void ThrowZuzi::SetShanjiaoChaShow() {
@@ -39,7 +40,7 @@ void ThrowZuzi::HitPrey(BaseAI& animal, std::string_view tag) {
         animal.BeDie(DieType::Fork);
         Hunting::RemarkOnCatch();
     } else if (tag == Tags::Sijiaoshe || tag == Tags::Yeya) {
-        Hunting::Say(LangKey::TheAnimalCantUseBabomFork);
+        Say(LangKey::TheAnimalCantUseBabomFork);
     }
 }
 

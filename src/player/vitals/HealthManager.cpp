@@ -4,7 +4,6 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
-#include "level/CameraMove.h"
 #include "level/LevelNumbers.h"
 #include "level/WeatherManager.h"
 #include "online/OnlineOtherManager.h"
@@ -56,9 +55,7 @@ bool Tick(float& countdown, float interval, float dt) {
 
 void DropToolFromExhaustion() {
     ToolManager::instance->Switch(HandThing::None);
-    if (!PeoplePlayer::instance->readyShoot) return;
-    CameraMove::instance->isShooting = false;
-    PeoplePlayer::instance->CancelAim();
+    if (PeoplePlayer::instance->readyShoot) PeoplePlayer::instance->CancelAim();
 }
 
 }  // namespace

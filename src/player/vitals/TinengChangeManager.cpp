@@ -27,6 +27,7 @@ void TinengChangeItem::Show(TinengChangeEnity change, engine::Vec2 screenPoint) 
     icon->sprite = BuildUtil::GetTinengSprite(change.tinengType);
     numText->text = fmt::format("{:+}", static_cast<int>(change.num));
     numText->color = change.num > 0 ? kGain : kLoss;
+    numText->outline = OutlineFor(numText->color);
     rect->SetScreenPosition(screenPoint);
     group->alpha = 0;
     time = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/hud/DetailItem.h"
+#include "ui/hud/DetailRows.h"
 #include "ui/hud/FinishHideTaskIcon.h"
 #include "ui/hud/GMManager.h"
 #include "ui/hud/ItemShowIcon.h"
@@ -17,9 +18,9 @@
 #include "ui/hud/UIManager.h"
 
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
-    registry
-        .Add<UIManager, HudGroup, GMManager, PointTipNewManager, SureOrNotManager, LookWhereManager, FindWupingItem>();
+    registry.Add<UIManager, HudGroup, GMManager, PointTipNewManager>();
+    registry.Add<SureOrNotManager, LookWhereManager, FindWupingItem>();
     registry.Add<FloatingMessage, LookTextManager, LookOtherTextEnity, LookImageManager, LookImageFollowManager>();
-    registry
-        .Add<LookDetailNewManager, TalkShowWupingItem, DetailItem, ItemShowIcon, FinishHideTaskIcon, TextMeshRender>();
+    registry.Add<LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
+    registry.Add<ItemShowIcon, FinishHideTaskIcon, TextMeshRender>();
 }

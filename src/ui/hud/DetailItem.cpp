@@ -4,6 +4,7 @@
 
 #include "catalogue/BuildUtil.h"
 #include "engine/Basics.h"
+#include "ui/hud/FloatingMessage.h"
 
 void DetailItem::Bind(engine::Fields& field) {
     field("detailImage", detailImage);
@@ -39,6 +40,7 @@ void DetailItem::Show(Mode newMode, Wuping wp, int num, float seconds, engine::C
     detailImage->color = engine::kWhite;
     detailText->text = fmt::format("{} x {}", BuildUtil::GetWupingName(wp).value_or(""), num);
     detailText->color = color;
+    detailText->outline = OutlineFor(color);
     Owner().SetActive(true);
 }
 

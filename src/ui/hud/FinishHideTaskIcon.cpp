@@ -7,7 +7,6 @@
 
 void FinishHideTaskIcon::Bind(engine::Fields& field) {
     field("icon", icon);
-    field.OnClick("icon", [this] { ShowHideTaskFinishTip(); });
 }
 
 void FinishHideTaskIcon::SetIcon(engine::Sprite sprite, HideTask task) {

@@ -3,7 +3,7 @@
 #include "core/GameEnums.h"
 #include "engine/ui/Graphics.h"
 
-/// The icon of a finished hidden quest line. A tap makes the player say so.
+/// The icon on a hidden quest line's button. Once the line is finished, a tap makes the player say so.
 class FinishHideTaskIcon : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;

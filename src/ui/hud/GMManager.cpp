@@ -1,5 +1,6 @@
 #include "ui/hud/GMManager.h"
 
+#include "account/AccountUtil.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
@@ -8,7 +9,6 @@
 #include "level/ExitManager.h"
 #include "level/LevelNumbers.h"
 #include "level/WeatherManager.h"
-#include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/BrannocTalkManager.h"
@@ -37,7 +37,7 @@ void Remark(const HealthManager& stats, const PeoplePlayer& player) {
 void Die() {
     if (OnlineConstants::IsSecondPlayer()) return PeoplePlayer::instance->ToDie();
     ExitManager::instance->OpenGameOver();
-    PrefsUtil::AddRankingParam(RankingParam::DieRanking, GameData::gameLevel, 1);
+    AccountUtil::AddRankingParam(RankingParam::DieRanking, GameData::gameLevel, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
+#include "ui/hud/DetailItem.h"
+#include "ui/hud/DetailRows.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
@@ -15,6 +17,13 @@ constexpr Phrase kPullDown{"确定要拆除吗？", "確定要拆除嗎？", "Pu
 
 PeopleSound& Sound() {
     return *PeoplePlayer::instance->peopleSound;
+}
+
+void ThrowAwayFromBag() {
+    HandWupingManager& bag = *HandWupingManager::instance;
+    const int before = bag.wupingNum;
+    bag.DropLastSelectThing();
+    if (bag.wupingNum < before) DetailRows::instance->Next().SetDetailCostEnable(bag.lastSelectWuping, 1);
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ void SureOrNotManager::SureDrop() {
     sureBoard->SetActive(false);
     Sound().PlayBtnClickBoard();
     switch (std::exchange(pending, Pending::BagItem)) {
-        case Pending::BagItem: return HandWupingManager::instance->DropLastSelectThing();
+        case Pending::BagItem: return ThrowAwayFromBag();
         case Pending::StoredItem: return StoreWupingManager::instance->DropLastSelectThing();
         case Pending::Camp:
             if (lastYingdi) lastYingdi->SureDestroyYingdi();
