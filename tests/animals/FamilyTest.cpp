@@ -3,11 +3,15 @@
 #include "animals/family/SefraManager.h"
 #include "animals/family/SefraPlayer.h"
 #include "animals/family/ToviPlayer.h"
+#include "drive/AnimalHomes.h"
+#include "engine/ui/Graphics.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
 #include "quests/HideTaskManager.h"
 #include "support/LevelTest.h"
+#include "world_objects/camp/BaseYingdiWupi.h"
+#include "world_objects/fire/FireWupi.h"
 
 namespace {
 
@@ -102,12 +106,20 @@ TEST_F(FamilyTest, TheDecoyEndsItsStageAtTheThirdHurt) {
     Launch();
     SqliteUtil::SaveMyHideTasks({{HideTask::Gouyu, 5}});
     Arrive();
-    for (int hurt = 0; hurt < 3; ++hurt) {
-        ASSERT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu), 5);
-        SefraFalsePlayer::instance->ToBeHurt();
-        SefraFalsePlayer::instance->ToBeHurt();
+    const engine::Ref<SefraFalsePlayer> decoy = SefraFalsePlayer::instance;
+    decoy->Owner().SetPosition(Father().Position() + engine::Vec3(1, 0, 0));
+    const auto komodo = drive::PlaceAnimal("Prefab/Animals/JuxiHome", Father().Position() + engine::Vec3(1.9f, 0, 0));
+    for (int step = 0; step < 300 && decoy->canMove; ++step) Frames();
+    ASSERT_FALSE(decoy->canMove) << "the komodo has run her over";
+    komodo->BeHidden();
+
+    for (int hurt = 1; hurt < 3; ++hurt) {
+        decoy->ToBeHurt();  // Not while she is down.
         Seconds(2.1f);
+        ASSERT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu), 5);
+        decoy->ToBeHurt();
     }
+    Seconds(1.1f);
     EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu), 6);
     EXPECT_FALSE(SefraFalsePlayer::instance);
 }
@@ -121,6 +133,54 @@ TEST_F(FamilyTest, CompassWordsSplitAtThirtyAndSixtyDegrees) {
                                                           {{-4, 0, 2}, "west"},
                                                           {{2, 0, -4}, "south"}};
     for (const auto& [way, word] : cases) EXPECT_EQ(Family().GetSomeThingFangxiang(Father().Position() + way), word);
+}
+
+TEST_F(FamilyTest, LeftAtTheCampSheFeedsTheSonHerselfAndTheFire) {
+    Arrive("0|0|5,-140,399,500|0,0,80,100");
+    const auto build = [](const char* prefab, engine::Vec3 position) {
+        const auto thing = engine::InstantiateAt(prefab, position)->Get<BaseWupi>();
+        thing->RebuildSaveData(*thing->GetPlaceSave());
+        return thing;
+    };
+    const auto camp = build("Prefab/Build/YingdiFamily", {5, 0, -138}).As<BaseYingdiWupi>();
+    const auto fire = build("Prefab/Build/Fire", {7, 0, -141}).As<FireWupi>();
+    camp->ChangeStore(Wuping::SmallXiangjiao, 2);
+    camp->ChangeStore(Wuping::FireWood, 1);
+    fire->lifeTime = 100;
+    Seconds(4);
+    EXPECT_EQ(camp->storeNum, 3) << "the player is with her";
+
+    Father().Owner().Translate({20, 0, 0});
+    Seconds(4);
+    EXPECT_EQ(camp->storeNum, 0);
+    EXPECT_GT(Sefra().sefraNeeds.shiwu, 399);
+    EXPECT_GT(Sefra().toviNeeds.shiwu, 80);
+    EXPECT_GT(fire->lifeTime, 150);
+}
+
+TEST_F(FamilyTest, SheRemarksOnEveryThirdChanceAndNeverTwiceTheSame) {
+    Arrive();
+    GameData::lang = Language::English;
+    const auto saysWithin = [&](float seconds, std::string_view words) {
+        for (float passed = 0; passed < seconds; passed += 0.5f) {
+            Seconds(0.5f);
+            for (const auto& root : engine::Scenes::Roots()) {
+                for (const auto& label : root->GetAllInChildren<engine::Text>()) {
+                    if (label->IsRunning() && label->text == words) return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto offerRainThrice = [] {
+        engine::Random::Script({8, 8, 8, 0});
+        for (int chance = 0; chance < 3; ++chance) Family().SefraSelfTalk(BrannocTalkType::OutWhenRain);
+    };
+    offerRainThrice();
+    EXPECT_TRUE(saysWithin(5, "It's raining"));
+    EXPECT_TRUE(saysWithin(5, "Let's go back soon"));
+    offerRainThrice();
+    EXPECT_FALSE(saysWithin(5, "It's raining"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "AnimalTest.h"
 #include "animals/predators/ZhuziHomeWupi.h"
+#include "level/LevelNumbers.h"
+#include "quests/HideTaskManager.h"
 
 namespace {
 
@@ -27,10 +29,11 @@ TEST_F(PredatorTest, EachKindChasesAndIsDrivenOffByItsOwnNumberOfHits) {
     }
 }
 
-TEST_F(PredatorTest, KeepsBitingAPlayerWhoStandsStill) {
+TEST_F(PredatorTest, KeepsBitingAPlayerWhoSitsOrStandsStill) {
     EnterLevel();
     Place("WolfHome", 1.8f);
     Seconds(4);
+    Player().ToSit();
     for (int bite = 0; bite < 3; ++bite) {
         const float health = HealthManager::instance->myHealthNum;
         ASSERT_TRUE(Within(20, [&] { return HealthManager::instance->myHealthNum < health; }));
@@ -146,6 +149,24 @@ TEST_F(PredatorTest, OneThatThePartnerDrivesOnlyFollowsAndRunsOffWhenHeIsGone) {
     OnlineConstants::OnlineType = OnlineConstants::kOffline;
     Frames(2);
     EXPECT_EQ(Read(*wolf, "isGiveUp"), "true");
+    EXPECT_EQ(Player().inDangerNum, 0);
+}
+
+TEST_F(PredatorTest, TheTurtleBearReturnsToItsPostUntilItIsBeaten) {
+    assets.Write("Prefab/Animals/TurtlePost.yaml",
+                 "extends: Prefab/Animals/BearHome\nchildren: {Animal: {TurtleBearAI: {replaces: BearAI}}}\n");
+    assets.Write("GameData/GameDataPlace5.txt", "53,1,0,0,0\n");
+    EnterLevel(Level::kMountains);
+    const auto bear = Place("TurtlePost", 4);
+    const engine::Vec3 post = bear->Position();
+    Frames(2);
+    bear->Owner().Translate({36, 0, 0});
+    ASSERT_TRUE(Within(30, [&] { return bear->Position() == post; }));
+    EXPECT_EQ(Read(*bear, "isGiveUp"), "false");
+
+    Hit(*bear, 10);
+    EXPECT_TRUE(Within(20, [&] { return !bear->Owner().IsActive(); }));
+    EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::TurtleFindMother), 1);
     EXPECT_EQ(Player().inDangerNum, 0);
 }
 
