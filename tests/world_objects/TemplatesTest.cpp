@@ -62,7 +62,8 @@ TEST_F(Templates, TheFinderLeadsToThingsThatGiveTheItem) {
         for (const float kind : kinds) {
             if (!engine::TemplateExists(PathOf(kind))) continue;
             const auto gatherable = engine::Instantiate(PathOf(kind))->Get<BaseCaijiWupi>();
-            if (gatherable) EXPECT_EQ(engine::NameOf(gatherable->wupingName), engine::NameOf(item)) << PathOf(kind);
+            if (!gatherable) continue;
+            EXPECT_EQ(engine::NameOf(gatherable->wupingName), engine::NameOf(item)) << PathOf(kind);
         }
     }
 }
