@@ -67,8 +67,9 @@ Result<T> Read(const engine::HttpRequest& request) {
     if (!request.Ok()) return {.data = {}, .msg = {}, .error = LangUtil::GetValue(LangKey::ServiceNoReply)};
     try {
         const json envelope = Parse(request.Text());
-        if (envelope.value("code", 0) == kSuccess)
+        if (envelope.value("code", 0) == kSuccess) {
             return {.data = envelope.at("data").get<T>(), .msg = {}, .error = {}};
+        }
         const std::string msg = envelope.value("msg", "");
         if (msg == kLoginExpired) SignOut();
         return Failure<T>(msg.empty() ? kUnknownError : msg);

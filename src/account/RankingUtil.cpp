@@ -98,7 +98,7 @@ std::optional<std::string> GetUpdateInfoUrl() {
 
 void GoToTheGameAppStore() {
     if (UsesChineseStore() && GameData::targetUrl && Platform::OpenUrl(*GameData::targetUrl)) return;
-    if (IsCNAndroidWithLumbrite() && Platform::OpenUrl(Settings::storePages.lumbriteApp)) return;
+    if (IsCNAndroidWithLumbrite() && Platform::OpenAppLink(Settings::storePages.lumbriteApp)) return;
     Platform::OpenUrl(GetAppStoreUrl());
 }
 

@@ -25,7 +25,6 @@ constexpr int kSaveDone = 100;
 constexpr float kSaveTimeLimit = 8;
 constexpr float kAutoSaveCooldown = 20;
 constexpr float kChildModePeriod = 60;
-constexpr int kVerifiedMinor = 2;
 
 constexpr std::string_view kYouthModeRefusal = "受青少年模式限制，无法再体验游戏。";
 constexpr Phrase kDangerMsg[] = {
@@ -127,7 +126,7 @@ void ExitManager::Bind(engine::Fields& field) {
 }
 
 void ExitManager::OnCreate() {
-    childModeStopPlay = PrefsUtil::NeedPeopleMode() && PrefsUtil::GetFcmAuthDataType() == kVerifiedMinor;
+    childModeStopPlay = RankingUtil::IsMinor();
 }
 
 void ExitManager::OnFrame() {

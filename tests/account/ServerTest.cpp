@@ -3,6 +3,7 @@
 
 #include "account/AccountUtil.h"
 #include "account/GameServer.h"
+#include "account/HttpUtil.h"
 #include "account/LoopbackServer.h"
 #include "account/RankingUtil.h"
 #include "core/Settings.h"
@@ -72,6 +73,24 @@ TEST(HexText, SurvivesAnyTextAndRefusesWhatIsNotHex) {
     const std::pair<const char*, const char*> cases[] = {
         {"616263E99BBE", "abc雾"}, {"41424", "AB"}, {"", ""}, {"41zz", ""}, {"6a", ""}, {"41FF", "A\uFFFD"}};
     for (const auto& [hex, text] : cases) EXPECT_EQ(RankingUtil::HexStr2Str(hex), text) << hex;
+}
+
+TEST(UrlText, HasEveryByteEscaped) {
+    EXPECT_EQ(HttpUtil::UrlEncode("a 雾"), "%61%20%e9%9b%be");
+}
+
+TEST_F(ServerTest, EveryMedalHasAPictureAndAHigherThresholdThanTheLast) {
+    Launch();
+    using namespace AccountUtil;
+    for (const auto* medals : {&cookIconMap, &plantIconMap, &catchIconMap, &huntIconMap}) {
+        int last = 0;
+        for (const auto& [threshold, medal] : *medals) {
+            EXPECT_GT(threshold, std::exchange(last, threshold));
+            EXPECT_TRUE(GetXunzhangIcon(medal.icon)) << medal.icon;
+        }
+    }
+    EXPECT_FALSE(GetXunzhangIcon("RankingUI/cookXunzhang_9"));
+    EXPECT_EQ(GetTheColor(-1), GetTheColor(8));
 }
 
 TEST_F(ServerTest, ReadsThePayloadOfASuccess) {
@@ -164,9 +183,9 @@ TEST_F(ServerTest, AndroidIsOfferedTheDownloadOnlyAtAWebAddress) {
     EXPECT_EQ(engine::Platform::LastOpenedUrl(), "https://example.com/new.apk");
 
     OpenTitle({"20240101|file:///etc/passwd||mustUpdate:20240101"});
-    Settings::storePages.lumbriteApp = "https://example.com/store";
+    Settings::storePages.lumbriteApp = "store://game/1";
     Play({"tap DownloadBtn"});
-    EXPECT_EQ(engine::Platform::LastOpenedUrl(), "https://example.com/store");
+    EXPECT_EQ(engine::Platform::LastOpenedUrl(), "store://game/1");
 }
 
 TEST_F(ServerTest, TheEighthVisitWithoutANetworkSaysSo) {

@@ -2,8 +2,10 @@
 
 #include "account/RankingUtil.h"
 #include "core/OnlineConstants.h"
+#include "core/Settings.h"
 #include "core/tables/LevelTables.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
@@ -68,6 +70,63 @@ TEST_F(MenusTest, ACardRefusesAMinorOutsideThatHour) {
     Play({"scene ChoseLevel", "tap Training/Face", "expect visible FcmObj", "tap FcmObj/OkBtn"});
     SetClock(2024y / March / 9, 20h);
     Play({"tap Training/Face", "until scene Loading"});
+}
+
+TEST_F(MenusTest, ALevelPausesWithinAMinuteOfTheHoursEnd) {
+    options.platform = PlatformKind::Android;
+    Launch();
+    PrefsUtil::SetFcmAuthData(PrefsUtil::kFcmMinor);
+    SetClock(2024y / March / 9, 20h + 59min);
+    Play({"level 1"});
+    SetClock(2024y / March / 9, 21h);
+    Play({"until timeScale == 0 within 61", "expect \"受青少年模式限制\"", "tap ResumeBtn", "expect timeScale == 0"});
+}
+
+TEST_F(MenusTest, LevelSelectCountsAChildsMinutesOnRealTime) {
+    options.platform = PlatformKind::Android;
+    Launch();
+    PrefsUtil::SetPeopleMode(static_cast<int>(PeopleMode::Child));
+    PrefsUtil::SetChildModeTimeMinute(7);
+    Play({"scene ChoseLevel"});
+    engine::Time::SetScale(0);
+    Play({"wait 59"});
+    EXPECT_EQ(PrefsUtil::GetChildModeTimeMinute(), 7);
+    Play({"wait 2"});
+    EXPECT_EQ(PrefsUtil::GetChildModeTimeMinute(), 8);
+}
+
+TEST_F(MenusTest, NoPermissionIsAskedBeforeConsent) {
+    const auto asked = [] { return engine::Platform::HasPermission("android.permission.READ_PHONE_STATE"); };
+    options.platform = PlatformKind::Android;
+    Launch();
+    Settings::privacyPolicyUrl = "https://example.com/privacy";
+    Play({"scene Home", "tap YinsiZhengce", "expect openedUrl == https://example.com/privacy",
+          "expect hidden Yonghuxieyi", "tap HasReadBtn", "tap NotAgreeBtn", "expect quitting"});
+    EXPECT_FALSE(asked());
+
+    Launch();
+    Play({"scene Home", "tap AgreeBtn", "tap RightContentObj/OkBtn"});
+    EXPECT_TRUE(asked());
+}
+
+TEST_F(MenusTest, TheHelpLineOpensTheChatOnlyInEnglish) {
+    Launch();
+    Settings::communityChatUrl = "https://example.com/chat";
+    Settings::QQGroupNumber = "42";
+    Play({"scene Home", "tap FaqTipText", "tap ShareBtn", "expect sharedText == https://example.com/chat", "key Escape",
+          "tap SettingsBtn", "tap LangCnObj", "key Escape", "tap \"42\"", "expect hidden Telegaram"});
+}
+
+TEST_F(MenusTest, TheShopSellsEveryUpgradeOnceForItsPrice) {
+    Launch();
+    Play({"gold 1960", "scene ChoseLevel", "tap ShopBtn"});
+    for (const ShopThing thing : engine::EnumValues<ShopThing>()) {
+        const std::string_view row = engine::NameOf(thing);
+        EXPECT_EQ(PrefsUtil::GetShopThingStatus(thing), 0) << row;
+        Play({fmt::format("tap {}/BuyBtnObj", row), fmt::format("expect hidden {}/BuyBtnObj", row)});
+        EXPECT_EQ(PrefsUtil::GetShopThingStatus(thing), 1) << row;
+    }
+    Play({"expect gold == 0"});
 }
 
 TEST_F(MenusTest, AndroidRefusesSomeoneElsesSaveFile) {
@@ -153,6 +212,14 @@ TEST_F(MenusTest, ListsFinishedTasksWithTheirDates) {
     Play({"scene ChoseLevel", "tap TaskBtn", "until \"2024-08-31\""});
 }
 
+TEST_F(MenusTest, AFreeSlotOfTheTaskBoardIsFilledForTwoCarrots) {
+    Launch();
+    PlayJungle(1);
+    SqliteUtil::SaveMyTasks({{.taskType = TaskType::GetSomeThing, .wp = Wuping::BigLeaf, .totalNum = 9}}, 1);
+    Play({"level 1", "expect TaskManager.tasks == 1", "tap SmallTimeRect", "tap CanBuyBtn", "expect gold == 8",
+          "expect TaskManager.tasks == 2"});
+}
+
 TEST_F(MenusTest, EarnedCarrotsAreStoredBeforeTheyAreCounted) {
     Launch();
     Play({"level 1"});
@@ -183,6 +250,15 @@ TEST_F(MenusTest, AnAdvertClosedEarlyPaysOnlyOnChineseAndroid) {
     }
 }
 
+TEST_F(MenusTest, TheFirstNetworkAsksForConsentOnlyInEurope) {
+    for (const bool inEurope : {false, true}) {
+        PolyAdsManager::conditions[VelunderAdsType::PrimaryAds].inEurope = inEurope;
+        Launch();
+        Play({"scene ChoseLevel", "wait 0.1"});
+        EXPECT_EQ(PolyAdsManager::instance->Network(VelunderAdsType::PrimaryAds).IsConsentDetermined(), inEurope);
+    }
+}
+
 TEST_F(MenusTest, TheChooserFallsBackAndNeverLeavesTimeStopped) {
     auto& first = PolyAdsManager::conditions[VelunderAdsType::PrimaryAds];
     auto& second = PolyAdsManager::conditions[VelunderAdsType::SecondaryAds];
@@ -193,7 +269,7 @@ TEST_F(MenusTest, TheChooserFallsBackAndNeverLeavesTimeStopped) {
 
     first = {.playFails = true};
     AskForATicket();
-    Play({"expect hidden Poster", "expect timeScale == 1"});
+    Play({"expect hidden Poster", "expect timeScale == 1", "until \"The ad is gone\""});
 
     first = {.startFails = true};
     second = {};

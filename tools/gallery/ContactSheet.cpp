@@ -13,6 +13,12 @@ constexpr int kTallestPagePixels = 1800, kLabelPixels = 34;
 constexpr float kGapPixels = 1, kPaddingPixels = 6, kLetterPixels = 13;
 constexpr Color kPaper = Color::FromBytes(243, 230, 196), kInk = Color::FromBytes(47, 36, 25);
 
+TextLayout FittedLabel(const ContactSheet::Cell& cell, float largestSize, float width) {
+    const std::string text = fmt::format("<b>{}</b>\n{}", cell.label, cell.note);
+    const float fullWidth = TextLayout(text, {.size = largestSize}).Size().x;
+    return TextLayout(text, {.size = largestSize * std::min(1.f, width / fullWidth), .align = 0.5f});
+}
+
 void DrawCell(DrawList& list, const ContactSheet::Cell& cell, const Rect& area, Color background) {
     const float pixel = 1 / list.PixelsPerUnit();
     const Rect frame{area.min + kGapPixels * pixel, area.max - kGapPixels * pixel};
@@ -21,8 +27,7 @@ void DrawCell(DrawList& list, const ContactSheet::Cell& cell, const Rect& area, 
     list.PushClip(frame);
     list.AddRect(frame, {}, kPaper);
     list.AddRect(picture, {}, background);
-    const TextLayout label(fmt::format("<b>{}</b>\n{}", cell.label, cell.note),
-                           {.size = kLetterPixels * pixel, .align = 0.5f});
+    const TextLayout label = FittedLabel(cell, kLetterPixels * pixel, frame.Size().x - kPaddingPixels * pixel);
     list.AddText(label, Affine::Move({frame.Center().x - label.Size().x / 2, frame.min.y}), kInk);
 
     list.PushClip(picture);

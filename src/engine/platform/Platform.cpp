@@ -23,9 +23,9 @@ struct State {
 
 State state;
 
-bool IsWebAddress(std::string_view url) {
+bool IsLink(std::string_view link) {
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
-    return (url.starts_with("https://") || url.starts_with("http://")) && std::ranges::none_of(url, isBlankOrControl);
+    return link.find("://") != link.npos && !link.starts_with('-') && std::ranges::none_of(link, isBlankOrControl);
 }
 
 }  // namespace
@@ -90,11 +90,15 @@ void SetSandboxNetwork(bool present) {
 }
 
 bool OpenUrl(std::string_view url) {
-    if (!IsWebAddress(url)) return false;
-    state.lastOpenedUrl = url;
+    return (url.starts_with("https://") || url.starts_with("http://")) && OpenAppLink(url);
+}
+
+bool OpenAppLink(std::string_view link) {
+    if (!IsLink(link)) return false;
+    state.lastOpenedUrl = link;
     // SDL starts the desktop's opener with the address as its one argument; no shell sees it.
     if (IsSandboxed() || SDL_OpenURL(state.lastOpenedUrl.c_str()) == 0) return true;
-    fmt::print(stderr, "Cannot open {}: {}\n", url, SDL_GetError());
+    fmt::print(stderr, "Cannot open {}: {}\n", link, SDL_GetError());
     return false;
 }
 

@@ -43,6 +43,8 @@ void SetSandboxNetwork(bool present);
 
 /// Shows a web page in the user's browser. Anything but a plain http or https address is refused.
 bool OpenUrl(std::string_view url);
+/// Opens a "scheme://" link in the program that handles it. Only for links of the settings, never for a server's.
+bool OpenAppLink(std::string_view link);
 /// The share sheet: puts the text on the clipboard.
 void Share(std::string_view text);
 /// The last address opened and the last text shared, for tests.

@@ -34,6 +34,7 @@ void DrawList::Reset(float targetPixelsPerUnit) {
     UseAtlas(AtlasKind::Interface);
     clips.clear();
     shapes.clear();
+    expected.clear();
     vertices.clear();
 }
 
@@ -58,11 +59,13 @@ void DrawList::AddSprite(Sprite sprite, const Affine& transform, Color color) {
 }
 
 void DrawList::AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop) {
-    if (color.a <= 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
+    const bool clear = color.a <= 0;
+    if (area.Size().x <= 0 || area.Size().y <= 0 || (clear && (!sprite || sprite.Slice()))) return;
     if (!sprite) return AddCropped({}, Polygon(Quad(area, {}, color)), area, transform, crop);
     if (sprite.Slice()) return AddSliced(sprite, area, transform, color, crop);
 
     const float magnification = (transform * Affine::Scale(area.Size() / sprite.Size())).Magnification();
+    if (clear) return expected.push_back(SourceOf(sprite, magnification));
     const Polygon whole(Quad(area, {Vec2(0), sprite.Size()}, color));
     AddCropped(SourceOf(sprite, magnification), whole, area, transform, crop);
 }

@@ -55,7 +55,8 @@ public:
 
     /// The transform takes picture units from the sprite's bottom left. None draws nothing.
     void AddSprite(Sprite sprite, const Affine& transform, Color color = kWhite);
-    /// Fills `area`: nine-sliced if the sprite is, otherwise stretched. None gives a plain rectangle.
+    /// Fills `area`: nine-sliced if the sprite is, otherwise stretched. None gives a plain rectangle. A clear image is
+    /// taken to be about to fade in, and is listed as expected.
     void AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop = {});
     void AddRect(const Rect& area, const Affine& transform, Color color) { AddImage({}, area, transform, color); }
     /// A plain triangle or convex quad, in canvas units, with a colour at each corner.
@@ -69,6 +70,8 @@ public:
 
     float PixelsPerUnit() const { return pixelsPerUnit; }
     const std::vector<Shape>& Shapes() const { return shapes; }
+    /// Pictures of the interface that are not shown yet.
+    const std::vector<SpriteSource>& Expected() const { return expected; }
     std::span<const DrawVertex> VerticesOf(const Shape& shape) const {
         return {vertices.data() + shape.firstVertex, shape.vertexCount};
     }
@@ -85,6 +88,7 @@ private:
     AtlasKind atlas = AtlasKind::Interface;
     std::vector<Rect> clips;
     std::vector<Shape> shapes;
+    std::vector<SpriteSource> expected;
     std::vector<DrawVertex> vertices;
 };
 

@@ -1,10 +1,23 @@
 #include "ui/adverts/AdPurpose.h"
 
+#include "core/LangUtil.h"
 #include "ui/adverts/LookAdTipManager.h"
 #include "ui/hud/GMManager.h"
 #include "ui/menus/ChoseTipManager.h"
 #include "ui/menus/SelectManager.h"
 #include "world_objects/chests/BaoxiangManager.h"
+
+namespace {
+
+void ShowMessage(AdPurpose purpose, LangKey message, float seconds) {
+    if (purpose == AdPurpose::SosTicket) {
+        if (ChoseTipManager::instance) ChoseTipManager::instance->ShowText(message, seconds);
+    } else if (GMManager::instance) {
+        GMManager::instance->ShowText(LangUtil::GetValue(message), seconds);
+    }
+}
+
+}  // namespace
 
 void GiveAdReward(AdPurpose purpose) {
     switch (purpose) {
@@ -20,10 +33,10 @@ void GiveAdReward(AdPurpose purpose) {
     }
 }
 
-void ShowAdMessage(AdPurpose purpose, std::string_view message, float seconds) {
-    if (purpose == AdPurpose::SosTicket) {
-        if (ChoseTipManager::instance) ChoseTipManager::instance->ShowText(message, seconds);
-    } else if (GMManager::instance) {
-        GMManager::instance->ShowText(message, seconds);
-    }
+void ShowAdIsLoading(AdPurpose purpose) {
+    ShowMessage(purpose, LangKey::LoadingAds, 5);
+}
+
+void ShowAdIsGone(AdPurpose purpose) {
+    ShowMessage(purpose, LangKey::AdsIsGone, 2);
 }

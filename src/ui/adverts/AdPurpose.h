@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 /// What a rewarded advert is watched for.
 enum class AdPurpose { LevelHelp, Chest, SosTicket };
 
 /// Hands the reward to the purpose's owner, if its scene is still there.
 void GiveAdReward(AdPurpose purpose);
-/// On the level's toast, or for a ticket on level select's tip label.
-void ShowAdMessage(AdPurpose purpose, std::string_view message, float seconds);
+
+// On the level's toast, or for a ticket on level select's tip label.
+void ShowAdIsLoading(AdPurpose purpose);
+void ShowAdIsGone(AdPurpose purpose);

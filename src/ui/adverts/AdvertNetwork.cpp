@@ -12,9 +12,8 @@ void Raise(const std::function<void()>& event) {
 
 }  // namespace
 
-void AdvertNetwork::Start(Account newAccount, Events newEvents) {
+void AdvertNetwork::Start(const Account& /*account*/, Events newEvents) {
     if (conditions.startFails) throw std::runtime_error("The advert network did not start");
-    account = std::move(newAccount);
     events = std::move(newEvents);
 }
 

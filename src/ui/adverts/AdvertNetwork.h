@@ -26,7 +26,7 @@ public:
     explicit AdvertNetwork(engine::Ref<AdvertCard> card) : card(card) {}
 
     /// Throws when the network cannot start.
-    void Start(Account account, Events events);
+    void Start(const Account& account, Events events);
     void Load(std::string placement);
     bool IsReady(const std::string& placement) const { return loaded && placement == loadedPlacement; }
     /// Uses up the loaded video. `playFailed` may come before this returns.
@@ -41,7 +41,6 @@ public:
 
 private:
     engine::Ref<AdvertCard> card;
-    Account account;
     Events events;
     std::string loadedPlacement;
     bool loaded = false;

@@ -20,6 +20,9 @@ public:
     VelunderAdsType GetAdsType() const { return adsType; }
 
 protected:
+    /// Ends a showing: gives the reward if it was `earned` or else says that the advert is gone, and lets time run.
+    void Settle(bool earned) const;
+
     AdvertNetwork& network;
     AdPurpose adType = AdPurpose::LevelHelp;  ///< What the advert that is showing is for.
 

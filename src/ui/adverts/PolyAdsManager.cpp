@@ -2,7 +2,6 @@
 
 #include "account/RankingUtil.h"
 #include "core/GameData.h"
-#include "core/LangUtil.h"
 #include "engine/Basics.h"
 #include "engine/input/Input.h"
 #include "ui/adverts/AdvertCard.h"
@@ -54,12 +53,12 @@ void PolyAdsManager::OnDestroy() {
 void PolyAdsManager::PlayVideoReword(AdPurpose purpose) {
     if (cdTime > 0 || IsShowing()) return;
     GameData::playingAds = false;
-    ShowAdMessage(purpose, LangUtil::GetValue(LangKey::LoadingAds), 5);
+    ShowAdIsLoading(purpose);
     const auto& order = GameData::myAdsPlay.empty() ? defaultAdsPlay : GameData::myAdsPlay;
     if (order.empty()) return;
     const bool started = std::ranges::any_of(
         order, [&](VelunderAdsType type) { return myAdsMap.contains(type) && myAdsMap[type]->ClickAds(purpose); });
-    if (!started) ShowAdMessage(purpose, LangUtil::GetValue(LangKey::AdsIsGone), 2);
+    if (!started) ShowAdIsGone(purpose);
     cdTime = kRequestCoolDown;
 }
 

@@ -21,6 +21,8 @@ public:
     /// An advert covers the screen, so the back key is not for what lies under it.
     static bool IsShowing();
 
+    const AdvertNetwork& Network(VelunderAdsType type) const { return networks.at(type); }
+
     /// For tests: what the networks of the next chooser will do.
     static inline std::map<VelunderAdsType, AdvertNetwork::Conditions> conditions;
 

@@ -19,9 +19,9 @@ void VelunderPrimaryAds::InitAds() {
     }
     network.Start({.appId = android ? ids.androidApp : ids.otherApp, .appKey = ids.key},
                   {.loaded = {},
-                   .playFailed = [this] { EndShowing(); },
+                   .playFailed = [this] { EndShowing(false); },
                    .rewarded = [this] { adWatchDone = true; },
-                   .closed = [this] { CallBackReward(); }});
+                   .closed = [this] { EndShowing(adWatchDone || RankingUtil::IsCNAndroid()); }});
     network.Load(placement);
 }
 
@@ -35,13 +35,8 @@ bool VelunderPrimaryAds::ClickAds(AdPurpose purpose) {
     return true;
 }
 
-void VelunderPrimaryAds::CallBackReward() {
-    if (adWatchDone || RankingUtil::IsCNAndroid()) GiveAdReward(adType);
-    EndShowing();
-}
-
-void VelunderPrimaryAds::EndShowing() {
+void VelunderPrimaryAds::EndShowing(bool earned) {
+    Settle(earned);
     GameData::playingAds = false;
-    engine::Time::SetScale(1);
     network.Load(placement);
 }

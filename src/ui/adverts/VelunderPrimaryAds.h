@@ -13,8 +13,7 @@ public:
     bool ClickAds(AdPurpose purpose) override;
 
 private:
-    void CallBackReward();
-    void EndShowing();
+    void EndShowing(bool earned);
 
     std::string placement;
     bool adWatchDone = false;

@@ -1,6 +1,5 @@
 #include "ui/adverts/VelunderSecondaryAds.h"
 
-#include "core/LangUtil.h"
 #include "core/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
@@ -17,7 +16,7 @@ void VelunderSecondaryAds::InitAds() {
                   {.loaded = [this] { adLoadFinished = true; },
                    .playFailed = [this] { EndShowing(); },
                    .rewarded = [this] { completed = true; },
-                   .closed = [this] { OnShowComplete(); }});
+                   .closed = [this] { EndShowing(); }});
     network.Load(kPlacement);
 }
 
@@ -30,16 +29,7 @@ bool VelunderSecondaryAds::ClickAds(AdPurpose purpose) {
     return true;
 }
 
-void VelunderSecondaryAds::OnShowComplete() {
-    if (completed) {
-        GiveAdReward(adType);
-    } else {
-        ShowAdMessage(adType, LangUtil::GetValue(LangKey::AdsIsGone), 2);
-    }
-    EndShowing();
-}
-
 void VelunderSecondaryAds::EndShowing() {
+    Settle(completed);
     network.Load(kPlacement);
-    engine::Time::SetScale(1);
 }

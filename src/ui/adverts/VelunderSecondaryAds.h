@@ -11,7 +11,6 @@ public:
     bool ClickAds(AdPurpose purpose) override;
 
 private:
-    void OnShowComplete();
     void EndShowing();
 
     bool adLoadFinished = false;

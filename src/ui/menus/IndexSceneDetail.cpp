@@ -115,12 +115,14 @@ bool IndexSceneDetail::ShowHideTasks() const {
 
 void IndexSceneDetail::Promote(bool mainTaskDone, bool perfect) const {
     using namespace PrefsUtil;
+    constexpr double kPassedPercent = 50, kPerfectPercent = 100;
     if (mainTaskDone && GetLevelStatus(lastLevel) == kLevelStarted) SetLevelStatus(lastLevel, kLevelPassed);
     if (perfect && GetLevelStatus(lastLevel) == kLevelPassed) SetLevelStatus(lastLevel, kLevelPerfect);
 
     const int status = GetLevelStatus(lastLevel);
     if (status == kLevelPerfect && GetPefectStatus(lastLevel) <= 0) SetPefectStatus(lastLevel, 1);
-    if (status >= kLevelPassed) RankingUtil::SubmitPerfectData(lastLevel, status == kLevelPerfect ? 100 : 50);
+    if (status < kLevelPassed) return;
+    RankingUtil::SubmitPerfectData(lastLevel, status == kLevelPerfect ? kPerfectPercent : kPassedPercent);
 }
 
 void IndexSceneDetail::GoToGamePlay() const {

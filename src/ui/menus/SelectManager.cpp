@@ -80,15 +80,7 @@ void SelectManager::OnFrame() {
 }
 
 void SelectManager::OpenSceneDetail(int level) {
-    if (!Constants::sceneInfoMap.contains(level)) return;
-    try {
-        sceneDetailIndex->OpenIndexByInt(level);
-    } catch (const DatabaseError&) {
-        return ChoseTipManager::instance->ShowDatabaseFault();
-    }
-    mengBanObj->SetActive(true);
-    lastIndex = sceneDetailIndex;
-    Play(openDituClip);
+    if (Constants::sceneInfoMap.contains(level)) Open(sceneDetailIndex, level);
 }
 
 bool SelectManager::CloseIndex() {
@@ -146,15 +138,15 @@ void SelectManager::SetSosTicketNum() {
     sosNumText->text = std::to_string(PrefsUtil::GetSosTicketCount());
 }
 
-void SelectManager::Open(engine::Ref<BaseIndex> screen) {
+void SelectManager::Open(engine::Ref<BaseIndex> screen, std::optional<int> level) {
     try {
-        screen->OpenIndex();
+        level ? screen->OpenIndexByInt(*level) : screen->OpenIndex();
     } catch (const DatabaseError&) {
         return ChoseTipManager::instance->ShowDatabaseFault();
     }
     mengBanObj->SetActive(true);
     lastIndex = screen;
-    PlayJiemianSound();
+    level ? Play(openDituClip) : PlayJiemianSound();
 }
 
 void SelectManager::OpenTaskIndex() {

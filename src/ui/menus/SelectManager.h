@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Controls.h"
@@ -37,7 +38,8 @@ private:
     void OpenDatabase();
     void ScrollToLastLevel();
     void SetSosTicketNum();
-    void Open(engine::Ref<BaseIndex> screen);
+    /// `level` is for the screen that shows one.
+    void Open(engine::Ref<BaseIndex> screen, std::optional<int> level = {});
     void OpenTaskIndex();
     void OpenOnlineSosMoney();
 

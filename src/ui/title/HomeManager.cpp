@@ -110,7 +110,10 @@ void HomeManager::OnStart() {
 }
 
 void HomeManager::OnFrame() {
-    if (mengban->IsActive() && engine::Input::WasKeyPressed(engine::Key::Escape)) CloseSetting();
+    if (!engine::Input::WasKeyPressed(engine::Key::Escape)) return;
+    if (mengban->IsActive()) CloseSetting();
+    shilingTip->SetActive(false);
+    TelegaramManager::instance->CloseTeleGaram();
 }
 
 void HomeManager::ResetLanguageText() {

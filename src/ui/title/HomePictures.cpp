@@ -20,21 +20,22 @@ void HomePictures::OnCreate() {
 
 void HomePictures::OnFrame() {
     imageTime -= engine::Time::Delta();
-    const size_t next = (imageStart + 1) % images.size();
+    const size_t next = Next();
     if (imageTime <= 0) return ChoseTheLastImage(next);
     if (imageTime >= kFadeTime || next == imageStart) return;
     // Only the upper of the two fades, or the darkness behind them would show through.
     const float left = imageTime / kFadeTime;
-    images[next]->Owner().SetActive(true);
-    images[std::max(imageStart, next)]->color.a = next > imageStart ? 1 - left : left;
+    images[next]->color.a = next > imageStart ? 1 - left : 1;
+    images[imageStart]->color.a = next > imageStart ? 1 : left;
 }
 
 void HomePictures::ChoseTheLastImage(size_t ord) {
     imageStart = ord;
     imageTime = kPictureTime;
     for (size_t i = 0; i < images.size(); ++i) {
-        images[i]->color.a = 1;
-        images[i]->Owner().SetActive(i == ord);
+        // The next one waits clear rather than inactive, which has it rasterised in the meantime.
+        images[i]->color.a = i == ord ? 1 : 0;
+        images[i]->Owner().SetActive(i == ord || i == Next());
     }
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     void ChoseTheLastImage(size_t ord);
+    size_t Next() const { return (imageStart + 1) % images.size(); }
 
     std::vector<engine::Ref<engine::Image>> images;  ///< From the back to the front.
     size_t imageStart = 0;

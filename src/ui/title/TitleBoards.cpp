@@ -4,7 +4,6 @@
 #include "core/Settings.h"
 #include "engine/Basics.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Graphics.h"
 
 void TelegaramManager::Bind(engine::Fields& field) {
     field("linkText", linkText);
@@ -13,6 +12,6 @@ void TelegaramManager::Bind(engine::Fields& field) {
 }
 
 void TelegaramManager::OpenTelegaram() {
-    linkText->Get<engine::Text>()->text = Settings::communityChatUrl;
+    linkText->text = Settings::communityChatUrl;
     Owner().SetActive(GameData::lang == Language::English);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/ui/Graphics.h"
 
 /// The notice that asks Android players to leave the save file alone.
 class AndroidTipManager : public engine::Singleton<AndroidTipManager> {
@@ -19,5 +19,5 @@ public:
     void CloseTeleGaram() { Owner().SetActive(false); }
 
 private:
-    engine::Ref<engine::Object> linkText;
+    engine::Ref<engine::Text> linkText;
 };

@@ -146,6 +146,18 @@ TEST_F(DrawingTest, SlicesFillsClipsAndTextShareOneBatch) {
     EXPECT_EQ(Screen::DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, AnImageRasterisedWhileClearIsShownOnlyOnceItFadesIn) {
+    const auto shootWith = [&](float alpha) {
+        Shoot([&](DrawList& list) {
+            list.AddImage(Sprite::Load("Art/square"), {{0, 0}, {400, 400}}, {}, kWhite.WithAlpha(alpha));
+            EXPECT_EQ(list.Expected().size(), alpha == 0 ? 1u : 0u);
+        });
+        return At({200, 200});
+    };
+    EXPECT_EQ(shootWith(0), camera->clearColor);
+    EXPECT_EQ(shootWith(1), kWhite);
+}
+
 TEST_F(DrawingTest, AStretchedSpriteHasNoDarkFringe) {
     WriteAsset("Art/dot.svg", "<svg viewBox='0 0 8 8'><circle cx='4' cy='4' r='3' fill='#fff'/></svg>");
     camera->clearColor = kWhite;

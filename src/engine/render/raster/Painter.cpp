@@ -42,6 +42,7 @@ void Painter::Prepare(const DrawList& list, int targetHeight) {
     interface.BeginFrame();
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
     Build(frame, list, targetHeight);
+    for (const DrawList::SpriteSource& source : list.Expected()) interface.Expect(source);
 }
 
 void Painter::EndScene() {

@@ -14,11 +14,18 @@ constexpr float kMostPages = 2;
 /// Keeps a view that really needs more pages from being rasterised again and again.
 constexpr int kFewestFramesBetweenClears = 600;
 constexpr float kMostPagesIntoNextScene = 0.5f;
+constexpr float kFewestPixelsWorthAThread = 256 * 256;
 
 /// The next half octave that is large enough.
 float Bucket(float zoom) {
     constexpr float kSlack = 0.3f;
     return std::exp2(std::ceil(2 * std::log2(zoom) - kSlack) / 2);
+}
+
+Bitmap MakeBitmap(const SpriteData& sprite, float scale) {
+    Bitmap bitmap = sprite.Rasterise(scale).Trimmed();
+    bitmap.BleedColors();
+    return bitmap;
 }
 
 }  // namespace
@@ -28,23 +35,42 @@ PictureCache::PictureCache(SDL_Renderer& renderer, int pageSide, float largestZo
 
 Region PictureCache::Find(const DrawList::SpriteSource& source) {
     const SpriteData& sprite = *source.sprite.Data();
+    const Scales scales = ScalesOf(source);
+    Raster* raster = FindRaster(sprite, scales.shown);
+    if (!raster) raster = &sprites[&sprite].emplace_back(Rasterise(sprite, scales.toRasterise));
+    raster->lastFrame = frame;
+    return raster->region;
+}
+
+void PictureCache::Expect(const DrawList::SpriteSource& source) {
+    const SpriteData& sprite = *source.sprite.Data();
+    const Scales scales = ScalesOf(source);
+    const Vec2 pixels = sprite.size * scales.toRasterise;
+    if (pixels.x * pixels.y < kFewestPixelsWorthAThread) return;
+    if (Raster* raster = FindRaster(sprite, scales.shown)) {
+        raster->lastFrame = frame;
+    } else if (const auto [entry, isNew] = expected.try_emplace({&sprite, scales.toRasterise}); isNew) {
+        entry->second = std::async(std::launch::async, MakeBitmap, std::cref(sprite), scales.toRasterise);
+    }
+}
+
+PictureCache::Scales PictureCache::ScalesOf(const DrawList::SpriteSource& source) const {
+    const SpriteData& sprite = *source.sprite.Data();
+    if (!sprite.svg) return {1, 1};
     const float largestScale =
         kLongestSideInPages * static_cast<float>(pageSide) / std::max(sprite.size.x, sprite.size.y);
-    const auto scaleAt = [&](float zoom) {
-        return sprite.svg ? std::min(source.naturalScale * zoom, largestScale) : 1;
-    };
     const float zoom = source.zoom > kSmallestZoom ? std::min(source.zoom, largestZoom) : kSmallestZoom;
-    const float wanted = scaleAt(zoom);
+    return {std::min(source.naturalScale * zoom, largestScale),
+            std::min(source.naturalScale * Bucket(zoom), largestScale)};
+}
 
-    std::vector<Raster>& rasters = sprites[&sprite];
+PictureCache::Raster* PictureCache::FindRaster(const SpriteData& sprite, float scale) {
     Raster* best = nullptr;
-    for (Raster& raster : rasters) {
-        if (wanted > raster.scale * kMostStretch || raster.scale > wanted * kMostShrink) continue;
-        if (!best || std::abs(raster.scale - wanted) < std::abs(best->scale - wanted)) best = &raster;
+    for (Raster& raster : sprites[&sprite]) {
+        if (scale > raster.scale * kMostStretch || raster.scale > scale * kMostShrink) continue;
+        if (!best || std::abs(raster.scale - scale) < std::abs(best->scale - scale)) best = &raster;
     }
-    if (!best) best = &rasters.emplace_back(Rasterise(sprite, scaleAt(Bucket(zoom))));
-    best->lastFrame = frame;
-    return best->region;
+    return best;
 }
 
 Region PictureCache::Find(const Glyph& glyph) {
@@ -59,9 +85,9 @@ Region PictureCache::Find(const Glyph& glyph) {
 PictureCache::Raster PictureCache::Rasterise(const SpriteData& sprite, float scale) {
     Raster raster{.scale = scale};
     try {
-        Bitmap bitmap = sprite.Rasterise(scale).Trimmed();
+        const auto begun = expected.extract({&sprite, scale});
+        const Bitmap bitmap = begun ? begun.mapped().get() : MakeBitmap(sprite, scale);
         if (bitmap.IsEmpty()) return raster;
-        bitmap.BleedColors();
         if (atlas.Takes(bitmap)) return {scale, atlas.Add(bitmap)};
 
         raster.own = CreateTexture(*renderer, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
@@ -83,6 +109,7 @@ void PictureCache::BeginFrame() {
 }
 
 void PictureCache::EndScene() {
+    expected.clear();
     DropLargeUnusedSince(frame + 1);
     if (atlas.Fullness() > kMostPagesIntoNextScene) Clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@ public:
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
+    /// Begins to rasterise a large sprite on another thread, so that the frame that first shows it is not late.
+    void Expect(const DrawList::SpriteSource& source);
 
     /// Gives memory back if too much is held.
     void BeginFrame();
@@ -33,6 +36,15 @@ private:
         int lastFrame = 0;
     };
 
+    /// In pixels to the picture unit.
+    struct Scales {
+        float shown, toRasterise;
+    };
+    using BitmapKey = std::pair<const SpriteData*, float>;
+
+    Scales ScalesOf(const DrawList::SpriteSource& source) const;
+    /// The nearest to that scale, if one is near enough.
+    Raster* FindRaster(const SpriteData& sprite, float scale);
     Raster Rasterise(const SpriteData& sprite, float scale);
     void DropLargeUnusedSince(int firstKeptFrame);
     void Clear();
@@ -43,6 +55,7 @@ private:
     Atlas atlas;
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
     std::map<Glyph, Region> glyphs;
+    std::map<BitmapKey, std::future<Bitmap>> expected;
     size_t largeBytes = 0;
     int frame = 0, clearedInFrame = 0;
 };

@@ -27,8 +27,9 @@ void IndexPlantItem::ShowSeed(Wuping seed) {
     myseed = seed;
     Owner().name = engine::NameOf(seed);
     seedIcon->sprite = BuildUtil::GetWupingSprite(seed);
-    if (const auto* stages = Constants::seedLife.Find(seed))
+    if (const auto* stages = Constants::seedLife.Find(seed)) {
         weekText->text = fmt::format("{} Days", GrowthDays(*stages));
+    }
     waterIcon->SetActive(Constants::seedWaterDay.contains(seed));
     healthIcon->SetActive(Constants::seedHealthValue.contains(seed));
 }
