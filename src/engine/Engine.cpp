@@ -68,12 +68,12 @@ void Engine::Advance(float seconds) {
     stage->RunStarts();
     while (gameClock.NextStep()) {
         stage->RunSteps();
+        stage->RunStarts();
         contacts->Step();
     }
     stage->RunFrames();
     stage->scheduler.ResumeDue();
     stage->RunLateFrames();
-    Interface::ReleaseLostPointers();
     stage->DestroyDoomed();
     stage->SwitchScene();
     Interface::Layout();

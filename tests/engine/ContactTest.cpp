@@ -10,7 +10,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Feeler : Component {
-    void OnTriggerEnter(Collider& other) override { felt.push_back("enter " + other.Name()); }
+    void OnTriggerEnter(Collider& other) override {
+        felt.push_back("enter " + other.Name());
+        if (answer) std::exchange(answer, {})();
+    }
     void OnTriggerExit(Collider& other) override { felt.push_back("exit " + other.Name()); }
     void OnCollisionEnter(Collider& other) override { felt.push_back("touch " + other.Name()); }
     void OnCollisionExit(Collider& other) override { felt.push_back("part " + other.Name()); }
@@ -18,11 +21,22 @@ struct Feeler : Component {
 
     std::vector<std::string> felt;
     std::string lastHit;
+    std::function<void()> answer;  ///< To the next trigger.
+};
+
+struct Newcomer : Feeler {
+    void OnStart() override { felt.push_back("start"); }
+};
+
+struct Spawner : Component {
+    void OnStep() override { std::exchange(spawn, [] {})(); }
+
+    std::function<void()> spawn;
 };
 
 class ContactTest : public EngineTest {
 protected:
-    ContactTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Feeler>(); }) {}
+    ContactTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Feeler, Newcomer>(); }) {}
 
     Ref<Object> Thing(std::string_view name, Vec3 at, std::string_view components) {
         return Make(
@@ -147,7 +161,30 @@ TEST_F(ContactTest, ASweptProjectileMeetsWhatItPasses) {
     const Ref<Object> stone = Thing("Stone", {0, 1, 0}, "SphereCollider: {radius: 0.05, trigger: true, swept: true}");
     Frames();
     stone->Translate({2, 0, 0});
+    bird->Translate({0.01f, 0, 0});
     EXPECT_THAT(Felt(bird), ElementsAre("enter Stone"));
+    EXPECT_THAT(Felt(bird), ElementsAre("exit Stone")) << "though neither moves again";
+}
+
+TEST_F(ContactTest, WhatIsReusedElsewhereDoesNotHearOfItsOldPlace) {
+    const Ref<Object> arrow = Thing("Arrow", {0, 0, 0}, "SphereCollider: {trigger: true}");
+    Thing("First", {0.8f, 0, 0}, "SphereCollider: {}");
+    const Ref<Object> second = Thing("Second", {-0.8f, 0, 0}, "SphereCollider: {}");
+    arrow->Get<Feeler>()->answer = [&] {
+        arrow->SetActive(false);
+        arrow->SetPosition({9, 0, 0});
+        arrow->SetActive(true);
+    };
+    EXPECT_THAT(Felt(arrow), ElementsAre("enter First"));
+    EXPECT_THAT(Felt(second), IsEmpty());
+}
+
+TEST_F(ContactTest, WhatAStepCreatesStartsBeforeItsFirstContact) {
+    Thing("Zone", {0, 0, 0}, "SphereCollider: {trigger: true}");
+    Ref<Object> made;
+    Object::Create("Spawner")->Add<Spawner>()->spawn = [&] { made = Make("{Newcomer: {}, SphereCollider: {}}"); };
+    Frames();
+    EXPECT_THAT(Felt(made), ElementsAre("start", "enter Zone"));
 }
 
 TEST_F(ContactTest, ARayFindsTheNearestOfItsLayerAtOnce) {

@@ -33,6 +33,11 @@ struct Witness : Singleton<Witness> {
 
 struct Idle : Component {};
 
+/// Takes a child out of harm's way when its own object goes.
+struct Rescuer : Component {
+    void OnDestroy() override { Owner().Find("Child")->SetParent({}); }
+};
+
 struct Faulty : Component {
     void OnFrame() override { Ref<Object>()->Destroy(); }
 };
@@ -48,7 +53,7 @@ Sequence Say(std::string word, float seconds) {
 
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Witness, Idle, Faulty, Walker>(); }) {
+    SceneTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Witness, Idle, Rescuer, Faulty, Walker>(); }) {
         heard.clear();
     }
 
@@ -95,6 +100,15 @@ TEST_F(SceneTest, ALoadClearsSingletonsAndSparesWhatIsKept) {
     while (Scenes::IsLoading()) Frames();
     EXPECT_FALSE(Witness::instance);
     EXPECT_THAT(Scenes::Roots(), ElementsAre(music));
+}
+
+TEST_F(SceneTest, AChildTakenFromADyingParentLivesOn) {
+    Make("{Rescuer: {}, children: {Child: {Witness: {}}}}")->Destroy();
+    Frames();
+    EXPECT_THAT(Heard(), testing::Not(testing::Contains("Child destroy")));
+    Scenes::Find("Child")->Destroy();
+    Frames();
+    EXPECT_THAT(Heard(), testing::Contains("Child destroy"));
 }
 
 TEST_F(SceneTest, AFaultEndsOnlyItsOwnCall) {

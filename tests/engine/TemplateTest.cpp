@@ -92,6 +92,7 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
         {"tag: Twice", "given twice"},
         {"children: {A: {}", ""},
         {"children: {Again: {extends: Made14}}", "contains itself"},
+        {"layer: &again [*again]", "nested too deeply"},
     };
     for (const auto& [line, complaint] : mistakes) {
         try {

@@ -27,10 +27,13 @@ struct Note {
 };
 
 Note ReadNote(const Driver& driver, Words& words) {
-    const std::string name = words.Peek().text;
+    std::vector<Word> term = Words(words).Rest();
     const std::optional<std::string> value = Vocabulary::Get().Read(words);
+    term.resize(term.size() - Words(words).Rest().size());
+    std::string name;
+    for (const Word& word : term) name += word.text + ' ';
     if (!value) throw Failure("nothing has that component");
-    return {*value, driver.DataFolder() / "remembered" / engine::ReplaceAll(name, "/", "-")};
+    return {*value, driver.DataFolder() / "remembered" / engine::ReplaceAll(engine::Trim(name), "/", "-")};
 }
 
 void Remember(Driver& driver, Words& words) {

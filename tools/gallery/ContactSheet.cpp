@@ -39,7 +39,7 @@ void DrawCell(DrawList& list, const ContactSheet::Cell& cell, const Rect& area, 
 }  // namespace
 
 std::vector<std::filesystem::path> ContactSheet::Save(const std::filesystem::path& png) const {
-    const glm::ivec2 cellSize(cellPixels, cellPixels + kLabelPixels);
+    const glm::ivec2 cellSize(cellPixels, std::lround(cellPixels / cellAspect) + kLabelPixels);
     const int total = static_cast<int>(cells.size());
     const int perPage = columns * std::max(kTallestPagePixels / cellSize.y, 1);
     std::vector<std::filesystem::path> files;

@@ -18,6 +18,7 @@ struct ContactSheet {
     std::vector<Cell> cells;
     int columns = 8;
     int cellPixels = 192;
+    float cellAspect = 1;  ///< Its width by its height.
     engine::Color background;
 
     /// Goes on in "name-2.png" and so on when one picture would be too tall to read. Gives the files written.

@@ -35,16 +35,25 @@ void WarmUp(Particles& particles) {
 
 }  // namespace
 
-Exhibit::Exhibit(const std::string& path, const ExhibitOptions& options) : options(options) {
+Ref<Object> NewStand() {
     const Ref<Object> stand = Object::Create("Stand");
     stand->SetActive(false);
-    root = Instantiate(path, stand);
-    root->SetLocalPosition(Vec3(0));
+    return stand;
+}
+
+void ShowAndHide(Object& root, const ExhibitOptions& options) {
     for (const bool active : {false, true}) {
         for (const std::string& name : active ? options.shown : options.hidden) {
-            if (const Ref<Object> object = root->Find(name)) object->SetActive(active);
+            if (const Ref<Object> object = root.Find(name)) object->SetActive(active);
         }
     }
+}
+
+Exhibit::Exhibit(const std::string& path, const ExhibitOptions& options) : Exhibit(Instantiate(path, NewStand()), options) {}
+
+Exhibit::Exhibit(Ref<Object> root, const ExhibitOptions& options) : options(options), root(root) {
+    root->SetLocalPosition(Vec3(0));
+    ShowAndHide(*root, options);
     for (const Ref<Particles> particles : root->GetAllInChildren<Particles>()) {
         if (particles->playOnEnable) WarmUp(*particles);
     }

@@ -22,18 +22,21 @@ const std::string* InternFileName(std::string_view name) {
     return &*names.emplace(name).first;
 }
 
-Node Convert(const YAML::Node& yaml, const std::string* file, int line) {
+Node Convert(const YAML::Node& yaml, const std::string* file, int line, int depth = 0) {
+    // An alias can make a value contain itself.
+    constexpr int kDeepest = 100;
     Node node{.file = file, .line = line};
+    if (depth > kDeepest) node.Fail("this is nested too deeply");
     if (yaml.IsScalar()) {
         node.kind = Node::Kind::Scalar;
         node.text = yaml.Scalar();
     } else if (yaml.IsSequence()) {
         node.kind = Node::Kind::List;
-        for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, file, item.Mark().line + 1));
+        for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, file, item.Mark().line + 1, depth + 1));
     } else if (yaml.IsMap()) {
         node.kind = Node::Kind::Map;
         for (const auto& entry : yaml) {
-            Node item = Convert(entry.second, file, entry.first.Mark().line + 1);
+            Node item = Convert(entry.second, file, entry.first.Mark().line + 1, depth + 1);
             item.key = entry.first.Scalar();
             if (node.Find(item.key)) item.Fail("'" + item.key + "' is given twice");
             node.items.push_back(std::move(item));

@@ -47,6 +47,7 @@ struct Voice {
     float played = 0;
     std::optional<int> channel;
     bool looping = false;  ///< What the channel was last told.
+    bool fresh = true;     ///< It begins now, so the time that the frame took is not its own.
 };
 
 std::map<std::string, AudioClipData, std::less<>> clips;
@@ -97,11 +98,21 @@ float Loudness(const Voice& voice) {
     return source->volume * glm::smoothstep(0.f, 0.85f, 1 - distance / source->range);
 }
 
+Mix_Chunk* Decode(const std::filesystem::path& file) {
+    Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
+    if (!samples) Errors::Report(file.string(), Mix_GetError());
+    return samples;
+}
+
+/// The mixer runs a little behind the voices' own time, so a channel whose voice has ended is the last choice.
 std::optional<int> FreeChannel() {
+    std::optional<int> ringingOut;
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (std::ranges::find(voices, channel, &Voice::channel) == voices.end()) return channel;
+        if (std::ranges::find(voices, channel, &Voice::channel) != voices.end()) continue;
+        if (!Mix_Playing(channel)) return channel;
+        ringingOut = channel;
     }
-    return std::nullopt;
+    return ringingOut;
 }
 
 /// Gives a voice that can be heard a channel, and takes it from a loop that cannot.
@@ -117,10 +128,11 @@ void Sound(Voice& voice) {
     if (volume == 0 || (!loop && voice.played > kLatestStart)) return;
     AudioClipData& clip = *voice.clip;
     if (!clip.samples.valid()) {
-        clip.samples = std::async(std::launch::async, [file = clip.file] { return Mix_LoadWAV(file.c_str()); });
+        clip.samples = std::async(std::launch::async, Decode, clip.file);
     }
     if (!IsDecoded(clip)) {
         voice.played = 0;
+        voice.fresh = true;
     } else if (clip.samples.get() && (voice.channel = FreeChannel())) {
         voice.played = 0;
         voice.looping = loop;
@@ -131,7 +143,9 @@ void Sound(Voice& voice) {
 
 /// False once it has ended.
 bool Advance(Voice& voice) {
-    voice.played += Time::RealDelta();
+    // A source that was deactivated before it was ever enabled had no OnDisable.
+    if (voice.source && !voice.source->Owner().IsActive()) return false;
+    if (!std::exchange(voice.fresh, false)) voice.played += Time::RealDelta();
     if (voice.played < voice.clip->length) return true;
     voice.played = std::fmod(voice.played, voice.clip->length);
     return voice.source && voice.source->loop;

@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/raster/Display.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Placement.h"
 
@@ -41,25 +42,32 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
 /// The finger at index i is pointer i + 1.
 std::vector<std::optional<SDL_FingerID>> fingers;
 
-/// From shares of the window, measured from its top left.
-Vec2 ToCanvas(Vec2 share) {
-    return Vec2(share.x, 1 - share.y) * Screen::Size();
-}
-
 Vec2 SizeOf(SDL_Window* window) {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(window, &width, &height);
+    int width = static_cast<int>(Screen::Size().x), height = static_cast<int>(Screen::kHeight);
+    if (window) SDL_GetWindowSize(window, &width, &height);
     return glm::max(Vec2(width, height), 1.f);
 }
 
+/// From shares of the window, measured from its top left.
+Vec2 ToCanvas(Uint32 windowId, Vec2 share) {
+    const float aboveMiddle = (0.5f - share.y) / Display::CanvasShare(SizeOf(SDL_GetWindowFromID(windowId)));
+    return Vec2(share.x, 0.5f + aboveMiddle) * Screen::Size();
+}
+
 Vec2 ToCanvas(Uint32 windowId, int x, int y) {
-    return ToCanvas(Vec2(x, y) / SizeOf(SDL_GetWindowFromID(windowId)));
+    return ToCanvas(windowId, Vec2(x, y) / SizeOf(SDL_GetWindowFromID(windowId)));
+}
+
+/// A press on the bars of a narrow window would pass every dimmer and reach a part of the world that is not shown.
+void SendPointer(Type type, int pointer, Vec2 position) {
+    if (type == Type::PointerDown && (position.y < 0 || position.y > Screen::kHeight)) return;
+    Send({.type = type, .pointer = pointer, .position = position});
 }
 
 // SDL echoes touches as mouse events, and may do the reverse; only the originals count.
 template <class MouseEvent>
 void SendMouse(Type type, const MouseEvent& mouse) {
-    if (mouse.which != SDL_TOUCH_MOUSEID) Send({.type = type, .position = ToCanvas(mouse.windowID, mouse.x, mouse.y)});
+    if (mouse.which != SDL_TOUCH_MOUSEID) SendPointer(type, 0, ToCanvas(mouse.windowID, mouse.x, mouse.y));
 }
 
 void SendMouseButton(Type type, const SDL_MouseButtonEvent& mouse) {
@@ -81,9 +89,7 @@ void SendFinger(Type type, const SDL_TouchFingerEvent& touch) {
         if (slot == fingers.end()) slot = fingers.emplace(slot);
     }
     *slot = type == Type::PointerUp ? std::nullopt : std::optional(touch.fingerId);
-    Send({.type = type,
-          .pointer = static_cast<int>(slot - fingers.begin()) + 1,
-          .position = ToCanvas({touch.x, touch.y})});
+    SendPointer(type, static_cast<int>(slot - fingers.begin()) + 1, ToCanvas(touch.windowID, {touch.x, touch.y}));
 }
 
 void SendKey(Type type, const SDL_Keysym& pressed) {
@@ -124,8 +130,10 @@ void FollowFocus() {
     static Ref<InputField> announced;
     if (std::exchange(announced, field) == field || !field) return;
     const Rect area = Placement::Of(field->Owner()).ScreenRect();
-    const Vec2 scale = SizeOf(SDL_GetKeyboardFocus()) / Screen::Size();
-    const glm::ivec2 corner = Vec2(area.min.x, Screen::kHeight - area.max.y) * scale, size = area.Size() * scale;
+    const Vec2 window = SizeOf(SDL_GetKeyboardFocus());
+    const float scale = window.x / Screen::Size().x;
+    const glm::ivec2 corner(area.min.x * scale, window.y / 2 + (Screen::kHeight / 2 - area.max.y) * scale);
+    const glm::ivec2 size = area.Size() * scale;
     const SDL_Rect inWindow{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&inWindow);
 }

@@ -40,6 +40,10 @@ Vec3 Limited(Vec3 move, float longest) {
     return MoveTowards(Vec3(0), move, longest);
 }
 
+bool AreSolids(const Collider& a, const Collider& b) {
+    return !a.IsTrigger() && !b.IsTrigger();
+}
+
 /// Collects the leaves that a query of the tree reaches.
 struct Collector : btDbvt::ICollide {
     std::vector<Collider*> found;
@@ -128,18 +132,22 @@ void ContactWorld::Step() {
     for (const Ref<Body>& body : bodies) MoveBody(*body);
 
     Sync();
+    // Leaving one area is heard before entering the next.
     std::vector<Event> events;
+    std::erase_if(changed, [](const Ref<Collider>& collider) { return !collider; });
+    for (const Ref<Collider>& collider : changed) FindExits(*collider, events);
     for (const Ref<Collider>& collider : changed) {
-        if (!collider) continue;
         collider->changed = false;
-        if (collider->leaf) FindContacts(*collider, events);
+        if (collider->leaf) FindEnters(*collider, events);
     }
     changed.clear();
-    // Leaving one area is heard before entering the next.
-    std::ranges::stable_sort(events, {}, &Event::enter);
+
+    // An earlier answer may have switched a collider off, or off and on again somewhere else.
+    const auto isAsFound = [newest = lastSerial](const Ref<Collider>& collider) {
+        return collider->IsRunning() && collider->serial <= newest;
+    };
     for (const Event& event : events) {
-        // Both hear of it even if the first one's answer switches either off.
-        if (!event.first->IsRunning() || !event.second->IsRunning()) continue;
+        if (!isAsFound(event.first) || !isAsFound(event.second)) continue;
         Deliver(event.first, event.second, event.enter);
         Deliver(event.second, event.first, event.enter);
     }
@@ -221,15 +229,16 @@ bool ContactWorld::CanMeet(const Collider& a, const Collider& b) {
     return &a.Owner() != &b.Owner() && !a.Owner().IsInside(b.Owner()) && !b.Owner().IsInside(a.Owner());
 }
 
-void ContactWorld::FindContacts(Collider& collider, std::vector<Event>& events) {
-    const auto solids = [&](const Collider& other) { return !collider.trigger && !other.trigger; };
+void ContactWorld::FindExits(Collider& collider, std::vector<Event>& events) {
     std::erase_if(collider.touching, [&](const Ref<Collider>& other) {
-        if (Gap(collider.volume, other->volume) <= (solids(*other) ? kSolidPart : kTriggerPart)) return false;
+        if (Gap(collider.volume, other->volume) <= (AreSolids(collider, *other) ? kSolidPart : kTriggerPart)) return false;
         std::erase(other->touching, Ref<Collider>(collider));
         events.push_back({collider, other, false});
         return true;
     });
+}
 
+void ContactWorld::FindEnters(Collider& collider, std::vector<Event>& events) {
     // A swept collider is tried at points all along its way, each overlapping the last.
     const Vec3 end = collider.volume.center;
     const Vec3 start = std::exchange(collider.sweptFrom, end).value_or(end);
@@ -239,17 +248,19 @@ void ContactWorld::FindContacts(Collider& collider, std::vector<Event>& events) 
     for (int sample = 1; sample <= samples; ++sample) {
         volume.center = sample == samples ? end : Lerp(start, end, static_cast<float>(sample) / samples);
         for (Collider* other : index->Near(volume, kSolidTouch)) {
-            if (!CanMeet(collider, *other) || Gap(volume, other->volume) > (solids(*other) ? kSolidTouch : 0)) continue;
+            if (!CanMeet(collider, *other) || Gap(volume, other->volume) > (AreSolids(collider, *other) ? kSolidTouch : 0)) continue;
             if (std::ranges::find(collider.touching, Ref<Collider>(other)) != collider.touching.end()) continue;
             collider.touching.emplace_back(other);
             other->touching.emplace_back(collider);
             events.push_back({collider, other, true});
+            // It may be through already, and must hear that even if it never moves again.
+            if (sample < samples) MarkChanged(collider);
         }
     }
 }
 
 void ContactWorld::Deliver(Ref<Collider> to, Ref<Collider> other, bool enter) {
-    const bool solids = !to->trigger && !other->trigger;
+    const bool solids = AreSolids(*to, *other);
     const auto callback = solids ? (enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit)
                                  : (enter ? &Component::OnTriggerEnter : &Component::OnTriggerExit);
     to->Tell(callback, *other);

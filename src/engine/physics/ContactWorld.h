@@ -42,7 +42,8 @@ private:
     void MoveBody(Body& body);
     Vec3 WayOut(const Collider& collider, Vec3 shift, std::vector<Ref<Collider>>* met);
     float DepthIn(const Collider& collider, Vec3 shift);
-    void FindContacts(Collider& collider, std::vector<Event>& events);
+    static void FindExits(Collider& collider, std::vector<Event>& events);
+    void FindEnters(Collider& collider, std::vector<Event>& events);
     static bool CanMeet(const Collider& a, const Collider& b);
     static void Deliver(Ref<Collider> to, Ref<Collider> other, bool enter);
 

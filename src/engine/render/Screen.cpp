@@ -34,8 +34,13 @@ Painter& CurrentPainter() {
 
 Painter& PreparedPainter() {
     Painter& current = CurrentPainter();
-    if (!std::exchange(framePrepared, true)) current.Prepare(frame, Pixels().y);
+    if (!std::exchange(framePrepared, true)) current.Prepare(frame, display->BarPixels() + Pixels().y);
     return current;
+}
+
+void PaintFrame() {
+    PreparedPainter().Paint(background);
+    display->DrawBars();
 }
 
 }  // namespace
@@ -82,12 +87,12 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
 }
 
 void Screen::Present() {
-    PreparedPainter().Paint(background);
+    PaintFrame();
     SDL_RenderPresent(&display->Target());
 }
 
 void Screen::SavePng(const std::filesystem::path& png) {
-    PreparedPainter().Paint(background);
+    PaintFrame();
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
     if (IMG_SavePNG(display->ReadPixels().get(), png.c_str()) != 0) ThrowSdlError("cannot write " + png.string());
 }

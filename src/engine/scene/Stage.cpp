@@ -6,6 +6,7 @@
 #include "engine/Errors.h"
 #include "engine/assets/Builder.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ ObjectId FirstId() {
 
 std::string ScenePath(const std::string& name) {
     return "Scenes/" + name;
+}
+
+bool IsDying(const Object& object) {
+    return object.IsBeingDestroyed() || (object.Parent() && IsDying(*object.Parent()));
 }
 
 void CollectComponents(const Object& object, std::vector<Ref<Component>>& all) {
@@ -122,6 +127,7 @@ void Stage::RunAll(std::vector<Ref<Component>>& list, bool Callbacks::*flag, voi
 }
 
 void Stage::DestroyDoomed() {
+    Interface::ReleaseLostPointers();
     while (!doomed.empty()) {
         const std::vector<Ref<Object>> batch = std::exchange(doomed, {});
         std::vector<Ref<Component>> components;
@@ -132,6 +138,8 @@ void Stage::DestroyDoomed() {
             if (object) CollectComponents(*object, components);
         }
         for (const Ref<Component>& component : components) {
+            // An earlier farewell may have moved it out of the batch.
+            if (!IsDying(component->Owner())) continue;
             if (std::exchange(component->created, false)) component->Guarded([&] { component->OnDestroy(); });
         }
         // A farewell callback may have woken a part of the batch again.

@@ -69,7 +69,7 @@ Ref<Object> Element::At(Vec2 point) {
     std::vector<Element> elements;
     ListAll(elements);
     const auto front = std::find_if(elements.rbegin(), elements.rend(), [&](const Element& element) {
-        return element.StopsPresses() && (!element.clip || element.clip->Contains(point)) && element.Contains(point);
+        return element.StopsPressAt(point);
     });
     return front == elements.rend() ? nullptr : front->object;
 }
@@ -77,6 +77,10 @@ Ref<Object> Element::At(Vec2 point) {
 bool Element::StopsPresses() const {
     const bool blocks = (parts.picture && parts.picture->blocks) || (parts.text && parts.text->blocks);
     return takesPointer && !isScrollBar && (blocks || parts.handlesPointer);
+}
+
+bool Element::StopsPressAt(Vec2 point) const {
+    return StopsPresses() && (!clip || clip->Contains(point)) && Contains(point);
 }
 
 }  // namespace engine

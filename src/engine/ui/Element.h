@@ -27,6 +27,7 @@ struct Element : Placement {
     bool IsClippedAway() const { return clip && !clip->Overlaps(ScreenRect()); }
     /// It has a pointer handler or a graphic that blocks.
     bool StopsPresses() const;
+    bool StopsPressAt(Vec2 point) const;
 };
 
 }  // namespace engine

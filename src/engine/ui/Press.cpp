@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Element.h"
 #include "engine/ui/Parts.h"
 #include "engine/ui/Placement.h"
 
@@ -17,6 +18,15 @@ bool IsLost(const Ref<Component>& handler) {
         if (object->IsBeingDestroyed()) return true;
     }
     return false;
+}
+
+/// Something that is no part of the target now lies over it, such as a board that opened while it was held.
+bool IsCovered(const Object& target, Vec2 point) {
+    std::vector<Element> elements;
+    Element::ListAll(elements);
+    return std::any_of(std::ranges::find(elements, &target, &Element::object), elements.end(), [&](const Element& over) {
+        return over.object != &target && !over.object->IsInside(target) && over.StopsPressAt(point);
+    });
 }
 
 bool KeepsDrags(const Ref<Component>& handler) {
@@ -66,6 +76,7 @@ void Press::OfferToScrollViews() {
 
 void Press::Release() {
     DropLostHandlers();
+    if (!handlers.empty() && IsCovered(*target, event.position)) return Cancel();
     TellAll(&PointerHandler::OnPointerUp);
     const bool scrolled = isDrag && target && Parts(*target).scrollView;
     for (const Ref<Component>& handler : handlers) {

@@ -182,4 +182,37 @@ TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
     EXPECT_THAT(At({50, 20}), IsAbout(kRed));
 }
 
+TEST_F(DrawingTest, AWindowNarrowerThanFourToThreeShowsTheWholeCanvasBetweenBars) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::Open({.mode = ScreenOptions::Mode::Window, .width = 640, .height = 680});
+    ASSERT_EQ(Screen::Size(), Vec2(640, 480));
+    Shoot([](DrawList& list) { list.AddRect({{0, -50}, {640, 10}}, {}, kRed); });
+    for (const auto& [y, color] : {std::pair(95, kBlack), {105, kRed}, {575, kBlue}, {585, kBlack}}) {
+        EXPECT_THAT(At(Vec2(320, y)), IsAbout(color)) << y;
+    }
+}
+
+TEST_F(DrawingTest, PicturesSurviveAnAtlasThatOverflowsAndIsCleared) {
+    constexpr int kPictures = 60, kFramesUntilClear = 602;
+    constexpr float kSide = 250, kStrip = 10;
+    Screen::Open({.width = 854, .height = 480});
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < kPictures; ++i) {
+        WriteAsset(fmt::format("Art/tile{}.svg", i), fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}' fill='{1}'/></svg>", kSide, i % 2 ? "#f00" : "#0f0"));
+        sprites.push_back(Sprite::Load(fmt::format("Art/tile{}", i)));
+    }
+    const auto strips = [&](DrawList& list) {
+        for (int i = 0; i < kPictures; ++i) list.AddSprite(sprites[i], Affine::Move({i * kStrip, 0}));
+    };
+    for (const int idleFrames : {0, kFramesUntilClear}) {
+        for (int frame = 0; frame < idleFrames; ++frame) {
+            Screen::Compose({});
+            Screen::DrawCalls();
+        }
+        Shoot(strips);
+        EXPECT_GT(Screen::DrawCalls(), 2) << "more pages than are kept";
+        for (int i = 0; i < kPictures; ++i) EXPECT_THAT(At({(i + 0.5f) * kStrip, 100}), IsAbout(i % 2 ? kRed : kGreen));
+    }
+}
+
 }  // namespace

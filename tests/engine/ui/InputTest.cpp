@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "support/EngineTest.h"
 
@@ -179,6 +180,33 @@ TEST_F(InputTest, AFieldEditsByCharacterAndKeepsTheKeysFromTheGame) {
     EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
     Hit(Key::Escape);
     EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
+}
+
+TEST_F(InputTest, AButtonThatWasCoveredWhileHeldIsNotClicked) {
+    Point(PointerDown, kButton);
+    Frames();
+    screen->Find("Dimmer")->SetActive(true);
+    Point(PointerUp, kButton);
+    Frames();
+    EXPECT_EQ(Heard(), "");
+
+    // The pressed look shrinks a button from under a finger on its rim.
+    screen->Find("Dimmer")->SetActive(false);
+    Seconds(0.2f);
+    Tap({201, 50});
+    EXPECT_EQ(Heard(), "Button ");
+}
+
+TEST_F(InputTest, AHeldPointerIsLetGoWhenItsSceneEnds) {
+    WriteAsset("Scenes/Empty.yaml", "");
+    Point(PointerDown, kPad);
+    Scenes::Load("Empty");
+    Frames();
+    EXPECT_EQ(Heard(), "down up ");
+    Point(PointerMove, kWorld);
+    Point(PointerUp, kWorld);
+    Frames();
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace

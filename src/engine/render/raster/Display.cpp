@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
+constexpr float kNarrowestCanvas = 4.f / 3;
 
 }  // namespace
 
@@ -26,8 +27,7 @@ Display::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const ScreenOptions& options) : video(options.mode == ScreenOptions::Mode::Offscreen) {
-    const bool shown = options.mode == ScreenOptions::Mode::Window;
+Display::Display(const ScreenOptions& options) : shown(options.mode == ScreenOptions::Mode::Window), video(!shown) {
     Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     if (shown && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -38,14 +38,36 @@ Display::Display(const ScreenOptions& options) : video(options.mode == ScreenOpt
     if (!renderer) ThrowSdlError("cannot draw in the window");
 }
 
+float Display::CanvasShare(Vec2 windowSize) {
+    return std::min(windowSize.x / windowSize.y / kNarrowestCanvas, 1.f);
+}
+
 glm::ivec2 Display::Pixels() const {
+    const Vec2 whole = WindowPixels();
+    return {whole.x, shown ? std::max(std::round(whole.y * CanvasShare(whole)), 1.f) : whole.y};
+}
+
+int Display::BarPixels() const {
+    return (WindowPixels().y - Pixels().y) / 2;
+}
+
+void Display::DrawBars() const {
+    const glm::ivec2 whole = WindowPixels();
+    if (whole == Pixels()) return;
+    const int canvasEnd = BarPixels() + Pixels().y;
+    const SDL_Rect bars[] = {{0, 0, whole.x, BarPixels()}, {0, canvasEnd, whole.x, whole.y - canvasEnd}};
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRects(renderer.get(), bars, std::ssize(bars));
+}
+
+glm::ivec2 Display::WindowPixels() const {
     glm::ivec2 size;
     SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
     return glm::max(size, 1);
 }
 
 Surface Display::ReadPixels() const {
-    const glm::ivec2 size = Pixels();
+    const glm::ivec2 size = WindowPixels();
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     const SDL_Rect all{0, 0, size.x, size.y};
     if (!surface ||

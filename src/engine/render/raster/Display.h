@@ -12,7 +12,13 @@ public:
     explicit Display(const ScreenOptions& options);
 
     SDL_Renderer& Target() const { return *renderer; }
+    /// The share of a shown window's height that the canvas takes: less than all when it is narrower than 4:3.
+    static float CanvasShare(Vec2 windowSize);
+    /// Of the canvas.
     glm::ivec2 Pixels() const;
+    /// The height of the black bar above the canvas.
+    int BarPixels() const;
+    void DrawBars() const;
     /// What has been drawn and not yet presented.
     Surface ReadPixels() const;
 
@@ -23,6 +29,9 @@ private:
         ~Video();
     };
 
+    glm::ivec2 WindowPixels() const;
+
+    bool shown;
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
