@@ -29,7 +29,9 @@ struct Newcomer : Feeler {
 };
 
 struct Spawner : Component {
-    void OnStep() override { std::exchange(spawn, [] {})(); }
+    void OnStep() override {
+        std::exchange(spawn, [] {})();
+    }
 
     std::function<void()> spawn;
 };

@@ -53,7 +53,8 @@ Sequence Say(std::string word, float seconds) {
 
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Witness, Idle, Rescuer, Faulty, Walker>(); }) {
+    SceneTest()
+        : EngineTest([](ComponentRegistry& registry) { registry.Add<Witness, Idle, Rescuer, Faulty, Walker>(); }) {
         heard.clear();
     }
 

@@ -49,7 +49,8 @@ void ShowAndHide(Object& root, const ExhibitOptions& options) {
     }
 }
 
-Exhibit::Exhibit(const std::string& path, const ExhibitOptions& options) : Exhibit(Instantiate(path, NewStand()), options) {}
+Exhibit::Exhibit(const std::string& path, const ExhibitOptions& options)
+    : Exhibit(Instantiate(path, NewStand()), options) {}
 
 Exhibit::Exhibit(Ref<Object> root, const ExhibitOptions& options) : options(options), root(root) {
     root->SetLocalPosition(Vec3(0));

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/scene/Scenes.h"
-#include "engine/animation/Tween.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "level/PlaceConstants.h"
@@ -147,10 +147,12 @@ void Gallery::AddMaps(ContactSheet& sheet) const {
     std::optional<Rect> ground;
     if (!area.empty()) ground = {Vec2(area[0], area[1]) - area[2], Vec2(area[0], area[1]) + area[2]};
     sheet.cellAspect = 1 / View::kTilt;
-    ForEachResource(paths, match, ListMaps, [&](const std::string& path) { sheet.cells.push_back(MapCell(path, ground, exhibit)); });
+    ForEachResource(paths, match, ListMaps,
+                    [&](const std::string& path) { sheet.cells.push_back(MapCell(path, ground, exhibit)); });
 }
 
 void Gallery::AddScreens(ContactSheet& sheet) const {
     sheet.cellAspect = kCanvasSize.x / kCanvasSize.y;
-    ForEachResource(paths, match, ListTemplates, [&](const std::string& path) { sheet.cells.push_back(ScreenCell(path, exhibit)); });
+    ForEachResource(paths, match, ListTemplates,
+                    [&](const std::string& path) { sheet.cells.push_back(ScreenCell(path, exhibit)); });
 }

@@ -18,7 +18,8 @@ struct Kind {
 
 const std::map<std::string, Kind> kKinds{
     {"sprites", {&Gallery::AddSprites, 8, 192}}, {"templates", {&Gallery::AddTemplates, 8, 192}},
-    {"clips", {&Gallery::AddClips, 8, 192}}, {"screens", {&Gallery::AddScreens, 3, 640}}, {"maps", {&Gallery::AddMaps, 1, 2048}},
+    {"clips", {&Gallery::AddClips, 8, 192}},     {"screens", {&Gallery::AddScreens, 3, 640}},
+    {"maps", {&Gallery::AddMaps, 1, 2048}},
 };
 
 /// Fixed labels get their words; the game's other components are left out.

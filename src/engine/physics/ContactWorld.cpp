@@ -231,7 +231,8 @@ bool ContactWorld::CanMeet(const Collider& a, const Collider& b) {
 
 void ContactWorld::FindExits(Collider& collider, std::vector<Event>& events) {
     std::erase_if(collider.touching, [&](const Ref<Collider>& other) {
-        if (Gap(collider.volume, other->volume) <= (AreSolids(collider, *other) ? kSolidPart : kTriggerPart)) return false;
+        if (Gap(collider.volume, other->volume) <= (AreSolids(collider, *other) ? kSolidPart : kTriggerPart))
+            return false;
         std::erase(other->touching, Ref<Collider>(collider));
         events.push_back({collider, other, false});
         return true;
@@ -248,7 +249,9 @@ void ContactWorld::FindEnters(Collider& collider, std::vector<Event>& events) {
     for (int sample = 1; sample <= samples; ++sample) {
         volume.center = sample == samples ? end : Lerp(start, end, static_cast<float>(sample) / samples);
         for (Collider* other : index->Near(volume, kSolidTouch)) {
-            if (!CanMeet(collider, *other) || Gap(volume, other->volume) > (AreSolids(collider, *other) ? kSolidTouch : 0)) continue;
+            if (!CanMeet(collider, *other) ||
+                Gap(volume, other->volume) > (AreSolids(collider, *other) ? kSolidTouch : 0))
+                continue;
             if (std::ranges::find(collider.touching, Ref<Collider>(other)) != collider.touching.end()) continue;
             collider.touching.emplace_back(other);
             other->touching.emplace_back(collider);

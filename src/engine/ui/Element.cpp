@@ -68,9 +68,8 @@ void Element::ListAll(std::vector<Element>& elements) {
 Ref<Object> Element::At(Vec2 point) {
     std::vector<Element> elements;
     ListAll(elements);
-    const auto front = std::find_if(elements.rbegin(), elements.rend(), [&](const Element& element) {
-        return element.StopsPressAt(point);
-    });
+    const auto front = std::find_if(elements.rbegin(), elements.rend(),
+                                    [&](const Element& element) { return element.StopsPressAt(point); });
     return front == elements.rend() ? nullptr : front->object;
 }
 

@@ -24,9 +24,10 @@ bool IsLost(const Ref<Component>& handler) {
 bool IsCovered(const Object& target, Vec2 point) {
     std::vector<Element> elements;
     Element::ListAll(elements);
-    return std::any_of(std::ranges::find(elements, &target, &Element::object), elements.end(), [&](const Element& over) {
-        return over.object != &target && !over.object->IsInside(target) && over.StopsPressAt(point);
-    });
+    return std::any_of(std::ranges::find(elements, &target, &Element::object), elements.end(),
+                       [&](const Element& over) {
+                           return over.object != &target && !over.object->IsInside(target) && over.StopsPressAt(point);
+                       });
 }
 
 bool KeepsDrags(const Ref<Component>& handler) {

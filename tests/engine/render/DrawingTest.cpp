@@ -198,7 +198,9 @@ TEST_F(DrawingTest, PicturesSurviveAnAtlasThatOverflowsAndIsCleared) {
     Screen::Open({.width = 854, .height = 480});
     std::vector<Sprite> sprites;
     for (int i = 0; i < kPictures; ++i) {
-        WriteAsset(fmt::format("Art/tile{}.svg", i), fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}' fill='{1}'/></svg>", kSide, i % 2 ? "#f00" : "#0f0"));
+        WriteAsset(fmt::format("Art/tile{}.svg", i),
+                   fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}' fill='{1}'/></svg>", kSide,
+                               i % 2 ? "#f00" : "#0f0"));
         sprites.push_back(Sprite::Load(fmt::format("Art/tile{}", i)));
     }
     const auto strips = [&](DrawList& list) {
