@@ -14,7 +14,8 @@ case "${1:-}" in
 --thread) preset=thread && selection=(-R '^persistence\.|Save') && shift ;;
 esac
 
-export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0:allow_addr2line=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
+export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line)"
 
 install_missing_packages
 find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
