@@ -29,6 +29,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Unless segments begin on a page, mold 1.10 now and then starts the read-only data in an unmapped one, and the
+    # program cannot be loaded.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 add_link_options(LINKER:--as-needed)

@@ -20,6 +20,8 @@ public:
     /// Pauses, unless a save runs, the player is busy or chased, or the game is over.
     void OpenExit();
     void ResumeExit();
+    /// The pause board is up and offers to go on.
+    bool CanResume() const { return resume.usable->IsActive(); }
     void SaveGame();
     void SaveGameAndQuit();
     /// Enters the level again from its last save.

@@ -11,6 +11,7 @@ public:
 
     void OpenExit();
     void ResumeExit();
+    bool CanResume() const { return allObj->IsActive(); }
     void BackToMenu();
     void ToPlace1Change();
 

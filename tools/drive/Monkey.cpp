@@ -77,9 +77,16 @@ private:
     float UpTo(float limit) { return std::uniform_real_distribution<float>(0, limit)(driver.Dice()); }
     auto OneOf(const auto& choices) { return choices[driver.Dice()() % std::size(choices)]; }
     Vec2 Anywhere() { return {UpTo(engine::Screen::Size().x), UpTo(engine::Screen::Size().y)}; }
+
+    /// Curious: the less often it has tried a button, the likelier it is, so that it gets beyond the ever-present ones.
     Vec2 SomeButton() {
-        const std::vector<Vec2> buttons = View::ReachableButtons();
-        return buttons.empty() ? Anywhere() : OneOf(buttons);
+        const std::vector<View::Button> buttons = View::ReachableButtons();
+        if (buttons.empty()) return Anywhere();
+        std::vector<double> weights;
+        for (const View::Button& button : buttons) weights.push_back(1.0 / (1 + timesTried[button.name]));
+        const View::Button& chosen = buttons[std::discrete_distribution(weights.begin(), weights.end())(driver.Dice())];
+        ++timesTried[chosen.name];
+        return chosen.point;
     }
 
     bool IsShunned(Vec2 point) const {
@@ -132,6 +139,7 @@ private:
 
     Driver& driver;
     Names shunned;
+    std::map<std::string, int> timesTried;
 };
 
 void RunMonkey(Driver& driver, Words& words) {

@@ -247,16 +247,18 @@ Aim AimAtButtonOf(const Object& thing, std::string_view name) {
     return {.obstacle = fmt::format("{} shows no {}", thing.Path(), name)};
 }
 
-std::vector<Vec2> ReachableButtons() {
-    std::vector<Vec2> points;
+std::vector<Button> ReachableButtons() {
+    std::vector<Button> buttons;
     for (const Element& element : VisibleElements()) {
         const Vec2 middle = element.ScreenRect().Center();
-        if (element.parts.handlesPointer && Element::At(middle) == element.object) points.push_back(middle);
+        if (element.parts.handlesPointer && Element::At(middle) == element.object)
+            buttons.push_back({element.object->name, middle});
     }
     for (const Ref<Collider>& button : WorldButtons()) {
-        if (const std::optional<Vec2> point = AimAtCollider(*button).point) points.push_back(*point);
+        if (const std::optional<Vec2> point = AimAtCollider(*button).point)
+            buttons.push_back({button->Owner().name, *point});
     }
-    return points;
+    return buttons;
 }
 
 }  // namespace drive::View

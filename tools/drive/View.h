@@ -42,7 +42,13 @@ struct Aim {
 Aim AimAt(const Word& target);
 /// At the in-world button of that name that belongs to this very thing.
 Aim AimAtButtonOf(const engine::Object& thing, std::string_view name);
-/// A point on every control and in-world button that a press would reach now.
-std::vector<engine::Vec2> ReachableButtons();
+
+struct Button {
+    std::string name;
+    engine::Vec2 point;
+};
+
+/// Every control and in-world button that a press would reach now.
+std::vector<Button> ReachableButtons();
 
 }  // namespace drive::View

@@ -6,6 +6,7 @@
 #include "level/ExitManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "tasks/TrainExitManager.h"
+#include "ui/adverts/LookAdTipManager.h"
 #include "ui/adverts/PolyAdsManager.h"
 #include "ui/hud/LookWhereManager.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -15,6 +16,21 @@ namespace {
 void Pause() {
     if (TrainExitManager::instance) return TrainExitManager::instance->OpenExit();
     ExitManager::instance->OpenExit();
+}
+
+/// On a keyboard, Escape also leaves the pause board, and an offer that it would otherwise cover.
+bool StepBack() {
+    if (engine::Platform::Kind() != engine::PlatformKind::Linux) return false;
+    if (const auto training = TrainExitManager::instance; training && training->CanResume()) {
+        training->ResumeExit();
+    } else if (ExitManager::instance && ExitManager::instance->CanResume()) {
+        ExitManager::instance->ResumeExit();
+    } else if (const auto offer = LookAdTipManager::instance; offer && offer->tipOpen && engine::Time::Scale() > 0) {
+        offer->CloseTip();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,7 +56,7 @@ void UIManager::Bind(engine::Fields& field) {
 
 void UIManager::OnFrame() {
     if (!engine::Input::WasKeyPressed(engine::Key::Escape) || engine::Platform::IsIPhone()) return;
-    if (!PolyAdsManager::IsShowing()) Pause();
+    if (!PolyAdsManager::IsShowing() && !StepBack()) Pause();
 }
 
 void UIManager::Add(HudGroup& group) {
