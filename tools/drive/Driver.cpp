@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "level/PlaceManager.h"
 
 namespace drive {
 namespace {
@@ -141,6 +142,8 @@ void Driver::Frame() {
         ShowFrame();
     } else {
         GetEngine().Advance(kFrameSeconds);
+        // A save then always takes one frame, so that a seed gives the same game on a busy machine too.
+        if (PlaceManager::instance) PlaceManager::instance->WaitForSave();
     }
     CheckErrors();
 }
