@@ -28,7 +28,8 @@ namespace {
 constexpr float kRainAlpha = 0.15f, kDuskAlpha = 0.45f;
 constexpr float kPerfectHomesteadRelief = 0.05f;
 constexpr float kFadePerSecond = 0.1f;
-constexpr float kAutoSaveDelay = 7;
+/// How far a thing that stands outside the small map may reach into it.
+constexpr float kWidestOverhang = 4;
 
 constexpr float kBigFireScale = 2.5f, kMiddleFireScale = 1.75f;
 constexpr float kWideLight = 15, kMiddleLight = 10, kNarrowLight = 5;
@@ -115,7 +116,7 @@ void DayManager::BeginDay() {
     const int day = HealthManager::instance->dayNum;
     GMManager::instance->ShowText(LangUtil::Format(LangKey::TheNumDay, day), 4);
     if (day >= 2) RankingUtil::SubmitRankingData(GameData::gameLevel, day);
-    if (PrefsUtil::GetAutoSaveOverNight() > 0) ExitManager::instance->AutoSaveGame(kAutoSaveDelay);
+    if (PrefsUtil::GetAutoSaveOverNight() > 0) ExitManager::instance->AutoSaveGame(ExitManager::kAutoSaveDelay);
     PlaceManager::instance->FlushDataOneDayStart();
     SetLittleMapShow();
     ActionManager::instance->HideFastPlayBtn();
@@ -236,7 +237,9 @@ void DayManager::SetLittleMapHidden() {
 void DayManager::RunMapCamera(engine::Vec3 centre) {
     if (!mapCamera->IsRunning()) return;
     mapCamera->Owner().SetPosition({centre.x, mapCamera->Position().y, centre.z});
-    mapCamera->RenderOnce();
+    const engine::View view = mapCamera->CurrentView();
+    const glm::ivec2 reach(view.area.Size() / (2 * view.scale) + kWidestOverhang);
+    mapCamera->RenderOnce(PlaceManager::instance->ListStampsAround(centre, reach));
 }
 
 void DayManager::TrainSetDay() {

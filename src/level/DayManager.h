@@ -72,7 +72,6 @@ private:
     static constexpr float kCutHealthSeconds = 30;
 
     void RunClock();
-
     void EnterPhase(DayPhase phase);
     void BeginDusk();
     void BeginNight();

@@ -59,10 +59,11 @@ void DituManager::OnStart() {
 }
 
 void DituManager::OnFrame() {
-    if (freeMapTime == 0 && tempTime == 0) return;
-    if ((freeMapCountTime -= engine::Time::Delta()) <= 0) StartCountFreeMap();
-    tempTime = std::max(tempTime - engine::Time::Delta(), 0.f);
-    ShowButton();
+    if (freeMapTime > 0 && (freeMapCountTime -= engine::Time::Delta()) <= 0) StartCountFreeMap();
+    if (tempTime > 0) {
+        tempTime = std::max(tempTime - engine::Time::Delta(), 0.f);
+        ShowButton();
+    }
 }
 
 void DituManager::StartCountFreeMap() {

@@ -3,11 +3,14 @@
 #include "account/RankManager.h"
 #include "account/RankingUtil.h"
 #include "catalogue/BuildUtil.h"
+#include "core/Anim.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "engine/Errors.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
@@ -53,6 +56,12 @@ bool IsBodySafe() {
     const HealthManager& stats = *HealthManager::instance;
     return stats.myShiwuNum >= Constants::shiwuDangerMax && stats.myWaterNum >= Constants::waterDangerMax &&
            stats.myHealthNum >= Constants::healthDangerMax;
+}
+
+/// Food on the spit, loot in an open chest and what a quest has been given are in neither the bag nor the world.
+bool AreAllThingsInPlace() {
+    const PeoplePlayer& player = *PeoplePlayer::instance;
+    return !player.HasPendingAction() && !player.isLookBaoxiang && !player.anim->GetBool(Anim::DoCai);
 }
 
 LangKey CauseOfDeath() {
@@ -199,6 +208,8 @@ void ExitManager::OpenGameOver() {
 }
 
 void ExitManager::OpenLoadFailure(std::string_view reason) {
+    if (loadFailureObj->IsActive()) return;
+    engine::Errors::Report("Loading the level", reason);
     loadFailureText->text = reason;
     GameBeforeEnity::instance->EndMengban();
     engine::Time::SetScale(0);
@@ -232,6 +243,7 @@ engine::Sequence ExitManager::StartAutoSaveGame(float waitTime) {
     if (PeoplePlayer::instance->IfDoPickThing()) co_return;
     Toast(LangKey::AutoSaveGame, 2);
     co_await engine::RealSeconds(1);
+    if (!AreAllThingsInPlace()) co_await engine::Until(AreAllThingsInPlace);
     // The player may have sickened or died since the request, and the last good save must outlive that.
     if (!PeoplePlayer::instance->IfDoPickThing() && !saving && IsBodySafe()) StartSave(true);
 }

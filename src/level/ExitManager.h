@@ -13,6 +13,9 @@ class Text;
 /// player's game neither pauses nor saves through it.
 class ExitManager : public engine::Singleton<ExitManager> {
 public:
+    /// What a new day and a finished task ask `AutoSaveGame` to wait.
+    static constexpr float kAutoSaveDelay = 7;
+
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnFrame() override;
@@ -33,9 +36,11 @@ public:
     /// Explains one of the HUD's warning signs, 0 to 9.
     void ClickWhatTypeDanger(int type);
     void OpenGameOver();
-    /// The level cannot be played: says why, and offers only the way back.
+    /// Something of the level could not be read: says why, and offers only the way back. Playing on with half of it
+    /// would let the next save replace the whole.
     void OpenLoadFailure(std::string_view reason);
-    /// Saves after `waitTime` game seconds, if the player is safe and no save was asked for lately.
+    /// Saves after `waitTime` game seconds, if the player is safe and no save was asked for lately. It lets him
+    /// finish the chore in hand first.
     void AutoSaveGame(float waitTime);
     /// The running save's progress (jindu); 100 once it is on disk.
     void GetSaveProcess(int jindu);

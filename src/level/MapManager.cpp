@@ -25,6 +25,11 @@ constexpr float kRefreshSeconds = 0.8f, kRefreshDistance = 1.5f;
 /// Nearer than this the partner is on the screen anyway.
 constexpr float kPartnerInSight = 7;
 
+/// A picture that is taken now has a gap.
+bool IsWorldHalfShown() {
+    return PlaceManager::instance->placeData && PlaceManager::instance->IsStreaming();
+}
+
 }  // namespace
 
 void MapManager::Bind(engine::Fields& field) {
@@ -54,7 +59,7 @@ void MapManager::SetOnlinePlayerPoint(engine::Ref<engine::Object> point) {
 }
 
 void MapManager::OnFrame() {
-    if (!playerPoint || (flushTime -= engine::Time::Delta()) > 0) return;
+    if (!playerPoint || (flushTime -= engine::Time::Delta()) > 0 || IsWorldHalfShown()) return;
     flushTime = kRefreshSeconds;
     if (npcTran) ShowOnlineNpcPosition();
     if (engine::Distance(playerPoint->Position(), playerPosition) >= kRefreshDistance) Recentre();

@@ -6,7 +6,6 @@
 #include "core/OnlineConstants.h"
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
-#include "engine/Errors.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelNumbers.h"
@@ -103,10 +102,7 @@ void PlaceManager::OnStart() {
         birdPoints = placeData->ListBirdPoints();
         OnlineConstants::IsSecondPlayer() ? StartAsSecondPlayer() : StartAsHost();
     } catch (const std::exception& error) {
-        // Playing on in half a world would let the next save replace the whole one.
-        engine::Errors::Report("Loading the level", error.what());
-        ExitManager::instance->OpenLoadFailure(error.what());
-        return;
+        return ExitManager::instance->OpenLoadFailure(error.what());
     }
     loaded = true;
     Start(PreloadTemplates());
@@ -115,6 +111,7 @@ void PlaceManager::OnStart() {
 void PlaceManager::StartAsHost() {
     LoadMyPlaceData();
     if (!GameData::testModel) datas = PlaceUtil::BuildAllThings(*placeData, CurrentRegrowth());
+    SqliteUtil::CloseDb();
     PrefsUtil::SetLastPlayLevel(GameData::gameLevel);
     ShowFirstBox();
 }

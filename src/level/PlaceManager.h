@@ -16,6 +16,7 @@
 #include "core/records/PlaceFood.h"
 #include "core/records/PlaceParam.h"
 #include "core/records/TaskParam.h"
+#include "engine/render/Stamp.h"
 #include "engine/scene/Object.h"
 #include "level/BasePlace.h"
 #include "persistence/SaveWriter.h"
@@ -60,6 +61,9 @@ public:
     void TestResetClearTime();
     /// True until the level is first shown, and while the box moves.
     bool IsStreaming() const { return cleaning; }
+    /// The small map sees further than the box reaches. Gives what lies beyond it, within `reach` cells of a place,
+    /// as stamps of shown objects of the same template.
+    std::vector<engine::Stamp> ListStampsAround(engine::Vec3 pos, glm::ivec2 reach) const;
 
     // The books
 
@@ -154,6 +158,7 @@ private:
     bool ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild);
     void AddData(const PlaceParam& param, bool isFirstBuild);
     engine::Ref<BaseWupi> TakeFromPool(const std::string& prefabName, bool isFirstBuild);
+    engine::Ref<engine::Object> FindModel(const std::string& prefabName) const;
     void MarkShown(BaseWupi& object, engine::Vec3 pos);
 
     void ApplyChange(PlaceParam& param);

@@ -8,6 +8,7 @@
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Interface.h"
+#include "level/ExitManager.h"
 #include "online/OnlineOtherManager.h"
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
@@ -60,7 +61,12 @@ void HideTaskManager::OnCreate() {
     const auto* lines = Constants::sceneHideTaskMap.Find(GameData::gameLevel);
     if (!OwnsStages() || !lines) return;
 
-    hideTaskEnd = SqliteUtil::ListMyHideTasks(*lines);
+    try {
+        hideTaskEnd = SqliteUtil::ListMyHideTasks(*lines);
+    } catch (const DatabaseError& error) {
+        // The level's boards may not have been created yet.
+        After(0, [reason = std::string(error.what())] { ExitManager::instance->OpenLoadFailure(reason); });
+    }
     for (const HideTask task : *lines) {
         const int end = GetTaskEnd(task);
         After(kRestoreDelay, [this, task, end] { InitHideTask(task, end); });

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kAutoSaveDelay = 7;
-
 void ShowReward(engine::Object& badge, int amount) {
     badge.SetActive(amount > 0);
     badge.GetInChildren<engine::Text>()->text = fmt::format("+{}", amount);
@@ -56,7 +54,7 @@ void TaskBigItem::SetNum(const TaskParam& task) {
     ShowButtons(true);
     HealthManager& health = *HealthManager::instance;
     health.AddShiwuEnery(task.addShiwu, task.addWater, task.addHealth, 0);
-    if (PrefsUtil::GetAutoSaveFinishTask() > 0) ExitManager::instance->AutoSaveGame(kAutoSaveDelay);
+    if (PrefsUtil::GetAutoSaveFinishTask() > 0) ExitManager::instance->AutoSaveGame(ExitManager::kAutoSaveDelay);
     if (task.addTili > 0) health.CostTineng(TinengChange::TiliChange, -task.addTili);
 
     // The gold's badge stays until a save pays it.

@@ -9,6 +9,7 @@
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
 #include "level/DayManager.h"
+#include "level/ExitManager.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
@@ -82,7 +83,11 @@ void TaskManager::OnStart() {
         return;
     }
     timeTaskCount = std::clamp(PrefsUtil::GetTaskTime(GameData::gameLevel), 0, timeTaskLimit);
-    tasks = SqliteUtil::ListMyTasks(GameData::gameLevel);
+    try {
+        tasks = SqliteUtil::ListMyTasks(GameData::gameLevel);
+    } catch (const DatabaseError& error) {
+        ExitManager::instance->OpenLoadFailure(error.what());
+    }
     InitTasks();
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "engine/Random.h"
 #include "level/BasePlace.h"
+#include "level/LevelNumbers.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
@@ -103,8 +104,13 @@ std::optional<TaskParam> TryToDraw(const BasePlace& place, std::span<const TaskP
 int WeatherGold(int weather) {
     if (weather == TaskParam::kAnyTime) return 0;
     if (weather == TaskParam::kAtNight) return 2;
-    const int level = GameData::gameLevel;
-    return level == 2 || level == 6 ? 6 : level == 3 || level == 5 ? 4 : 2;
+    switch (GameData::gameLevel) {
+        case Level::kSavanna:
+        case Level::kDream: return 6;
+        case Level::kBeach:
+        case Level::kMountains: return 4;
+        default: return 2;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <deque>
+
 #include <fmt/format.h>
 
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelFixture.h"
+#include "level/PlaceUtil.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "persistence/Storage.h"
+#include "persistence/store/SaveFiles.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
 #include "quests/HideTaskManager.h"
@@ -17,7 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using Fault = WriteFaults::Fault;
 using testing::AnyOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+void Replace(const fs::path& folder, const fs::path& by) {
+    fs::remove_all(folder);
+    fs::copy(by, folder);
+}
 
 class LevelSaveTest : public LevelFixture {
 protected:
@@ -38,9 +50,28 @@ protected:
         Place().AddFoodHistory(PlaceManager::kMeat, 30);
     }
 
-    /// All that Play touches, as a new start finds it.
+    /// Ends the level unsaved and lets go of both files, with all that was known of them. Unlike quitting it keeps
+    /// the templates loaded, which is most of what a start costs.
+    void Leave() {
+        WriteAsset("Scenes/Nowhere.yaml", "{}");
+        engine::Scenes::Load("Nowhere");
+        Frames();
+        Storage::Close();
+    }
+
+    void ComeBack() {
+        Storage::Open(data.Path());
+        EnterLevel();
+    }
+
     std::string AfterRestart() {
-        Restart();
+        Leave();
+        ComeBack();
+        return Found();
+    }
+
+    /// All that Play touches.
+    static std::string Found() {
         float meat = 0;
         for (const PlaceFood& day : SqliteUtil::ListMyFoodHistory(1, 0, 9)) meat += day.meatFoodValue;
         return fmt::format(
@@ -54,9 +85,9 @@ protected:
     void Prepare() {
         EnterLevel();
         before = AfterRestart();
-        game.reset();
-        fs::copy(data.Path(), original.Path());
-        EnterLevel();
+        Leave();
+        Replace(original.Path(), data.Path());
+        ComeBack();
         Play();
         Save();
         after = AfterRestart();
@@ -65,10 +96,39 @@ protected:
         ASSERT_THAT(after, HasSubstr("tasks done 1, quest 1, meat 30, plot 1"));
     }
 
+    /// Enters the level as it was before the save.
     void Rewind() {
-        game.reset();
-        fs::remove_all(data.Path());
-        fs::copy(original.Path(), data.Path());
+        Leave();
+        Replace(data.Path(), original.Path());
+        ComeBack();
+    }
+
+    /// Kills a copy of the running game at each write of `work` in turn, and gives all that a new start then finds.
+    std::set<std::string> OutcomesOfKilling(const std::function<void()>& work) {
+        Storage::Close();
+        const TempFolder untouched;
+        Replace(untouched.Path(), data.Path());
+        std::deque<TempFolder> wrecks;
+        for (int nth = 1, killed = true; killed; ++nth) {
+            Replace(data.Path(), untouched.Path());
+            killed = RunInChildProcess([&] {
+                Storage::Open(data.Path());
+                faults.Arm(Fault::Kill, nth);
+                work();
+            });
+            Replace(wrecks.emplace_back().Path(), data.Path());
+        }
+        EXPECT_GT(wrecks.size(), 20u) << "so few writes cannot be all";
+
+        // Only now, because every page that a process touches after a fork has to be copied.
+        std::set<std::string> outcomes;
+        for (const TempFolder& wreck : wrecks) {
+            Leave();
+            Replace(data.Path(), wreck.Path());  // The journals name each other by their full paths.
+            ComeBack();
+            outcomes.insert(Found());
+        }
+        return outcomes;
     }
 
     WriteFaults faults;
@@ -136,7 +196,6 @@ TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {
         for (const bool retry : {false, true}) {
             SCOPED_TRACE(fmt::format("write {}{}", nth, retry ? ", then a retry" : ""));
             Rewind();
-            EnterLevel();
             Play();
             faults.Arm(Fault::FailFromThenOn, nth);
             ExitManager::instance->SaveGame();
@@ -156,34 +215,18 @@ TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {
 
 TEST_F(LevelSaveTest, AKillAtAnyWriteLeavesOneWholeSave) {
     ASSERT_NO_FATAL_FAILURE(Prepare());
-    std::set<std::string> outcomes;
-    for (int nth = 1, killed = true; killed; ++nth) {
-        Rewind();
-        killed = RunInChildProcess([&] {
-            EnterLevel();
-            Play();
-            faults.Arm(Fault::Kill, nth);
-            Save();
-        });
-        outcomes.insert(AfterRestart());
-    }
-    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(before, after));
+    Rewind();
+    Play();
+    EXPECT_THAT(OutcomesOfKilling([&] { Save(); }), UnorderedElementsAre(before, after));
 }
 
 TEST_F(LevelSaveTest, AKilledFirstVisitGivesTheStartItemsOnce) {
-    Launch();
-    ASSERT_TRUE(SqliteUtil::InitDb());
-    game.reset();
-    fs::copy(data.Path(), original.Path());
-    for (int nth = 1, killed = true; killed; ++nth) {
-        Rewind();
-        killed = RunInChildProcess([&] {
-            Launch();
-            faults.Arm(Fault::Kill, nth);
-            EnterLevel();
-        });
-        ASSERT_THAT(AfterRestart(), HasSubstr("in the world true, in the bag 0, slates 2")) << "write " << nth;
-    }
+    GameData::testModel = true;  // Leaves the world unbuilt.
+    EnterLevel();
+    GameData::testModel = false;
+    ASSERT_LT(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelStarted);
+    EXPECT_THAT(OutcomesOfKilling([] { PlaceUtil::BuildAllThings(*Place().placeData, {}); }),
+                ElementsAre(HasSubstr("in the world true, in the bag 0, slates 2")));
 }
 
 TEST_F(LevelSaveTest, TheBoardGivesUpAfterEightSecondsAndLetsThePlayerRetry) {
@@ -212,7 +255,7 @@ TEST_F(LevelSaveTest, WhatIsTakenDuringASaveGoesIntoTheNext) {
     Place().SaveChangeDataObj();
     Gather("tag_1");
     Frames(2);
-    EXPECT_THAT(Place().changeObjs, testing::ElementsAre(testing::Key("tag_1")));
+    EXPECT_THAT(Place().changeObjs, ElementsAre(testing::Key("tag_1")));
     ShowAnew();
     EXPECT_FALSE(IsPresent("tag_0") || IsPresent("tag_1"));
 
@@ -241,6 +284,49 @@ TEST_F(LevelSaveTest, AutomaticSavesCoolDownAndNeverStoreADyingPlayer) {
     ExitManager::instance->AutoSaveGame(7);
     HealthManager::instance->myHealthNum = 10;
     EXPECT_FALSE(savesWithin(10));
+}
+
+TEST_F(LevelSaveTest, AnAutomaticSaveWaitsForWhatIsInThePlayersHands) {
+    EnterLevel();
+    HandWupingManager::instance->AddHandThing(Wuping::BambooBoxWithDuWater, 1);
+    ExitManager::instance->AutoSaveGame(0);
+    PeoplePlayer::instance->isLookWuping = true;
+    PeoplePlayer::instance->ToJinghuaWater(Wuping::BambooBoxWithDuWater);
+    ASSERT_EQ(Carried(Wuping::BambooBoxWithDuWater), 0);
+    Seconds(7);
+    Restart();
+    EXPECT_EQ(Carried(Wuping::BambooBoxWithWater), 1);
+}
+
+TEST_F(LevelSaveTest, ASaveOutlastsClosingTheGame) {
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    Rewind();
+    Play();
+    ExitManager::instance->SaveGame();
+    Restart();
+    EXPECT_EQ(AfterRestart(), after);
+}
+
+TEST_F(LevelSaveTest, ALevelCannotBePlayedWithoutItsTasksOrQuests) {
+    Launch();
+    for (const std::string table : {"velunder_task_save", "velunder_hide_task_save"}) {
+        SaveFiles::Current().Rows()->ExecuteNonQuery("ALTER TABLE " + table + " RENAME TO elsewhere");
+        EnterLevel();
+        EXPECT_THAT(TakeError(), HasSubstr(table));
+        EXPECT_TRUE(engine::Scenes::Find("LoadFailureBoard")->IsActive());
+        SaveFiles::Current().Rows()->ExecuteNonQuery("ALTER TABLE elsewhere RENAME TO " + table);
+    }
+}
+
+TEST_F(LevelSaveTest, ADeletedDatabaseMakesTheNextVisitAFirstOne) {
+    EnterLevel();
+    Play();
+    Save();
+    Leave();
+    fs::remove(data.Path() / "velunder_with_brannoc.db");
+    ComeBack();
+    EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_8"));
+    EXPECT_EQ(TaskManager::instance->tasks.size(), 3u);
 }
 
 TEST_F(LevelSaveTest, ADamagedDatabaseIsShownAndNeverSavedOver) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/Night.h"
 #include "level/DayManager.h"
 #include "level/DituManager.h"
@@ -93,6 +95,38 @@ TEST_F(WorldTest, ThePlayerLeavesTheWaterOnlyWithTheLastArea) {
     EXPECT_FALSE(wadeTo(-3));
 }
 
+TEST_F(WorldTest, ThePlayerSwimsOnlyWhereTheOpenSeaLeavesTheCoast) {
+    constexpr std::string_view kSea =
+        "{{extends: Prefab/Base/SquareWater, with: {{width: 4, depth: 4}}, "
+        "SeaEnter: {{replaces: WaterEnter, isOutSea: {}}}}}";
+    WriteAsset("Prefab/Coast.yaml", fmt::format(kSea, false));
+    WriteAsset("Prefab/OpenSea.yaml", fmt::format(kSea, true));
+    EnterLevel();
+    engine::InstantiateAt("Prefab/Coast", {0, 0, 0});
+    engine::InstantiateAt("Prefab/OpenSea", {3, 0, 0});
+    const PeoplePlayer& player = *PeoplePlayer::instance;
+
+    const struct {
+        float x;
+        bool wet, swims;
+    } way[] = {{0, true, false},    {1.5f, true, false}, {4, true, true},
+               {1.5f, true, false}, {0, true, false},    {-4, false, false}};
+    for (const auto& [x, wet, swims] : way) {
+        player.Owner().SetPosition({x, 0, 0});
+        Frames(3);
+        EXPECT_EQ(std::pair(player.intoWater, player.inOutSea), std::pair(wet, swims)) << x;
+    }
+    EXPECT_EQ(player.GetWaterType(), WaterKind::Undrinkable);
+}
+
+TEST_F(WorldTest, TheSmallMapStampsWhatLiesBeyondTheShownCells) {
+    EnterLevel();
+    const std::vector<engine::Stamp> stamps = Place().ListStampsAround(kStart, {60, 20});
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_EQ(stamps[0].position, engine::Vec3(40, 0, -17));
+    EXPECT_EQ(stamps[0].model->Get<BaseWupi>()->wpType, kFireWood);
+}
+
 TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {
     EnterLevel();
     Gather("tag_0");
@@ -102,6 +136,12 @@ TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {
     EXPECT_TRUE(icons.contains("tag_1"));
     Seconds(81);
     EXPECT_FALSE(icons.contains("tag_1"));
+
+    // By now the save counts it as back, but it is not shown again yet.
+    SetDay(20);
+    Save();
+    MapManager::instance->ShowMyFindThing(Wuping::FireWood);
+    EXPECT_FALSE(icons.contains("tag_0"));
 }
 
 TEST_F(WorldTest, FreeMapMinutesRunDownOnlyInPlay) {

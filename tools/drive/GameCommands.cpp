@@ -15,6 +15,8 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskUtil.h"
 
 namespace drive {
 namespace {
@@ -95,6 +97,25 @@ void RaiseQuest(Driver&, Words& words) {
     HideTaskManager::instance->SetTaskToEndWithPoint(line, words.Integer());
 }
 
+void AddTask(Driver&, Words& words) {
+    TaskParam task{.taskType = ReadEnum<TaskType>(words), .totalNum = words.Integer()};
+    if (task.taskType == TaskType::BuildSomeThing) task.bt = ReadEnum<BuildThing>(words);
+    if (!words.AtEnd()) task.wp = ReadEnum<Wuping>(words);
+    TaskUtil::CountWillProduceTask(task);
+
+    TaskManager& board = *TaskManager::instance;
+    if (board.tasks.size() == TaskManager::kSlots) board.tasks.erase(board.tasks.begin());
+    board.tasks.push_back(task);
+    board.InitTasks();
+}
+
+std::string Progress(Words& words) {
+    const std::vector<TaskParam>& tasks = TaskManager::instance->tasks;
+    const auto task = std::ranges::find(tasks, ReadEnum<TaskType>(words), &TaskParam::taskType);
+    if (task == tasks.end()) throw Failure("no such task is on the board");
+    return std::to_string(task->currentNum);
+}
+
 void Spawn(Driver& driver, Words& words) {
     const std::string& path = words.Text();
     engine::InstantiateAt(path.starts_with("Prefab/") ? path : "Prefab/" + path, {words.Number(), 0, words.Number()});
@@ -126,6 +147,8 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.commands["stats"] = SetStats;
     vocabulary.values["held"] = Held;
     vocabulary.commands["quest"] = RaiseQuest;
+    vocabulary.commands["task"] = AddTask;
+    vocabulary.values["progress"] = Progress;
     vocabulary.commands["day"] = SetDay;
     vocabulary.commands["phase"] = SetPhase;
     vocabulary.commands["weather"] = SetWeather;

@@ -65,7 +65,8 @@ Vec3 Camera::ScreenToGround(Vec2 point) const {
     return {ray.origin.x, 0, ray.origin.z - ray.direction.z * ray.origin.y / ray.direction.y};
 }
 
-void Camera::RenderOnce() {
+void Camera::RenderOnce(std::vector<Stamp> withStamps) {
+    stamps = std::move(withStamps);
     std::erase_if(requests, [&](Ref<Camera> camera) { return !camera || camera == this; });
     requests.push_back(this);
 }
@@ -81,7 +82,7 @@ void Camera::TakePicture() {
     ++picture->number;
     picture->size = textureSize;
     picture->list.Reset(Screen::PixelsPerUnit());
-    WorldPicture::Draw(picture->list, CurrentView());
+    WorldPicture::Draw(picture->list, CurrentView(), std::exchange(stamps, {}));
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Stamp.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
@@ -34,7 +36,7 @@ public:
     Vec3 ScreenToGround(Vec2 point) const;
 
     /// A texture camera: takes one new picture when the next frame is drawn. It keeps that until asked again.
-    void RenderOnce();
+    void RenderOnce(std::vector<Stamp> withStamps = {});
 
     // For drawing.
     View CurrentView() const;
@@ -56,6 +58,7 @@ private:
     void TakePicture();
 
     std::unique_ptr<CameraPicture> picture;
+    std::vector<Stamp> stamps;  ///< For the next picture.
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/WorldPicture.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -41,32 +41,55 @@ int StackOf(const Renderer& renderer) {
 
 }  // namespace
 
-void WorldPicture::Draw(DrawList& list, const View& view) {
-    std::vector<const Renderer*> seen;
+/// A renderer in a picture, `shift` away from where it really is.
+struct WorldPicture::Piece {
+    explicit Piece(const Renderer& renderer, Vec3 shift = Vec3(0)) : renderer(&renderer), shift(shift) {
+        const Object& anchor = renderer.Owner().Anchor();
+        const float nearness = -(anchor.DrawnPosition().z + shift.z);
+        key = {renderer.layer, renderer.order, nearness, anchor.Id(), StackOf(renderer), renderer.birth};
+    }
+
+    const Renderer* renderer;
+    Vec3 shift;
+    SortKey key;
+};
+
+void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps) {
+    std::vector<Piece> seen;
     for (Entry& entry : entries) {
         if (!entry.stale && !view.MaySee(entry.position, entry.reach + kSlack)) continue;
         const Renderer& renderer = *entry.renderer;
         entry = {entry.renderer, renderer.Position(), renderer.Reach(), false};
         if (renderer.color.a * renderer.fade > 0 && view.MaySee(entry.position, entry.reach + kSlack)) {
-            seen.push_back(&renderer);
+            seen.emplace_back(renderer);
         }
     }
-    Draw(list, view, seen);
+    for (const auto& [model, position] : stamps) {
+        if (!model) continue;
+        for (const Ref<SpriteRenderer> sprite : model->GetAllInChildren<SpriteRenderer>()) {
+            // What floats in front, such as a button, is no part of the model's look.
+            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front) {
+                seen.emplace_back(*sprite, position - model->Position());
+            }
+        }
+    }
+    DrawSorted(list, view, seen);
 }
 
 void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Renderer* const> renderers) {
-    std::vector<std::pair<SortKey, const Renderer*>> sorted;
-    sorted.reserve(renderers.size());
-    for (const Renderer* renderer : renderers) {
-        const Object& anchor = renderer->Owner().Anchor();
-        const float nearness = -anchor.DrawnPosition().z;
-        sorted.push_back(
-            {{renderer->layer, renderer->order, nearness, anchor.Id(), StackOf(*renderer), renderer->birth}, renderer});
-    }
-    std::ranges::sort(sorted, [](const auto& one, const auto& other) { return one.first < other.first; });
+    std::vector<Piece> pieces;
+    for (const Renderer* renderer : renderers) pieces.emplace_back(*renderer);
+    DrawSorted(list, view, pieces);
+}
 
+void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces) {
+    std::ranges::sort(pieces, {}, &Piece::key);
     list.UseAtlas(AtlasKind::World, view.scale / Sprite::kUnitsPerWorldUnit);
-    for (const auto& [key, renderer] : sorted) renderer->Draw(list, view);
+    for (const Piece& piece : pieces) {
+        View shifted = view;
+        shifted.eye -= piece.shift;
+        piece.renderer->Draw(list, shifted);
+    }
 }
 
 void WorldPicture::Add(Renderer& renderer) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/Stamp.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -13,14 +14,19 @@ class Renderer;
 /// comparisons and its object is never touched.
 class WorldPicture {
 public:
-    /// Adds what is in view to the list, back to front.
-    static void Draw(DrawList& list, const View& view);
+    /// Adds what is in view to the list, back to front, and the stamps among it.
+    static void Draw(DrawList& list, const View& view, std::span<const Stamp> stamps = {});
     /// The same for these renderers alone, running or not.
     static void Draw(DrawList& list, const View& view, std::span<const Renderer* const> renderers);
 
     static void Add(Renderer& renderer);
     static void Remove(Renderer& renderer);
     static void NoteMoved(const Renderer& renderer);
+
+private:
+    struct Piece;
+
+    static void DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "level/entry/EnterGame.h"
 
-#include "core/Constants.h"
+#include "account/RankingUtil.h"
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "engine/platform/Platform.h"
@@ -26,8 +26,8 @@ void EnterGame::OnStart() {
 
     const bool isGooglePlay = isAndroid && GameData::inGooglePlay;
     (isGooglePlay ? androidObj : androidCnObj)->SetActive(true);
-    const bool hasSplash = isAndroid && !isGooglePlay && Constants::androidFrom == AndroidFrom::LumbriteCome;
-    After(kNoticeSeconds, [hasSplash] { engine::Scenes::Load(hasSplash ? "EnterLumbrite" : "Home"); });
+    After(kNoticeSeconds,
+          [] { engine::Scenes::Load(RankingUtil::IsCNAndroidAndLumbriteIAP() ? "EnterLumbrite" : "Home"); });
 }
 
 void EnterLumbrite::OnStart() {

@@ -125,6 +125,13 @@ void PlaceManager::AdmitDueReturns() {
 }
 
 bool PlaceManager::IsGoneFrom(const std::string& nameTag, engine::Vec3 pos) const {
+    // A save finds a thing due back before the streamer has shown it again.
+    const auto isStillHidden = [&](const auto& entry) {
+        const auto& [object, cell] = entry.second;
+        return cell == CellOf(pos) && object && object->nameTag == nameTag && !object->Owner().IsActive();
+    };
+    if (std::ranges::any_of(showObjs, isStillHidden)) return true;
+
     const auto found = changeObjs.find(nameTag);
     if (found == changeObjs.end()) return false;
     const PlaceChange& change = found->second;

@@ -134,6 +134,34 @@ engine::Ref<BaseWupi> PlaceManager::TakeFromPool(const std::string& prefabName, 
     }
 }
 
+std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell reach) const {
+    std::vector<engine::Stamp> stamps;
+    const Cell from = CellOf(pos) - reach, to = CellOf(pos) + reach;
+    for (int column = from.x; column <= to.x; ++column) {
+        const auto rows = datas.find(column);
+        if (rows == datas.end()) continue;
+        for (int row = from.y; row <= to.y; ++row) {
+            if (IsInBox({column, row}, centre)) continue;
+            const auto cell = rows->second.find(row);
+            if (cell == rows->second.end()) continue;
+            for (const PlaceParam& param : cell->second) {
+                if (param.status == PlaceParam::kPresent) stamps.push_back({FindModel(param.prefabName), param.pos});
+            }
+        }
+    }
+    return stamps;
+}
+
+/// None while no object of the template is to be seen.
+engine::Ref<engine::Object> PlaceManager::FindModel(const std::string& prefabName) const {
+    const auto pool = gameObjs.find(prefabName);
+    if (pool == gameObjs.end()) return {};
+    for (const engine::Ref<BaseWupi> object : pool->second) {
+        if (object && object->IsRunning()) return object->Owner();
+    }
+    return {};
+}
+
 void PlaceManager::MarkShown(BaseWupi& object, engine::Vec3 pos) {
     showObjs.insert_or_assign(object.Owner().Id(), Shown{object, CellOf(pos)});
 }

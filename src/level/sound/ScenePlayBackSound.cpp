@@ -1,9 +1,8 @@
 #include "level/sound/ScenePlayBackSound.h"
 
-#include "core/GameData.h"
+#include "account/RankingUtil.h"
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
-#include "engine/platform/Platform.h"
 #include "persistence/PrefsUtil.h"
 
 void ScenePlayBackSound::Bind(engine::Fields& field) {
@@ -13,7 +12,7 @@ void ScenePlayBackSound::Bind(engine::Fields& field) {
 }
 
 void ScenePlayBackSound::OnStart() {
-    useQarvMusic = engine::Platform::IsAndroid() && !GameData::inGooglePlay && !PrefsUtil::WowMusic();
+    useQarvMusic = RankingUtil::IsCNAndroid() && !PrefsUtil::WowMusic();
     waitTime = engine::CosmeticRandom::Range(5.f, 20.f);
 }
 

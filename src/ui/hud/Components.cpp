@@ -1,6 +1,7 @@
 #include "ui/hud/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/hud/DangerSigns.h"
 #include "ui/hud/DetailItem.h"
 #include "ui/hud/DetailRows.h"
 #include "ui/hud/FinishHideTaskIcon.h"
@@ -18,7 +19,7 @@
 #include "ui/hud/UIManager.h"
 
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
-    registry.Add<UIManager, HudGroup, GMManager, PointTipNewManager>();
+    registry.Add<UIManager, HudGroup, GMManager, DangerSigns, PointTipNewManager>();
     registry.Add<SureOrNotManager, LookWhereManager, FindWupingItem>();
     registry.Add<FloatingMessage, LookTextManager, LookOtherTextEnity, LookImageManager, LookImageFollowManager>();
     registry.Add<LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
