@@ -1,6 +1,7 @@
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskUtil.h"
+#include "quests/QuestRoles.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -34,6 +35,40 @@ TEST_F(HideTaskTest, ATalkThatWasCutOffIsNotReplayed) {
     EXPECT_EQ(Quests().GetTaskEnd(HideTask::HelpOldMan), 8);
     Seconds(2.1f);
     EXPECT_EQ(Quests().GetTaskEnd(HideTask::HelpOldMan), 9);
+}
+
+TEST_F(HideTaskTest, TheSpringFillsWhenAllFourSignsAreCoveredAndThePartnerHearsOfIt) {
+    struct Spring : QuestSpring {
+        void OnStart() override {}
+        void FinishTheTask() override { ++filled; }
+        void SetWaterComeOnlineForPlayer2() override { ++shownToPartner; }
+        int filled = 0, shownToPartner = 0;
+    };
+    struct Stone : QuestSignStone {
+        void OnCreate() override {}
+        void SetSignEnable() override { lit = true; }
+        bool lit = false;
+    };
+    EnterLevel();
+    Quests().CheckTheWaterSignStatus();
+
+    const auto spring = engine::Object::Create("Spring")->Add<Spring>();
+    Quests().waterSignPoint = spring;
+    engine::Ref<Stone> last;
+    for (const float x : {0.f, 2.f, 4.f, 6.f}) {
+        spring->fourPoints.emplace_back(engine::Object::Create("Point"))->SetPosition({x, 0, 0});
+        last = engine::Object::Create("Stone")->Add<Stone>();
+        last->Owner().SetPosition({x, 0, x < 6 ? 0.2f : 0.4f});
+        Quests().waterSignStones[last->Owner().Id()] = last;
+    }
+    Quests().CheckTheWaterSignStatus();
+    EXPECT_FALSE(last->lit || spring->filled);
+    last->Owner().SetPosition({6, 0, 0});
+    Quests().CheckTheWaterSignStatus();
+    EXPECT_TRUE(last->lit && spring->filled);
+
+    for (const char* answer : {"SecretWater:1", "SecretWater:2", "SecretWater:22"}) Quests().DoHideTaskOnline(answer);
+    EXPECT_EQ(spring->shownToPartner, 1);
 }
 
 TEST(HideTaskUtil, TextsFollowTheStage) {

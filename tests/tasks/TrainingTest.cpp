@@ -1,5 +1,7 @@
+#include "engine/platform/LocalClock.h"
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
+#include "persistence/PrefsUtil.h"
 #include "support/LevelTest.h"
 #include "tasks/TrainExitManager.h"
 #include "tasks/TrainManager.h"
@@ -36,6 +38,24 @@ TEST_F(TrainingTest, LyingDownTwiceSkipsNoStep) {
     TrainManager::instance->SleepToWakeUp();
     Seconds(16);
     EXPECT_EQ(TrainManager::instance->trainStart, TrainStep::CheckTrap);
+}
+
+TEST_F(TrainingTest, AMinorIsStoppedUntilTheEveningHour) {
+    using namespace std::chrono;
+    const local_days saturday{2024y / March / 9};
+    Launch();
+    engine::Platform::Configure({.kind = engine::PlatformKind::Android});
+    PrefsUtil::SetFcmAuthData(PrefsUtil::kFcmMinor);
+    engine::LocalClock::Freeze(saturday + 15h);
+    EnterLevel(0);
+    Seconds(5.1f);
+    TrainExitManager::instance->ResumeExit();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+
+    engine::LocalClock::Freeze(saturday + 20h);
+    TrainExitManager::instance->ResumeExit();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    engine::LocalClock::Freeze(std::nullopt);
 }
 
 TEST_F(TrainingTest, TheWayToLevelOneOpensAfterTheLastTask) {
