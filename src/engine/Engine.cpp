@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/Components.h"
 #include "engine/Errors.h"
 #include "engine/assets/AssetFiles.h"
@@ -30,9 +32,17 @@ ComponentRegistry AllComponents(const std::function<void(ComponentRegistry&)>& r
     return registry;
 }
 
+/// Left to itself the C library learns from the first large picture to hold on to blocks of that size, on every thread.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 }  // namespace
 
 Engine::Engine(Options engineOptions) : options(std::move(engineOptions)) {
+    ReturnLargeBlocksWhenFreed();
     quitting = false;
     gameClock = {};
     AssetFiles::SetExtraFolders(options.extraAssetFolders);
@@ -53,12 +63,14 @@ Engine::~Engine() {
 
 void Engine::Run() {
     using Steady = std::chrono::steady_clock;
-    Steady::time_point previous = Steady::now();
+    Steady::time_point previous = Steady::now(), due = previous;
     while (!quitting && Input::PollWindow()) {
         const Steady::time_point now = Steady::now();
         Advance(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         Draw();
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / targetFrameRate));
+        // Counted from when the last was due: oversleeping would otherwise add up, and miss a refresh now and then.
+        due = std::max(due + std::chrono::microseconds(1'000'000 / targetFrameRate), now);
+        std::this_thread::sleep_until(due);
     }
 }
 

@@ -29,17 +29,18 @@ Figures MeasureWalk(const Request& request) {
 }
 
 void AddLaunches(Figures& figures, int count) {
-    Samples empty, emptyMemory, first, title;
+    Samples empty, emptyMemory, emptyOwnMemory, first, title;
     for (int i = 0; i < count; ++i) {
         const Figures baseline = Child("velunder-empty-window", "").Finish();
         const Figures game = Child(kProgram, "--part launch").Finish();
         empty.Add(baseline.at("first_frame_ms"));
         emptyMemory.Add(baseline.at("memory_mb"));
+        emptyOwnMemory.Add(baseline.at("own_memory_mb"));
         first.Add(game.at("first_frame_ms"));
         title.Add(game.at("title_ms"));
     }
-    figures["empty_window_memory_mb"] = emptyMemory.Median();
     figures["memory_above_empty_mb"] = figures.at("memory_mb") - emptyMemory.Median();
+    figures["own_memory_above_empty_mb"] = figures.at("own_memory_mb") - emptyOwnMemory.Median();
     figures["empty_window_first_frame_ms"] = empty.Median();
     figures["first_frame_ms"] = first.Median();
     figures["first_frame_ratio"] = first.Median() / empty.Median();

@@ -1,9 +1,9 @@
 #include "bench/Walk.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "bench/Clocks.h"
+#include "bench/Memory.h"
 #include "core/Constants.h"
 #include "core/records/PlaceSave.h"
 #include "engine/Engine.h"
@@ -26,12 +26,6 @@ constexpr engine::Vec2 kStops[] = {{-15, -4},  {-22, 8},   {-34, 14},  {-43, 18}
 /// Painting without a graphics card takes far longer than all the rest, so only a sample of the frames is painted.
 constexpr int kFramesPerPainting = 50;
 constexpr double kSlowFrameMs = 3;
-
-double PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 }  // namespace
 
@@ -69,6 +63,8 @@ void Walk::RunFrame(engine::Engine& game) {
         const ProcessTime painting;
         engine::Screen::Present();
         paintMs.Add(painting.Elapsed());
+        memoryMb.Add(Memory::Now().resident);
+        ownMemoryMb.Add(Memory::Now().own);
     }
 }
 
@@ -93,7 +89,8 @@ Figures Walk::Measure() {
             {"batch_ms_mean", batchMs.Mean()},     {"batch_ms_max", batchMs.Max()},
             {"paint_cpu_ms_mean", paintMs.Mean()}, {"level_first_visit_ms", firstVisitMs},
             {"level_curtain_cpu_ms", curtainMs},   {"save_main_thread_ms", saveMainThreadMs.Max()},
-            {"save_total_ms", saveTotalMs.Max()},  {"memory_mb", PeakMemoryMb()}};
+            {"save_total_ms", saveTotalMs.Max()},  {"memory_mb", memoryMb.Max()},
+            {"own_memory_mb", ownMemoryMb.Max()}};
 }
 
 /// From the title screen, so that the memory is that of a real sitting.

@@ -36,7 +36,7 @@ private:
     size_t nextStop = 0;
 
     double lastFrameMs = 0, firstVisitMs = 0, curtainMs = 0;
-    Samples frameMs, batchMs, paintMs, drawCalls, saveMainThreadMs, saveTotalMs;
+    Samples frameMs, batchMs, paintMs, drawCalls, memoryMb, ownMemoryMb, saveMainThreadMs, saveTotalMs;
     drive::Driver driver;
 };
 

@@ -1,10 +1,11 @@
 // The least that a program with an SDL window can do. velunder-bench compares the game's start and memory with it.
 
-#include <chrono>
 #include <cstdio>
 
 #include <SDL.h>
-#include <sys/resource.h>
+
+#include "bench/Clocks.h"
+#include "bench/Memory.h"
 
 int main() {
     constexpr int kWidth = 1280, kHeight = 720, kFrames = 10;
@@ -17,12 +18,10 @@ int main() {
     for (int frame = 0; frame < kFrames; ++frame) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
-        if (frame == 0) std::printf("first_frame_at %f\n", now.count());
+        if (frame == 0) std::printf("first_frame_at %f\n", bench::WallTime::Now());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("memory_mb %f\n", static_cast<double>(usage.ru_maxrss) / 1024);
+    const bench::Memory memory = bench::Memory::Now();
+    std::printf("memory_mb %f\nown_memory_mb %f\n", memory.resident, memory.own);
     SDL_Quit();
     return 0;
 }

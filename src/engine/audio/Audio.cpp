@@ -37,6 +37,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 /// Longer clips give their memory back when nothing plays them.
 constexpr float kLongestKept = 6;
+/// One clip longer than this is decoded as it plays, which takes no memory. It has a channel number of its own.
+constexpr float kLongestDecoded = 20;
+constexpr int kStream = kChannels;
 
 /// A clip being played. It keeps its own time, so the game behaves the same with and without a device.
 struct Voice {
@@ -55,6 +58,7 @@ std::vector<Voice> voices;
 std::uint64_t lastVoice = 0;
 bool hasDevice = false, paused = false, muted = false;
 AudioClip buttonClip;
+Mix_Music* stream = nullptr;
 
 /// From the sample rate in the first page and the sample count in the last.
 std::optional<float> OggLength(const std::filesystem::path& file) {
@@ -84,8 +88,22 @@ void ReleaseSamples(AudioClipData& clip) {
     if (clip.samples.valid()) Mix_FreeChunk(std::exchange(clip.samples, {}).get());
 }
 
+void CloseStream() {
+    Mix_FreeMusic(std::exchange(stream, nullptr));
+}
+
 void Silence(Voice& voice) {
-    if (voice.channel) Mix_HaltChannel(*std::exchange(voice.channel, {}));
+    const std::optional<int> channel = std::exchange(voice.channel, {});
+    if (channel == kStream) return CloseStream();
+    if (channel) Mix_HaltChannel(*channel);
+}
+
+void SetVolume(int channel, int volume) {
+    channel == kStream ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
+}
+
+bool IsTaken(int channel) {
+    return std::ranges::find(voices, channel, &Voice::channel) != voices.end();
 }
 
 float Loudness(const Voice& voice) {
@@ -108,11 +126,30 @@ Mix_Chunk* Decode(const std::filesystem::path& file) {
 std::optional<int> FreeChannel() {
     std::optional<int> ringingOut;
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (std::ranges::find(voices, channel, &Voice::channel) != voices.end()) continue;
+        if (IsTaken(channel)) continue;
         if (!Mix_Playing(channel)) return channel;
         ringingOut = channel;
     }
     return ringingOut;
+}
+
+/// None while the clip is being decoded, or when every channel is busy.
+std::optional<int> StartPlaying(AudioClipData& clip, int volume, bool loop) {
+    if (clip.length > kLongestDecoded && !IsTaken(kStream)) {
+        CloseStream();
+        stream = Mix_LoadMUS(clip.file.c_str());
+        SetVolume(kStream, volume);
+        if (!stream || Mix_PlayMusic(stream, loop ? -1 : 0) != 0) Errors::Report(clip.file.string(), Mix_GetError());
+        return kStream;
+    }
+    if (!clip.samples.valid()) {
+        clip.samples = std::async(std::launch::async, Decode, clip.file);
+    }
+    const std::optional<int> channel = IsDecoded(clip) && clip.samples.get() ? FreeChannel() : std::nullopt;
+    if (!channel) return std::nullopt;
+    SetVolume(*channel, volume);
+    Mix_PlayChannel(*channel, clip.samples.get(), loop ? -1 : 0);
+    return channel;
 }
 
 /// Gives a voice that can be heard a channel, and takes it from a loop that cannot.
@@ -121,23 +158,16 @@ void Sound(Voice& voice) {
     const bool loop = voice.source && voice.source->loop;
     const int volume = static_cast<int>(std::clamp(Loudness(voice), 0.f, 1.f) * MIX_MAX_VOLUME);
     if (loop && (volume == 0 || !voice.looping)) Silence(voice);
-    if (voice.channel) {
-        Mix_Volume(*voice.channel, volume);
-        return;
-    }
+    if (voice.channel) return SetVolume(*voice.channel, volume);
     if (volume == 0 || (!loop && voice.played > kLatestStart)) return;
-    AudioClipData& clip = *voice.clip;
-    if (!clip.samples.valid()) {
-        clip.samples = std::async(std::launch::async, Decode, clip.file);
-    }
-    if (!IsDecoded(clip)) {
-        voice.played = 0;
-        voice.fresh = true;
-    } else if (clip.samples.get() && (voice.channel = FreeChannel())) {
+
+    voice.channel = StartPlaying(*voice.clip, volume, loop);
+    if (voice.channel) {
         voice.played = 0;
         voice.looping = loop;
-        Mix_Volume(*voice.channel, volume);
-        Mix_PlayChannel(*voice.channel, clip.samples.get(), loop ? -1 : 0);
+    } else if (!IsDecoded(*voice.clip)) {
+        voice.played = 0;
+        voice.fresh = true;
     }
 }
 
@@ -205,7 +235,9 @@ bool AudioSource::IsPlaying() const {
 
 void Audio::SetPaused(bool value) {
     paused = value;
-    if (hasDevice) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (!hasDevice) return;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 bool Audio::IsPaused() {
@@ -256,6 +288,7 @@ void Audio::Close() {
     buttonClip = {};
     if (!std::exchange(hasDevice, false)) return;
     for (auto& [path, clip] : clips) ReleaseSamples(clip);
+    CloseStream();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

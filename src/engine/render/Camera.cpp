@@ -82,7 +82,10 @@ void Camera::TakePicture() {
     ++picture->number;
     picture->size = textureSize;
     picture->list.Reset(Screen::PixelsPerUnit());
-    WorldPicture::Draw(picture->list, CurrentView(), std::exchange(stamps, {}));
+    // A map takes in thousands of things, most of them too small to be made out.
+    constexpr float kLeastReachOnCanvas = 1.6f;
+    const View view = CurrentView();
+    WorldPicture::Draw(picture->list, view, std::exchange(stamps, {}), kLeastReachOnCanvas / view.scale);
 }
 
 }  // namespace engine

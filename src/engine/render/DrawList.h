@@ -16,8 +16,8 @@ namespace engine {
 class Camera;
 class TextLayout;
 
-/// The world and the interface fill separate atlases, so that each is drawn in few batches.
-enum class AtlasKind { World, Interface };
+/// The ground, what stands on it and the interface fill separate atlases, so that each is drawn in few batches.
+enum class AtlasKind { Ground, World, Interface };
 
 /// The part of an image that is drawn.
 struct Crop {

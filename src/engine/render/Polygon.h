@@ -28,8 +28,8 @@ public:
     void KeepInside(Vec2 DrawVertex::*measure, const Rect& rect);
 
 private:
-    /// A cut adds one corner at most, and a quad is cut thirteen times at most.
-    static constexpr size_t kCapacity = 17;
+    /// A cut adds one corner at most, and a quad is cut seventeen times at most.
+    static constexpr size_t kCapacity = 21;
 
     std::array<DrawVertex, kCapacity> vertices;
     size_t count;

@@ -17,16 +17,35 @@ std::optional<Painter> painter;
 DrawList frame;
 Color background = kBlack;
 bool framePrepared = false;
+glm::ivec2 lastPixels;
+int framesAtThatSize = 0;
+
+struct Preloaded {
+    AtlasKind atlas;
+    Sprite sprite;
+    float zoom;
+};
+/// Of this scene, kept for the painter of a resized window.
+std::vector<Preloaded> preloaded;
 
 glm::ivec2 Pixels() {
     return display ? display->Pixels() : glm::ivec2(options.width, options.height);
 }
 
-/// A resized window starts afresh, so that everything is sharp again.
+void Preload(Painter& target, const Preloaded& wanted) {
+    const Ref<Camera> camera = Camera::Main();
+    const float worldUnit = camera ? camera->CurrentView().scale : Screen::kHeight / (2 * Camera::kUsualHalfHeight);
+    const float naturalScale = worldUnit / Sprite::kUnitsPerWorldUnit * Screen::PixelsPerUnit();
+    target.Preload(wanted.atlas, {wanted.sprite, naturalScale, wanted.zoom});
+}
+
+/// A resized window starts afresh, with pages to suit it, but only once its edge has come to rest.
 Painter& CurrentPainter() {
+    constexpr int kFramesToSettle = 20;
     if (!display) display.emplace(options);
-    if (!painter || painter->PixelsPerUnit() != Screen::PixelsPerUnit()) {
-        painter.emplace(display->Target(), Screen::PixelsPerUnit());
+    if (!painter || (painter->PixelsPerUnit() != Screen::PixelsPerUnit() && framesAtThatSize >= kFramesToSettle)) {
+        painter.emplace(display->Target(), Screen::PixelsPerUnit(), options.mode == ScreenOptions::Mode::Window);
+        for (const Preloaded& wanted : preloaded) Preload(*painter, wanted);
         framePrepared = false;
     }
     return *painter;
@@ -34,7 +53,7 @@ Painter& CurrentPainter() {
 
 Painter& PreparedPainter() {
     Painter& current = CurrentPainter();
-    if (!std::exchange(framePrepared, true)) current.Prepare(frame, display->BarPixels() + Pixels().y);
+    if (!std::exchange(framePrepared, true)) current.Prepare(frame, Pixels() + glm::ivec2(0, display->BarPixels()));
     return current;
 }
 
@@ -66,12 +85,14 @@ void Screen::Open(const ScreenOptions& wanted) {
 }
 
 void Screen::Close() {
+    preloaded.clear();
     painter.reset();
     display.reset();
     frame.Reset(1);
 }
 
 void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
+    framesAtThatSize = std::exchange(lastPixels, Pixels()) == Pixels() ? framesAtThatSize + 1 : 0;
     Camera::TakeRequestedPictures();
     framePrepared = false;
     frame.Reset(PixelsPerUnit());
@@ -102,16 +123,17 @@ int Screen::DrawCalls() {
 }
 
 void Screen::ReleaseUnused() {
+    preloaded.clear();
     if (painter) painter->EndScene();
     framePrepared = false;
 }
 
-void Sprite::Preload() const {
+void Sprite::Preload(float zoom, bool onGround) const {
     // With no window, pictures are too seldom drawn to be worth making ahead.
     if (!data || options.mode != ScreenOptions::Mode::Window || !display) return;
-    const Ref<Camera> camera = Camera::Main();
-    const float worldUnit = camera ? camera->CurrentView().scale : Screen::kHeight / (2 * Camera::kUsualHalfHeight);
-    CurrentPainter().Preload({*this, worldUnit / kUnitsPerWorldUnit * Screen::PixelsPerUnit(), 1});
+    Painter& current = CurrentPainter();
+    engine::Preload(current,
+                    preloaded.emplace_back(Preloaded{onGround ? AtlasKind::Ground : AtlasKind::World, *this, zoom}));
 }
 
 }  // namespace engine

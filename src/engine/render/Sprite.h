@@ -32,8 +32,8 @@ public:
     Vec2 Pivot() const;
     /// The middle that stretches, if it is nine-sliced.
     std::optional<Rect> Slice() const;
-    /// Rasterises it at world scale now rather than when it is first drawn.
-    void Preload() const;
+    /// Has it rasterised in the background, for the world's Ground layer or those above, before it is first drawn.
+    void Preload(float zoom, bool onGround) const;
 
     /// For the renderer.
     SpriteData* Data() const { return data; }

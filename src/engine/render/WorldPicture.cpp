@@ -54,21 +54,22 @@ struct WorldPicture::Piece {
     SortKey key;
 };
 
-void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps) {
+void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps, float leastReach) {
+    const auto isWanted = [&](const Entry& entry) {
+        return entry.reach >= leastReach && view.MaySee(entry.position, entry.reach + kSlack);
+    };
     std::vector<Piece> seen;
     for (Entry& entry : entries) {
-        if (!entry.stale && !view.MaySee(entry.position, entry.reach + kSlack)) continue;
+        if (!entry.stale && !isWanted(entry)) continue;
         const Renderer& renderer = *entry.renderer;
         entry = {entry.renderer, renderer.Position(), renderer.Reach(), false};
-        if (renderer.color.a * renderer.fade > 0 && view.MaySee(entry.position, entry.reach + kSlack)) {
-            seen.emplace_back(renderer);
-        }
+        if (renderer.color.a * renderer.fade > 0 && isWanted(entry)) seen.emplace_back(renderer);
     }
     for (const auto& [model, position] : stamps) {
         if (!model) continue;
         for (const Ref<SpriteRenderer> sprite : model->GetAllInChildren<SpriteRenderer>()) {
             // What floats in front, such as a button, is no part of the model's look.
-            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front) {
+            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front && sprite->Reach() >= leastReach) {
                 seen.emplace_back(*sprite, position - model->Position());
             }
         }
@@ -84,8 +85,9 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Render
 
 void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces) {
     std::ranges::sort(pieces, {}, &Piece::key);
-    list.UseAtlas(AtlasKind::World, view.scale / Sprite::kUnitsPerWorldUnit);
     for (const Piece& piece : pieces) {
+        list.UseAtlas(piece.key.layer == SortingLayer::Ground ? AtlasKind::Ground : AtlasKind::World,
+                      view.scale / Sprite::kUnitsPerWorldUnit);
         View shifted = view;
         shifted.eye -= piece.shift;
         piece.renderer->Draw(list, shifted);

@@ -1,18 +1,22 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Builder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
 
-void PreloadSprites(const Blueprint& blueprint) {
+void PreloadSprites(const Blueprint& blueprint, float zoom) {
+    zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
     for (const Blueprint::Part& part : blueprint.components) {
         const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
-        if (sprite && sprite->AsText() != "none") Sprite::Load(sprite->text).Preload();
+        if (!sprite || sprite->AsText() == "none") continue;
+        const Node* layer = part.values.Find("layer");
+        Sprite::Load(sprite->text).Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground));
     }
-    for (const Blueprint& child : blueprint.children) PreloadSprites(child);
+    for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom);
 }
 
 }  // namespace
@@ -37,8 +41,8 @@ void CheckTemplate(std::string_view path) {
     Builder::Check(Stage::Get().templates.Get(path));
 }
 
-void PreloadTemplate(std::string_view path) {
-    PreloadSprites(Stage::Get().templates.Get(path));
+void PreloadTemplate(std::string_view path, float largestScale) {
+    PreloadSprites(Stage::Get().templates.Get(path), largestScale);
 }
 
 void Scenes::Load(std::string_view name) {

@@ -26,8 +26,8 @@ bool TemplateExists(std::string_view path);
 std::vector<std::string> ListTemplates(std::string_view folder);
 /// Builds and binds a template or scene without waking it. Throws AssetError where Instantiate would.
 void CheckTemplate(std::string_view path);
-/// Reads a template and loads its sprites ahead of need.
-void PreloadTemplate(std::string_view path);
+/// Reads a template ahead of need, and has its sprites rasterised for the largest scale at which it will be shown.
+void PreloadTemplate(std::string_view path, float largestScale = 1);
 
 namespace Scenes {
 

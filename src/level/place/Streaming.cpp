@@ -1,7 +1,6 @@
 // PlaceManager: keeps objects only for the box of cells around the player. All its work is in proportion to that box,
 // never to the map.
 
-#include "core/Constants.h"
 #include "engine/Errors.h"
 #include "engine/scene/Scenes.h"
 #include "level/PlaceManager.h"
@@ -28,18 +27,21 @@ void PlaceManager::TestResetClearTime() {
 
 /// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    std::set<std::string> paths;
+    std::map<std::string, float> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
-            for (const PlaceParam& param : cell.second) paths.insert(param.prefabName);
+            for (const PlaceParam& param : cell.second) {
+                // The scale of a bird's home is the number of its path.
+                const bool isHome = param.prefabName.starts_with("Prefab/Animals/");
+                float& largest = largestScales[param.prefabName];
+                largest = std::max(largest, isHome ? 1 : std::abs(param.scale));
+            }
         }
     }
-    for (const auto& build : Constants::builds) paths.emplace(build.second);
-
-    for (const std::string& path : paths) {
+    for (const auto& [path, scale] : largestScales) {
         co_await engine::NextFrame();
         Guarded([&] {
-            if (engine::TemplateExists(path)) engine::PreloadTemplate(path);
+            if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
         });
     }
 }

@@ -1,12 +1,14 @@
 #include "engine/render/raster/Atlas.h"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
 constexpr int kWhiteSide = 2;
-/// Rows come in a few heights, so that pictures of nearly one size share them.
-constexpr int kRowStep = 8;
-constexpr float kTallestFittingRow = 1.4f;
+constexpr int kStripWidth = 4;
+/// Room that a bitmap shuts in is lost for good, so it weighs more than lying lower on the page.
+constexpr int kCostOfGap = 4;
 constexpr int kLargestShareOfPage = 12;
 
 }  // namespace
@@ -24,44 +26,58 @@ bool Atlas::Takes(const Bitmap& bitmap) const {
            bitmap.width * bitmap.height <= side * side / kLargestShareOfPage;
 }
 
+float Atlas::LargestScaleOf(Vec2 size) const {
+    const float inside = static_cast<float>(side - kStripWidth);
+    return inside / std::max(2 * std::max(size.x, size.y), std::sqrt(size.x * size.y * kLargestShareOfPage));
+}
+
 Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.WithGutter();
-    Row& row = RowFor(padded.width, padded.height);
-    const SDL_Rect place{row.usedWidth, row.top, padded.width, padded.height};
-    row.usedWidth += padded.width;
+    for (size_t index = 0;; ++index) {
+        if (index == pages.size()) AddPage();
+        const std::optional<glm::ivec2> corner = Reserve(pages[index], padded.width, padded.height);
+        if (!corner) continue;
 
-    SDL_Texture* page = pages[row.page].get();
-    SDL_UpdateTexture(page, &place, padded.pixels.data(), padded.width * static_cast<int>(sizeof(Bitmap::Pixel)));
-    const Vec2 bottomLeft(place.x + 1, place.y + 1 + bitmap.height), topRight(place.x + 1 + bitmap.width, place.y + 1);
-    return {page, bitmap.covers, {bottomLeft / Vec2(side), topRight / Vec2(side)}, true};
+        SDL_Texture* page = pages[index].texture.get();
+        const SDL_Rect place{corner->x, corner->y, padded.width, padded.height};
+        SDL_UpdateTexture(page, &place, padded.pixels.data(), padded.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+        usedPixels += padded.pixels.size();
+        const Vec2 bottomLeft(place.x + 1, place.y + 1 + bitmap.height),
+            topRight(place.x + 1 + bitmap.width, place.y + 1);
+        return {page, bitmap.covers, {bottomLeft / Vec2(side), topRight / Vec2(side)}, true};
+    }
 }
 
 float Atlas::Fullness() const {
-    return pages.empty() ? 0 : static_cast<float>(pages.size() - 1) + static_cast<float>(usedHeight) / side;
+    return static_cast<float>(usedPixels) / static_cast<float>(side * side);
 }
 
-Atlas::Row& Atlas::RowFor(int width, int height) {
-    Row* best = nullptr;
-    for (Row& row : rows) {
-        const bool fits = row.height >= height && row.usedWidth + width <= side;
-        if (fits && (!best || row.height < best->height)) best = &row;
+std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) const {
+    const int strips = (width + kStripWidth - 1) / kStripWidth;
+    std::optional<glm::ivec2> best;
+    int leastCost = 0;
+    for (int first = 0; first + strips <= std::ssize(page.filled); ++first) {
+        // Only at the edge of something: anywhere else would leave a sliver.
+        if (first > 0 && page.filled[first] == page.filled[first - 1]) continue;
+        const std::span<const int> below(&page.filled[first], strips);
+        const int top = std::ranges::max(below);
+        const int meanGap = top - std::reduce(below.begin(), below.end()) / strips;
+        const int cost = top + kCostOfGap * meanGap;
+        if (top + height > side || (best && cost >= leastCost)) continue;
+        best = {first * kStripWidth, top};
+        leastCost = cost;
     }
-    const int newHeight = (height + kRowStep - 1) / kRowStep * kRowStep;
-    const bool pageHasRoom = !pages.empty() && usedHeight + newHeight <= side;
-    if (best && (!pageHasRoom || best->height <= newHeight * kTallestFittingRow)) return *best;
-
-    if (!pageHasRoom) AddPage();
-    rows.push_back({pages.size() - 1, usedHeight, newHeight});
-    usedHeight += newHeight;
-    return rows.back();
+    if (best) std::fill_n(&page.filled[best->x / kStripWidth], strips, best->y + height);
+    return best;
 }
 
 void Atlas::AddPage() {
-    pages.push_back(CreateTexture(*renderer, side, side, SDL_TEXTUREACCESS_STATIC));
+    Page& page = pages.emplace_back(
+        Page{CreateTexture(*renderer, side, side, SDL_TEXTUREACCESS_STATIC), std::vector<int>(side / kStripWidth)});
     const std::vector<Bitmap::Pixel> white(kWhiteSide * kWhiteSide, {255, 255, 255, 255});
     const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
-    SDL_UpdateTexture(pages.back().get(), &corner, white.data(), kWhiteSide * sizeof(Bitmap::Pixel));
-    usedHeight = kWhiteSide;
+    SDL_UpdateTexture(page.texture.get(), &corner, white.data(), kWhiteSide * sizeof(Bitmap::Pixel));
+    Reserve(page, kWhiteSide, kWhiteSide);
 }
 
 }  // namespace engine

@@ -20,14 +20,25 @@ Bitmap Window(const Bitmap& whole, Point first, Point end) {
             {topLeft + pixel * Vec2(first.x, -end.y), topLeft + pixel * Vec2(end.x, -first.y)}};
 }
 
+/// From the first pixel that is not clear to just after the last.
+std::pair<int, int> InkOfRow(const Bitmap& bitmap, int y) {
+    int left = 0, right = bitmap.width;
+    while (left < right && bitmap.At(left, y).a == 0) ++left;
+    while (left < right && bitmap.At(right - 1, y).a == 0) --right;
+    return {left, right};
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface, const Rect& covers) {
-    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) ThrowSdlError("cannot convert a picture");
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) ThrowSdlError("cannot convert a picture");
+        return FromSurface(*converted, covers);
+    }
     Bitmap bitmap{surface.w, surface.h, std::vector<Pixel>(static_cast<size_t>(surface.w) * surface.h), covers};
     for (int y = 0; y < bitmap.height; ++y) {
-        const Pixel* row = static_cast<const Pixel*>(converted->pixels) + y * converted->pitch / sizeof(Pixel);
+        const Pixel* row = static_cast<const Pixel*>(surface.pixels) + y * surface.pitch / sizeof(Pixel);
         std::copy_n(row, bitmap.width, &bitmap.At(0, y));
     }
     return bitmap;
@@ -36,9 +47,7 @@ Bitmap Bitmap::FromSurface(SDL_Surface& surface, const Rect& covers) {
 Bitmap Bitmap::Trimmed() const {
     Point first(width, height), end(0);
     for (int y = 0; y < height; ++y) {
-        int left = 0, right = width;
-        while (left < right && At(left, y).a == 0) ++left;
-        while (left < right && At(right - 1, y).a == 0) --right;
+        const auto [left, right] = InkOfRow(*this, y);
         if (left == right) continue;
         first = glm::min(first, Point(left, y));
         end = glm::max(end, Point(right, y + 1));
@@ -49,6 +58,22 @@ Bitmap Bitmap::Trimmed() const {
     Bitmap part = Window(*this, first, glm::min(end + 1, Point(width, height)));
     for (int y = 0; y < part.height; ++y) std::copy_n(&At(first.x, first.y + y), part.width, &part.At(0, y));
     return part;
+}
+
+Bitmap::Corners Bitmap::ClearCorners() const {
+    Corners corners{1, 1, 1, 1};
+    for (int y = 0; y < height; ++y) {
+        const auto [left, right] = InkOfRow(*this, y);
+        if (left == right) continue;
+        // Less one pixel, into which filtering spreads the ink.
+        const auto share = [](int pixels, int side) {
+            return static_cast<float>(pixels - 1) / static_cast<float>(side);
+        };
+        const std::array across{share(left, width), share(width - right, width)};
+        const std::array up{share(height - 1 - y, height), share(y, height)};
+        for (size_t i = 0; i < corners.size(); ++i) corners[i] = std::min(corners[i], across[i % 2] + up[i / 2]);
+    }
+    return corners;
 }
 
 Bitmap Bitmap::WithClearMargin() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Bitmap {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
     };
 
+    /// For the bottom left, bottom right, top left and top right: how far along the two sides, as a share of each,
+    /// a triangle of clear pixels reaches.
+    using Corners = std::array<float, 4>;
+
     int width = 0, height = 0;
     std::vector<Pixel> pixels;
     Rect covers;  ///< The part of its picture that it shows, in the picture's own units with y up.
@@ -27,6 +32,7 @@ struct Bitmap {
 
     /// Cut down to what is not clear, and one pixel more. Empty if all is clear.
     Bitmap Trimmed() const;
+    Corners ClearCorners() const;
     Bitmap WithClearMargin() const;
     /// With its edge pixels repeated once all round, so that filtering never reaches a neighbour in the atlas.
     Bitmap WithGutter() const;

@@ -30,6 +30,7 @@ Display::Video::~Video() {
 Display::Display(const ScreenOptions& options) : shown(options.mode == ScreenOptions::Mode::Window), video(!shown) {
     Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     if (shown && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags));
     if (!window) ThrowSdlError("cannot open a window");

@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 constexpr float kLargestWorldZoom = 2, kLargestInterfaceZoom = 4;
-/// Icons and glyphs need less room than a land's scenery, and a page takes its memory whether it is full or not.
-constexpr float kInterfacePageShare = 0.75f;
+/// The ground's soft shapes, and icons and glyphs, need less room than a land's scenery, and a page takes its memory
+/// whether it is full or not.
+constexpr float kGroundPageShare = 0.75f, kInterfacePageShare = 0.5f;
 
 /// A page holds as many pictures in any window: it is 2048 pixels wide in one that is 720 high.
 int PageSide(SDL_Renderer& renderer, float pixelsPerUnit) {
@@ -27,42 +28,86 @@ SDL_Color ToBytes(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// What lies under a plain, opaque rectangle over the whole target, such as a curtain, need not be painted.
+std::span<const DrawList::Shape> UncoveredShapes(const DrawList& list, glm::ivec2 target) {
+    const Vec2 far = (Vec2(target) - 0.5f) / list.PixelsPerUnit(), near = Vec2(0.5f) / list.PixelsPerUnit();
+    const auto coversAll = [&](const DrawList::Shape& shape) {
+        if (!std::holds_alternative<std::monostate>(shape.source) || shape.clip || shape.vertexCount != 4) return false;
+        const std::span<const DrawVertex> corners = list.VerticesOf(shape);
+        const Vec2 low = corners[0].position, high = corners[2].position;
+        return low.x <= near.x && low.y <= near.y && high.x >= far.x && high.y >= far.y &&
+               corners[1].position == Vec2(high.x, low.y) &&
+               std::ranges::all_of(corners, [](const DrawVertex& corner) { return corner.color.a >= 1; });
+    };
+    const std::vector<DrawList::Shape>& shapes = list.Shapes();
+    const auto cover = std::find_if(shapes.rbegin(), shapes.rend(), coversAll);
+    return {cover == shapes.rend() ? shapes.begin() : cover.base() - 1, shapes.end()};
+}
+
+/// Clear pixels cost as much to paint as any other, which tells where there is no graphics card.
+void CutClearCorners(Polygon& polygon, const Region& region, float pixelsPerUnit) {
+    constexpr float kFewestPixelsWorthACut = 400;
+    const std::span<const DrawVertex> corners = polygon.Vertices();
+    if (corners.size() < 3) return;
+    const glm::mat2 sides(corners[1].position - corners[0].position, corners[2].position - corners[1].position);
+    const float pixels = std::abs(glm::determinant(sides)) * pixelsPerUnit * pixelsPerUnit;
+    const Vec2 size = region.covers.Size();
+    for (size_t i = 0; i < region.clearCorners.size(); ++i) {
+        const float reach = region.clearCorners[i];
+        if (reach <= 0 || pixels * reach * reach / 2 < kFewestPixelsWorthACut) continue;
+        const Vec2 corner(i % 2, i / 2), inward = 1.f - 2.f * corner;
+        const Vec2 onSide = region.covers.min + size * (corner + Vec2(inward.x * reach, 0));
+        polygon.KeepSide(&DrawVertex::source, onSide, inward / size);
+    }
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit)
+Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
     : renderer(&renderer),
       pixelsPerUnit(pixelsPerUnit),
-      world(renderer, PageSide(renderer, pixelsPerUnit), kLargestWorldZoom),
-      interface(renderer, PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom) {
+      caches{
+          {{renderer,
+            rasteriser,
+            {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns}},
+           {renderer, rasteriser, {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
+           {renderer,
+            rasteriser,
+            {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}} {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::Prepare(const DrawList& list, int targetHeight) {
-    world.BeginFrame();
-    interface.BeginFrame();
+void Painter::Prepare(const DrawList& list, glm::ivec2 target) {
+    for (PictureCache& cache : caches) cache.BeginFrame();
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
-    Build(frame, list, targetHeight);
-    for (const DrawList::SpriteSource& source : list.Expected()) interface.Expect(source);
+    Build(frame, list, target);
+    for (const DrawList::SpriteSource& source : list.Expected()) CacheOf(AtlasKind::Interface).Expect(source);
 }
 
 void Painter::EndScene() {
     frame = {};
-    world.EndScene();
-    interface.EndScene();
+    for (PictureCache& cache : caches) cache.EndScene();
 }
 
-void Painter::Build(Geometry& geometry, const DrawList& list, int targetHeight) {
+bool Painter::IsWaiting() const {
+    return std::ranges::any_of(caches, &PictureCache::IsWaiting);
+}
+
+void Painter::Build(Geometry& geometry, const DrawList& list, glm::ivec2 target) {
     auto& [vertices, indices, batches] = geometry;
     vertices.clear();
     indices.clear();
     batches.clear();
-    for (const DrawList::Shape& shape : list.Shapes()) {
+    for (const DrawList::Shape& shape : UncoveredShapes(list, target)) {
         const bool plain = std::holds_alternative<std::monostate>(shape.source);
         const Region region = RegionOf(shape);
         if (!plain && !region.texture) continue;
 
         Polygon polygon(list.VerticesOf(shape));
-        if (!plain) polygon.KeepInside(&DrawVertex::source, region.covers);
+        if (!plain) {
+            polygon.KeepInside(&DrawVertex::source, region.covers);
+            CutClearCorners(polygon, region, list.PixelsPerUnit());
+        }
         if (shape.clip) polygon.KeepInside(&DrawVertex::position, *shape.clip);
         const int corners = static_cast<int>(polygon.Vertices().size());
         if (corners < 3) continue;
@@ -76,13 +121,13 @@ void Painter::Build(Geometry& geometry, const DrawList& list, int targetHeight) 
             const Vec2 pixel = vertex.position * list.PixelsPerUnit();
             const Vec2 share = plain ? Vec2(0) : (vertex.source - region.covers.min) / region.covers.Size();
             const Vec2 uv = plain ? Atlas::kWhiteTexel : glm::clamp(region.uv.min + share * region.uv.Size(), 0.f, 1.f);
-            vertices.push_back({{pixel.x, targetHeight - pixel.y}, ToBytes(vertex.color), {uv.x, uv.y}});
+            vertices.push_back({{pixel.x, target.y - pixel.y}, ToBytes(vertex.color), {uv.x, uv.y}});
         }
     }
 }
 
 Region Painter::RegionOf(const DrawList::Shape& shape) {
-    PictureCache& cache = shape.atlas == AtlasKind::World ? world : interface;
+    PictureCache& cache = CacheOf(shape.atlas);
     if (const auto* sprite = std::get_if<DrawList::SpriteSource>(&shape.source)) return cache.Find(*sprite);
     if (const auto* glyph = std::get_if<Glyph>(&shape.source)) return cache.Find(*glyph);
     if (const auto* camera = std::get_if<Ref<Camera>>(&shape.source)) return RegionOf(*camera);
@@ -95,13 +140,16 @@ Region Painter::RegionOf(Ref<Camera> camera) {
     auto entry = std::ranges::find(cameraTextures, camera, &CameraTexture::camera);
     if (entry == cameraTextures.end()) entry = cameraTextures.insert(entry, {camera});
 
-    if (std::exchange(entry->pictureNumber, picture->number) != picture->number) {
+    const bool isNew = std::exchange(entry->pictureNumber, picture->number) != picture->number;
+    if (isNew || (entry->hasStandIns && !IsWaiting())) {
         const glm::ivec2 pixels = glm::max(glm::round(picture->size * picture->list.PixelsPerUnit()), Vec2(1));
-        Geometry geometry;
-        Build(geometry, picture->list, pixels.y);
-        entry->texture = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
+        Build(cameraFrame, picture->list, pixels);
+        entry->hasStandIns = IsWaiting();
+        if (std::exchange(entry->pixels, pixels) != pixels) {
+            entry->texture = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
+        }
         SDL_SetRenderTarget(renderer, entry->texture.get());
-        Paint(geometry, camera->clearColor);
+        Paint(cameraFrame, camera->clearColor);
         SDL_SetRenderTarget(renderer, nullptr);
     }
     return {entry->texture.get(), {Vec2(0), Vec2(1)}, {{0, 1}, {1, 0}}};

@@ -10,16 +10,17 @@ namespace engine {
 /// Turns draw lists into batches of triangles for one renderer, at one scale. It owns every texture.
 class Painter {
 public:
-    Painter(SDL_Renderer& renderer, float pixelsPerUnit);
+    /// With `usesStandIns` a sprite may be shown at the wrong sharpness for a moment, rather than hold a frame up.
+    Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns);
 
     float PixelsPerUnit() const { return pixelsPerUnit; }
     /// Rasterises what the list shows for the first time, and batches it.
-    void Prepare(const DrawList& list, int targetHeight);
+    void Prepare(const DrawList& list, glm::ivec2 target);
     /// Draws what was prepared last.
     void Paint(Color background) { Paint(frame, background); }
     int DrawCalls() const { return static_cast<int>(frame.batches.size()); }
 
-    void Preload(const DrawList::SpriteSource& source) { world.Find(source); }
+    void Preload(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Preload(source); }
     void EndScene();
 
 private:
@@ -36,19 +37,24 @@ private:
     struct CameraTexture {
         Ref<Camera> camera;
         Texture texture;
+        glm::ivec2 pixels{0};
         int pictureNumber = 0;
+        bool hasStandIns = false;
     };
 
-    void Build(Geometry& geometry, const DrawList& list, int targetHeight);
+    PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
+    bool IsWaiting() const;
+    void Build(Geometry& geometry, const DrawList& list, glm::ivec2 target);
     Region RegionOf(const DrawList::Shape& shape);
     Region RegionOf(Ref<Camera> camera);
     void Paint(const Geometry& geometry, Color background);
 
     SDL_Renderer* renderer;
     float pixelsPerUnit;
-    PictureCache world, interface;
+    Rasteriser rasteriser;
+    std::array<PictureCache, 3> caches;  ///< By AtlasKind.
     std::vector<CameraTexture> cameraTextures;
-    Geometry frame;
+    Geometry frame, cameraFrame;
 };
 
 }  // namespace engine

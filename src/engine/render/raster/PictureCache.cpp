@@ -8,13 +8,15 @@ namespace {
 
 /// A raster serves while it is stretched or shrunk by no more than this, so tweens and varied sizes share a few.
 constexpr float kMostStretch = 1.2f, kMostShrink = 1.9f;
+constexpr float kMostStretchOfStandIn = 2.5f;
 constexpr float kSmallestZoom = 0.125f;
 constexpr float kLongestSideInPages = 1.25f;
 constexpr float kMostPages = 2;
+constexpr size_t kMostPagesOfLarge = 2;
 /// Keeps a view that really needs more pages from being rasterised again and again.
 constexpr int kFewestFramesBetweenClears = 600;
 constexpr float kMostPagesIntoNextScene = 0.5f;
-constexpr float kFewestPixelsWorthAThread = 256 * 256;
+constexpr float kMostPixelsUploadedInFrame = 300'000;
 
 /// The next half octave that is large enough.
 float Bucket(float zoom) {
@@ -22,55 +24,24 @@ float Bucket(float zoom) {
     return std::exp2(std::ceil(2 * std::log2(zoom) - kSlack) / 2);
 }
 
-Bitmap MakeBitmap(const SpriteData& sprite, float scale) {
-    Bitmap bitmap = sprite.Rasterise(scale).Trimmed();
-    bitmap.BleedColors();
-    return bitmap;
+bool IsFinished(const Rasteriser::Job& job) {
+    return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, int pageSide, float largestZoom)
-    : renderer(&renderer), pageSide(pageSide), largestZoom(largestZoom), atlas(renderer, pageSide) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Options options)
+    : renderer(&renderer), rasteriser(&rasteriser), options(options), atlas(renderer, options.pageSide) {}
 
 Region PictureCache::Find(const DrawList::SpriteSource& source) {
-    const SpriteData& sprite = *source.sprite.Data();
-    const Scales scales = ScalesOf(source);
-    Raster* raster = FindRaster(sprite, scales.shown);
-    if (!raster) raster = &sprites[&sprite].emplace_back(Rasterise(sprite, scales.toRasterise));
-    raster->lastFrame = frame;
-    return raster->region;
-}
-
-void PictureCache::Expect(const DrawList::SpriteSource& source) {
-    const SpriteData& sprite = *source.sprite.Data();
-    const Scales scales = ScalesOf(source);
-    const Vec2 pixels = sprite.size * scales.toRasterise;
-    if (pixels.x * pixels.y < kFewestPixelsWorthAThread) return;
-    if (Raster* raster = FindRaster(sprite, scales.shown)) {
-        raster->lastFrame = frame;
-    } else if (const auto [entry, isNew] = expected.try_emplace({&sprite, scales.toRasterise}); isNew) {
-        entry->second = std::async(std::launch::async, MakeBitmap, std::cref(sprite), scales.toRasterise);
+    Raster& raster = RasterFor(source);
+    if (raster.job.valid()) {
+        const SpriteData& sprite = *source.sprite.Data();
+        const Raster* standIn = options.usesStandIns ? Nearest(sprites[&sprite], raster.scale, CanStandIn) : nullptr;
+        if (standIn) return standIn->region;
+        Upload(sprite, raster);
     }
-}
-
-PictureCache::Scales PictureCache::ScalesOf(const DrawList::SpriteSource& source) const {
-    const SpriteData& sprite = *source.sprite.Data();
-    if (!sprite.svg) return {1, 1};
-    const float largestScale =
-        kLongestSideInPages * static_cast<float>(pageSide) / std::max(sprite.size.x, sprite.size.y);
-    const float zoom = source.zoom > kSmallestZoom ? std::min(source.zoom, largestZoom) : kSmallestZoom;
-    return {std::min(source.naturalScale * zoom, largestScale),
-            std::min(source.naturalScale * Bucket(zoom), largestScale)};
-}
-
-PictureCache::Raster* PictureCache::FindRaster(const SpriteData& sprite, float scale) {
-    Raster* best = nullptr;
-    for (Raster& raster : sprites[&sprite]) {
-        if (scale > raster.scale * kMostStretch || raster.scale > scale * kMostShrink) continue;
-        if (!best || std::abs(raster.scale - scale) < std::abs(best->scale - scale)) best = &raster;
-    }
-    return best;
+    return raster.region;
 }
 
 Region PictureCache::Find(const Glyph& glyph) {
@@ -82,34 +53,105 @@ Region PictureCache::Find(const Glyph& glyph) {
     return entry->second;
 }
 
-PictureCache::Raster PictureCache::Rasterise(const SpriteData& sprite, float scale) {
-    Raster raster{.scale = scale};
-    try {
-        const auto begun = expected.extract({&sprite, scale});
-        const Bitmap bitmap = begun ? begun.mapped().get() : MakeBitmap(sprite, scale);
-        if (bitmap.IsEmpty()) return raster;
-        if (atlas.Takes(bitmap)) return {scale, atlas.Add(bitmap)};
+void PictureCache::Preload(const DrawList::SpriteSource& source) {
+    // The largest of a kind are few, so they may be stretched a little. Less than the most: they may also sway.
+    constexpr float kStretch = 1.12f;
+    const SpriteData& sprite = *source.sprite.Data();
+    const float zoom = std::max(source.zoom, kSmallestZoom);
+    if (Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves)) return;
+    Order(sprite, ScaleAt(source, zoom > 1 ? std::max(zoom / kStretch, 1.f) : zoom));
+}
 
+void PictureCache::Expect(const DrawList::SpriteSource& source) {
+    constexpr float kFewestPixelsWorthIt = 256 * 256;
+    const Vec2 pixels = source.sprite.Size() * ScaleAt(source, source.zoom);
+    if (pixels.x * pixels.y >= kFewestPixelsWorthIt) RasterFor(source);
+}
+
+PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& source) {
+    const SpriteData& sprite = *source.sprite.Data();
+    const float zoom = source.zoom > kSmallestZoom ? source.zoom : kSmallestZoom;
+    Raster* raster = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves);
+    if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)));
+    raster->lastFrame = frame;
+    return *raster;
+}
+
+float PictureCache::ScaleAt(const DrawList::SpriteSource& source, float zoom) const {
+    const SpriteData& sprite = *source.sprite.Data();
+    if (!sprite.svg) return 1;
+    const float longestSide = kLongestSideInPages * static_cast<float>(options.pageSide);
+    const float scale = std::min(source.naturalScale * std::min(zoom, options.largestZoom),
+                                 longestSide / std::max(sprite.size.x, sprite.size.y));
+    if (!options.keepsToAtlas || zoom <= 1) return scale;
+    return std::min(scale, std::max(source.naturalScale, atlas.LargestScaleOf(sprite.size)));
+}
+
+PictureCache::Raster* PictureCache::Nearest(std::vector<Raster>& rasters, float wanted,
+                                            bool (*passes)(const Raster&, float wanted)) {
+    Raster* best = nullptr;
+    for (Raster& raster : rasters) {
+        if (!passes(raster, wanted)) continue;
+        if (!best || std::abs(raster.scale - wanted) < std::abs(best->scale - wanted)) best = &raster;
+    }
+    return best;
+}
+
+bool PictureCache::Serves(const Raster& raster, float wanted) {
+    return wanted <= raster.scale * kMostStretch && raster.scale <= wanted * kMostShrink;
+}
+
+bool PictureCache::CanStandIn(const Raster& raster, float wanted) {
+    return !raster.job.valid() && wanted <= raster.scale * kMostStretchOfStandIn;
+}
+
+PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale) {
+    waiting.push_back(&sprite);
+    return sprites[&sprite].emplace_back(
+        Raster{.scale = scale, .job = rasteriser->Add(sprite, scale), .lastFrame = frame});
+}
+
+void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
+    const Rasteriser::Job job = std::exchange(raster.job, {});
+    const Bitmap& bitmap = job.get();
+    if (bitmap.IsEmpty()) return;
+    if (atlas.Takes(bitmap)) {
+        raster.region = atlas.Add(bitmap);
+    } else {
         raster.own = CreateTexture(*renderer, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(raster.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
         raster.region = {raster.own.get(), bitmap.covers, {{0, 1}, {1, 0}}};
         raster.ownBytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
         largeBytes += raster.ownBytes;
-    } catch (const std::runtime_error& error) {
-        Errors::Report(sprite.path, error.what());
     }
-    return raster;
+    raster.region.clearCorners = bitmap.ClearCorners();
+} catch (const std::runtime_error& error) {
+    Errors::Report(sprite.path, error.what());
+}
+
+void PictureCache::UploadFinished() {
+    float pixels = 0;
+    std::erase_if(waiting, [&](const SpriteData* sprite) {
+        std::vector<Raster>& rasters = sprites[sprite];
+        for (Raster& raster : rasters) {
+            if (pixels > kMostPixelsUploadedInFrame || !IsFinished(raster.job)) continue;
+            Upload(*sprite, raster);
+            const Vec2 size = raster.region.covers.Size() * raster.scale;
+            pixels += size.x * size.y;
+        }
+        return std::ranges::none_of(rasters, [](const Raster& raster) { return raster.job.valid(); });
+    });
 }
 
 void PictureCache::BeginFrame() {
     if (atlas.Fullness() > kMostPages && frame - clearedInFrame > kFewestFramesBetweenClears) Clear();
-    const size_t pageBytes = sizeof(Bitmap::Pixel) * pageSide * pageSide;
-    if (largeBytes > pageBytes) DropLargeUnusedSince(frame);
+    const size_t pageBytes = sizeof(Bitmap::Pixel) * options.pageSide * options.pageSide;
+    if (largeBytes > kMostPagesOfLarge * pageBytes) DropLargeUnusedSince(frame);
     ++frame;
+    UploadFinished();
 }
 
 void PictureCache::EndScene() {
-    expected.clear();
     DropLargeUnusedSince(frame + 1);
     if (atlas.Fullness() > kMostPagesIntoNextScene) Clear();
 }
@@ -124,8 +166,9 @@ void PictureCache::DropLargeUnusedSince(int firstKeptFrame) {
 
 void PictureCache::Clear() {
     sprites.clear();
+    waiting.clear();
     glyphs.clear();
-    atlas = Atlas(*renderer, pageSide);
+    atlas = Atlas(*renderer, options.pageSide);
     largeBytes = 0;
     clearedInFrame = frame;
 }

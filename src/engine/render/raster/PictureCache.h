@@ -1,28 +1,41 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/raster/Atlas.h"
+#include "engine/render/raster/Rasteriser.h"
 
 namespace engine {
 
-/// Sprites and glyphs, rasterised when first asked for at about the size they are shown. A Region stays valid until
-/// the next BeginFrame or EndScene.
+/// Sprites and glyphs, rasterised at about the size they are shown. A Region stays valid until the next BeginFrame or
+/// EndScene.
 class PictureCache {
 public:
-    /// A sprite is rasterised at no more than `largestZoom` times its natural size, and stretched beyond that.
-    PictureCache(SDL_Renderer& renderer, int pageSide, float largestZoom);
+    struct Options {
+        int pageSide;
+        /// A sprite is rasterised at no more than this many times its natural size, and stretched beyond that.
+        float largestZoom;
+        /// Nor is it enlarged so far that it would need a texture of its own.
+        bool keepsToAtlas;
+        /// While the right size is being made, one that is already there is shown, so that no frame has to wait.
+        bool usesStandIns;
+    };
+
+    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Options options);
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
-    /// Begins to rasterise a large sprite on another thread, so that the frame that first shows it is not late.
+    /// Has it rasterised in the background, to serve at this zoom and somewhat smaller ones.
+    void Preload(const DrawList::SpriteSource& source);
+    /// Has a large picture that is about to be shown rasterised in the background, and keeps it.
     void Expect(const DrawList::SpriteSource& source);
+    /// Some sprite has not come from the background yet.
+    bool IsWaiting() const { return !waiting.empty(); }
 
-    /// Gives memory back if too much is held.
+    /// Takes in what the background has finished, and gives memory back if too much is held.
     void BeginFrame();
     /// Makes room for the next scene's pictures.
     void EndScene();
@@ -30,32 +43,33 @@ public:
 private:
     struct Raster {
         float scale = 0;
+        Rasteriser::Job job;  ///< Until it has been put into a texture.
         Region region;
         Texture own;  ///< Of a picture too large for the atlas.
         size_t ownBytes = 0;
         int lastFrame = 0;
     };
 
-    /// In pixels to the picture unit.
-    struct Scales {
-        float shown, toRasterise;
-    };
-    using BitmapKey = std::pair<const SpriteData*, float>;
-
-    Scales ScalesOf(const DrawList::SpriteSource& source) const;
-    /// The nearest to that scale, if one is near enough.
-    Raster* FindRaster(const SpriteData& sprite, float scale);
-    Raster Rasterise(const SpriteData& sprite, float scale);
+    /// The raster that serves, which is ordered if there is none.
+    Raster& RasterFor(const DrawList::SpriteSource& source);
+    float ScaleAt(const DrawList::SpriteSource& source, float zoom) const;
+    /// The nearest in scale of those that pass the test, or none.
+    static Raster* Nearest(std::vector<Raster>& rasters, float wanted, bool (*passes)(const Raster&, float wanted));
+    static bool Serves(const Raster& raster, float wanted);
+    static bool CanStandIn(const Raster& raster, float wanted);
+    Raster& Order(const SpriteData& sprite, float scale);
+    void Upload(const SpriteData& sprite, Raster& raster);
+    void UploadFinished();
     void DropLargeUnusedSince(int firstKeptFrame);
     void Clear();
 
     SDL_Renderer* renderer;
-    int pageSide;
-    float largestZoom;
+    Rasteriser* rasteriser;
+    Options options;
     Atlas atlas;
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
+    std::vector<const SpriteData*> waiting;
     std::map<Glyph, Region> glyphs;
-    std::map<BitmapKey, std::future<Bitmap>> expected;
     size_t largeBytes = 0;
     int frame = 0, clearedInFrame = 0;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/raster/Bitmap.h"
+
+namespace engine {
+
+struct SpriteData;
+
+/// Turns sprites into trimmed bitmaps on a thread of its own.
+class Rasteriser {
+public:
+    /// Asking for its value never waits for a turn: work that has not begun is then done on the spot. That throws
+    /// AssetError for a broken picture.
+    using Job = std::shared_future<Bitmap>;
+
+    Job Add(const SpriteData& sprite, float scale);
+
+private:
+    void Work(std::stop_token stop);
+
+    std::mutex mutex;
+    std::condition_variable_any added;
+    std::deque<Job> jobs;
+    std::jthread thread{[this](std::stop_token stop) { Work(stop); }};
+};
+
+}  // namespace engine
