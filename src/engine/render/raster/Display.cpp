@@ -29,10 +29,14 @@ Display::Video::~Video() {
 
 Display::Display(const ScreenOptions& options) : shown(options.mode == ScreenOptions::Mode::Window), video(!shown) {
     Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    if (shown && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (shown && options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nobody would enlarge it.
+        SDL_GetDisplayBounds(0, &area);
+    }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags));
+    window.reset(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags));
     if (!window) ThrowSdlError("cannot open a window");
     if (shown) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
