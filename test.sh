@@ -16,6 +16,8 @@ esac
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
 export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line)"
+# The kill sweeps end a forked copy of the game without joining its threads.
+export TSAN_OPTIONS=report_thread_leaks=0
 
 install_missing_packages
 find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
