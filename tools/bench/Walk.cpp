@@ -4,13 +4,9 @@
 
 #include "bench/Clocks.h"
 #include "bench/Memory.h"
-#include "core/Constants.h"
-#include "core/records/PlaceSave.h"
 #include "engine/Engine.h"
-#include "engine/scene/Scenes.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
-#include "world_objects/BaseWupi.h"
 
 namespace bench {
 namespace {
@@ -105,12 +101,8 @@ void Walk::Enter() {
 
 void Walk::PitchCamp() {
     const engine::Vec3 here = PeoplePlayer::instance->Position();
-    const auto put = [&](BuildThing thing, float dx, float dz, std::string state) {
-        const PlaceSave record{std::string(engine::NameOf(thing)), here.x + dx, 0, here.z + dz, std::move(state)};
-        engine::Instantiate<BaseWupi>(Constants::builds.at(thing))->RebuildSaveData(record);
-    };
-    put(BuildThing::GreenHouse, 3, 2.5f, "");
-    put(BuildThing::Fire, 1.5f, -1.5f, "400,1");
+    Run(fmt::format("built Yingdi1 {} {}", here.x + 3, here.z + 2.5f));
+    Run(fmt::format("built Fire {} {}", here.x + 1.5f, here.z - 1.5f));
     Run("wait 3");
 }
 
