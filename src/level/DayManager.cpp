@@ -30,6 +30,8 @@ constexpr float kPerfectHomesteadRelief = 0.05f;
 constexpr float kFadePerSecond = 0.1f;
 /// How far a thing that stands outside the small map may reach into it.
 constexpr float kWidestOverhang = 4;
+constexpr engine::Color kSunsetHue{0.42f, 0.13f, 0.1f}, kNightHue{0.024f, 0.04f, 0.11f};
+constexpr float kHueEasePerSecond = 0.6f;
 
 constexpr float kBigFireScale = 2.5f, kMiddleFireScale = 1.75f;
 constexpr float kWideLight = 15, kMiddleLight = 10, kNarrowLight = 5;
@@ -61,7 +63,10 @@ void DayManager::OnCreate() {
 
 void DayManager::OnFrame() {
     if (!IsTraining()) RunClock();
-    night->color.a = engine::MoveTowards(night->color.a, Darkness(), kFadePerSecond * engine::Time::Delta());
+    const float seconds = engine::Time::Delta();
+    const float darkness = engine::MoveTowards(night->color.a, Darkness(), kFadePerSecond * seconds);
+    const engine::Color hue = currentType == DayPhase::Dusk ? kSunsetHue : kNightHue;
+    night->color = engine::Lerp(night->color, hue, kHueEasePerSecond * seconds).WithAlpha(darkness);
 }
 
 void DayManager::RunClock() {

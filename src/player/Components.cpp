@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "player/BloodManager.h"
+#include "player/ButtonDodge.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "player/PlayerBeHidden.h"
@@ -9,7 +10,7 @@
 #include "player/skills/SkillManager.h"
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
-    registry.Add<PeoplePlayer, PeopleActionTail, PlayerBeHidden, BloodManager>();
+    registry.Add<PeoplePlayer, PeopleActionTail, PlayerBeHidden, BloodManager, ButtonDodge>();
     registry.Add<SkillManager, BirdEyesSkill, DibaoTianxingSkill, SaintSkill>();
     RegisterGearComponents(registry);
 }

@@ -7,7 +7,6 @@
 #include "level/ExitManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/vitals/HealthManager.h"
-#include "tasks/TaskUtil.h"
 #include "ui/adverts/LookAdTipManager.h"
 
 namespace {
@@ -21,7 +20,6 @@ void ShowReward(engine::Object& badge, int amount) {
 
 void TaskBigItem::Bind(engine::Fields& field) {
     TaskView::Bind(field);
-    field("introText", introText);
     field("goldObj", goldObj);
     field("shiwuObj", shiwuObj);
     field("waterObj", waterObj);
@@ -36,7 +34,6 @@ void TaskBigItem::Bind(engine::Fields& field) {
 
 void TaskBigItem::SetActive(const TaskParam& task, int slot) {
     id = slot;
-    ResetTextValue(task);
     ShowButtons(task.IsFinished());
     ShowReward(*goldObj, task.addGoldRadish);
     ShowReward(*shiwuObj, task.addShiwu);
@@ -59,10 +56,6 @@ void TaskBigItem::SetNum(const TaskParam& task) {
 
     // The gold's badge stays until a save pays it.
     for (const auto& badge : {shiwuObj, waterObj, tiliObj, healthObj}) badge->SetActive(false);
-}
-
-void TaskBigItem::ResetTextValue(const TaskParam& task) {
-    introText->text = TaskUtil::GetTaskIntroduce(task);
 }
 
 void TaskBigItem::ShowButtons(bool finished) {

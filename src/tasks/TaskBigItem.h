@@ -14,13 +14,11 @@ public:
     void SetActive(const TaskParam& task, int slot);
     /// Shows progress. For a task that has just been finished it credits the survival rewards and asks for a save.
     void SetNum(const TaskParam& task);
-    void ResetTextValue(const TaskParam& task);
 
 private:
     void ShowButtons(bool finished);
     void ChangeTaskNow() const;
 
-    engine::Ref<engine::Text> introText;
     engine::Ref<engine::Object> goldObj, shiwuObj, waterObj, tiliObj, healthObj;
     std::vector<engine::Ref<engine::Object>> stars;
     engine::Ref<engine::Object> waitSaveBtn, lookAdsBtn;

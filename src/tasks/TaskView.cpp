@@ -17,13 +17,19 @@ void TaskView::Bind(engine::Fields& field) {
     field("wpImage", wpImage);
     field("weatherImage", weatherImage);
     field("backImage", backImage);
+    field("introText", introText);
     field("numText", numText);
+}
+
+void TaskView::ResetTextValue(const TaskParam& task) {
+    introText->text = TaskUtil::GetTaskIntroduce(task);
 }
 
 void TaskView::Show(const TaskParam& task) {
     actionImage->sprite = TaskUtil::GetActionIcons(task);
     wpImage->sprite = TaskUtil::GetWpingSprite(task);
     weatherImage->sprite = TaskUtil::GetWeatherIcons(task);
+    ResetTextValue(task);
     ShowProgress(task);
     Owner().SetActive(true);
 }

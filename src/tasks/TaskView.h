@@ -8,15 +8,17 @@ class Image;
 class Text;
 }  // namespace engine
 
-/// What the row and the card of a task share: its three icons and its progress.
+/// What the row and the card of a task share: its three icons, its description and its progress.
 class TaskView : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
 
     void SetHidden() { Owner().SetActive(false); }
+    /// Writes the description again, as after a change of language.
+    void ResetTextValue(const TaskParam& task);
 
 protected:
-    /// Of the background.
+    /// Of the background of the progress.
     struct Opacity {
         float open, finished;
     };
@@ -29,5 +31,5 @@ protected:
 private:
     Opacity opacity;
     engine::Ref<engine::Image> actionImage, wpImage, weatherImage, backImage;
-    engine::Ref<engine::Text> numText;
+    engine::Ref<engine::Text> introText, numText;
 };

@@ -22,6 +22,8 @@ int main() {
     }
     const bench::Memory memory = bench::Memory::Now();
     std::printf("memory_mb %f\nown_memory_mb %f\n", memory.resident, memory.own);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kCell{14, 7};
 /// As shares of a hole's radius: it is half dark at about its nominal edge.
 constexpr float kFullyLit = 0.5f, kFullyDark = 1.35f;
-constexpr Color kGlow{1, 0.62f, 0.22f, 0.2f};
+constexpr Color kGlow{1, 0.52f, 0.14f, 0.27f};
 
 std::vector<Ref<NightLayer>> layers;
 std::vector<Ref<Light>> lights;

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr engine::Color kSelected{0.44f, 0.44f, 0.44f};
-constexpr engine::Color kInk = engine::Color::FromBytes(0x2f, 0x24, 0x19);
 // The smallest icon that can still be told from its neighbours, and the largest that fits the cell.
 constexpr float kSmallestIcon = 34, kLargestIcon = 54;
 constexpr int kTreasureChestStage = 4;
@@ -39,6 +38,7 @@ void ShowGain(engine::Text& number, float gain, bool shown) {
 
 void HandWupingItem::Bind(engine::Fields& field) {
     field("itemBackImage", itemBackImage);
+    field("highlight", highlight);
     field("itemHeader", itemHeader);
     field("itemName", itemName);
     field("itemNum", itemNum);
@@ -107,7 +107,7 @@ void HandWupingItem::ClearSelect() {
 void HandWupingItem::SetSelected(bool selected) {
     beSelect = selected;
     itemBackImage->color = selected ? kSelected : engine::kWhite;
-    itemName->color = selected ? engine::kWhite : kInk;
+    highlight->SetActive(selected);
 }
 
 void HandWupingItem::TakeFromChest() {

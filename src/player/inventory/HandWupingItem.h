@@ -30,5 +30,6 @@ private:
     void SetSelected(bool selected);
 
     engine::Ref<engine::Image> itemBackImage, itemHeader;
+    engine::Ref<engine::Object> highlight;
     engine::Ref<engine::Text> itemName, itemNum, addShiwuNum, addWaterNum, addHealthNum;
 };

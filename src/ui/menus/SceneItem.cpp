@@ -52,6 +52,7 @@ void SceneItem::Bind(engine::Fields& field) {
     field("buyGoldText", buyGoldText);
     field("sceneImage", sceneImage);
     field("animalIcon", animalIcon);
+    field("openPlate", openPlate);
     field("lockObj", lockObj);
     field("dayNumObj", dayNumObj);
     field("newObj", newObj);
@@ -66,7 +67,6 @@ void SceneItem::Bind(engine::Fields& field) {
 }
 
 void SceneItem::OnStart() {
-    titleOutline = textTitle->outline;
     ShowLook(ChooseLook());
     InitAnimalAttack();
 }
@@ -99,7 +99,7 @@ void SceneItem::ShowLook(Look newLook) {
     const bool open = CanGoDetail();
     sceneImage->color.a = open ? 1 : look == Look::ComingSoon ? kComingSoonAlpha : kClosedAlpha;
     textTitle->color = open ? engine::kWhite : kClosedTitle;
-    textTitle->outline = open ? titleOutline : engine::kClear;
+    openPlate->SetActive(open);
     dayText->text = std::to_string(PrefsUtil::GetGameLevelDay(level));
     buyGoldText->text = std::to_string(Constants::sceneBuyMap.ValueOr(level, 0));
     lockObj->SetActive(!open);

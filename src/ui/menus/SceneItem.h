@@ -36,6 +36,5 @@ private:
     Look look = Look::NotOpen;
     engine::Ref<engine::Text> textTitle, dayText, buyGoldText;
     engine::Ref<engine::Image> sceneImage, animalIcon;
-    engine::Ref<engine::Object> lockObj, dayNumObj, newObj, canOpenObj, notOpenObj, unshippedObj, buyBox;
-    engine::Color titleOutline;
+    engine::Ref<engine::Object> openPlate, lockObj, dayNumObj, newObj, canOpenObj, notOpenObj, unshippedObj, buyBox;
 };

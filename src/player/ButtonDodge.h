@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/scene/Component.h"
+
+/// On a row of in-world buttons: slides it the shortest way off the player, whose face it would often cover.
+class ButtonDodge : public engine::Component {
+public:
+    void Bind(engine::Fields& field) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    /// From its resting place, along the screen.
+    engine::Vec2 WayOffThePlayer() const;
+
+    bool sideways = true;  ///< False where other buttons stand beside the row, so that it only rises.
+    engine::Vec3 rest{0};
+    engine::Vec2 shift{0};
+    bool justShown = false;
+};
