@@ -30,7 +30,7 @@ constexpr float kPerfectHomesteadRelief = 0.05f;
 constexpr float kFadePerSecond = 0.1f;
 /// How far a thing that stands outside the small map may reach into it.
 constexpr float kWidestOverhang = 4;
-constexpr engine::Color kSunsetHue{0.42f, 0.13f, 0.1f}, kNightHue{0.024f, 0.04f, 0.11f};
+constexpr engine::Color kSunsetHue{0.2f, 0.07f, 0.22f}, kNightHue{0.024f, 0.04f, 0.11f};
 constexpr float kHueEasePerSecond = 0.6f;
 
 constexpr float kBigFireScale = 2.5f, kMiddleFireScale = 1.75f;

@@ -24,8 +24,8 @@ concept Asset = requires(const T& asset, std::string_view path) {
 
 /// Handed to Component::Bind, which lists its fields once:
 ///
-///     void FireWupi::Bind(engine::Fields& field) {
-///         BaseYingdiWupi::Bind(field);
+///     void Lamp::Bind(engine::Fields& field) {
+///         Furniture::Bind(field);
 ///         field("life", life);
 ///         field("flames", flames);
 ///         field.Optional("smoke", smoke);

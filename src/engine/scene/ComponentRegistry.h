@@ -19,7 +19,7 @@ public:
         std::type_index id;
     };
 
-    /// Templates name a type as the code does, without its namespace: `registry.Add<FireWupi, BoatWupi>()`.
+    /// Templates name a type as the code does, without its namespace: `registry.Add<Lamp, Door>()`.
     template <class... T>
     void Add() {
         (Add({[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, CallbacksOf<T>(), typeid(T)}), ...);

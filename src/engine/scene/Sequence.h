@@ -12,9 +12,9 @@ enum class SequenceId : std::uint64_t { None };
 
 /// Timed behaviour, written as a coroutine and begun with Component::Start:
 ///
-///     engine::Sequence FireWupi::GoOut() {
+///     engine::Sequence Lamp::GoOut() {
 ///         co_await engine::Seconds(2);
-///         co_await FadeEmbers();  // another sequence, to its end
+///         co_await Fade();  // another sequence, to its end
 ///         Owner().Destroy();
 ///     }
 ///
