@@ -6,7 +6,9 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,6 +17,7 @@
 #include "engine/Errors.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,8 +29,9 @@ struct AudioClipData {
     std::string path;
     std::filesystem::path file;
     float length = 0;
-    /// Decoded on another thread when first played, so that no frame waits for a tune.
+    /// A short clip's, decoded on another thread when first played, so that no frame waits for it, and kept.
     std::shared_future<Mix_Chunk*> samples;
+    bool broken = false;  ///< A long clip that could not be decoded, which has been reported.
 };
 
 namespace {
@@ -35,11 +39,8 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
-/// Longer clips give their memory back when nothing plays them.
-constexpr float kLongestKept = 6;
-/// One clip longer than this is decoded as it plays, which takes no memory. It has a channel number of its own.
-constexpr float kLongestDecoded = 20;
-constexpr int kStream = kChannels;
+/// Longer clips, the loops and the music, are decoded as they play, a little ahead of the mixer.
+constexpr float kLongestDecoded = 3;
 
 /// A clip being played. It keeps its own time, so the game behaves the same with and without a device.
 struct Voice {
@@ -51,14 +52,26 @@ struct Voice {
     std::optional<int> channel;
     bool looping = false;  ///< What the channel was last told.
     bool fresh = true;     ///< It begins now, so the time that the frame took is not its own.
+    /// A long clip's, from when it is asked for until its channel is halted.
+    std::shared_ptr<SoundStream> stream;
+};
+
+/// A long clip that has ended in its own time, while the mixer, which runs a little behind, still plays its last part.
+struct RingingOut {
+    int channel;
+    std::shared_ptr<SoundStream> stream;
 };
 
 std::map<std::string, AudioClipData, std::less<>> clips;
 std::vector<Voice> voices;
+std::vector<RingingOut> ringingOut;
 std::uint64_t lastVoice = 0;
 bool hasDevice = false, paused = false, muted = false;
 AudioClip buttonClip;
-Mix_Music* stream = nullptr;
+SoundFormat deviceFormat;
+/// Loops on a long clip's channel, and its effect puts the stream in its place.
+std::vector<Uint8> silentSamples;
+Mix_Chunk* silence = nullptr;
 
 /// From the sample rate in the first page and the sample count in the last.
 std::optional<float> OggLength(const std::filesystem::path& file) {
@@ -80,6 +93,10 @@ std::optional<float> OggLength(const std::filesystem::path& file) {
     return rate > 0 && count > 0 ? std::optional(static_cast<float>(count) / rate) : std::nullopt;
 }
 
+bool IsStreamed(const AudioClipData& clip) {
+    return clip.length > kLongestDecoded;
+}
+
 bool IsDecoded(const AudioClipData& clip) {
     return clip.samples.valid() && clip.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -88,18 +105,10 @@ void ReleaseSamples(AudioClipData& clip) {
     if (clip.samples.valid()) Mix_FreeChunk(std::exchange(clip.samples, {}).get());
 }
 
-void CloseStream() {
-    Mix_FreeMusic(std::exchange(stream, nullptr));
-}
-
+/// Halting a channel also takes its stream's effect off, under the mixer's lock.
 void Silence(Voice& voice) {
-    const std::optional<int> channel = std::exchange(voice.channel, {});
-    if (channel == kStream) return CloseStream();
-    if (channel) Mix_HaltChannel(*channel);
-}
-
-void SetVolume(int channel, int volume) {
-    channel == kStream ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
+    if (const std::optional<int> channel = std::exchange(voice.channel, {})) Mix_HaltChannel(*channel);
+    voice.stream.reset();
 }
 
 bool IsTaken(int channel) {
@@ -122,33 +131,59 @@ Mix_Chunk* Decode(const std::filesystem::path& file) {
     return samples;
 }
 
+/// On the mixer's thread.
+void PlayStream(int /*channel*/, void* samples, int bytes, void* stream) {
+    static_cast<SoundStream*>(stream)->Read(
+        std::span(static_cast<std::int16_t*>(samples), static_cast<size_t>(bytes) / sizeof(std::int16_t)));
+}
+
 /// The mixer runs a little behind the voices' own time, so a channel whose voice has ended is the last choice.
 std::optional<int> FreeChannel() {
-    std::optional<int> ringingOut;
+    std::optional<int> ringing;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (IsTaken(channel)) continue;
         if (!Mix_Playing(channel)) return channel;
-        ringingOut = channel;
+        ringing = channel;
     }
-    return ringingOut;
+    if (ringing) {
+        Mix_HaltChannel(*ringing);
+        std::erase_if(ringingOut, [&](const RingingOut& stream) { return stream.channel == *ringing; });
+    }
+    return ringing;
 }
 
 /// None while the clip is being decoded, or when every channel is busy.
 std::optional<int> StartPlaying(AudioClipData& clip, int volume, bool loop) {
-    if (clip.length > kLongestDecoded && !IsTaken(kStream)) {
-        CloseStream();
-        stream = Mix_LoadMUS(clip.file.c_str());
-        SetVolume(kStream, volume);
-        if (!stream || Mix_PlayMusic(stream, loop ? -1 : 0) != 0) Errors::Report(clip.file.string(), Mix_GetError());
-        return kStream;
-    }
     if (!clip.samples.valid()) {
         clip.samples = std::async(std::launch::async, Decode, clip.file);
     }
     const std::optional<int> channel = IsDecoded(clip) && clip.samples.get() ? FreeChannel() : std::nullopt;
     if (!channel) return std::nullopt;
-    SetVolume(*channel, volume);
+    Mix_Volume(*channel, volume);
     Mix_PlayChannel(*channel, clip.samples.get(), loop ? -1 : 0);
+    return channel;
+}
+
+/// None until its stream has been decoded a little way, or when every channel is busy.
+std::optional<int> StartStreaming(Voice& voice, int volume, bool loop) {
+    AudioClipData& clip = *voice.clip;
+    if (!voice.stream) {
+        voice.stream = std::make_shared<SoundStream>(clip.file, deviceFormat, voice.played, loop);
+        SoundStreams::Add(voice.stream);
+    }
+    if (!voice.stream->IsReady()) return std::nullopt;
+    if (const std::string failure = voice.stream->Failure(); !failure.empty()) {
+        Errors::Report(clip.file.string(), failure);
+        clip.broken = true;
+        voice.stream.reset();
+        return std::nullopt;
+    }
+    const std::optional<int> channel = FreeChannel();
+    if (!channel) return std::nullopt;
+    Mix_UnregisterAllEffects(*channel);
+    Mix_RegisterEffect(*channel, PlayStream, nullptr, voice.stream.get());
+    Mix_Volume(*channel, volume);
+    Mix_PlayChannel(*channel, silence, -1);
     return channel;
 }
 
@@ -157,10 +192,25 @@ void Sound(Voice& voice) {
     constexpr float kLatestStart = 0.5f;
     const bool loop = voice.source && voice.source->loop;
     const int volume = static_cast<int>(std::clamp(Loudness(voice), 0.f, 1.f) * MIX_MAX_VOLUME);
-    if (loop && (volume == 0 || !voice.looping)) Silence(voice);
-    if (voice.channel) return SetVolume(*voice.channel, volume);
-    if (volume == 0 || (!loop && voice.played > kLatestStart)) return;
+    if (voice.stream) {
+        voice.stream->loop = voice.looping = loop;
+    } else if (loop && !voice.looping) {
+        Silence(voice);
+    }
+    if (loop && volume == 0) Silence(voice);
+    if (voice.channel) {
+        Mix_Volume(*voice.channel, volume);
+        return;
+    }
+    if (volume == 0 || (!loop && voice.played > kLatestStart) || voice.clip->broken) return;
 
+    if (IsStreamed(*voice.clip)) {
+        // It starts where its own time has come to, and waits there until it can be heard.
+        voice.channel = StartStreaming(voice, volume, loop);
+        voice.looping = loop;
+        if (!voice.channel) voice.fresh = voice.stream && !voice.stream->IsReady();
+        return;
+    }
     voice.channel = StartPlaying(*voice.clip, volume, loop);
     if (voice.channel) {
         voice.played = 0;
@@ -179,6 +229,17 @@ bool Advance(Voice& voice) {
     if (voice.played < voice.clip->length) return true;
     voice.played = std::fmod(voice.played, voice.clip->length);
     return voice.source && voice.source->loop;
+}
+
+/// A voice that has ended in its own time lets the mixer play out what it has of a long clip.
+void End(Voice& voice) {
+    const bool cut = voice.source && !voice.source->Owner().IsActive();
+    if (voice.stream && voice.channel && !cut) {
+        voice.stream->loop = false;
+        ringingOut.push_back({*voice.channel, std::move(voice.stream)});
+    } else if (voice.looping || voice.stream) {
+        Silence(voice);
+    }
 }
 
 }  // namespace
@@ -235,9 +296,7 @@ bool AudioSource::IsPlaying() const {
 
 void Audio::SetPaused(bool value) {
     paused = value;
-    if (!hasDevice) return;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (hasDevice) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
 bool Audio::IsPaused() {
@@ -260,35 +319,55 @@ void Audio::PlayOnce(AudioClip clip, float volume) {
     if (clip) voices.push_back({.id = ++lastVoice, .clip = clip.Data(), .volume = volume});
 }
 
+Audio::Usage Audio::InUse() {
+    if (!hasDevice) return {};
+    return {Mix_Playing(-1), SoundStreams::Count()};
+}
+
 void Audio::Open(bool device) {
     paused = muted = false;
     if (!device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_OGG);
     hasDevice = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-    if (hasDevice) Mix_AllocateChannels(kChannels);
+    if (!hasDevice) return;
+    Mix_AllocateChannels(kChannels);
+    // The device may have taken another rate or number of channels; the format stays.
+    Uint16 format = 0;
+    Mix_QuerySpec(&deviceFormat.rate, &format, &deviceFormat.channels);
+    silentSamples.assign(kBufferSamples * deviceFormat.channels * sizeof(std::int16_t), 0);
+    silence = Mix_QuickLoad_RAW(silentSamples.data(), static_cast<Uint32>(silentSamples.size()));
+    SoundStreams::Start();
 }
 
 void Audio::Update() {
     if (paused) return;
     std::erase_if(voices, [](Voice& voice) {
         if (Advance(voice)) return false;
-        if (voice.looping) Silence(voice);
+        End(voice);
         return true;
     });
     if (!hasDevice) return;
     for (Voice& voice : voices) Sound(voice);
-    for (auto& [path, clip] : clips) {
-        if (clip.length <= kLongestKept || !IsDecoded(clip)) continue;
-        if (std::ranges::find(voices, &clip, &Voice::clip) == voices.end()) ReleaseSamples(clip);
-    }
+    std::erase_if(ringingOut, [](const RingingOut& stream) {
+        if (!stream.stream->HasEnded()) return false;
+        Mix_HaltChannel(stream.channel);
+        return true;
+    });
 }
 
 void Audio::Close() {
+    // The mixer reads the streams until their channels are halted.
+    if (hasDevice) Mix_HaltChannel(-1);
     voices.clear();
+    ringingOut.clear();
     buttonClip = {};
     if (!std::exchange(hasDevice, false)) return;
-    for (auto& [path, clip] : clips) ReleaseSamples(clip);
-    CloseStream();
+    SoundStreams::Stop();
+    for (auto& [path, clip] : clips) {
+        ReleaseSamples(clip);
+        clip.broken = false;
+    }
+    Mix_FreeChunk(std::exchange(silence, nullptr));
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -69,6 +69,14 @@ AudioClip ButtonClip();
 /// Plays a clip once, heard everywhere, whatever becomes of the caller.
 void PlayOnce(AudioClip clip, float volume = 1);
 
+/// Mixer channels that play, and long clips being decoded as they play; none without a device.
+struct Usage {
+    int channels = 0;
+    int streams = 0;
+    bool operator==(const Usage&) const = default;
+};
+Usage InUse();
+
 // For the Engine.
 void Open(bool device);
 void Update();

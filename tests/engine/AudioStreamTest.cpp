@@ -1,0 +1,212 @@
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <vorbis/vorbisfile.h>
+
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundStream.h"
+#include "engine/scene/Scenes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+std::filesystem::path ClipFile(std::string_view clip) {
+    return engine::AssetFiles::Find(clip, ".ogg").value();
+}
+
+/// The whole file at once, each frame spread over two channels as the mixer has them.
+Samples DecodeWhole(const std::filesystem::path& file) {
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) return {};
+    const int channels = ov_info(&ogg, -1)->channels;
+    Samples whole, piece(4096);
+    int section = 0;
+    while (const long bytes = ov_read(&ogg, reinterpret_cast<char*>(piece.data()), 8192, 0, 2, 1, &section)) {
+        if (bytes < 0) break;
+        for (long i = 0; i < bytes / 2; ++i) {
+            whole.push_back(piece[i]);
+            if (channels == 1) whole.push_back(piece[i]);
+        }
+    }
+    ov_clear(&ogg);
+    return whole;
+}
+
+/// Reads the way the mixer does, whole frames in pieces of uneven size, while the stream is kept filled.
+Samples ReadStream(engine::SoundStream& stream, size_t frames) {
+    Samples read, piece;
+    for (size_t size = 1; read.size() < 2 * frames; size = size * 7 % 2039 + 1) {
+        stream.Fill();
+        piece.resize(std::min(2 * size, 2 * frames - read.size()));
+        stream.Read(piece);
+        read.insert(read.end(), piece.begin(), piece.end());
+    }
+    return read;
+}
+
+/// Where two runs of samples first differ, or their length.
+size_t FirstDifference(const Samples& got, const Samples& whole, size_t from) {
+    for (size_t i = 0; i < got.size(); ++i) {
+        if (got[i] != whole[(from + i) % whole.size()]) return i;
+    }
+    return got.size();
+}
+
+TEST(SoundStreamTest, GivesTheSamplesOfAWholeDecodeAndLoopsOverTheEndWithoutASeam) {
+    const struct {
+        std::string_view clip;  // Mono and stereo.
+        float start;
+    } kCases[] = {{"Audio/Ambience/rain", 0}, {"Audio/Music/flute1", 0}, {"Audio/Ambience/rain", 7.5f}};
+    for (const auto& [clip, start] : kCases) {
+        SCOPED_TRACE(std::string(clip) + " from " + std::to_string(start));
+        const Samples whole = DecodeWhole(ClipFile(clip));
+        ASSERT_GT(whole.size(), 44100u);
+        const size_t first = 2 * static_cast<size_t>(start * 44100);
+        engine::SoundStream stream(ClipFile(clip), {}, start, true);
+        const Samples read = ReadStream(stream, whole.size() * 3 / 4);
+        EXPECT_EQ(FirstDifference(read, whole, first), read.size());
+        EXPECT_EQ(stream.Starved(), 0u);
+        EXPECT_FALSE(stream.HasEnded());
+    }
+}
+
+TEST(SoundStreamTest, AShippedLoopJoinsItsEndToItsStartAsSmoothlyAsItGoesOn) {
+    std::vector<std::string> loops = {"Audio/Ambience/rain", "Audio/Ambience/wind", "Audio/World/fire",
+                                      "Audio/World/boil",    "Audio/World/sizzle",  "Audio/Music/menu"};
+    for (const std::string& clip : engine::AssetFiles::List("Audio/Ambience", ".ogg")) {
+        if (clip.ends_with("Day") || clip.ends_with("Night")) loops.push_back(clip);
+    }
+    for (const std::string& clip : loops) {
+        const Samples whole = DecodeWhole(ClipFile(clip));
+        ASSERT_FALSE(whole.empty()) << clip;
+        for (const size_t channel : {0, 1}) {
+            std::vector<int> steps;
+            for (size_t i = channel + 2; i < whole.size(); i += 2) steps.push_back(std::abs(whole[i] - whole[i - 2]));
+            std::ranges::sort(steps);
+            const int seam = std::abs(whole[channel] - whole[whole.size() - 2 + channel]);
+            EXPECT_LE(seam, steps[steps.size() * 999 / 1000]) << clip;
+        }
+    }
+}
+
+TEST(SoundStreamTest, WithoutALoopItEndsInSilence) {
+    const Samples whole = DecodeWhole(ClipFile("Audio/Music/flute1"));
+    engine::SoundStream stream(ClipFile("Audio/Music/flute1"), {}, 0, false);
+    const Samples read = ReadStream(stream, whole.size() / 2 + 10000);
+    EXPECT_EQ(FirstDifference(Samples(read.begin(), read.begin() + std::ssize(whole)), whole, 0), whole.size());
+    EXPECT_TRUE(std::all_of(read.begin() + std::ssize(whole), read.end(), [](std::int16_t s) { return s == 0; }));
+    EXPECT_TRUE(stream.HasEnded());
+    EXPECT_EQ(stream.Starved(), 0u);
+}
+
+TEST(SoundStreamTest, AFileThatIsNoSoundFails) {
+    TempFolder folder;
+    folder.Write("noise.ogg", "OggS, but no more");
+    engine::SoundStream stream(folder.Path() / "noise.ogg", {});
+    stream.Fill();
+    EXPECT_TRUE(stream.IsReady());
+    EXPECT_TRUE(stream.HasEnded());
+    EXPECT_NE(stream.Failure(), "");
+}
+
+/// A real mixer that writes what it plays to a file, in real time.
+class HeardTest : public testing::Test {
+protected:
+    HeardTest() {
+        engine::Errors::Clear();
+        game.emplace(engine::Engine::Options{.sound = true, .extraAssetFolders = {assets.Path()}});
+    }
+    ~HeardTest() override {
+        game.reset();
+        EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
+    }
+
+    engine::Ref<engine::AudioSource> Make(std::string_view yaml) {
+        const std::string path = "Made" + std::to_string(++made);
+        assets.Write(path + ".yaml", yaml);
+        return engine::Instantiate(path)->Get<engine::AudioSource>();
+    }
+
+    /// Frames in real time, until the condition holds.
+    bool RealSeconds(float seconds, const std::function<bool()>& until = {}) {
+        constexpr float kFrame = 0.02f;
+        for (float waited = 0; waited < seconds; waited += kFrame) {
+            game->Advance(kFrame);
+            if (until && until()) return true;
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        }
+        return !until;
+    }
+
+    Samples Recording() {
+        game.reset();
+        std::ifstream file(assets.Path() / "mix.raw", std::ios::binary | std::ios::ate);
+        Samples recorded(static_cast<size_t>(file.tellg()) / 2);
+        file.seekg(0).read(reinterpret_cast<char*>(recorded.data()), std::ssize(recorded) * 2);
+        return recorded;
+    }
+
+    TempFolder assets;
+    struct Device {
+        explicit Device(const TempFolder& folder) {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", (folder.Path() / "mix.raw").c_str(), 1);
+        }
+    } device{assets};
+    std::optional<engine::Engine> game;
+
+private:
+    int made = 0;
+};
+
+TEST_F(HeardTest, AStreamedLoopReachesTheMixerSampleForSample) {
+    Make("AudioSource: {clip: Audio/Ambience/rain, loop: true, playOnEnable: true}");
+    ASSERT_TRUE(RealSeconds(2, [] { return engine::Audio::InUse() == engine::Audio::Usage{1, 1}; }));
+    RealSeconds(0.5f);
+    const Samples recorded = Recording();
+    const Samples whole = DecodeWhole(ClipFile("Audio/Ambience/rain"));
+    const auto sounding = [](const Samples& samples) {
+        return static_cast<size_t>(std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; }) -
+                                   samples.begin());
+    };
+    const size_t begins = sounding(recorded);
+    ASSERT_LT(begins + 44100, recorded.size()) << "less than half a second was heard";
+    const Samples heard(recorded.begin() + static_cast<std::ptrdiff_t>(begins), recorded.end());
+    EXPECT_EQ(FirstDifference(heard, whole, sounding(whole)), heard.size());
+}
+
+TEST_F(HeardTest, AStoppedOrDestroyedSourceGivesItsChannelBack) {
+    using Usage = engine::Audio::Usage;
+    const auto nothing = [] { return engine::Audio::InUse() == Usage{}; };
+    const std::function<void(engine::AudioSource&)> kEndings[] = {
+        [](engine::AudioSource& source) { source.Stop(); },
+        [](engine::AudioSource& source) { source.Owner().SetActive(false); },
+        [](engine::AudioSource& source) { source.Owner().Destroy(); },
+    };
+    for (size_t ending = 0; ending < std::size(kEndings); ++ending) {
+        SCOPED_TRACE(ending);
+        const auto rain = Make("AudioSource: {clip: Audio/Ambience/rain, loop: true, playOnEnable: true}");
+        const auto wind = Make("AudioSource: {clip: Audio/Ambience/wind, loop: true, playOnEnable: true}");
+        const auto tap = Make("AudioSource: {clip: Audio/Interface/buttonTap, loop: true, playOnEnable: true}");
+        ASSERT_TRUE(RealSeconds(2, [] { return engine::Audio::InUse() == Usage{3, 2}; }));
+        kEndings[ending](*rain);
+        kEndings[ending](*wind);
+        kEndings[ending](*tap);
+        EXPECT_TRUE(RealSeconds(1, nothing)) << engine::Audio::InUse().channels;
+    }
+
+    // A long clip played once rings out in the mixer after its own time has ended.
+    const engine::AudioClip owl = engine::AudioClip::Load("Audio/Ambience/owl");
+    engine::Audio::PlayOnce(owl);
+    ASSERT_TRUE(RealSeconds(1, [] { return engine::Audio::InUse() == Usage{1, 1}; }));
+    EXPECT_TRUE(RealSeconds(owl.Length() + 1, nothing));
+}
+
+}  // namespace
