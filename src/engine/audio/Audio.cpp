@@ -60,6 +60,7 @@ struct Voice {
 struct RingingOut {
     int channel;
     std::shared_ptr<SoundStream> stream;
+    float left = 0.5f;  ///< Seconds, at most: the mixer is not that far behind.
 };
 
 std::map<std::string, AudioClipData, std::less<>> clips;
@@ -348,8 +349,8 @@ void Audio::Update() {
     });
     if (!hasDevice) return;
     for (Voice& voice : voices) Sound(voice);
-    std::erase_if(ringingOut, [](const RingingOut& stream) {
-        if (!stream.stream->HasEnded()) return false;
+    std::erase_if(ringingOut, [](RingingOut& stream) {
+        if (!stream.stream->HasEnded() && (stream.left -= Time::RealDelta()) > 0) return false;
         Mix_HaltChannel(stream.channel);
         return true;
     });
