@@ -203,7 +203,8 @@ void Sound(Voice& voice) {
         Mix_Volume(*voice.channel, volume);
         return;
     }
-    if (volume == 0 || (!loop && voice.played > kLatestStart) || voice.clip->broken) return;
+    if (!loop && voice.played > kLatestStart) return voice.stream.reset();
+    if (volume == 0 || voice.clip->broken) return;
 
     if (IsStreamed(*voice.clip)) {
         // It starts where its own time has come to, and waits there until it can be heard.
