@@ -59,6 +59,16 @@ size_t FirstDifference(const Samples& got, const Samples& whole, size_t from) {
     return got.size();
 }
 
+/// Without the frames that are silent on both sides, such as those of a pause.
+Samples Sounding(const Samples& samples, size_t from = 0) {
+    Samples sounding;
+    for (size_t i = from; i + 1 < samples.size(); i += 2) {
+        if (samples[i] == 0 && samples[i + 1] == 0) continue;
+        sounding.insert(sounding.end(), {samples[i], samples[i + 1]});
+    }
+    return sounding;
+}
+
 TEST(SoundStreamTest, GivesTheSamplesOfAWholeDecodeAndLoopsOverTheEndWithoutASeam) {
     const struct {
         std::string_view clip;  // Mono and stereo.
@@ -104,6 +114,22 @@ TEST(SoundStreamTest, WithoutALoopItEndsInSilence) {
     EXPECT_TRUE(std::all_of(read.begin() + std::ssize(whole), read.end(), [](std::int16_t s) { return s == 0; }));
     EXPECT_TRUE(stream.HasEnded());
     EXPECT_EQ(stream.Starved(), 0u);
+}
+
+TEST(SoundStreamTest, ForAMixerOfAnotherRateItIsConvertedAndStillEndsOrLoopsWhole) {
+    const Samples whole = DecodeWhole(ClipFile("Audio/Ambience/rain"));
+    const size_t frames = whole.size() / 2 * 48000 / 44100;
+    engine::SoundStream once(ClipFile("Audio/Ambience/rain"), {.rate = 48000}, 0, false);
+    const Samples read = ReadStream(once, frames + 4800);
+    const auto sounding = std::ranges::find_if(read.rbegin(), read.rend(), [](std::int16_t s) { return s != 0; });
+    // The resampler keeps a few milliseconds to itself.
+    EXPECT_NEAR(static_cast<double>(read.rend() - sounding), 2.0 * frames, 2 * 480);
+    EXPECT_TRUE(once.HasEnded());
+
+    engine::SoundStream looped(ClipFile("Audio/Ambience/rain"), {.rate = 48000}, 0, true);
+    const Samples lapped = ReadStream(looped, frames * 3 / 2);
+    EXPECT_GT(Sounding(lapped).size(), lapped.size() * 99 / 100) << "a gap where it goes round";
+    EXPECT_EQ(looped.Starved(), 0u);
 }
 
 TEST(SoundStreamTest, AFileThatIsNoSoundFails) {
@@ -166,20 +192,20 @@ private:
     int made = 0;
 };
 
-TEST_F(HeardTest, AStreamedLoopReachesTheMixerSampleForSample) {
+TEST_F(HeardTest, AStreamedLoopReachesTheMixerSampleForSampleAndPausesWhereItIs) {
     Make("AudioSource: {clip: Audio/Ambience/rain, loop: true, playOnEnable: true}");
     ASSERT_TRUE(RealSeconds(2, [] { return engine::Audio::InUse() == engine::Audio::Usage{1, 1}; }));
-    RealSeconds(0.5f);
+    RealSeconds(0.4f);
+    engine::Audio::SetPaused(true);
+    RealSeconds(0.4f);
+    engine::Audio::SetPaused(false);
+    RealSeconds(0.4f);
     const Samples recorded = Recording();
-    const Samples whole = DecodeWhole(ClipFile("Audio/Ambience/rain"));
-    const auto sounding = [](const Samples& samples) {
-        return static_cast<size_t>(std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; }) -
-                                   samples.begin());
-    };
-    const size_t begins = sounding(recorded);
-    ASSERT_LT(begins + 44100, recorded.size()) << "less than half a second was heard";
-    const Samples heard(recorded.begin() + static_cast<std::ptrdiff_t>(begins), recorded.end());
-    EXPECT_EQ(FirstDifference(heard, whole, sounding(whole)), heard.size());
+    const Samples heard = Sounding(recorded);
+    ASSERT_GT(heard.size(), 2 * 44100u / 2) << "less than half a second was heard";
+    EXPECT_GT(recorded.size() - heard.size(), 2 * 44100u / 4) << "the pause was not silent";
+    const Samples whole = Sounding(DecodeWhole(ClipFile("Audio/Ambience/rain")));
+    EXPECT_EQ(FirstDifference(heard, whole, 0), heard.size());
 }
 
 TEST_F(HeardTest, AStoppedOrDestroyedSourceGivesItsChannelBack) {
