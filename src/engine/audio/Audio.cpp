@@ -40,7 +40,7 @@ constexpr int kChannels = 32;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 /// Longer clips, the loops and the music, are decoded as they play, a little ahead of the mixer.
-constexpr float kLongestDecoded = 3;
+constexpr float kLongestDecoded = 1.5f;
 
 /// A clip being played. It keeps its own time, so the game behaves the same with and without a device.
 struct Voice {
