@@ -200,7 +200,13 @@ void FillStreams() {
         for (const std::shared_ptr<SoundStream>& stream : lap) stream->Fill();
         lap.clear();
         lock.lock();
-        wake.wait_for(lock, kLap, [] { return stopping || added; });
+        const auto due = [] { return stopping || added; };
+        // With nothing to fill it sleeps until there is.
+        if (streams.empty()) {
+            wake.wait(lock, due);
+        } else {
+            wake.wait_for(lock, kLap, due);
+        }
     }
 }
 
