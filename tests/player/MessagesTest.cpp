@@ -6,6 +6,7 @@
 #include "ui/hud/LookImageFollowManager.h"
 #include "ui/hud/LookImageManager.h"
 #include "ui/hud/LookTextManager.h"
+#include "world_objects/build_menu/BuildManager.h"
 
 namespace {
 
@@ -43,6 +44,36 @@ TEST_F(MessagesTest, ALentBalloonDropsThePlayersLinesUntilItsBorrowerIsGone) {
     balloon.ShowLookText("mine");
     Frames();
     EXPECT_TRUE(balloon.IsShowing());
+}
+
+TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim) {
+    const auto area = [](std::string_view name) {
+        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        screen.width = width, screen.height = height;
+        Restart();
+        Seconds(1);
+        LookTextManager::instance->ShowLookTextWithTime("It can be used for a while, and then for a while more.", 9);
+        Frames(2);
+        const engine::Vec2 alone = area("TextEnity/Back").min - area("TextEnity/Tail").min;
+
+        BuildManager::instance->ShowBigMenuBox();
+        Frames(2);
+        const engine::Rect balloon = area("TextEnity/Back"), tail = area("TextEnity/Tail");
+        for (int list = 1; list <= BuildManager::kListCount; ++list) {
+            EXPECT_FALSE(balloon.Overlaps(BuildManager::instance->Tab(list)->Get<engine::Widget>()->ScreenRect()))
+                << list;
+        }
+        EXPECT_GT(tail.min.x, balloon.min.x);
+        EXPECT_LT(tail.max.x, balloon.max.x);
+        EXPECT_NEAR(tail.max.y, balloon.min.y, 4);
+
+        BuildManager::instance->ShowBigMenuBox();
+        Frames(2);
+        EXPECT_LT(glm::distance(area("TextEnity/Back").min - area("TextEnity/Tail").min, alone), 0.01f);
+    }
 }
 
 TEST_F(MessagesTest, EveryPictureExists) {

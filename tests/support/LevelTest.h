@@ -34,6 +34,7 @@ protected:
         options.dataFolder = data.Path();
         options.extraAssetFolders = {assets.Path(), "tests/fixtures/clearing"};
         options.firstScene.clear();
+        options.screen = screen;
         game.emplace(options);
     }
 
@@ -86,6 +87,7 @@ protected:
     }
 
     TempFolder data;
-    TempFolder assets;  ///< Searched first, for a test's own map or templates.
+    TempFolder assets;             ///< Searched first, for a test's own map or templates.
+    engine::ScreenOptions screen;  ///< From the next launch on.
     std::optional<Application> game;
 };

@@ -156,6 +156,11 @@ void BuildManager::HideMenuBox() {
     boxMune->Owner().SetActive(false);
 }
 
+std::optional<engine::Rect> BuildManager::TabBarArea() const {
+    if (!boxMune->Owner().IsActive()) return std::nullopt;
+    return boxMune->Get<engine::Widget>()->ScreenRect();
+}
+
 void BuildManager::ShowBoxList(int list) {
     if (Training::IsOn()) return;
     MenuBoxCome();
