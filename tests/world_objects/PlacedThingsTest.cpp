@@ -95,6 +95,13 @@ TEST_F(PlacedThingsTest, FootprintsTellLandFromWaterAndForgetWhatHasGone) {
     EXPECT_FALSE(fits("Build/Fire", meadow));
     camp->DestroyOnlineYingdi();
     EXPECT_TRUE(fits("Build/Fire", meadow));
+
+    // A log may not hide another, but a fire may be laid over the logs that it takes.
+    engine::InstantiateAt("Prefab/Tree/FloorTree1", meadow);
+    Frames();
+    EXPECT_FALSE(fits("Tree/FloorTree1", meadow + engine::Vec3(0.5f, 0, 0.3f)));
+    EXPECT_TRUE(fits("Tree/FloorTree1", meadow + engine::Vec3(0, 0, 1)));
+    EXPECT_TRUE(fits("Build/Fire", meadow));
 }
 
 TEST_F(PlacedThingsTest, EveryRecipeHasOneCardInTheMenu) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "engine/Basics.h"
+#include "engine/physics/Physics.h"
 #include "world_objects/placing/ChildBoxInput.h"
 
 namespace {
@@ -16,6 +18,7 @@ void BoxInput::Bind(engine::Fields& field) {
     field("columns", columns);
     field("rows", rows);
     field("cellSize", cellSize);
+    field("apart", apart);
 }
 
 void BoxInput::OnCreate() {
@@ -34,11 +37,24 @@ void BoxInput::OnFrame() {
     checkTime -= engine::Time::Delta();
     if (checkTime > 0) return;
     checkTime = kCheckSeconds;
-    for (const auto& cell : childs) cell->Check();
+    const bool blocked = IsOnAnotherFloorThing();
+    for (const auto& cell : childs) cell->Check(blocked);
 }
 
 bool BoxInput::CanPut() const {
-    return std::ranges::all_of(childs, [](const auto& cell) { return cell->IfCanPut(); });
+    return !IsOnAnotherFloorThing() && std::ranges::all_of(childs, [](const auto& cell) { return cell->IfCanPut(); });
+}
+
+bool BoxInput::IsOnAnotherFloorThing() const {
+    if (apart <= 0) return false;
+    const engine::Vec3 middle = Owner().Position();
+    const auto near = [&](const engine::Ref<engine::Collider>& other) {
+        const engine::Object& thing = other->Owner();
+        const engine::Vec3 offset = thing.Position() - middle;
+        return other->HasTag(Tags::Floor) && &thing != &*Owner().Parent() &&
+               glm::length(engine::Vec2(offset.x, offset.z)) < apart;
+    };
+    return std::ranges::any_of(engine::Physics::OverlapSphere(middle, apart), near);
 }
 
 void BoxInput::SetIfInWater(bool inWater, bool outSea) {

@@ -22,8 +22,12 @@ public:
     void Clean() { checkTime = 0; }
 
 private:
+    /// Another thing that lies on the floor has its middle too near this one's, which would hide it.
+    bool IsOnAnotherFloorThing() const;
+
     int columns = 1, rows = 1;
     float cellSize = 0.6f;
+    float apart = 0;  ///< How near the middle of a floor thing may be; 0 for any.
     std::vector<engine::Ref<ChildBoxInput>> childs;
     float checkTime = 0;
 };

@@ -42,7 +42,7 @@ bool ChildBoxInput::IfCanPut() const {
     return wanted == Ground::Land || overWater;
 }
 
-void ChildBoxInput::Check() {
-    isGreen = IfCanPut();
+void ChildBoxInput::Check(bool blocked) {
+    isGreen = !blocked && IfCanPut();
     spriteRender->color = (isGreen ? kGreen : kRed).WithAlpha(spriteRender->color.a);
 }

@@ -15,8 +15,8 @@ public:
 
     void SetInWater(bool water, bool outSea);
     bool IfCanPut() const;
-    /// Turns green or red.
-    void Check();
+    /// Turns green, or red where it may not stand or `blocked` says so for the whole footprint.
+    void Check(bool blocked = false);
 
 private:
     enum class Ground { Land, Water, OpenSea };
