@@ -1,3 +1,5 @@
+#include "engine/ui/Placement.h"
+#include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "support/LevelTest.h"
@@ -73,6 +75,27 @@ TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim)
         BuildManager::instance->ShowBigMenuBox();
         Frames(2);
         EXPECT_LT(glm::distance(area("TextEnity/Back").min - area("TextEnity/Tail").min, alone), 0.01f);
+    }
+}
+
+TEST_F(MessagesTest, ALongToastCoversNoneOfTheHud) {
+    const auto area = [](std::string_view name) {
+        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        screen.width = width, screen.height = height;
+        Restart();
+        ToolDefaultManager::instance->SetKnifeEnable();
+        GMManager::instance->ShowText("Now, please follow the prompts to build a camp beside the water.", 3);
+        Frames(2);
+        const engine::Rect toast = area("Toast");
+        for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools",
+                                           "BasePointer", "SmallMap", "PackageBtn"}) {
+            EXPECT_FALSE(toast.Overlaps(area(hud))) << hud;
+        }
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        EXPECT_TRUE(whole.Contains(toast.min) && whole.Contains(toast.max));
     }
 }
 

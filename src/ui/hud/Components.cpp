@@ -16,6 +16,7 @@
 #include "ui/hud/PointTipNewManager.h"
 #include "ui/hud/SureOrNotManager.h"
 #include "ui/hud/TextMeshRender.h"
+#include "ui/hud/ToastPlace.h"
 #include "ui/hud/UIManager.h"
 
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
@@ -23,5 +24,5 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     registry.Add<SureOrNotManager, LookWhereManager, FindWupingItem>();
     registry.Add<FloatingMessage, LookTextManager, LookOtherTextEnity, LookImageManager, LookImageFollowManager>();
     registry.Add<LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
-    registry.Add<ItemShowIcon, FinishHideTaskIcon, TextMeshRender>();
+    registry.Add<ItemShowIcon, FinishHideTaskIcon, TextMeshRender, ToastPlace>();
 }
