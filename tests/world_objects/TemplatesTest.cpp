@@ -3,8 +3,11 @@
 #include "NatureTest.h"
 #include "core/Constants.h"
 #include "core/Layers.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/SpriteData.h"
 #include "level/BasePlant.h"
 #include "level/PlaceConstants.h"
 #include "world_objects/farming/Soil.h"
@@ -94,6 +97,32 @@ TEST_F(Templates, EveryCropShowsInEveryStateAndHasAHarvest) {
             EXPECT_TRUE(shows(state, false, false) && shows(state, false, true) && shows(state, true, false)) << state;
         }
         EXPECT_GT(plant->caijiNum, 0);
+    }
+}
+
+/// How unlike two groups of one file look: the mean difference of colour and cover where either shows, 0 to 255.
+float Unlike(const std::string& one, const std::string& other) {
+    const engine::Bitmap a = engine::Sprite::Load(one).Data()->Rasterise(1);
+    const engine::Bitmap b = engine::Sprite::Load(other).Data()->Rasterise(1);
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    const auto premultiplied = [](engine::Bitmap::Pixel pixel) {
+        return glm::vec4(pixel.r, pixel.g, pixel.b, 255) * (pixel.a / 255.f);
+    };
+    float sum = 0;
+    int shown = 0;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+        if (a.pixels[i].a < 128 && b.pixels[i].a < 128) continue;
+        sum += glm::distance(premultiplied(a.pixels[i]), premultiplied(b.pixels[i])) / 2;
+        ++shown;
+    }
+    return sum / static_cast<float>(std::max(shown, 1));
+}
+
+// What is left after a harvest is not to be taken for a crop that has died.
+TEST_F(Templates, ASpentCropLooksUnlikeADeadOne) {
+    for (const std::string& crop : engine::AssetFiles::List("Crops", ".svg")) {
+        if (engine::AssetFiles::Read(crop, ".svg")->find("id=\"spent\"") == std::string::npos) continue;
+        EXPECT_GT(Unlike(crop + "#spent", crop + "#dead"), 110) << crop;
     }
 }
 
