@@ -1,6 +1,8 @@
 #include "SurvivorTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/BasePlant.h"
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
@@ -157,6 +159,26 @@ TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
     EXPECT_FALSE(Shows("SandalNear"));
     EXPECT_EQ(Player().addMoveSpeed, 0);
     EXPECT_TRUE(Player().GetClothesShipinEnable());
+}
+
+TEST_F(BodyTest, AGrownFruitTreeStopsHimAndFadesWhileHeIsBehindItButASaplingDoesNeither) {
+    const engine::Vec3 start = Player().Position();
+    const auto tree = engine::InstantiateAt("Prefab/Plants/PlantApple", start + engine::Vec3(1.5f, 0, 0));
+    const auto look = [&](int stage) { return tree->Find("Stage" + std::to_string(stage) + "/NormalObj"); };
+    for (const int stage : {9, 3}) {
+        SCOPED_TRACE(stage);
+        tree->Get<BasePlant>()->SetPlantStatus(stage, false, false, false);
+        Player().Owner().SetPosition(start);
+        Frames(3);
+        SetKey(engine::Key::D, true);
+        Seconds(1.5f);
+        SetKey(engine::Key::D, false);
+        EXPECT_EQ(Player().Position().x < tree->Position().x, stage == 9);
+
+        Player().Owner().SetPosition(tree->Position() + engine::Vec3(0, 0, 1));
+        Seconds(2);
+        EXPECT_EQ(look(stage)->Get<engine::SpriteRenderer>()->color.a < 0.6f, stage == 9);
+    }
 }
 
 }  // namespace
