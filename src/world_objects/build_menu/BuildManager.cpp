@@ -94,16 +94,19 @@ void BuildManager::OnStart() {
 }
 
 void BuildManager::OnFrame() {
-    // A ghost to the player's left would be under the list, out of reach.
-    allLists->takesPointer = !PeoplePlayer::instance->moveDrop;
-    allLists->alpha = allLists->takesPointer ? 1 : 0;
+    // A ghost to the player's left would be under the list and the tabs, out of reach.
+    const bool placing = PeoplePlayer::instance->moveDrop;
+    allLists->takesPointer = boxMune->takesPointer = !placing;
+    allLists->alpha = placing ? 0 : 1;
 
     const float dt = engine::Time::Delta();
+    boxMune->alpha = 1;
     if (selectBoxTime > 0) {
         selectBoxTime -= dt;
         boxMune->alpha = std::min(selectBoxTime / kTabBarFades, 1.f);
         if (selectBoxTime <= 0) HideMenuBox();
     }
+    if (placing) boxMune->alpha = 0;
     if (!Training::IsOn() && menuShowTime > 0) {
         // Browsing a long list is using it.
         menuShowTime = openTag > 0 && lists[openTag - 1]->WasScrolled() ? kListStays : menuShowTime - dt;
@@ -157,7 +160,7 @@ void BuildManager::HideMenuBox() {
 }
 
 std::optional<engine::Rect> BuildManager::TabBarArea() const {
-    if (!boxMune->Owner().IsActive()) return std::nullopt;
+    if (!boxMune->Owner().IsActive() || boxMune->alpha <= 0 || isOpen) return std::nullopt;
     return boxMune->Get<engine::Widget>()->ScreenRect();
 }
 
