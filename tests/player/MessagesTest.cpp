@@ -3,6 +3,7 @@
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "support/LevelTest.h"
+#include "ui/adverts/AddGoldLuoboManager.h"
 #include "ui/hud/GMManager.h"
 #include "ui/hud/ItemShowIcon.h"
 #include "ui/hud/LookImageFollowManager.h"
@@ -78,7 +79,8 @@ TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim)
     }
 }
 
-TEST_F(MessagesTest, ALongToastCoversNoneOfTheHud) {
+// As after a save that pays for finished tasks.
+TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther) {
     const auto area = [](std::string_view name) {
         return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
     };
@@ -88,12 +90,15 @@ TEST_F(MessagesTest, ALongToastCoversNoneOfTheHud) {
         Restart();
         ToolDefaultManager::instance->SetKnifeEnable();
         GMManager::instance->ShowText("Now, please follow the prompts to build a camp beside the water.", 3);
-        Frames(2);
-        const engine::Rect toast = area("Toast");
+        AddGoldLuoboManager::instance->SetAddGoldShow(5);
+        Seconds(2);
+        const engine::Rect toast = area("Toast"), carrots = area("AddGoldLuobo/Content");
         for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools",
                                            "BasePointer", "SmallMap", "PackageBtn"}) {
             EXPECT_FALSE(toast.Overlaps(area(hud))) << hud;
+            EXPECT_FALSE(carrots.Overlaps(area(hud))) << hud;
         }
+        EXPECT_FALSE(toast.Overlaps(carrots));
         const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
         EXPECT_TRUE(whole.Contains(toast.min) && whole.Contains(toast.max));
     }
