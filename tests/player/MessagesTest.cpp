@@ -1,4 +1,5 @@
 #include "engine/ui/Placement.h"
+#include "level/ExitManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
@@ -93,7 +94,7 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
         AddGoldLuoboManager::instance->SetAddGoldShow(5);
         Seconds(2);
         const engine::Rect toast = area("Toast"), carrots = area("AddGoldLuobo/Content");
-        for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools",
+        for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools/Knife",
                                            "BasePointer", "SmallMap", "PackageBtn"}) {
             EXPECT_FALSE(toast.Overlaps(area(hud))) << hud;
             EXPECT_FALSE(carrots.Overlaps(area(hud))) << hud;
@@ -101,6 +102,11 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
         EXPECT_FALSE(toast.Overlaps(carrots));
         const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
         EXPECT_TRUE(whole.Contains(toast.min) && whole.Contains(toast.max));
+
+        ExitManager::instance->OpenExit();
+        GMManager::instance->ShowText("Save the game successfully!", 3);
+        Frames(2);
+        EXPECT_GT(area("Toast").min.y, area("PauseBoard/Board").max.y);
     }
 }
 

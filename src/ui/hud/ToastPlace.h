@@ -1,21 +1,30 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Graphics.h"
 
 /// Keeps the toast in the free middle of the top HUD, where a long line wraps, and where that is too narrow, as on a
-/// 4:3 screen, low between the stick and the bag instead.
+/// 4:3 screen, low between the stick and the bag instead. During a pause it keeps to the top, above the board.
 class ToastPlace : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
     void OnLateFrame() override;
 
 private:
+    /// Left and right of the free middle of the top, from what shows there now.
+    engine::Vec2 FreeAtTheTop(const engine::Rect& screen);
+
     engine::Ref<engine::Text> text;
-    engine::Vec2 topFree{0};  ///< What the top HUD takes from the left and from the right edge.
-    engine::Vec2 lowFree{0};  ///< The same for the stick and the bag.
+    /// Parts of the HUD, found by name; of a holder, its shown children count.
+    std::vector<std::string> keepsClearOf;
+    std::vector<engine::Ref<engine::Object>> parts;
+    engine::Vec2 lowFree{0};  ///< What the stick and the bag take from the left and from the right edge.
     float top = 0;            ///< Below the top edge.
     float low = 0;            ///< Above the bottom edge, clear of the small map.
     float narrowest = 0;      ///< The least width of the toast for which the top is used.
     float widest = 0;         ///< Of the text.
     float padding = 0;        ///< Beside the text.
+    float gap = 0;            ///< Between the toast and the HUD.
 };
