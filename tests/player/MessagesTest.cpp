@@ -143,6 +143,15 @@ TEST_F(MessagesTest, AFarMarkerKeepsToTheMapsEdgeAndShowsItsDistance) {
     EXPECT_EQ(marker->Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(50, 6.25f));
     marker->SetIconPosition({74, 0, 10});
     EXPECT_EQ(marker->Owner().GetInChildren<engine::Text>()->text, "12m");
+
+    // Its label keeps to the side away from the player's arrow in the middle of the map.
+    const auto label = marker->Owner().GetInChildren<engine::Text>()->Get<engine::Widget>();
+    for (const float north : {3.f, -3.f, -8.f}) {
+        marker->SetMyPosition({0, 0, north});
+        marker->SetIconPosition({0, 0, 0});
+        const float at = marker->Get<engine::Widget>()->AnchoredPosition().y;
+        EXPECT_GT(std::abs(at + label->AnchoredPosition().y), std::abs(at)) << north;
+    }
 }
 
 }  // namespace

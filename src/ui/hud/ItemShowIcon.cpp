@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kMetresPerUnit = 2, kLeastShownMetres = 10;
 constexpr float kBlinkSeconds = 10, kBlinkAlpha = 0.8f, kBlinkSpeed = 2;
+/// Of the frame's half height: farther south, a label above the marker is clear of the arrow.
+constexpr float kLabelBelowReach = 0.6f;
 
 float TimedLife() {
     return GameData::gameLevel == 1 ? 80 : 60;
@@ -24,6 +26,10 @@ void ItemShowIcon::Bind(engine::Fields& field) {
     field("myRect", myRect);
     field("iconImage", iconImage);
     field("distanceText", distanceText);
+}
+
+void ItemShowIcon::OnCreate() {
+    labelAt = distanceText->Get<engine::Widget>()->AnchoredPosition();
 }
 
 void ItemShowIcon::SetIconActive(std::string tag, float width, float height, engine::Vec3 target, ShowType type,
@@ -53,6 +59,10 @@ void ItemShowIcon::SetIconPosition(engine::Vec3 playerPosition) {
         place /= reach;
     }
     myRect->SetAnchoredPosition(place * halfFrame);
+    // The label keeps off the player's arrow in the middle: below a marker a little south of him, else above.
+    engine::Widget& label = *distanceText->Get<engine::Widget>();
+    const bool below = place.y < 0 && place.y > -kLabelBelowReach;
+    label.SetAnchoredPosition({labelAt.x, below ? -labelAt.y : labelAt.y});
 
     const float distance = glm::length(offset), metres = kMetresPerUnit * distance;
     if (isShowDistance) {

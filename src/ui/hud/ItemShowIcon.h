@@ -14,6 +14,7 @@ public:
     static constexpr float trueMaxHeight = 20;  ///< and to its top and bottom.
 
     void Bind(engine::Fields& field) override;
+    void OnCreate() override;
     void OnFrame() override;
 
     /// `width` and `height` are those of the map's frame.
@@ -38,6 +39,7 @@ private:
     engine::Ref<engine::Widget> myRect;
     engine::Ref<engine::Text> distanceText;
     engine::Vec2 halfFrame{1};
+    engine::Vec2 labelAt{0};  ///< Above the marker.
     float totalShowTime = 0;
     bool isShowDistance = false;
 };
