@@ -154,7 +154,7 @@ void SoundStream::Fill() {
 void SoundStream::Write(std::span<const std::int16_t> samples) {
     const std::uint64_t at = written;
     InTwoPieces(at, samples.size(), buffer.size(), [&](size_t to, size_t from, size_t count) {
-        std::memcpy(&buffer[to], &samples[from], count * sizeof(std::int16_t));
+        std::memcpy(buffer.data() + to, samples.data() + from, count * sizeof(std::int16_t));
     });
     written = at + samples.size();
 }
@@ -164,7 +164,7 @@ void SoundStream::Read(std::span<std::int16_t> samples) {
     const size_t frame = format.channels;
     const size_t count = std::min<size_t>(written - at, samples.size()) / frame * frame;
     InTwoPieces(at, count, buffer.size(), [&](size_t from, size_t to, size_t part) {
-        std::memcpy(&samples[to], &buffer[from], part * sizeof(std::int16_t));
+        std::memcpy(samples.data() + to, buffer.data() + from, part * sizeof(std::int16_t));
     });
     std::fill(samples.begin() + static_cast<std::ptrdiff_t>(count), samples.end(), std::int16_t{0});
     taken = at + count;
