@@ -217,4 +217,33 @@ TEST_F(DrawingTest, PicturesSurviveAnAtlasThatOverflowsAndIsCleared) {
     }
 }
 
+TEST_F(DrawingTest, APageGrowsUnderAFrameWithoutABreakAndALargePictureDrawsOnItsOwn) {
+    constexpr int kTiles = 30;
+    constexpr float kSide = 100;
+    Screen::Open({.width = 854, .height = 480});
+    const auto tile = [&](const std::string& name, float width, const char* fill) {
+        WriteAsset("Art/" + name + ".svg",
+                   fmt::format("<svg viewBox='0 0 {} {}'><rect width='{}' height='{}' fill='{}'/></svg>", width, kSide,
+                               width, kSide, fill));
+        return Sprite::Load("Art/" + name);
+    };
+    const Sprite first = tile("first", kSide, "#f00"), large = tile("large", 6 * kSide, "#00f");
+    std::vector<Sprite> tiles;
+    for (int i = 0; i < kTiles; ++i) tiles.push_back(tile(fmt::format("tile{}", i), kSide - i, "#0f0"));
+
+    for (const bool withLarge : {false, true}) {
+        Shoot([&](DrawList& list) {
+            list.AddSprite(first, Affine::Move({0, 0}));
+            for (int i = 0; i < kTiles; ++i) list.AddSprite(tiles[i], Affine::Move({i * 20.f, 200}));
+            if (withLarge) list.AddSprite(large, Affine::Move({100, 0}));
+            list.AddSprite(first, Affine::Move({750, 0}));
+        });
+        EXPECT_EQ(Screen::DrawCalls(), withLarge ? 3 : 1);
+        for (const auto& [point, color] : {std::pair(Vec2(50, 50), kRed), {{800, 50}, kRed}, {{10, 250}, kGreen}}) {
+            EXPECT_THAT(At(point), IsAbout(color)) << point.x << " " << point.y;
+        }
+        if (withLarge) EXPECT_THAT(At({400, 50}), IsAbout(kBlue));
+    }
+}
+
 }  // namespace

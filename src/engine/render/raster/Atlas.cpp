@@ -10,6 +10,7 @@ constexpr int kStripWidth = 4;
 /// Room that a bitmap shuts in is lost for good, so it weighs more than lying lower on the page.
 constexpr int kCostOfGap = 4;
 constexpr int kLargestShareOfPage = 12;
+constexpr int kRowsCopiedAtOnce = 64;
 
 }  // namespace
 
@@ -38,18 +39,38 @@ Region Atlas::Add(const Bitmap& bitmap) {
         const std::optional<glm::ivec2> corner = Reserve(pages[index], padded.width, padded.height);
         if (!corner) continue;
 
-        SDL_Texture* page = pages[index].texture.get();
+        Page& page = pages[index];
+        if (corner->y + padded.height > page.height) Grow(page, corner->y + padded.height);
         const SDL_Rect place{corner->x, corner->y, padded.width, padded.height};
-        SDL_UpdateTexture(page, &place, padded.pixels.data(), padded.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+        SDL_UpdateTexture(page.texture.get(), &place, padded.pixels.data(),
+                          padded.width * static_cast<int>(sizeof(Bitmap::Pixel)));
         usedPixels += padded.pixels.size();
         const Vec2 bottomLeft(place.x + 1, place.y + 1 + bitmap.height),
-            topRight(place.x + 1 + bitmap.width, place.y + 1);
-        return {page, bitmap.covers, {bottomLeft / Vec2(side), topRight / Vec2(side)}, true};
+            topRight(place.x + 1 + bitmap.width, place.y + 1), pageSize(side, page.height);
+        return {page.texture.get(), bitmap.covers, {bottomLeft / pageSize, topRight / pageSize}, true};
     }
+}
+
+void Atlas::Move::Follow(Region& region) const {
+    if (region.texture != from) return;
+    region.texture = to;
+    region.uv.min.y *= heightShare;
+    region.uv.max.y *= heightShare;
 }
 
 float Atlas::Fullness() const {
     return static_cast<float>(usedPixels) / static_cast<float>(side * side);
+}
+
+size_t Atlas::Bytes() const {
+    size_t rows = 0;
+    for (const Page& page : pages) rows += page.height;
+    for (const Texture& texture : outgrown) {
+        int height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, nullptr, &height);
+        rows += height;
+    }
+    return rows * side * sizeof(Bitmap::Pixel);
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) const {
@@ -72,12 +93,43 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) cons
 }
 
 void Atlas::AddPage() {
-    Page& page = pages.emplace_back(
-        Page{CreateTexture(*renderer, side, side, SDL_TEXTUREACCESS_STATIC), std::vector<int>(side / kStripWidth)});
+    const int height = side / kGrowthSteps;
+    Page& page = pages.emplace_back(Page{CreateTexture(*renderer, side, height, SDL_TEXTUREACCESS_STATIC), height,
+                                         std::vector<int>(side / kStripWidth)});
     const std::vector<Bitmap::Pixel> white(kWhiteSide * kWhiteSide, {255, 255, 255, 255});
     const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
     SDL_UpdateTexture(page.texture.get(), &corner, white.data(), kWhiteSide * sizeof(Bitmap::Pixel));
     Reserve(page, kWhiteSide, kWhiteSide);
+}
+
+void Atlas::Grow(Page& page, int height) {
+    const int step = side / kGrowthSteps;
+    const int taller = std::min((height + step - 1) / step * step, side);
+    Texture texture = CreateTexture(*renderer, side, taller, SDL_TEXTUREACCESS_STATIC);
+    CopyRows(*page.texture, page.height, *texture);
+    moves.push_back({page.texture.get(), texture.get(), static_cast<float>(page.height) / static_cast<float>(taller)});
+    outgrown.push_back(std::exchange(page.texture, std::move(texture)));
+    page.height = taller;
+}
+
+void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
+    if (!band) band = CreateTexture(*renderer, side, kRowsCopiedAtOnce, SDL_TEXTUREACCESS_TARGET);
+    std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * kRowsCopiedAtOnce);
+    const int pitch = side * static_cast<int>(sizeof(Bitmap::Pixel));
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, band.get());
+    // Copied as they are, neither blended nor filtered.
+    SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
+    bool read = true;
+    for (int top = 0; top < rows && read; top += kRowsCopiedAtOnce) {
+        const SDL_Rect in{0, top, side, std::min(kRowsCopiedAtOnce, rows - top)}, out{0, 0, in.w, in.h};
+        SDL_RenderCopy(renderer, &from, &in, &out);
+        read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+        if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
+    }
+    SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, target);
+    if (!read) ThrowSdlError("cannot read a page of the atlas");
 }
 
 }  // namespace engine

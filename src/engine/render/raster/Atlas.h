@@ -20,11 +20,27 @@ struct Region {
 /// A filtered, blended RGBA texture.
 Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access);
 
-/// Packs bitmaps on square pages, each as high up as it fits, and adds a page when none has room.
+/// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
+/// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a
+/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a band
+/// of a few rows, because the renderer keeps a texture that has been a target alive as long as no other of its size
+/// takes its place.
 class Atlas {
 public:
     /// Every page is white here, so plain shapes can join any batch.
     static constexpr Vec2 kWhiteTexel{0, 0};
+    /// A page starts, and grows, by this share of its width.
+    static constexpr int kGrowthSteps = 16;
+
+    /// A page that has grown: what lay on `from` lies on `to`, as many pixels down.
+    struct Move {
+        SDL_Texture* from;
+        SDL_Texture* to;
+        float heightShare;  ///< The old height against the new.
+
+        /// Puts a region of the old texture onto the new one, and leaves any other as it is.
+        void Follow(Region& region) const;
+    };
 
     Atlas(SDL_Renderer& renderer, int side) : renderer(&renderer), side(side) {}
 
@@ -32,23 +48,37 @@ public:
     bool Takes(const Bitmap& bitmap) const;
     /// The largest scale at which it takes a picture of this size.
     float LargestScaleOf(Vec2 size) const;
+    /// The new region is on the page as it is now; the owner follows `TakeMoves` with those given before.
     Region Add(const Bitmap& bitmap);
-    /// The area of its bitmaps, in pages.
+    /// The pages that have grown since the last call, in order.
+    std::vector<Move> TakeMoves() { return std::exchange(moves, {}); }
+    /// Frees the textures that pages have grown out of. Regions on them that were not followed are then void.
+    void FreeOutgrown() { outgrown.clear(); }
+    /// The area of its bitmaps, in square pages.
     float Fullness() const;
+    /// The memory of its textures.
+    size_t Bytes() const;
 
 private:
     struct Page {
         Texture texture;
+        int height;
         std::vector<int> filled;  ///< How far down each strip of a few pixels' width is in use.
     };
 
     /// Takes room on a page for a bitmap of this size, and gives its top left.
     std::optional<glm::ivec2> Reserve(Page& page, int width, int height) const;
     void AddPage();
+    /// Makes the page at least this tall.
+    void Grow(Page& page, int height);
+    void CopyRows(SDL_Texture& from, int rows, SDL_Texture& to);
 
     SDL_Renderer* renderer;
     int side;
     std::vector<Page> pages;
+    Texture band;  ///< The one target, so that no outgrown page is kept alive by having been one.
+    std::vector<Move> moves;
+    std::vector<Texture> outgrown;  ///< Until the frame that may still draw from them is over.
     size_t usedPixels = 0;
 };
 

@@ -124,6 +124,36 @@ void Painter::Build(Geometry& geometry, const DrawList& list, glm::ivec2 target)
             vertices.push_back({{pixel.x, target.y - pixel.y}, ToBytes(vertex.color), {uv.x, uv.y}});
         }
     }
+    FollowMoves(geometry);
+}
+
+void Painter::FollowMoves(Geometry& geometry) const {
+    auto& [vertices, indices, batches] = geometry;
+    bool moved = false;
+    for (const PictureCache& cache : caches) {
+        for (const Atlas::Move& move : cache.MovesOfFrame()) {
+            for (size_t i = 0; i < batches.size(); ++i) {
+                if (batches[i].texture != move.from) continue;
+                batches[i].texture = move.to;
+                const size_t end = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
+                for (size_t v = batches[i].firstVertex; v < end; ++v) vertices[v].tex_coord.y *= move.heightShare;
+                moved = true;
+            }
+        }
+    }
+    if (!moved) return;
+    for (size_t i = 1; i < batches.size();) {
+        Batch &kept = batches[i - 1], &next = batches[i];
+        if (next.texture != kept.texture) {
+            ++i;
+            continue;
+        }
+        const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        const int shift = static_cast<int>(next.firstVertex - kept.firstVertex);
+        for (size_t index = next.firstIndex; index < end; ++index) indices[index] += shift;
+        kept.takesPlainShapes = kept.takesPlainShapes && next.takesPlainShapes;
+        batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 Region Painter::RegionOf(const DrawList::Shape& shape) {

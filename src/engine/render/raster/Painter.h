@@ -45,6 +45,8 @@ private:
     PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
     bool IsWaiting() const;
     void Build(Geometry& geometry, const DrawList& list, glm::ivec2 target);
+    /// Puts what was drawn from pages that grew meanwhile onto their new textures, and joins the batches again.
+    void FollowMoves(Geometry& geometry) const;
     Region RegionOf(const DrawList::Shape& shape);
     Region RegionOf(Ref<Camera> camera);
     void Paint(const Geometry& geometry, Color background);

@@ -49,7 +49,7 @@ Region PictureCache::Find(const Glyph& glyph) {
     if (!isNew) return entry->second;
     Bitmap bitmap = Fonts::Rasterise(glyph).Trimmed();
     bitmap.BleedColors();
-    if (!bitmap.IsEmpty()) entry->second = atlas.Add(bitmap);
+    if (!bitmap.IsEmpty()) entry->second = AddToAtlas(bitmap);
     return entry->second;
 }
 
@@ -116,7 +116,7 @@ void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
     const Bitmap& bitmap = job.get();
     if (bitmap.IsEmpty()) return;
     if (atlas.Takes(bitmap)) {
-        raster.region = atlas.Add(bitmap);
+        raster.region = AddToAtlas(bitmap);
     } else {
         raster.own = CreateTexture(*renderer, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(raster.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
@@ -127,6 +127,18 @@ void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
     raster.region.clearCorners = bitmap.ClearCorners();
 } catch (const std::runtime_error& error) {
     Errors::Report(sprite.path, error.what());
+}
+
+Region PictureCache::AddToAtlas(const Bitmap& bitmap) {
+    const Region region = atlas.Add(bitmap);
+    for (const Atlas::Move& move : atlas.TakeMoves()) {
+        for (auto& [sprite, rasters] : sprites) {
+            for (Raster& raster : rasters) move.Follow(raster.region);
+        }
+        for (auto& [glyph, glyphRegion] : glyphs) move.Follow(glyphRegion);
+        movesOfFrame.push_back(move);
+    }
+    return region;
 }
 
 void PictureCache::UploadFinished() {
@@ -144,6 +156,8 @@ void PictureCache::UploadFinished() {
 }
 
 void PictureCache::BeginFrame() {
+    atlas.FreeOutgrown();
+    movesOfFrame.clear();
     if (atlas.Fullness() > kMostPages && frame - clearedInFrame > kFewestFramesBetweenClears) Clear();
     const size_t pageBytes = sizeof(Bitmap::Pixel) * options.pageSide * options.pageSide;
     if (largeBytes > kMostPagesOfLarge * pageBytes) DropLargeUnusedSince(frame);
@@ -152,6 +166,8 @@ void PictureCache::BeginFrame() {
 }
 
 void PictureCache::EndScene() {
+    atlas.FreeOutgrown();
+    movesOfFrame.clear();
     DropLargeUnusedSince(frame + 1);
     if (atlas.Fullness() > kMostPagesIntoNextScene) Clear();
 }

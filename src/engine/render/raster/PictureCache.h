@@ -32,6 +32,8 @@ public:
     void Preload(const DrawList::SpriteSource& source);
     /// Has a large picture that is about to be shown rasterised in the background, and keeps it.
     void Expect(const DrawList::SpriteSource& source);
+    /// The pages that have grown since BeginFrame, in order, so that what was drawn from them can follow.
+    std::span<const Atlas::Move> MovesOfFrame() const { return movesOfFrame; }
     /// Some sprite has not come from the background yet.
     bool IsWaiting() const { return !waiting.empty(); }
 
@@ -59,6 +61,8 @@ private:
     static bool CanStandIn(const Raster& raster, float wanted);
     Raster& Order(const SpriteData& sprite, float scale);
     void Upload(const SpriteData& sprite, Raster& raster);
+    /// Also moves the regions of a page that grows for it onto its new texture.
+    Region AddToAtlas(const Bitmap& bitmap);
     void UploadFinished();
     void DropLargeUnusedSince(int firstKeptFrame);
     void Clear();
@@ -70,6 +74,7 @@ private:
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
     std::vector<const SpriteData*> waiting;
     std::map<Glyph, Region> glyphs;
+    std::vector<Atlas::Move> movesOfFrame;
     size_t largeBytes = 0;
     int frame = 0, clearedInFrame = 0;
 };

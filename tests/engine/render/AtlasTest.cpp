@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/raster/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 256;
+
+/// Each pixel tells where it is in its bitmap, and which bitmap that is.
+Bitmap Pattern(int width, int height, std::uint8_t mark) {
+    Bitmap bitmap{width, height, std::vector<Bitmap::Pixel>(static_cast<size_t>(width) * height), {{0, 0}, {1, 1}}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), mark, 200};
+        }
+    }
+    return bitmap;
+}
+
+/// Pages drawn by the software renderer, read back pixel by pixel.
+class AtlasTest : public testing::Test {
+protected:
+    AtlasTest()
+        : screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(screen.get())),
+          atlas(*renderer, kSide) {}
+
+    /// Whether the region shows the bitmap exactly.
+    bool Shows(const Region& region, const Bitmap& bitmap) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect from{static_cast<int>(std::lround(region.uv.min.x * width)),
+                            static_cast<int>(std::lround(region.uv.max.y * height)), bitmap.width, bitmap.height};
+        const SDL_Rect to{0, 0, bitmap.width, bitmap.height};
+        SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), region.texture, &from, &to);
+        SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(renderer.get());
+        std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(bitmap.width) * bitmap.height);
+        SDL_RenderReadPixels(renderer.get(), &to, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+        return std::memcmp(pixels.data(), bitmap.pixels.data(), pixels.size() * sizeof(Bitmap::Pixel)) == 0 &&
+               std::lround((region.uv.min.y - region.uv.max.y) * height) == bitmap.height;
+    }
+
+    Surface screen;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Atlas atlas;
+};
+
+TEST_F(AtlasTest, APageGrowsWithWhatItHoldsAndItsRegionsFollow) {
+    const size_t rowBytes = kSide * sizeof(Bitmap::Pixel);
+    const Bitmap first = Pattern(20, 10, 1), tall = Pattern(100, 150, 2);
+    std::vector<std::pair<Region, const Bitmap*>> added{{atlas.Add(first), &first}};
+    EXPECT_EQ(atlas.Bytes(), rowBytes * kSide / Atlas::kGrowthSteps) << "a new page is low";
+
+    added.emplace_back(atlas.Add(tall), &tall);
+    const std::vector<Atlas::Move> moves = atlas.TakeMoves();
+    ASSERT_FALSE(moves.empty());
+    for (const Atlas::Move& move : moves) move.Follow(added[0].first);
+    EXPECT_EQ(added[0].first.texture, added[1].first.texture);
+    atlas.FreeOutgrown();
+    EXPECT_GE(atlas.Bytes(), rowBytes * tall.height);
+    EXPECT_LE(atlas.Bytes(), rowBytes * (tall.height + 2 + kSide / Atlas::kGrowthSteps)) << "only as tall as it must";
+    for (const auto& [region, bitmap] : added) EXPECT_TRUE(Shows(region, *bitmap)) << bitmap->width;
+    EXPECT_TRUE(atlas.TakeMoves().empty());
+}
+
+TEST_F(AtlasTest, AFullPageMakesWayForAnotherAndPicturesTooLargeAreRefused) {
+    const Bitmap quarter = Pattern(kSide / 2 - 6, kSide / 2 - 6, 3);
+    std::vector<Region> regions;
+    for (int i = 0; i < 5; ++i) {
+        regions.push_back(atlas.Add(quarter));
+        for (const Atlas::Move& move : atlas.TakeMoves()) {
+            for (Region& region : regions) move.Follow(region);
+        }
+    }
+    EXPECT_NE(regions[0].texture, regions[4].texture);
+    EXPECT_EQ(regions[0].texture, regions[2].texture);
+    atlas.FreeOutgrown();
+    EXPECT_EQ(atlas.Bytes(), kSide * sizeof(Bitmap::Pixel) * (kSide + kSide / 2));
+    for (const Region& region : regions) EXPECT_TRUE(Shows(region, quarter));
+
+    EXPECT_FALSE(atlas.Takes(Pattern(kSide / 2 + 1, 4, 4)));
+    EXPECT_FALSE(atlas.Takes(Pattern(kSide / 3, kSide / 3, 4)));
+    EXPECT_TRUE(atlas.Takes(Pattern(kSide / 4, kSide / 4, 4)));
+}
+
+}  // namespace
+}  // namespace engine
