@@ -229,7 +229,7 @@ TEST_F(DrawingTest, APageGrowsUnderAFrameWithoutABreakAndALargePictureDrawsOnIts
     };
     const Sprite first = tile("first", kSide, "#f00"), large = tile("large", 6 * kSide, "#00f");
     std::vector<Sprite> tiles;
-    for (int i = 0; i < kTiles; ++i) tiles.push_back(tile(fmt::format("tile{}", i), kSide - i, "#0f0"));
+    for (int i = 0; i < kTiles; ++i) tiles.push_back(tile(fmt::format("step{}", i), kSide - i, "#0f0"));
 
     for (const bool withLarge : {false, true}) {
         Shoot([&](DrawList& list) {

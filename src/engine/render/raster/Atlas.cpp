@@ -10,7 +10,13 @@ constexpr int kStripWidth = 4;
 /// Room that a bitmap shuts in is lost for good, so it weighs more than lying lower on the page.
 constexpr int kCostOfGap = 4;
 constexpr int kLargestShareOfPage = 12;
-constexpr int kRowsCopiedAtOnce = 64;
+constexpr int kBandSide = 256;
+/// Room narrower or lower than this takes no more than a glyph's gutter.
+constexpr int kSmallestHole = 6;
+
+void KeepIfUseful(std::vector<glm::ivec4>& holes, glm::ivec2 corner, glm::ivec2 size) {
+    if (size.x >= kSmallestHole && size.y >= kSmallestHole) holes.emplace_back(corner, size);
+}
 
 }  // namespace
 
@@ -36,7 +42,8 @@ Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.WithGutter();
     for (size_t index = 0;; ++index) {
         if (index == pages.size()) AddPage();
-        const std::optional<glm::ivec2> corner = Reserve(pages[index], padded.width, padded.height);
+        std::optional<glm::ivec2> corner = FillHole(pages[index], padded.width, padded.height);
+        if (!corner) corner = Reserve(pages[index], padded.width, padded.height);
         if (!corner) continue;
 
         Page& page = pages[index];
@@ -88,8 +95,37 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, int width, int height) cons
         best = {first * kStripWidth, top};
         leastCost = cost;
     }
-    if (best) std::fill_n(&page.filled[best->x / kStripWidth], strips, best->y + height);
+    if (!best) return best;
+    const int first = best->x / kStripWidth;
+    for (int strip = first, end = first + strips; strip < end;) {
+        const int floor = page.filled[strip];
+        int next = strip + 1;
+        while (next < end && page.filled[next] == floor) ++next;
+        KeepIfUseful(page.holes, {strip * kStripWidth, floor}, {(next - strip) * kStripWidth, best->y - floor});
+        strip = next;
+    }
+    std::fill_n(&page.filled[first], strips, best->y + height);
     return best;
+}
+
+std::optional<glm::ivec2> Atlas::FillHole(Page& page, int width, int height) {
+    const glm::ivec2 size(width, height);
+    auto best = page.holes.end();
+    for (auto hole = page.holes.begin(); hole != page.holes.end(); ++hole) {
+        const glm::ivec2 room(hole->z, hole->w);
+        if (room.x < width || room.y < height) continue;
+        if (best == page.holes.end() || room.x * room.y < best->z * best->w) best = hole;
+    }
+    if (best == page.holes.end()) return std::nullopt;
+
+    const glm::ivec2 corner(best->x, best->y), room(best->z, best->w), rest = room - size;
+    *best = page.holes.back();
+    page.holes.pop_back();
+    // The larger piece of what is left stays whole.
+    const bool widthLeft = rest.x > rest.y;
+    KeepIfUseful(page.holes, corner + glm::ivec2(width, 0), {rest.x, widthLeft ? room.y : height});
+    KeepIfUseful(page.holes, corner + glm::ivec2(0, height), {widthLeft ? width : room.x, rest.y});
+    return corner;
 }
 
 void Atlas::AddPage() {
@@ -113,19 +149,22 @@ void Atlas::Grow(Page& page, int height) {
 }
 
 void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
-    if (!band) band = CreateTexture(*renderer, side, kRowsCopiedAtOnce, SDL_TEXTUREACCESS_TARGET);
-    std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * kRowsCopiedAtOnce);
-    const int pitch = side * static_cast<int>(sizeof(Bitmap::Pixel));
+    if (!band) band = CreateTexture(*renderer, kBandSide, kBandSide, SDL_TEXTUREACCESS_TARGET);
+    std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(kBandSide) * kBandSide);
+    const int pitch = kBandSide * static_cast<int>(sizeof(Bitmap::Pixel));
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, band.get());
     // Copied as they are, neither blended nor filtered.
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
     bool read = true;
-    for (int top = 0; top < rows && read; top += kRowsCopiedAtOnce) {
-        const SDL_Rect in{0, top, side, std::min(kRowsCopiedAtOnce, rows - top)}, out{0, 0, in.w, in.h};
-        SDL_RenderCopy(renderer, &from, &in, &out);
-        read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
-        if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
+    for (int top = 0; top < rows && read; top += kBandSide) {
+        for (int left = 0; left < side && read; left += kBandSide) {
+            const SDL_Rect in{left, top, std::min(kBandSide, side - left), std::min(kBandSide, rows - top)},
+                out{0, 0, in.w, in.h};
+            SDL_RenderCopy(renderer, &from, &in, &out);
+            read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+            if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
+        }
     }
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, target);

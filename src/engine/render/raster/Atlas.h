@@ -22,9 +22,9 @@ Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_Texture
 
 /// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
 /// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a
-/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a band
-/// of a few rows, because the renderer keeps a texture that has been a target alive as long as no other of its size
-/// takes its place.
+/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a small
+/// target, because the renderer keeps a texture that has been a target alive as long as no other of its size takes
+/// its place.
 class Atlas {
 public:
     /// Every page is white here, so plain shapes can join any batch.
@@ -64,10 +64,14 @@ private:
         Texture texture;
         int height;
         std::vector<int> filled;  ///< How far down each strip of a few pixels' width is in use.
+        /// Room left under bitmaps that lie lower than their neighbours: its top left, then its size.
+        std::vector<glm::ivec4> holes;
     };
 
     /// Takes room on a page for a bitmap of this size, and gives its top left.
     std::optional<glm::ivec2> Reserve(Page& page, int width, int height) const;
+    /// The same in the hole that it fills best.
+    static std::optional<glm::ivec2> FillHole(Page& page, int width, int height);
     void AddPage();
     /// Makes the page at least this tall.
     void Grow(Page& page, int height);

@@ -142,16 +142,25 @@ Region PictureCache::AddToAtlas(const Bitmap& bitmap) {
 }
 
 void PictureCache::UploadFinished() {
-    float pixels = 0;
-    std::erase_if(waiting, [&](const SpriteData* sprite) {
-        std::vector<Raster>& rasters = sprites[sprite];
-        for (Raster& raster : rasters) {
-            if (pixels > kMostPixelsUploadedInFrame || !IsFinished(raster.job)) continue;
-            Upload(*sprite, raster);
-            const Vec2 size = raster.region.covers.Size() * raster.scale;
-            pixels += size.x * size.y;
+    // The tallest first, so that the atlas packs them as well as it can.
+    std::vector<std::pair<const SpriteData*, Raster*>> finished;
+    for (const SpriteData* sprite : waiting) {
+        for (Raster& raster : sprites[sprite]) {
+            if (IsFinished(raster.job)) finished.emplace_back(sprite, &raster);
         }
-        return std::ranges::none_of(rasters, [](const Raster& raster) { return raster.job.valid(); });
+    }
+    std::ranges::sort(finished, std::greater(), [](const auto& entry) { return entry.second->job.get().height; });
+    float pixels = 0;
+    for (const auto& [sprite, raster] : finished) {
+        if (pixels > kMostPixelsUploadedInFrame) break;
+        // A sprite waits once for each of its rasters.
+        if (!raster->job.valid()) continue;
+        Upload(*sprite, *raster);
+        const Vec2 size = raster->region.covers.Size() * raster->scale;
+        pixels += size.x * size.y;
+    }
+    std::erase_if(waiting, [&](const SpriteData* sprite) {
+        return std::ranges::none_of(sprites[sprite], [](const Raster& raster) { return raster.job.valid(); });
     });
 }
 

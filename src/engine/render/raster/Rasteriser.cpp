@@ -11,7 +11,7 @@ Rasteriser::Job Rasteriser::Add(const SpriteData& sprite, float scale) {
         return bitmap;
     });
     const std::scoped_lock lock(mutex);
-    jobs.push_back(job);
+    jobs.push_back({sprite.size.y * scale, job});
     added.notify_one();
     return job;
 }
@@ -21,8 +21,10 @@ void Rasteriser::Work(std::stop_token stop) {
         std::unique_lock lock(mutex);
         added.wait(lock, stop, [&] { return !jobs.empty(); });
         if (stop.stop_requested()) return;
-        const Job job = std::move(jobs.front());
-        jobs.pop_front();
+        const auto tallest = std::ranges::max_element(jobs, {}, &Pending::height);
+        const Job job = std::move(tallest->job);
+        *tallest = std::move(jobs.back());
+        jobs.pop_back();
         lock.unlock();
         job.wait();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -12,7 +11,7 @@ namespace engine {
 
 struct SpriteData;
 
-/// Turns sprites into trimmed bitmaps on a thread of its own.
+/// Turns sprites into trimmed bitmaps on a thread of its own, the tallest first, since an atlas packs those best.
 class Rasteriser {
 public:
     /// Asking for its value never waits for a turn: work that has not begun is then done on the spot. That throws
@@ -22,11 +21,16 @@ public:
     Job Add(const SpriteData& sprite, float scale);
 
 private:
+    struct Pending {
+        float height;
+        Job job;
+    };
+
     void Work(std::stop_token stop);
 
     std::mutex mutex;
     std::condition_variable_any added;
-    std::deque<Job> jobs;
+    std::vector<Pending> jobs;
     std::jthread thread{[this](std::stop_token stop) { Work(stop); }};
 };
 
