@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/raster/Atlas.h"
@@ -85,6 +87,26 @@ TEST_F(AtlasTest, AFullPageMakesWayForAnotherAndPicturesTooLargeAreRefused) {
     EXPECT_FALSE(atlas.Takes(Pattern(kSide / 2 + 1, 4, 4)));
     EXPECT_FALSE(atlas.Takes(Pattern(kSide / 3, kSide / 3, 4)));
     EXPECT_TRUE(atlas.Takes(Pattern(kSide / 4, kSide / 4, 4)));
+}
+
+// Pictures of all sizes in no order: none may cover another, and little room may be left between them.
+TEST_F(AtlasTest, MixedPicturesArePackedCloseWithoutOverlapping) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(3, 90);
+    std::vector<Bitmap> bitmaps;
+    std::vector<Region> regions;
+    size_t area = 0;
+    for (int i = 0; i < 150; ++i) {
+        bitmaps.push_back(Pattern(side(random), side(random), static_cast<std::uint8_t>(i)));
+        area += (bitmaps.back().width + 2) * (bitmaps.back().height + 2) * sizeof(Bitmap::Pixel);
+        regions.push_back(atlas.Add(bitmaps.back()));
+        for (const Atlas::Move& move : atlas.TakeMoves()) {
+            for (Region& region : regions) move.Follow(region);
+        }
+    }
+    atlas.FreeOutgrown();
+    for (size_t i = 0; i < bitmaps.size(); ++i) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
+    EXPECT_GT(static_cast<float>(area) / static_cast<float>(atlas.Bytes()), 0.8f);
 }
 
 }  // namespace
