@@ -95,6 +95,22 @@ Bitmap Bitmap::WithGutter() const {
 }
 
 void Bitmap::BleedColors() {
+    // The rasteriser's faintest pixels have their colour rounded off badly, which a stretched picture would show.
+    constexpr std::uint8_t kFaint = 24;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Pixel& pixel = At(x, y);
+            if (pixel.a == 0 || pixel.a >= kFaint) continue;
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                const glm::ivec2 next = glm::ivec2(x, y) + step;
+                if (next.x < 0 || next.y < 0 || next.x >= width || next.y >= height) continue;
+                if (const Pixel& ink = At(next.x, next.y); ink.a >= kFaint) {
+                    pixel = {ink.r, ink.g, ink.b, pixel.a};
+                    break;
+                }
+            }
+        }
+    }
     const auto bleed = [](const Pixel& ink, Pixel& clear) { clear = {ink.r, ink.g, ink.b, 0}; };
     const auto bleedBetween = [&](Pixel& one, Pixel& other) {
         if ((one.a == 0) == (other.a == 0)) return;
