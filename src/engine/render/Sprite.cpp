@@ -55,7 +55,8 @@ SpriteData ReadSprite(std::string_view path) {
         if (groupName.empty()) return {std::string(path), svg->Size(), svg->Pivot(), svg->Slice(), svg};
         const SvgFile::Group* group = svg->FindGroup(groupName);
         if (!group) throw AssetError(fmt::format("{}.svg: there is no group '{}'", file, groupName));
-        return {std::string(path), svg->Size(), group->pivot, svg->Slice(), svg, group->part.name};
+        return {std::string(path), svg->Size(), group->pivot,     svg->Slice(), svg,
+                group->part.name,  {},          group->resolution};
     }
     const std::optional<std::filesystem::path> png = AssetFiles::Find(path, ".png");
     if (!png) throw AssetError(fmt::format("{}: there is no such sprite", path));

@@ -15,12 +15,14 @@ class SpriteTest : public EngineTest {};
 TEST_F(SpriteTest, AGroupIsASpriteWithItsOwnJointAndTheFilesGradients) {
     WriteAsset("Art/figure.svg", R"svg(<svg viewBox="-10 20 100 200" data-pivot="40 220" fill="#00ff00">
         <defs><linearGradient id="red"><stop stop-color="#f00"/><stop offset="1" stop-color="#f00"/></linearGradient></defs>
-        <g id="body"><rect x="-10" y="120" width="100" height="100"/></g>
+        <g id="body" data-resolution="0.5"><rect x="-10" y="120" width="100" height="100"/></g>
         <g id="hat" data-pivot="50 70" data-parent="body" data-hidden="true">
             <rect x="10" y="40" width="20" height="30" fill="url(#red)"/></g></svg>)svg");
     const Sprite whole = Sprite::Load("Art/figure"), hat = Sprite::Load("Art/figure#hat");
     EXPECT_EQ(whole.Pivot(), Vec2(50, 0));
     EXPECT_EQ(hat.Pivot(), Vec2(60, 150));
+    EXPECT_EQ(Sprite::Load("Art/figure#body").Data()->resolution, 0.5f);
+    EXPECT_EQ(hat.Data()->resolution, 1);
     const RigPart part = ReadRig("Art/figure").at(1);
     EXPECT_TRUE(part.hidden && part.parent == "body" && part.offset == Vec2(0.1f, 1.5f));
 
@@ -39,6 +41,7 @@ TEST_F(SpriteTest, BrokenFilesAreRefusedWithTheirLine) {
         {"<svg viewBox='0 0 9 9' data-pivot='4'/>", "data-pivot takes 2"},
         {"<svg viewBox='0 0 9 9'>\n<g id='a' data-parent='b'/></svg>", "broken.svg:2: there is no group 'b'"},
         {"<svg viewBox='0 0 9 9'><g id='a' data-parent='b'/><g id='b' data-parent='a'/></svg>", "circle"},
+        {"<svg viewBox='0 0 9 9'>\n<g id='a' data-resolution='2'/></svg>", "broken.svg:2: data-resolution"},
     };
     for (const auto& [text, message] : cases) {
         WriteAsset("Art/broken.svg", text);

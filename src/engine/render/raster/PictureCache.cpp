@@ -83,8 +83,8 @@ float PictureCache::ScaleAt(const DrawList::SpriteSource& source, float zoom) co
     const float longestSide = kLongestSideInPages * static_cast<float>(options.pageSide);
     const float scale = std::min(source.naturalScale * std::min(zoom, options.largestZoom),
                                  longestSide / std::max(sprite.size.x, sprite.size.y));
-    if (!options.keepsToAtlas || zoom <= 1) return scale;
-    return std::min(scale, std::max(source.naturalScale, atlas.LargestScaleOf(sprite.size)));
+    if (!options.keepsToAtlas || zoom <= 1) return scale * sprite.resolution;
+    return std::min(scale, std::max(source.naturalScale, atlas.LargestScaleOf(sprite.size))) * sprite.resolution;
 }
 
 PictureCache::Raster* PictureCache::Nearest(std::vector<Raster>& rasters, float wanted,

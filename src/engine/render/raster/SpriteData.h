@@ -19,6 +19,9 @@ struct SpriteData {
     std::shared_ptr<const SvgFile> svg;  ///< None for a PNG.
     std::string group;
     std::filesystem::path png;
+    /// What share of the pixels that it is shown at is enough for it: less for flat shapes whose edges melt into what
+    /// lies under them.
+    float resolution = 1;
 
     /// At this many pixels to the picture unit; a PNG comes as it is. Throws AssetError.
     Bitmap Rasterise(float scale) const;

@@ -118,7 +118,9 @@ private:
         if (svg.FindGroup(id)) Fail(node, "a second group is named '" + id + "'");
         const Vec2 pivot = PivotOf(node, svg.pivot);
         const Vec2 offset = (pivot - svg.pivot) / Sprite::kUnitsPerWorldUnit;
-        svg.groups.push_back({{id, node.attribute("data-parent").value(), offset, hidden}, pivot, markup});
+        const float resolution = Numbers<1>(node, "data-resolution").value_or(std::array{1.f})[0];
+        if (!(resolution > 0 && resolution <= 1)) Fail(node, "data-resolution is a share of at most 1");
+        svg.groups.push_back({{id, node.attribute("data-parent").value(), offset, hidden}, pivot, markup, resolution});
     }
 
     void CheckParents(pugi::xml_node root) const {

@@ -19,6 +19,7 @@ public:
         RigPart part;
         Vec2 pivot{0};
         std::string markup;
+        float resolution = 1;
     };
 
     /// Throws AssetError, with the line, for a file that is broken.
