@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 256;
+constexpr int kSide = 256, kBand = 24;
 
 /// Each pixel tells where it is in its bitmap, and which bitmap that is.
 Bitmap Pattern(int width, int height, std::uint8_t mark) {
@@ -26,7 +26,8 @@ protected:
     AtlasTest()
         : screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer(SDL_CreateSoftwareRenderer(screen.get())),
-          atlas(*renderer, kSide) {}
+          band(CreateTexture(*renderer, kSide, kBand, SDL_TEXTUREACCESS_TARGET)),
+          atlas(*renderer, kSide, *band) {}
 
     /// Whether the region shows the bitmap exactly.
     bool Shows(const Region& region, const Bitmap& bitmap) {
@@ -48,6 +49,7 @@ protected:
 
     Surface screen;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Texture band;
     Atlas atlas;
 };
 

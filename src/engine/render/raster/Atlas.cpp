@@ -10,7 +10,6 @@ constexpr int kStripWidth = 4;
 /// Room that a bitmap shuts in is lost for good, so it weighs more than lying lower on the page.
 constexpr int kCostOfGap = 4;
 constexpr int kLargestShareOfPage = 12;
-constexpr int kBandSide = 256;
 /// Room narrower or lower than this takes no more than a glyph's gutter.
 constexpr int kSmallestHole = 6;
 
@@ -149,22 +148,21 @@ void Atlas::Grow(Page& page, int height) {
 }
 
 void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
-    if (!band) band = CreateTexture(*renderer, kBandSide, kBandSide, SDL_TEXTUREACCESS_TARGET);
-    std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(kBandSide) * kBandSide);
-    const int pitch = kBandSide * static_cast<int>(sizeof(Bitmap::Pixel));
+    int bandWidth = 0, bandRows = 0;
+    SDL_QueryTexture(band, nullptr, nullptr, &bandWidth, &bandRows);
+    if (bandWidth < side) throw std::logic_error("the band is narrower than the atlas");
+    std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * bandRows);
+    const int pitch = side * static_cast<int>(sizeof(Bitmap::Pixel));
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, band.get());
+    SDL_SetRenderTarget(renderer, band);
     // Copied as they are, neither blended nor filtered.
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
     bool read = true;
-    for (int top = 0; top < rows && read; top += kBandSide) {
-        for (int left = 0; left < side && read; left += kBandSide) {
-            const SDL_Rect in{left, top, std::min(kBandSide, side - left), std::min(kBandSide, rows - top)},
-                out{0, 0, in.w, in.h};
-            SDL_RenderCopy(renderer, &from, &in, &out);
-            read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
-            if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
-        }
+    for (int top = 0; top < rows && read; top += bandRows) {
+        const SDL_Rect in{0, top, side, std::min(bandRows, rows - top)}, out{0, 0, in.w, in.h};
+        SDL_RenderCopy(renderer, &from, &in, &out);
+        read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+        if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
     }
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, target);

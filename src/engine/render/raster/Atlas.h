@@ -22,9 +22,9 @@ Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_Texture
 
 /// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
 /// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a
-/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a small
-/// target, because the renderer keeps a texture that has been a target alive as long as no other of its size takes
-/// its place.
+/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a band
+/// of a few rows, because the renderer keeps a texture that has been a target alive as long as no other of its size
+/// takes its place.
 class Atlas {
 public:
     /// Every page is white here, so plain shapes can join any batch.
@@ -42,7 +42,8 @@ public:
         void Follow(Region& region) const;
     };
 
-    Atlas(SDL_Renderer& renderer, int side) : renderer(&renderer), side(side) {}
+    /// The band is a target at least as wide as a page, which the atlases of one renderer may share.
+    Atlas(SDL_Renderer& renderer, int side, SDL_Texture& band) : renderer(&renderer), band(&band), side(side) {}
 
     /// False for a picture so large that it should have a texture of its own.
     bool Takes(const Bitmap& bitmap) const;
@@ -78,9 +79,9 @@ private:
     void CopyRows(SDL_Texture& from, int rows, SDL_Texture& to);
 
     SDL_Renderer* renderer;
+    SDL_Texture* band;
     int side;
     std::vector<Page> pages;
-    Texture band;  ///< The one target, so that no outgrown page is kept alive by having been one.
     std::vector<Move> moves;
     std::vector<Texture> outgrown;  ///< Until the frame that may still draw from them is over.
     size_t usedPixels = 0;

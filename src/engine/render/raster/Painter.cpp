@@ -10,6 +10,8 @@ constexpr float kLargestWorldZoom = 2, kLargestInterfaceZoom = 4;
 /// The ground's soft shapes, and icons and glyphs, need less room than a land's scenery, and a page takes its memory
 /// whether it is full or not.
 constexpr float kGroundPageShare = 0.75f, kInterfacePageShare = 0.5f;
+/// A page that grows is copied this many rows at a time. Each costs a wait for the renderer.
+constexpr int kBandRows = 128;
 
 /// A page holds as many pictures in any window: it is 2048 pixels wide in one that is 720 high.
 int PageSide(SDL_Renderer& renderer, float pixelsPerUnit) {
@@ -66,13 +68,20 @@ void CutClearCorners(Polygon& polygon, const Region& region, float pixelsPerUnit
 Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
     : renderer(&renderer),
       pixelsPerUnit(pixelsPerUnit),
+      // The widest of the pages is the world's.
+      atlasBand(CreateTexture(renderer, PageSide(renderer, pixelsPerUnit), kBandRows, SDL_TEXTUREACCESS_TARGET)),
       caches{
           {{renderer,
             rasteriser,
+            *atlasBand,
             {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns}},
-           {renderer, rasteriser, {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
            {renderer,
             rasteriser,
+            *atlasBand,
+            {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
+           {renderer,
+            rasteriser,
+            *atlasBand,
             {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}} {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }

@@ -30,8 +30,12 @@ bool IsFinished(const Rasteriser::Job& job) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Options options)
-    : renderer(&renderer), rasteriser(&rasteriser), options(options), atlas(renderer, options.pageSide) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options)
+    : renderer(&renderer),
+      rasteriser(&rasteriser),
+      band(&band),
+      options(options),
+      atlas(renderer, options.pageSide, band) {}
 
 Region PictureCache::Find(const DrawList::SpriteSource& source) {
     Raster& raster = RasterFor(source);
@@ -193,7 +197,7 @@ void PictureCache::Clear() {
     sprites.clear();
     waiting.clear();
     glyphs.clear();
-    atlas = Atlas(*renderer, options.pageSide);
+    atlas = Atlas(*renderer, options.pageSide, *band);
     largeBytes = 0;
     clearedInFrame = frame;
 }

@@ -24,7 +24,8 @@ public:
         bool usesStandIns;
     };
 
-    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Options options);
+    /// The band is the atlas's; see there.
+    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options);
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
@@ -69,6 +70,7 @@ private:
 
     SDL_Renderer* renderer;
     Rasteriser* rasteriser;
+    SDL_Texture* band;
     Options options;
     Atlas atlas;
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
