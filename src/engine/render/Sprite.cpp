@@ -52,7 +52,9 @@ Vec2 ReadPngSize(const std::filesystem::path& file) {
 SpriteData ReadSprite(std::string_view path) {
     const auto [file, groupName] = SplitPath(path);
     if (const std::shared_ptr<const SvgFile> svg = FindSvg(file)) {
-        if (groupName.empty()) return {std::string(path), svg->Size(), svg->Pivot(), svg->Slice(), svg};
+        if (groupName.empty()) {
+            return {std::string(path), svg->Size(), svg->Pivot(), svg->Slice(), svg, {}, {}, svg->Resolution()};
+        }
         const SvgFile::Group* group = svg->FindGroup(groupName);
         if (!group) throw AssetError(fmt::format("{}.svg: there is no group '{}'", file, groupName));
         return {std::string(path), svg->Size(), group->pivot,     svg->Slice(), svg,

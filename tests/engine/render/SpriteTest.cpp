@@ -13,7 +13,8 @@ using testing::ThrowsMessage;
 class SpriteTest : public EngineTest {};
 
 TEST_F(SpriteTest, AGroupIsASpriteWithItsOwnJointAndTheFilesGradients) {
-    WriteAsset("Art/figure.svg", R"svg(<svg viewBox="-10 20 100 200" data-pivot="40 220" fill="#00ff00">
+    WriteAsset("Art/figure.svg",
+               R"svg(<svg viewBox="-10 20 100 200" data-pivot="40 220" data-resolution="0.8" fill="#00ff00">
         <defs><linearGradient id="red"><stop stop-color="#f00"/><stop offset="1" stop-color="#f00"/></linearGradient></defs>
         <g id="body" data-resolution="0.5"><rect x="-10" y="120" width="100" height="100"/></g>
         <g id="hat" data-pivot="50 70" data-parent="body" data-hidden="true">
@@ -22,7 +23,8 @@ TEST_F(SpriteTest, AGroupIsASpriteWithItsOwnJointAndTheFilesGradients) {
     EXPECT_EQ(whole.Pivot(), Vec2(50, 0));
     EXPECT_EQ(hat.Pivot(), Vec2(60, 150));
     EXPECT_EQ(Sprite::Load("Art/figure#body").Data()->resolution, 0.5f);
-    EXPECT_EQ(hat.Data()->resolution, 1);
+    EXPECT_EQ(hat.Data()->resolution, 0.8f) << "the file's";
+    EXPECT_EQ(whole.Data()->resolution, 0.8f);
     const RigPart part = ReadRig("Art/figure").at(1);
     EXPECT_TRUE(part.hidden && part.parent == "body" && part.offset == Vec2(0.1f, 1.5f));
 

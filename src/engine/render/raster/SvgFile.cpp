@@ -67,6 +67,12 @@ private:
         return numbers;
     }
 
+    float ResolutionOf(pugi::xml_node node, float fallback) const {
+        const float resolution = Numbers<1>(node, "data-resolution").value_or(std::array{fallback})[0];
+        if (!(resolution > 0 && resolution <= 1)) Fail(node, "data-resolution is a share of at most 1");
+        return resolution;
+    }
+
     Vec2 PivotOf(pugi::xml_node node, Vec2 fallback) const {
         const auto point = Numbers<2>(node, "data-pivot");
         return point ? Vec2((*point)[0] - svg.topLeft.x, svg.topLeft.y + svg.size.y - (*point)[1]) : fallback;
@@ -80,6 +86,7 @@ private:
         svg.topLeft = {x, y};
         svg.size = {width, height};
         svg.pivot = PivotOf(root, svg.size / 2.f);
+        svg.resolution = ResolutionOf(root, 1);
         if (const auto borders = Numbers<4>(root, "data-slice")) {
             const auto [left, top, right, bottom] = *borders;
             if (left + right > width || top + bottom > height) Fail(root, "data-slice is larger than the picture");
@@ -118,9 +125,10 @@ private:
         if (svg.FindGroup(id)) Fail(node, "a second group is named '" + id + "'");
         const Vec2 pivot = PivotOf(node, svg.pivot);
         const Vec2 offset = (pivot - svg.pivot) / Sprite::kUnitsPerWorldUnit;
-        const float resolution = Numbers<1>(node, "data-resolution").value_or(std::array{1.f})[0];
-        if (!(resolution > 0 && resolution <= 1)) Fail(node, "data-resolution is a share of at most 1");
-        svg.groups.push_back({{id, node.attribute("data-parent").value(), offset, hidden}, pivot, markup, resolution});
+        svg.groups.push_back({{id, node.attribute("data-parent").value(), offset, hidden},
+                              pivot,
+                              markup,
+                              ResolutionOf(node, svg.resolution)});
     }
 
     void CheckParents(pugi::xml_node root) const {

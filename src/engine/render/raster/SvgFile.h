@@ -28,6 +28,7 @@ public:
     Vec2 Size() const { return size; }
     Vec2 Pivot() const { return pivot; }
     const std::optional<Rect>& Slice() const { return slice; }
+    float Resolution() const { return resolution; }
     const std::vector<Group>& Groups() const { return groups; }
     const Group* FindGroup(std::string_view name) const;
     /// One "file:line: ..." for everything in it that the rasteriser would silently drop.
@@ -42,6 +43,7 @@ private:
     std::string name;
     Vec2 topLeft{0}, size{0}, pivot{0};
     std::optional<Rect> slice;
+    float resolution = 1;
     std::string rootStyle;    ///< The root's attributes that its children inherit.
     std::string definitions;  ///< Gradients, which any group may use.
     std::string visibleMarkup;
