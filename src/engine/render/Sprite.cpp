@@ -52,13 +52,20 @@ Vec2 ReadPngSize(const std::filesystem::path& file) {
 SpriteData ReadSprite(std::string_view path) {
     const auto [file, groupName] = SplitPath(path);
     if (const std::shared_ptr<const SvgFile> svg = FindSvg(file)) {
-        if (groupName.empty()) {
-            return {std::string(path), svg->Size(), svg->Pivot(), svg->Slice(), svg, {}, {}, svg->Resolution()};
-        }
+        const SpriteData whole{.path = std::string(path),
+                               .size = svg->Size(),
+                               .pivot = svg->Pivot(),
+                               .slice = svg->Slice(),
+                               .svg = svg,
+                               .resolution = svg->Resolution()};
+        if (groupName.empty()) return whole;
         const SvgFile::Group* group = svg->FindGroup(groupName);
         if (!group) throw AssetError(fmt::format("{}.svg: there is no group '{}'", file, groupName));
-        return {std::string(path), svg->Size(), group->pivot,     svg->Slice(), svg,
-                group->part.name,  {},          group->resolution};
+        SpriteData part = whole;
+        part.pivot = group->pivot;
+        part.group = group->part.name;
+        part.resolution = group->resolution;
+        return part;
     }
     const std::optional<std::filesystem::path> png = AssetFiles::Find(path, ".png");
     if (!png) throw AssetError(fmt::format("{}: there is no such sprite", path));

@@ -29,7 +29,7 @@ class Atlas {
 public:
     /// Every page is white here, so plain shapes can join any batch.
     static constexpr Vec2 kWhiteTexel{0, 0};
-    /// A page starts, and grows, by this share of its width.
+    /// A page starts as high as its width over this, and grows by as much.
     static constexpr int kGrowthSteps = 16;
 
     /// A page that has grown: what lay on `from` lies on `to`, as many pixels down.

@@ -28,6 +28,11 @@ bool IsFinished(const Rasteriser::Job& job) {
     return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+/// Of a finished job. A broken picture is reported once it is uploaded.
+int HeightOf(const Rasteriser::Job& job) try { return job.get().height; } catch (const std::runtime_error&) {
+    return 0;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options)
@@ -153,7 +158,7 @@ void PictureCache::UploadFinished() {
             if (IsFinished(raster.job)) finished.emplace_back(sprite, &raster);
         }
     }
-    std::ranges::sort(finished, std::greater(), [](const auto& entry) { return entry.second->job.get().height; });
+    std::ranges::sort(finished, std::greater(), [](const auto& entry) { return HeightOf(entry.second->job); });
     float pixels = 0;
     for (const auto& [sprite, raster] : finished) {
         if (pixels > kMostPixelsUploadedInFrame) break;
