@@ -39,7 +39,8 @@ private:
 };
 
 /// Requests run on a background thread and never block a frame. Certificates are verified, plain HTTP is refused
-/// except to this machine, and redirections are not followed. Time-outs are in real seconds.
+/// except to this machine, and redirections are not followed. Time-outs are in real seconds. Where libcurl is missing,
+/// every request fails at once and no address is on this machine.
 namespace Http {
 
 inline constexpr float kDefaultTimeout = 30;
