@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/CredentialStore.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Scenes.h"
 #include "level/Components.h"
 #include "online/Components.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 }
 
 Application::Application(const Options& options) : folder(options.dataFolder) {
+    engine::Heap::ShareOneArena();
     engine::Platform::Configure({.kind = options.platform,
                                  .sandboxed = !options.interactive,
                                  .deviceId = folder.DeviceId(),
