@@ -34,3 +34,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# The program's code stays resident in every run: a release leaves out what nothing calls, and keeps one copy of
+# functions that compile to the same instructions, such as many templates' instances.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections>")
+add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections>")
+if(MOLD)
+    add_link_options("$<$<CONFIG:Release>:LINKER:--icf=safe>")
+endif()
