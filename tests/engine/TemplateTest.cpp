@@ -64,6 +64,21 @@ variants:
     EXPECT_EQ(Fields::Inspect(*mango).at("count"), "5");
 }
 
+TEST_F(TemplateTest, AForgottenFileIsReadAgainWhenAnotherTemplateNeedsIt) {
+    WriteAsset("Prefab/Grass/Bushes.yaml", R"(
+extends: Prefab/Base/Bush
+variants:
+  FigBush: {with: {fruit: Fig}}
+  MangoBush: {with: {fruit: Mango, count: 5}})");
+    EXPECT_EQ(Instantiate<Bush>("Prefab/Grass/FigBush")->count, 2);
+    ForgetTemplateFiles();
+    EXPECT_EQ(Instantiate<Bush>("Prefab/Grass/FigBush")->count, 2);
+    const Ref<Bush> mango = Instantiate<Bush>("Prefab/Grass/MangoBush");
+    EXPECT_EQ(mango->fruit, Fruit::Mango);
+    EXPECT_EQ(mango->count, 5);
+    EXPECT_TRUE(mango->Owner().Find("Leaves/Top"));
+}
+
 TEST_F(TemplateTest, ARigBecomesJointedPartsInDrawingOrder) {
     WriteAsset("Figure.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="200" data-pivot="50 200">
 <g id="arm" data-pivot="70 80" data-parent="body" data-hidden="true"><rect width="9" height="9"/></g>

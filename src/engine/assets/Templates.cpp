@@ -124,6 +124,11 @@ std::vector<std::string> Templates::List(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
+void Templates::ForgetFiles() {
+    const std::lock_guard lock(mutex);
+    files.clear();
+}
+
 const Node& Templates::File(const std::string& path) {
     const auto found = files.find(path);
     return found != files.end() ? found->second : files.emplace(path, Node::Load(path)).first->second;

@@ -38,6 +38,8 @@ public:
     const Blueprint& Get(std::string_view path);
     bool Exists(std::string_view path);
     std::vector<std::string> List(std::string_view folder);
+    /// Drops the files read so far and keeps what was built from them. A file that is needed again is read again.
+    void ForgetFiles();
 
 private:
     using Values = std::map<std::string, Node, std::less<>>;

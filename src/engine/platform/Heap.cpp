@@ -8,4 +8,8 @@ void ShareOneArena() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+void ReturnFreed() {
+    malloc_trim(0);
+}
+
 }  // namespace engine::Heap

@@ -7,5 +7,7 @@ namespace engine::Heap {
 /// another in the allocator, and each keeps what was freed in it for itself: the background jobs that load and
 /// rasterise leave megabytes behind that way. Called before any other thread starts.
 void ShareOneArena();
+/// Gives the system back the free memory that the heap holds, as after much was freed at once.
+void ReturnFreed();
 
 }  // namespace engine::Heap

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Builder.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -35,6 +36,11 @@ bool TemplateExists(std::string_view path) {
 
 std::vector<std::string> ListTemplates(std::string_view folder) {
     return Stage::Get().templates.List(folder);
+}
+
+void ForgetTemplateFiles() {
+    Stage::Get().templates.ForgetFiles();
+    Heap::ReturnFreed();
 }
 
 void CheckTemplate(std::string_view path) {

@@ -42,4 +42,5 @@ void GameBeforeEnity::OnFrame() {
 
 void GameBeforeEnity::EndMengban() {
     Owner().SetActive(false);
+    engine::ForgetTemplateFiles();
 }
