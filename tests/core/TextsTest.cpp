@@ -5,7 +5,6 @@
 #include <regex>
 #include <set>
 
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
@@ -13,6 +12,7 @@
 #include "core/LangValue.h"
 #include "core/Settings.h"
 #include "engine/Strings.h"
+#include "engine/render/Fonts.h"
 
 namespace {
 
@@ -80,10 +80,7 @@ TEST_F(Texts, NameTheContactDetailsOfTheSettings) {
 
 // Texts are written all over the sources and templates, so this looks at every character in them.
 TEST(Font, HasEveryCharacterThatTheGameWrites) {
-    ASSERT_EQ(TTF_Init(), 0);
-    const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
-        TTF_OpenFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 12), &TTF_CloseFont);
-    ASSERT_TRUE(font) << TTF_GetError();
+    engine::Fonts::SetScript(engine::Screen::Script::Simplified);
 
     const std::set<std::filesystem::path> textFiles = {".cpp", ".h", ".yaml"};
     for (const char* folder : {"src", "assets"}) {
@@ -91,7 +88,7 @@ TEST(Font, HasEveryCharacterThatTheGameWrites) {
             if (!textFiles.contains(entry.path().extension())) continue;
             std::ifstream file(entry.path());
             for (const char32_t c : engine::DecodeUtf8(std::string(std::istreambuf_iterator(file), {}))) {
-                if (c <= U'~' || TTF_GlyphIsProvided32(font.get(), c)) continue;
+                if (c <= U'~' || engine::Fonts::HasGlyph(c)) continue;
                 ADD_FAILURE() << entry.path() << " has " << engine::EncodeUtf8({&c, 1});
             }
         }
