@@ -18,7 +18,18 @@ class MessagesTest : public LevelTest {
 protected:
     MessagesTest() { EnterLevel(); }
     static bool Shows(std::string_view name) { return engine::Scenes::Find(name)->IsActive(); }
+    static engine::Rect Area(std::string_view name) {
+        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
+    }
+    /// Starts the game again in a window of this size.
+    void Reopen(int width, int height) {
+        screen.width = width, screen.height = height;
+        Restart();
+    }
 };
+
+/// 16:9, 4:3 and 21:9.
+constexpr std::pair<int, int> kWindowShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
 TEST_F(MessagesTest, OnlyTheToastRunsDuringAPause) {
     GMManager::instance->ShowText("toast", 1);
@@ -51,21 +62,17 @@ TEST_F(MessagesTest, ALentBalloonDropsThePlayersLinesUntilItsBorrowerIsGone) {
 }
 
 TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim) {
-    const auto area = [](std::string_view name) {
-        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
-    };
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowShapes) {
         SCOPED_TRACE(width);
-        screen.width = width, screen.height = height;
-        Restart();
+        Reopen(width, height);
         Seconds(1);
         LookTextManager::instance->ShowLookTextWithTime("It can be used for a while, and then for a while more.", 9);
         Frames(2);
-        const engine::Vec2 alone = area("TextEnity/Back").min - area("TextEnity/Tail").min;
+        const engine::Vec2 alone = Area("TextEnity/Back").min - Area("TextEnity/Tail").min;
 
         BuildManager::instance->ShowBigMenuBox();
         Frames(2);
-        const engine::Rect balloon = area("TextEnity/Back"), tail = area("TextEnity/Tail");
+        const engine::Rect balloon = Area("TextEnity/Back"), tail = Area("TextEnity/Tail");
         for (int list = 1; list <= BuildManager::kListCount; ++list) {
             EXPECT_FALSE(balloon.Overlaps(BuildManager::instance->Tab(list)->Get<engine::Widget>()->ScreenRect()))
                 << list;
@@ -76,28 +83,24 @@ TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim)
 
         BuildManager::instance->ShowBigMenuBox();
         Frames(2);
-        EXPECT_LT(glm::distance(area("TextEnity/Back").min - area("TextEnity/Tail").min, alone), 0.01f);
+        EXPECT_LT(glm::distance(Area("TextEnity/Back").min - Area("TextEnity/Tail").min, alone), 0.01f);
     }
 }
 
 // As after a save that pays for finished tasks.
 TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther) {
-    const auto area = [](std::string_view name) {
-        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
-    };
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowShapes) {
         SCOPED_TRACE(width);
-        screen.width = width, screen.height = height;
-        Restart();
+        Reopen(width, height);
         ToolDefaultManager::instance->SetKnifeEnable();
         GMManager::instance->ShowText("Now, please follow the prompts to build a camp beside the water.", 3);
         AddGoldLuoboManager::instance->SetAddGoldShow(5);
         Seconds(2);
-        const engine::Rect toast = area("Toast"), carrots = area("AddGoldLuobo/Content");
+        const engine::Rect toast = Area("Toast"), carrots = Area("AddGoldLuobo/Content");
         for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools/Knife",
                                            "BasePointer", "SmallMap", "PackageBtn"}) {
-            EXPECT_FALSE(toast.Overlaps(area(hud))) << hud;
-            EXPECT_FALSE(carrots.Overlaps(area(hud))) << hud;
+            EXPECT_FALSE(toast.Overlaps(Area(hud))) << hud;
+            EXPECT_FALSE(carrots.Overlaps(Area(hud))) << hud;
         }
         EXPECT_FALSE(toast.Overlaps(carrots));
         const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
@@ -106,7 +109,7 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
         ExitManager::instance->OpenExit();
         GMManager::instance->ShowText("Save the game successfully!", 3);
         Frames(2);
-        EXPECT_GT(area("Toast").min.y, area("PauseBoard/Board").max.y);
+        EXPECT_GT(Area("Toast").min.y, Area("PauseBoard/Board").max.y);
     }
 }
 
