@@ -61,94 +61,105 @@ SoundStream::~SoundStream() {
 }
 
 void SoundStream::Fill() {
-    if (failed) return;
-    const auto fail = [this](std::string why) {
-        failure = std::move(why);
-        failed = ready = true;
-    };
-    if (!decoder) {
-        decoder = std::make_unique<Decoder>();
-        if (ov_fopen(file.c_str(), &decoder->file) != 0) return fail("not an Ogg Vorbis file");
-        decoder->open = true;
-        const vorbis_info* info = ov_info(&decoder->file, -1);
-        decoder->channels = info->channels;
-        decoder->rate = info->rate;
-        const ogg_int64_t length = ov_pcm_total(&decoder->file, -1);
-        ogg_int64_t first = std::llround(static_cast<double>(start) * decoder->rate);
-        if (loop && length > 0) first %= length;
-        if (length > 0 && first >= length) {
-            decoder->atFileEnd = true;
-        } else if (first > 0 && ov_pcm_seek(&decoder->file, first) != 0) {
-            return fail("cannot seek");
-        }
-        const bool doubled = decoder->channels == 1 && format.channels == 2;
-        if (decoder->rate != format.rate || (decoder->channels != format.channels && !doubled)) {
-            decoder->converter =
-                SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(decoder->channels), static_cast<int>(decoder->rate),
-                                   AUDIO_S16SYS, static_cast<Uint8>(format.channels), format.rate);
-            if (!decoder->converter) return fail(SDL_GetError());
-        }
-        decoder->decoded.resize(kPieceFrames * decoder->channels);
-        decoder->converted.resize(kPieceFrames * format.channels);
-    }
+    if (failed || (!decoder && !Open())) return;
+    // Until the buffer is full, or the file has ended or failed.
+    for (bool more = true; more && !failed;) more = TakeConverted() || (KeepsOn() && DecodePiece());
+    ready = true;
+}
 
+bool SoundStream::Fail(std::string why) {
+    failure = std::move(why);
+    failed = ready = true;
+    return false;
+}
+
+bool SoundStream::Open() {
+    decoder = std::make_unique<Decoder>();
+    Decoder& d = *decoder;
+    if (ov_fopen(file.c_str(), &d.file) != 0) return Fail("not an Ogg Vorbis file");
+    d.open = true;
+    const vorbis_info* info = ov_info(&d.file, -1);
+    d.channels = info->channels;
+    d.rate = info->rate;
+    const ogg_int64_t length = ov_pcm_total(&d.file, -1);
+    ogg_int64_t first = std::llround(static_cast<double>(start) * d.rate);
+    if (loop && length > 0) first %= length;
+    if (length > 0 && first >= length) {
+        d.atFileEnd = true;
+    } else if (first > 0 && ov_pcm_seek(&d.file, first) != 0) {
+        return Fail("cannot seek");
+    }
+    const bool doubled = d.channels == 1 && format.channels == 2;
+    if (d.rate != format.rate || (d.channels != format.channels && !doubled)) {
+        d.converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(d.channels), static_cast<int>(d.rate),
+                                         AUDIO_S16SYS, static_cast<Uint8>(format.channels), format.rate);
+        if (!d.converter) return Fail(SDL_GetError());
+    }
+    d.decoded.resize(kPieceFrames * d.channels);
+    d.converted.resize(kPieceFrames * format.channels);
+    return true;
+}
+
+bool SoundStream::TakeConverted() {
+    Decoder& d = *decoder;
+    if (!d.converter) return false;
+    const size_t frame = format.channels;
+    const size_t holds = static_cast<size_t>(SDL_AudioStreamAvailable(d.converter)) / sizeof(std::int16_t);
+    const size_t count = std::min({holds, Space(), d.converted.size()}) / frame * frame;
+    if (count == 0) return false;
+    const int got = SDL_AudioStreamGet(d.converter, d.converted.data(), static_cast<int>(count * sizeof(std::int16_t)));
+    if (got < 0) return Fail(SDL_GetError());
+    Write(std::span(d.converted).first(static_cast<size_t>(got) / sizeof(std::int16_t)));
+    return true;
+}
+
+bool SoundStream::KeepsOn() {
+    Decoder& d = *decoder;
+    // What the converter holds must go first, and there is no room for it.
+    if (d.converter && SDL_AudioStreamAvailable(d.converter) > 0) return false;
+    if (!d.atFileEnd) return true;
+    if (!loop) {
+        if (d.converter && !std::exchange(d.flushed, true)) {
+            SDL_AudioStreamFlush(d.converter);
+            return true;
+        }
+        atEnd = true;
+        return false;
+    }
+    if (!d.decodedSinceSeek) return Fail("no samples");
+    if (ov_pcm_seek(&d.file, 0) != 0) return Fail("cannot loop");
+    d.atFileEnd = d.decodedSinceSeek = false;
+    atEnd = false;
+    return true;
+}
+
+bool SoundStream::DecodePiece() {
     Decoder& d = *decoder;
     const size_t frame = format.channels;
-    while (true) {
-        if (d.converter) {
-            // What the converter already holds goes first.
-            const int holds = SDL_AudioStreamAvailable(d.converter) / static_cast<int>(sizeof(std::int16_t));
-            const size_t count = std::min({static_cast<size_t>(holds), Space(), d.converted.size()}) / frame * frame;
-            if (count > 0) {
-                const int got =
-                    SDL_AudioStreamGet(d.converter, d.converted.data(), static_cast<int>(count * sizeof(std::int16_t)));
-                if (got < 0) return fail(SDL_GetError());
-                Write(std::span(d.converted).first(static_cast<size_t>(got) / sizeof(std::int16_t)));
-                continue;
-            }
-            if (holds > 0) break;  // Full.
-        }
-        if (d.atFileEnd) {
-            if (!loop) {
-                if (d.converter && !std::exchange(d.flushed, true)) {
-                    SDL_AudioStreamFlush(d.converter);
-                    continue;
-                }
-                atEnd = true;
-                break;
-            }
-            if (!d.decodedSinceSeek) return fail("no samples");
-            if (ov_pcm_seek(&d.file, 0) != 0) return fail("cannot loop");
-            d.atFileEnd = d.decodedSinceSeek = false;
-            atEnd = false;
-        }
-        // The most that fits once doubled; a converter takes any amount.
-        const size_t frames = d.converter ? kPieceFrames : std::min(kPieceFrames, Space() / frame);
-        if (frames == 0) break;
-        int section = 0;
-        const long bytes =
-            ov_read(&d.file, reinterpret_cast<char*>(d.decoded.data()),
-                    static_cast<int>(frames * d.channels * sizeof(std::int16_t)), kBigEndian, 2, 1, &section);
-        if (bytes == OV_HOLE) continue;
-        if (bytes < 0) return fail("damaged at " + std::to_string(ov_pcm_tell(&d.file)));
-        if (bytes == 0) {
-            d.atFileEnd = true;
-            continue;
-        }
-        d.decodedSinceSeek = true;
-        const auto samples = std::span(d.decoded).first(static_cast<size_t>(bytes) / sizeof(std::int16_t));
-        if (d.converter) {
-            if (SDL_AudioStreamPut(d.converter, samples.data(), static_cast<int>(bytes)) != 0) {
-                return fail(SDL_GetError());
-            }
-        } else if (d.channels == format.channels) {
-            Write(samples);
-        } else {
-            for (size_t i = 0; i < samples.size(); ++i) d.converted[2 * i] = d.converted[2 * i + 1] = samples[i];
-            Write(std::span(d.converted).first(2 * samples.size()));
-        }
+    // The most that fits once doubled; a converter takes any amount.
+    const size_t frames = d.converter ? kPieceFrames : std::min(kPieceFrames, Space() / frame);
+    if (frames == 0) return false;
+    int section = 0;
+    const long bytes =
+        ov_read(&d.file, reinterpret_cast<char*>(d.decoded.data()),
+                static_cast<int>(frames * d.channels * sizeof(std::int16_t)), kBigEndian, 2, 1, &section);
+    if (bytes == OV_HOLE) return true;
+    if (bytes < 0) return Fail("damaged at " + std::to_string(ov_pcm_tell(&d.file)));
+    if (bytes == 0) {
+        d.atFileEnd = true;
+        return true;
     }
-    ready = true;
+    d.decodedSinceSeek = true;
+    const auto samples = std::span(d.decoded).first(static_cast<size_t>(bytes) / sizeof(std::int16_t));
+    if (d.converter) {
+        if (SDL_AudioStreamPut(d.converter, samples.data(), static_cast<int>(bytes)) != 0) return Fail(SDL_GetError());
+    } else if (d.channels == format.channels) {
+        Write(samples);
+    } else {
+        for (size_t i = 0; i < samples.size(); ++i) d.converted[2 * i] = d.converted[2 * i + 1] = samples[i];
+        Write(std::span(d.converted).first(2 * samples.size()));
+    }
+    return true;
 }
 
 void SoundStream::Write(std::span<const std::int16_t> samples) {

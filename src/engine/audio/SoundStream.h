@@ -46,6 +46,16 @@ public:
 private:
     struct Decoder;
 
+    /// Reports why it cannot go on, and gives false for its caller to return.
+    bool Fail(std::string why);
+    /// False when it has failed.
+    bool Open();
+    /// Moves what the converter has finished into the buffer; false when there was nothing or no room.
+    bool TakeConverted();
+    /// Whether more is to be decoded now: not while the converter still holds some, nor after the end, unless it loops.
+    bool KeepsOn();
+    /// Decodes a piece into the buffer or the converter; false when there is no room.
+    bool DecodePiece();
     void Write(std::span<const std::int16_t> samples);
     size_t Space() const { return buffer.size() - (written - taken); }
 
