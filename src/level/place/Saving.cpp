@@ -1,5 +1,7 @@
 // PlaceManager: the main thread's two ends of a save, the snapshot and what follows from the outcome.
 
+#include <thread>
+
 #include "animals/family/SefraManager.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
@@ -51,6 +53,20 @@ std::vector<PlaceSave> CollectRecords(const std::vector<engine::Ref<BaseWupi>>& 
         }
     }
     return records;
+}
+
+/// All threads share one heap, so a grid freed at one go would keep the frames of those milliseconds waiting on it;
+/// freed a few columns at a time, it leaves the heap to them nearly all the while.
+void FreeBitByBit(std::shared_ptr<LevelSave> finished) {
+    constexpr int kColumnsAtATime = 8;
+    constexpr auto kPause = std::chrono::microseconds(500);
+    if (std::optional<PlaceGrid>& grid = finished->rebuiltGrid) {
+        while (!grid->empty()) {
+            for (int left = kColumnsAtATime; left > 0 && !grid->empty(); --left) grid->pop_back();
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+    finished.reset();
 }
 
 }  // namespace
@@ -171,8 +187,11 @@ void PlaceManager::FollowSave() {
         ReportToServer("save sqlite error", result->error);
         KeepForNextSave();
     }
-    // It holds a whole grid, which takes too long to free within a frame.
-    disposal = std::async(std::launch::async, [finished = std::move(save)]() mutable { finished.reset(); });
+    // It holds a whole grid, which takes too long to free within a frame. Nor may a frame wait for the last one.
+    disposal = std::async(std::launch::async, [last = std::move(disposal), finished = std::move(save)]() mutable {
+        if (last.valid()) last.wait();
+        FreeBitByBit(std::move(finished));
+    });
     if (std::exchange(saveIsWaiting, false)) BeginSave();
 }
 
