@@ -87,7 +87,7 @@ void AnimalAttackManager::AddRaiderHome(std::string_view prefab) {
 void AnimalAttackManager::CheckComeAnimalAttack() {
     if (OnlineConstants::IsSecondPlayer() || animalAttackLevel <= 0 || attackStatus != Status::Idle) return;
     const HealthManager& health = *HealthManager::instance;
-    if (health.dayNum > kLastRaidDay || health.dayNum < PlaceManager::instance->attackAnimalDay) return;
+    if (health.dayNum > kLastRaidDay || health.dayNum < PlaceManager::instance->FirstRaidDay()) return;
 
     const int raiders = std::min(RaidRules::RaidersFor(ScoreCamp(), health.myHealthNum, GameData::gameLevel),
                                  static_cast<int>(animals.size()));
@@ -98,7 +98,7 @@ void AnimalAttackManager::CheckComeAnimalAttack() {
 
 int AnimalAttackManager::ScoreCamp() const {
     int score = 0;
-    for (const auto& placed : PlaceManager::instance->mySaveData) {
+    for (const auto& placed : PlaceManager::instance->SavedThings()) {
         if (const auto camp = placed.As<BaseYingdiWupi>()) {
             for (const auto& [kind, count] : camp->storeThings) score += std::max(count, 0) * ScoreOf(kind);
         } else if (const auto carcass = AsWantedCarcass(placed)) {
@@ -159,7 +159,7 @@ void AnimalAttackManager::ReleaseRaider(int index) {
 /// Each raider takes one thing: from the camps, else from the bag. If that is not enough, one carcass goes too.
 void AnimalAttackManager::LoseMyWuping() {
     const WupingCounts& wanted = RaidRules::WupingScoreMap();
-    const auto& placedThings = PlaceManager::instance->mySaveData;
+    const auto& placedThings = PlaceManager::instance->SavedThings();
     int toTake = attackAnimalNum;
     std::string losses;
     for (const auto& placed : placedThings) {
@@ -193,8 +193,8 @@ void AnimalAttackManager::EndAnimalAttack() {
     attackAnimalNum = 0;
     attackReadyCheckTime = kStartCheckSeconds;
     loseWupingTime = kLaterFirstTheftSeconds;
-    PlaceManager::instance->attackAnimalDay =
-        HealthManager::instance->dayNum + RaidRules::DaysUntilNextRaid(animalAttackLevel, thisAttackNum);
+    PlaceManager::instance->PutOffRaidsUntil(HealthManager::instance->dayNum +
+                                             RaidRules::DaysUntilNextRaid(animalAttackLevel, thisAttackNum));
 }
 
 void AnimalAttackManager::ProduceAnimalShit(bool isRaider, engine::Vec3 position) {

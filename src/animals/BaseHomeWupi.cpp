@@ -21,7 +21,7 @@ constexpr float kFrogHomeKind = 250;
 
 /// Empty for a key that the level lacks.
 std::span<const engine::Vec3> FlightPath(float key) {
-    const BirdPaths& paths = PlaceManager::instance->birdPoints;
+    const BirdPaths& paths = PlaceManager::instance->ListBirdPoints();
     const auto path = paths.find(key);
     if (path == paths.end()) return {};
     return path->second;

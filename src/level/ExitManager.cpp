@@ -293,7 +293,7 @@ void ExitManager::SaveGameSuccess() {
 void ExitManager::GiveUpSave() {
     EndSave();
     Toast(LangKey::SaveDataErrorPlsRetry, 3);
-    PlaceManager::instance->inSaveCleaning = false;
+    PlaceManager::instance->ResumeStreaming();
     CheckPeopleStatus();
 }
 

@@ -27,7 +27,7 @@ constexpr float kPartnerInSight = 7;
 
 /// A picture that is taken now has a gap.
 bool IsWorldHalfShown() {
-    return PlaceManager::instance->placeData && PlaceManager::instance->IsStreaming();
+    return PlaceManager::instance->Definition() && PlaceManager::instance->IsStreaming();
 }
 
 }  // namespace
@@ -147,7 +147,8 @@ void MapManager::ShowMyFindThing(Wuping item) {
 
     const PlaceManager& place = *PlaceManager::instance;
     const auto* kinds = PlaceConstants::couldFindWuping.Find(item);
-    if (!kinds || !place.placeData || std::ranges::count(place.placeData->ListCouldFindWupings(), item) == 0) return;
+    if (!kinds || !place.Definition() || std::ranges::count(place.Definition()->ListCouldFindWupings(), item) == 0)
+        return;
 
     const auto found = SqliteUtil::ListMyFindThings({kinds->begin(), kinds->end()}, from, GameData::gameLevel,
                                                     std::bind_front(&PlaceManager::IsGoneFrom, &place));

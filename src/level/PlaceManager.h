@@ -107,6 +107,69 @@ public:
     /// The host revives a fallen partner with food from the bag.
     void TryToHelpNpc(int uid, PeoplePlayer& npcPlayer);
 
+    // What the others ask
+
+    /// The level's definition; none on the training level.
+    const BasePlace* Definition() const { return placeData.get(); }
+    /// Every record of the level, by column and row.
+    const PlaceGrid& Grid() const { return datas; }
+    /// What the save database does not know yet.
+    const ChangeBook& UnsavedChanges() const { return changeObjs; }
+    /// Eaten since the last save, by day.
+    const FoodBook& FoodSinceSave() const { return foodHistory; }
+    const BirdPaths& ListBirdPoints() const { return birdPoints; }
+
+    /// Keeps the object of a tag from being shown, as a home whose animal is out chasing, until it is let go.
+    void KeepHidden(std::string_view nameTag) { followObjs.emplace(nameTag); }
+    void StopKeepingHidden(std::string_view nameTag);
+    bool IsKeptHidden(std::string_view nameTag) const { return followObjs.contains(nameTag); }
+
+    /// A built or placed thing joins the level's save, until it leaves it again.
+    void KeepSaving(BaseWupi& thing);
+    void StopSaving(const BaseWupi& thing);
+    const std::vector<engine::Ref<BaseWupi>>& SavedThings() const { return mySaveData; }
+
+    /// Something was built at `pos`: nothing grows back close to it.
+    void KeepGroundClearAt(engine::Vec3 pos) { awayFromHereVe3.push_back(pos); }
+    /// A camp, fire or filter stands at `pos`, which prey keeps away from.
+    void ScareOffPreyAt(engine::Vec3 pos) { awayFromTrapVe3.push_back(pos); }
+    bool IsPreyScaredOffNear(engine::Vec3 pos, float distance) const;
+
+    /// A trap was set, or is gone again.
+    void TrapSet(engine::ObjectId trap, engine::Vec3 pos) { trapTotals.emplace(trap, pos); }
+    void TrapGone(engine::ObjectId trap) { trapTotals.erase(trap); }
+    const std::map<engine::ObjectId, engine::Vec3>& Traps() const { return trapTotals; }
+
+    /// Large prey are rationed over the level, each size by days.
+    enum class Ration { BigAnimal, MiddleAnimal };
+    /// True, and the turn is used up, when more than `gapDays` have passed since the last catch of that size.
+    bool TakeRationedTurn(Ration ration, int gapDays);
+
+    /// No camp raid starts before this day.
+    int FirstRaidDay() const { return attackAnimalDay; }
+    void PutOffRaidsUntil(int day) { attackAnimalDay = day; }
+
+    /// Gold carrots found in a carving, paid at the next save.
+    void AddCarvingGold(int carrots) { mudiaoAddGold += carrots; }
+
+    /// A new fishing rod with so many casts.
+    void TakeNewFishingRod(int casts) { fishingToolCount = casts; }
+    /// Uses a cast of the rod; false when that was its last one.
+    bool UseFishingCast() { return --fishingToolCount > 0; }
+    int FishingCastsLeft() const { return fishingToolCount; }
+
+    /// The level's own hidden-quest counter: the hooks found, or the sword forged, on the dream level; the days the
+    /// harp was played on the snow mountain; the seed sown where the magic flower stood on the steppe.
+    int HiddenQuestCount() const { return extraInt; }
+    void SetHiddenQuestCount(int count) { extraInt = count; }
+
+    /// The host keeps a second player's character, as that player reports it, to save it with the level.
+    void KeepPartnerCharacter(int uid, const OnlinePlayer2Info& character) { onlineSaveRoles[uid] = character; }
+
+    /// The save board gave up waiting: the box may move again while the writer finishes.
+    void ResumeStreaming() { inSaveCleaning = false; }
+
+private:
     std::shared_ptr<const BasePlace> placeData;
     PlaceGrid datas;
     ChangeBook changeObjs;  ///< What the save database does not know yet.
@@ -121,7 +184,6 @@ public:
     std::map<engine::ObjectId, engine::Vec3> trapTotals;  ///< The traps that are set.
     std::map<int, OnlinePlayer2Info> onlineSaveRoles;     ///< Second players' characters by account.
     engine::Ref<engine::Object> playerPoint;              ///< What the streamer follows.
-
     int bigAnimalDay = 0, middleAnimalDay = 0;
     int attackAnimalDay = 0;   ///< No camp raid starts before this day.
     int mudiaoAddGold = 0;     ///< Gold carrots found in carvings (mudiao), paid at the next save.
@@ -131,7 +193,6 @@ public:
     int roleType = -1;            ///< The second player's role, once the host has sent it.
     bool inSaveCleaning = false;  ///< The box stays put while a save rebuilds the grid.
 
-private:
     static constexpr float kClearTimeBetween = 3.5f;
     static constexpr float kSyncPlayer2Seconds = 10;
 

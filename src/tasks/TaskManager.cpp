@@ -40,7 +40,7 @@ bool CheckWeatherIsOk(const TaskParam& task) {
 }
 
 TaskParam DrawTask(std::span<const TaskParam> tasks) {
-    return TaskUtil::ProduceNewTask(tasks, *PlaceManager::instance->placeData, HealthManager::instance->dayNum);
+    return TaskUtil::ProduceNewTask(tasks, *PlaceManager::instance->Definition(), HealthManager::instance->dayNum);
 }
 
 PeopleSound& Sound() {

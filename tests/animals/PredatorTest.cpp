@@ -23,9 +23,9 @@ TEST_F(PredatorTest, EachKindChasesAndIsDrivenOffByItsOwnNumberOfHits) {
         EXPECT_EQ(Player().inDangerNum, 0);
         EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
 
-        EXPECT_TRUE(PlaceManager::instance->followObjs.contains(animal->homeTag));
+        EXPECT_TRUE(PlaceManager::instance->IsKeptHidden(animal->homeTag));
         EXPECT_TRUE(Within(20, [&] { return !animal->Owner().Parent()->IsActive(); }));
-        EXPECT_TRUE(PlaceManager::instance->followObjs.empty());
+        EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(animal->homeTag));
     }
 }
 
@@ -58,7 +58,8 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
     chasing->KillTheDangerAnimal();
     chasing->BeHidden();
     EXPECT_EQ(Player().inDangerNum, 0);
-    EXPECT_TRUE(PlaceManager::instance->followObjs.empty());
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(unaware->homeTag) ||
+                 PlaceManager::instance->IsKeptHidden(chasing->homeTag));
 }
 
 TEST_F(PredatorTest, ADangerTrapHoldsAWolfUntilItDiesOrBreaksOut) {
@@ -102,7 +103,7 @@ TEST_F(PredatorTest, ABeatenRatelIsCarriedOff) {
     Seconds(1);
     ASSERT_TRUE(Player().lastCarryObj);
     EXPECT_EQ(Player().lastCarryObj->name, "FloorMiguan");
-    EXPECT_TRUE(PlaceManager::instance->followObjs.empty());
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(ratel->homeTag));
 }
 
 TEST_F(PredatorTest, TheBambooMonsterStrikesFromAfarAndBurstsIntoBamboo) {
@@ -119,7 +120,7 @@ TEST_F(PredatorTest, TheBambooMonsterStrikesFromAfarAndBurstsIntoBamboo) {
     Seconds(0.5f);
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), [](auto root) { return root->name == "ZhuziDown"; }), 4);
     EXPECT_EQ(Player().inDangerNum, 0);
-    EXPECT_TRUE(PlaceManager::instance->followObjs.empty());
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(monster->homeTag));
 }
 
 TEST_F(PredatorTest, BitingFishLeaveAPlayerOnLandAlone) {

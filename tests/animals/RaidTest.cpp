@@ -56,7 +56,7 @@ TEST_F(RaidTest, WaitsForNightStealsAndSetsTheNextDay) {
     EXPECT_EQ(camp->GetNumByWuping(Wuping::TuziObj), 18);
 
     for (const auto& raider : Raiders()) raider->KillTheDangerAnimal();
-    EXPECT_EQ(PlaceManager::instance->attackAnimalDay, HealthManager::instance->dayNum + 9);
+    EXPECT_EQ(PlaceManager::instance->FirstRaidDay(), HealthManager::instance->dayNum + 9);
     EXPECT_EQ(Player().inDangerNum, 0);
 }
 

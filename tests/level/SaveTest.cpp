@@ -46,7 +46,7 @@ protected:
         HideTaskManager::instance->SetTaskToEndNoTip(HideTask::HelpOldMan, 1);
         Plot().plantState = Soil::kDug;
         Plot().needUpdate = true;
-        Place().mudiaoAddGold = 100;
+        Place().AddCarvingGold(100);
         Place().AddFoodHistory(PlaceManager::kMeat, 30);
     }
 
@@ -185,8 +185,8 @@ TEST_F(LevelSaveTest, BuiltThingsComeBackOnceForEachPlace) {
     Restart();
     Save();
     Restart();
-    ASSERT_EQ(Place().mySaveData.size(), 1u);
-    EXPECT_EQ(Place().mySaveData[0]->Position(), engine::Vec3(-3, 0, -20));
+    ASSERT_EQ(Place().SavedThings().size(), 1u);
+    EXPECT_EQ(Place().SavedThings()[0]->Position(), engine::Vec3(-3, 0, -20));
     EXPECT_EQ(SqliteUtil::ListMySaveingData(1).size(), 1u);
 }
 
@@ -225,7 +225,7 @@ TEST_F(LevelSaveTest, AKilledFirstVisitGivesTheStartItemsOnce) {
     EnterLevel();
     GameData::testModel = false;
     ASSERT_LT(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelStarted);
-    EXPECT_THAT(OutcomesOfKilling([] { PlaceUtil::BuildAllThings(*Place().placeData, {}); }),
+    EXPECT_THAT(OutcomesOfKilling([] { PlaceUtil::BuildAllThings(*Place().Definition(), {}); }),
                 ElementsAre(HasSubstr("in the world true, in the bag 0, slates 2")));
 }
 
@@ -255,7 +255,7 @@ TEST_F(LevelSaveTest, WhatIsTakenDuringASaveGoesIntoTheNext) {
     Place().SaveChangeDataObj();
     Gather("tag_1");
     Frames(2);
-    EXPECT_THAT(Place().changeObjs, ElementsAre(testing::Key("tag_1")));
+    EXPECT_THAT(Place().UnsavedChanges(), ElementsAre(testing::Key("tag_1")));
     ShowAnew();
     EXPECT_FALSE(IsPresent("tag_0") || IsPresent("tag_1"));
 

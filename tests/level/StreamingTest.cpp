@@ -54,14 +54,20 @@ TEST_F(StreamingTest, HeldObjectsStayAndFollowedTagsAreNotShown) {
     EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_6"));
     EXPECT_FALSE(Wupi("tag_1"));
 
-    Place().followObjs.insert("tag_1");
+    Place().KeepHidden("tag_1");
     GoTo(kStart);
     EXPECT_FALSE(Wupi("tag_1"));
 }
 
 TEST_F(StreamingTest, TakenThingsReturnOnTheirDayButNotBesideABuilding) {
-    for (const bool saved : {false, true}) {
-        SCOPED_TRACE(saved ? "from the database" : "from the book");
+    struct Case {
+        bool saved;
+        float buildingX;
+        bool isBack;
+    };
+    for (const auto& [saved, buildingX, isBack] :
+         {Case{false, -5, false}, Case{false, -4, true}, Case{true, -5, false}, Case{true, -4, true}}) {
+        SCOPED_TRACE(fmt::format("{}, building at x {}", saved ? "from the database" : "from the book", buildingX));
         EnterLevel();
         engine::Random::Script({4});
         Place().AddChangeObj("tag_0", PlaceParam::kTaken, kFireWood);
@@ -74,10 +80,8 @@ TEST_F(StreamingTest, TakenThingsReturnOnTheirDayButNotBesideABuilding) {
         };
 
         EXPECT_FALSE(isBackOnDay(4));
-        Place().awayFromHereVe3 = {{-5, 0, -17}};
-        EXPECT_FALSE(isBackOnDay(5));
-        Place().awayFromHereVe3 = {{-4, 0, -17}};
-        EXPECT_TRUE(isBackOnDay(5));
+        Place().KeepGroundClearAt({buildingX, 0, -17});
+        EXPECT_EQ(isBackOnDay(5), isBack);
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(WorldTest, FreeMapMinutesRunDownOnlyInPlay) {
 TEST_F(WorldTest, AFallenPartnerIsRevivedOnlyWhenTheBagHoldsEnough) {
     constexpr int kPartner = 7;
     EnterLevel();
-    Place().onlineSaveRoles[kPartner].healthData = "4,30,0,50";
+    Place().KeepPartnerCharacter(kPartner, {.healthData = "4,30,0,50"});
     PeoplePlayer& fallen = *PeoplePlayer::instance;
     fallen.isDie = true;
     Place().TryToHelpNpc(kPartner, fallen);

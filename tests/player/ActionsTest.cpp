@@ -93,7 +93,7 @@ TEST_F(ActionsTest, CraftingGivesItemsAndTools) {
     }
     EXPECT_EQ(Held(Wuping::ShuLine), 2);
     EXPECT_EQ(Tools().toolZuzi->GetZuziNum(), 1);
-    EXPECT_EQ(PlaceManager::instance->fishingToolCount, 55);
+    EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 55);
     EXPECT_TRUE(Player().canMove);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
 TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
     Player().Owner().SetPosition({-15, 0, -24});
     Tools().toolFish->SetSaveDataEnable(3);
-    PlaceManager::instance->fishingToolCount = 2;
+    PlaceManager::instance->TakeNewFishingRod(2);
     Tools().Switch(HandThing::FishingRod);
     Frames(3);
     Player().TodoFishing();

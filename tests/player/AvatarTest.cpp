@@ -35,7 +35,7 @@ TEST_F(AvatarTest, WalksToANearTargetAndJumpsToAFarOne) {
 
 TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     Tools().toolFish->SetSaveDataEnable(3);
-    PlaceManager::instance->fishingToolCount = 1;
+    PlaceManager::instance->TakeNewFishingRod(1);
     Tools().GetHuobaStart();
     Tools().Switch(HandThing::FishingRod);
 
@@ -46,14 +46,14 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     Seconds(4);
 
     EXPECT_FALSE(partner->IsHuobaInHand() || partner->inFishing);
-    EXPECT_EQ(PlaceManager::instance->fishingToolCount, 1);
+    EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
     EXPECT_EQ(Player().handThingId, HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());
     EXPECT_FALSE(Player().intoWater);
 }
 
 TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
-    PlaceManager::instance->onlineSaveRoles[7].healthData = "0,300,100,80";
+    PlaceManager::instance->KeepPartnerCharacter(7, {.healthData = "0,300,100,80"});
     partner->isDie = true;
     const auto walkIntoHim = [&] {
         Player().Owner().SetPosition(partner->Position() + engine::Vec3(0, 0, 0.3f));

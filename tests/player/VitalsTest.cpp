@@ -75,7 +75,11 @@ TEST_F(VitalsTest, TheMorningJudgesTheLastFourDays) {
              Case{39, 38, {175, 100, 150}, 5},
              Case{500, 499, {175, 100, 150}, 1},
          }) {
-        PlaceManager::instance->foodHistory = {{mealDay, eaten}};
+        EnterLevel();
+        Stats().dayNum = mealDay;
+        PlaceManager::instance->AddFoodHistory(PlaceManager::kMeat, eaten.meatFoodValue);
+        PlaceManager::instance->AddFoodHistory(PlaceManager::kFruit, eaten.fruitFoodValue);
+        PlaceManager::instance->AddFoodHistory(PlaceManager::kCarbohydrate, eaten.co3FoodValue);
         Stats().myHealthNum = 50;
         Stats().ReloadDayData(today - 1);
         Stats().SetDayTime();

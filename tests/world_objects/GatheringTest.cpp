@@ -84,7 +84,7 @@ TEST_F(Gathering, EveryCarcassIsSavedAndComesBack) {
     Save();
     Restart();
     std::vector<Wuping> restored, expected;
-    for (const auto& thing : PlaceManager::instance->mySaveData)
+    for (const auto& thing : PlaceManager::instance->SavedThings())
         restored.push_back(thing.As<BaseFloorWupi>()->wupingName);
     for (const auto& [kind, prefab] : Constants::floorAnimal) expected.push_back(kind);
     EXPECT_THAT(restored, testing::UnorderedElementsAreArray(expected));
@@ -99,7 +99,7 @@ TEST_F(Gathering, ARaidDuringButcheringFreesThePlayer) {
     boar->RemoveForAnimalAttack(losses);
     Frames(2);
     EXPECT_THAT(losses, testing::EndsWith("(1)"));
-    EXPECT_TRUE(PlaceManager::instance->mySaveData.empty());
+    EXPECT_TRUE(PlaceManager::instance->SavedThings().empty());
     EXPECT_FALSE(Player().DoingSomething());
 }
 

@@ -61,7 +61,7 @@ TEST_F(Hazards, AnAntidoteCleansThePoolUnderThePlayer) {
 TEST_F(Hazards, TheWayOutLeadsBackToTheStart) {
     Walk(9);
     Show<BaseWupi>("Floor/GoOutObj");
-    EXPECT_LT(engine::Distance(Player().Position(), PlaceManager::instance->placeData->GetPeoplePos()), 0.1f);
+    EXPECT_LT(engine::Distance(Player().Position(), PlaceManager::instance->Definition()->GetPeoplePos()), 0.1f);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using enum Wuping;
 
 std::vector<PlaceSave> SavedRecords() {
     std::vector<PlaceSave> records;
-    for (const auto& thing : PlaceManager::instance->mySaveData) records.push_back(thing->GetPlaceSave().value());
+    for (const auto& thing : PlaceManager::instance->SavedThings()) records.push_back(thing->GetPlaceSave().value());
     return records;
 }
 
@@ -210,7 +210,7 @@ TEST_F(PlacedThingsTest, AContainerFillsInRainAndDriesOut) {
     Seconds(10.1f);
     box->GetBoxUp();
     EXPECT_EQ(Held(BambooBox), 1);
-    EXPECT_TRUE(PlaceManager::instance->mySaveData.empty());
+    EXPECT_TRUE(PlaceManager::instance->SavedThings().empty());
 }
 
 TEST_F(PlacedThingsTest, AFilterBreaksAfterItsLastUseAndIsThenForgotten) {

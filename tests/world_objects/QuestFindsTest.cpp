@@ -90,7 +90,7 @@ TEST_F(QuestFinds, ASheepOnTheAltarFadesOutOfTheSave) {
     Seconds(2.1f);
     EXPECT_EQ(Stage(), 2);
     EXPECT_FALSE(sheep);
-    EXPECT_TRUE(PlaceManager::instance->mySaveData.empty());
+    EXPECT_TRUE(PlaceManager::instance->SavedThings().empty());
 }
 
 TEST_F(QuestFinds, ARareFishComesEvenOutsideTheTrapsZone) {

@@ -50,7 +50,7 @@ TEST_F(TrapsTest, ATrapThatSprangEmptyWaitsToBeSetAgainAndAnOldOneMayBreak) {
     EXPECT_EQ(trap->GetPlaceSave()->isEnd, 2);
     trap->HuishouBrokenTrap();
     EXPECT_EQ(Held(ShuLine), 1);
-    EXPECT_TRUE(PlaceManager::instance->trapTotals.empty());
+    EXPECT_TRUE(PlaceManager::instance->Traps().empty());
 }
 
 TEST_F(TrapsTest, NothingComesToALandTrapNearACamp) {

@@ -91,7 +91,7 @@ void Explore(Driver& driver, Wuping item) {
     const PlaceManager& world = *PlaceManager::instance;
     const auto kinds = PlaceConstants::couldFindWuping.ValueOr(item, {});
     std::vector<Vec2> places;
-    for (const auto& column : world.datas) {
+    for (const auto& column : world.Grid()) {
         for (const auto& cell : column.second) {
             for (const PlaceParam& record : cell.second) {
                 const bool isSource =

@@ -65,7 +65,7 @@ void Give(Driver&, Words& words) {
 void GiveTools(Driver&, Words& words) {
     const std::string& tools = words.Text();
     PlaceManager::InitToolData(tools);
-    if (tools.find("ToolFishing") != std::string::npos) PlaceManager::instance->fishingToolCount = kCastsOfAGivenRod;
+    if (tools.find("ToolFishing") != std::string::npos) PlaceManager::instance->TakeNewFishingRod(kCastsOfAGivenRod);
 }
 
 void SetStats(Driver&, Words& words) {

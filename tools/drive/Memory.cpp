@@ -69,7 +69,7 @@ std::string Bag(Words&) {
 
 std::string Buildings(Words&) {
     std::multiset<std::string> entries;
-    for (const engine::Ref<BaseWupi>& thing : PlaceManager::instance->mySaveData) {
+    for (const engine::Ref<BaseWupi>& thing : PlaceManager::instance->SavedThings()) {
         if (thing && thing->GetPlaceSave()) entries.insert(Describe(*thing));
     }
     return Listed(entries);

@@ -89,7 +89,7 @@ void ChaserAI::EndChase() {
     followPeople = false;
     quarry = nullptr;
     CountAsDanger(false);
-    if (PlaceManager::instance) PlaceManager::instance->followObjs.erase(homeTag);
+    if (PlaceManager::instance) PlaceManager::instance->StopKeepingHidden(homeTag);
 }
 
 // Noticing the player
@@ -108,7 +108,7 @@ void ChaserAI::BeDanger() {
     if (IsSharedOnline() && myOnlineStatus && myOnlineStatus->IsDriven()) return;
     followPeople = true;
     CountAsDanger(kind.alarmsPlayer);
-    PlaceManager::instance->followObjs.insert(homeTag);
+    PlaceManager::instance->KeepHidden(homeTag);
     MoveOnlineAnimals();
 }
 

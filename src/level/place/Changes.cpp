@@ -147,6 +147,30 @@ void PlaceManager::AddFoodHistory(int foodType, float foodValue) {
     if (foodType == kCarbohydrate) today.co3FoodValue += foodValue;
 }
 
+void PlaceManager::StopKeepingHidden(std::string_view nameTag) {
+    if (const auto kept = followObjs.find(nameTag); kept != followObjs.end()) followObjs.erase(kept);
+}
+
+void PlaceManager::KeepSaving(BaseWupi& thing) {
+    mySaveData.emplace_back(&thing);
+}
+
+void PlaceManager::StopSaving(const BaseWupi& thing) {
+    std::erase(mySaveData, &thing);
+}
+
+bool PlaceManager::IsPreyScaredOffNear(engine::Vec3 pos, float distance) const {
+    return std::ranges::any_of(awayFromTrapVe3,
+                               [&](engine::Vec3 camp) { return engine::Distance(pos, camp) < distance; });
+}
+
+bool PlaceManager::TakeRationedTurn(Ration ration, int gapDays) {
+    int& lastDay = ration == Ration::BigAnimal ? bigAnimalDay : middleAnimalDay;
+    if (lastDay + gapDays >= Today()) return false;
+    lastDay = Today();
+    return true;
+}
+
 void PlaceManager::AddRankingParam(RankingParam param, int num) {
     if (!OnlineConstants::IsSecondPlayer()) rankingMap[param] += num;
 }

@@ -116,7 +116,7 @@ void HandWupingManager::GoToPut() {
     constexpr int kMostTrapsInRange = 3;
     if (!IsFree()) return;
     const auto inRange = [](const auto& trap) { return IsNear(trap.second, kTrapRange); };
-    if (std::ranges::count_if(PlaceManager::instance->trapTotals, inRange) >= kMostTrapsInRange) {
+    if (std::ranges::count_if(PlaceManager::instance->Traps(), inRange) >= kMostTrapsInRange) {
         return Say(LangKey::TooManyTrapsHere);
     }
     StartPlacing(Constants::traps.at(lastSelectWuping));
@@ -157,11 +157,11 @@ void HandWupingManager::PlantWithoutPlot() {
     if (GameData::gameLevel != Level::kSteppe || !canPlantDacaimei || OnlineConstants::IsSecondPlayer()) {
         return Say(LangKey::NeedPlantInNitu);
     }
-    int& sown = PlaceManager::instance->extraInt;
-    if (StageOf(HideTask::BigCaomei) < kFlowerDugUp || sown != 0) return;
+    PlaceManager& place = *PlaceManager::instance;
+    if (StageOf(HideTask::BigCaomei) < kFlowerDugUp || place.HiddenQuestCount() != 0) return;
     LookDetailNewManager::instance->CostWuping({{lastSelectWuping, 1}});
     DropLastSelectThing();
-    sown = lastSelectWuping == Wuping::SeedCaomei ? 1 : -1;
+    place.SetHiddenQuestCount(lastSelectWuping == Wuping::SeedCaomei ? 1 : -1);
     canPlantDacaimei = false;
 }
 
@@ -184,7 +184,7 @@ engine::Sequence HandWupingManager::EndDuanzao() {
     co_await engine::Seconds(3);
     Player().PutOnSword();
     Player().ToIdle();
-    PlaceManager::instance->extraInt = kSwordForged;
+    PlaceManager::instance->SetHiddenQuestCount(kSwordForged);
     LookTextManager::instance->ShowLookTextWithTime(LangKey::IcantUseSword, 3);
 }
 

@@ -42,7 +42,7 @@ std::optional<ImageFollowType> GiveTool(BuildThing thing) {
             hand.toolBaozhu->SetToolBaozhuEnable();
             return Icon::Baozhu;
         case BuildThing::FishingTool:
-            PlaceManager::instance->fishingToolCount = kCastsPerRod;
+            PlaceManager::instance->TakeNewFishingRod(kCastsPerRod);
             hand.toolFish->SetToolFishEnable();
             return Icon::FishingTool;
         default: return std::nullopt;

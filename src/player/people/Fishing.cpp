@@ -27,7 +27,7 @@ bool HookGem(engine::Vec3 lineEnd) {
 
 void LandCatch() {
     const int luck = engine::Random::Range(0, 100);
-    for (const auto& [threshold, item] : PlaceManager::instance->placeData->ListCanFishingThings()) {
+    for (const auto& [threshold, item] : PlaceManager::instance->Definition()->ListCanFishingThings()) {
         if (threshold >= luck) continue;
         GainFind(item);
         return CountCrayfish(item);
@@ -71,7 +71,7 @@ void PeoplePlayer::EndFishingAction() {
     if (handThingId == HandThing::FishingRod) ActionManager::instance->ShowFishingBtn();
     ActionTypeSubmitToServer(OnlineActionType::ToEndFishing);
 
-    if (--PlaceManager::instance->fishingToolCount > 0) return;
+    if (PlaceManager::instance->UseFishingCast()) return;
     ToolManager::instance->toolFish->BrokenFishingTool();
     Say(LangKey::FishingToolIsBroken);
     ToolManager::instance->Switch(HandThing::None);

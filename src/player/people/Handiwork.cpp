@@ -50,7 +50,7 @@ void GiveYieldOf(Wuping carcass) {
 void GiveContentOf(Wuping container) {
     if (container == Wuping::TenvoldObj) {
         const int carrots = engine::Random::Range(2, 6);
-        PlaceManager::instance->mudiaoAddGold += carrots;
+        PlaceManager::instance->AddCarvingGold(carrots);
         return LookDetailNewManager::instance->GetOneWuping(Wuping::GoldLuobo, carrots);
     }
     for (const auto& [item, chance] : Constants::needOpen.at(container)) {

@@ -33,7 +33,7 @@ struct FoodGroup {
 std::array<FoodGroup, 3> JudgeFourDays(int lastDay) {
     const int dayBefore = lastDay - kDietDays, dayAfter = lastDay + 1;
     std::vector<PlaceFood> days = SqliteUtil::ListMyFoodHistory(GameData::gameLevel, dayBefore, dayAfter);
-    for (const auto& [day, eaten] : PlaceManager::instance->foodHistory) {
+    for (const auto& [day, eaten] : PlaceManager::instance->FoodSinceSave()) {
         if (day > dayBefore && day < dayAfter) days.push_back(eaten);
     }
     const auto deficit = [&](float PlaceFood::*group, float needed) {

@@ -40,7 +40,7 @@ bool ResumeTime() {
 
 bool CanBeFound(Wuping item) {
     return PlaceConstants::couldFindWuping.contains(item) &&
-           std::ranges::count(PlaceManager::instance->placeData->ListCouldFindWupings(), item) > 0;
+           std::ranges::count(PlaceManager::instance->Definition()->ListCouldFindWupings(), item) > 0;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool IsPaused() {
 
 std::span<const Wuping> FindableKinds() {
     if (GameData::gameLevel == Level::kTraining) return PlaceConstants::trainCouldFindWuping;
-    const auto& place = PlaceManager::instance->placeData;
+    const BasePlace* place = PlaceManager::instance->Definition();
     return place ? place->ListCouldFindWupings() : std::span<const Wuping>();
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSigns[] = {"IconUI/jiaIcon", "IconUI/jianIcon", "IconUI/warnIcon"};
 
 bool CanLookFor(Wuping wp) {
-    const auto& place = PlaceManager::instance->placeData;
+    const BasePlace* place = PlaceManager::instance->Definition();
     return GameData::gameLevel > 0 && place && PlaceConstants::couldFindWuping.contains(wp) &&
            std::ranges::count(place->ListCouldFindWupings(), wp) > 0;
 }

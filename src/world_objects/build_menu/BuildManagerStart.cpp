@@ -102,11 +102,11 @@ bool CheckPlace(BuildThing thing) {
 
     const PlaceManager& place = *PlaceManager::instance;
     const auto isNear = [here](const auto& trap) { return engine::Distance(trap.second, here) < kTrapCrowdDistance; };
-    if (std::ranges::count_if(place.trapTotals, isNear) > kMostTrapsAround) return Refuse(LangKey::TooManyTrapsHere);
+    if (std::ranges::count_if(place.Traps(), isNear) > kMostTrapsAround) return Refuse(LangKey::TooManyTrapsHere);
     if (!hasZones) return true;
 
-    const bool inZone = place.placeData && place.placeData->ListTrapZone().contains(thing) &&
-                        InAnyZone(place.placeData->ListTrapZone().at(thing), here);
+    const bool inZone = place.Definition() && place.Definition()->ListTrapZone().contains(thing) &&
+                        InAnyZone(place.Definition()->ListTrapZone().at(thing), here);
     return inZone || RefusePlace(LangKey::ThisTrapIsNotGoodHere);
 }
 

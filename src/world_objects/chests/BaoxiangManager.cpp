@@ -81,7 +81,8 @@ bool BaoxiangManager::HoldsDiamond() const {
 void BaoxiangManager::OpenBaoxiangAfterAd() {
     std::vector<std::optional<LootPile>> loot{LootPile{Wuping::BlueDiamoned, 1}};
     if (!HoldsDiamond())
-        loot = RollChestLoot(PlaceManager::instance->placeData->ListBaoxiangWupings(), static_cast<int>(items.size()));
+        loot =
+            RollChestLoot(PlaceManager::instance->Definition()->ListBaoxiangWupings(), static_cast<int>(items.size()));
     loot.resize(items.size());
 
     totalObj->SetActive(true);

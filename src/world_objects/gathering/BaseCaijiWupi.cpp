@@ -92,7 +92,7 @@ bool RollInsect(Wuping kind, int count) {
 }
 
 std::optional<Wuping> RollSeed(Wuping kind) {
-    const auto& place = PlaceManager::instance->placeData;
+    const BasePlace* place = PlaceManager::instance->Definition();
     if (!place) return std::nullopt;
     const auto seeds = place->ListPlantsSeedCome().find(kind);
     if (seeds == place->ListPlantsSeedCome().end()) return std::nullopt;

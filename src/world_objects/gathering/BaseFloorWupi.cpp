@@ -90,7 +90,7 @@ void BaseFloorWupi::Bind(engine::Fields& field) {
 // Not left to the first frame: an animal taken from a trap is picked up, and so inactive, before it has one.
 void BaseFloorWupi::OnCreate() {
     if (IsAnimal()) {
-        if (PlaceManager::instance) PlaceManager::instance->mySaveData.push_back(this);
+        if (PlaceManager::instance) PlaceManager::instance->KeepSaving(*this);
     } else if (HandWupingManager::instance) {
         HandWupingManager::instance->RegisterFloorThing(wupingName, Owner());
     }
@@ -201,7 +201,7 @@ engine::Sequence BaseFloorWupi::FadeAway() {
 }
 
 void BaseFloorWupi::LeaveWorld() {
-    std::erase(PlaceManager::instance->mySaveData, this);
+    PlaceManager::instance->StopSaving(*this);
     OnlineWupingManager::instance->RemoveYingdi(nameTag);
     Owner().Destroy();
 }

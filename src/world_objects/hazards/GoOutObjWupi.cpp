@@ -8,7 +8,7 @@
 
 void GoOutObjWupi::OnTriggerEnter(engine::Collider& other) {
     PlaceManager& level = *PlaceManager::instance;
-    if (!other.HasTag(Tags::Player) || !level.placeData) return;
-    PeoplePlayer::instance->Owner().SetPosition(level.placeData->GetPeoplePos());
+    if (!other.HasTag(Tags::Player) || !level.Definition()) return;
+    PeoplePlayer::instance->Owner().SetPosition(level.Definition()->GetPeoplePos());
     level.TestResetClearTime();
 }

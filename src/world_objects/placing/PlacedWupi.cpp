@@ -103,7 +103,7 @@ void PlacedWupi::SetDownFromBag() {
 }
 
 void PlacedWupi::NotToPut() {
-    std::erase(PlaceManager::instance->mySaveData, this);
+    PlaceManager::instance->StopSaving(*this);
     Owner().Destroy();
 }
 
@@ -176,7 +176,7 @@ void PlacedWupi::DestroyOnlineYingdi() {
     Splash();
     RemoveFromMap();
     OnlineWupingManager::instance->RemoveYingdi(nameTag);
-    std::erase(PlaceManager::instance->mySaveData, this);
+    PlaceManager::instance->StopSaving(*this);
     Owner().Destroy();
 }
 
@@ -237,15 +237,15 @@ void PlacedWupi::TakeNewTag() {
 }
 
 void PlacedWupi::JoinSaveList() {
-    PlaceManager::instance->mySaveData.emplace_back(this);
+    PlaceManager::instance->KeepSaving(*this);
 }
 
 void PlacedWupi::KeepGroundClear() const {
-    PlaceManager::instance->awayFromHereVe3.push_back(Position());
+    PlaceManager::instance->KeepGroundClearAt(Position());
 }
 
 void PlacedWupi::ScareOffPrey() const {
-    PlaceManager::instance->awayFromTrapVe3.push_back(Position());
+    PlaceManager::instance->ScareOffPreyAt(Position());
 }
 
 void PlacedWupi::PutOnMap() const {

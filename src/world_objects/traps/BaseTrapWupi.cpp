@@ -117,7 +117,7 @@ bool BaseTrapWupi::WearsOut() const {
 // Beyond the first level, the more traps are out, the sooner each may break.
 int BaseTrapWupi::AgeLimit() const {
     const bool isBig = TrapKind::Of(buildThing).isBig;
-    const size_t traps = PlaceManager::instance->trapTotals.size();
+    const size_t traps = PlaceManager::instance->Traps().size();
     if (GameData::gameLevel == Level::kJungle || traps < 10) return isBig ? 3 : 2;
     if (traps > 15) return 0;
     return isBig && traps <= 12 ? 2 : 1;
@@ -137,7 +137,7 @@ bool BaseTrapWupi::CatchForQuest() {
 }
 
 bool BaseTrapWupi::CanCatchHere(Wuping animal) const {
-    const auto& zones = PlaceManager::instance->placeData->ListAnimalZone();
+    const auto& zones = PlaceManager::instance->Definition()->ListAnimalZone();
     return !zones.contains(animal) || InAnyZone(zones.at(animal), Position());
 }
 

@@ -85,12 +85,12 @@ void DangerTrapWupi::OnFrame() {
 
 void DangerTrapWupi::SureToPut() {
     wear.Begin();
-    PlaceManager::instance->trapTotals.emplace(Owner().Id(), Position());
+    PlaceManager::instance->TrapSet(Owner().Id(), Position());
     PlacedWupi::SureToPut();
 }
 
 void DangerTrapWupi::OnLeaving() {
-    PlaceManager::instance->trapTotals.erase(Owner().Id());
+    PlaceManager::instance->TrapGone(Owner().Id());
 }
 
 bool DangerTrapWupi::SetCatchingAnimal(BaseAI& animal) {
@@ -304,7 +304,7 @@ void DangerTrapWupi::Save(PlaceSave& record) const {
 
 void DangerTrapWupi::Restore(const PlaceSave& record) {
     wear = Wear::From(record);
-    PlaceManager::instance->trapTotals.emplace(Owner().Id(), Position());
+    PlaceManager::instance->TrapSet(Owner().Id(), Position());
     const auto carcass = engine::ParseEnum<Wuping>(record.saveData);
     if (record.isEnd == kSavedBroken) {
         ShowBroken();

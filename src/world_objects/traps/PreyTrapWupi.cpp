@@ -43,16 +43,11 @@ float RollPercent() {
 
 /// Larger animals are rationed over the whole level. Taking a turn uses it up.
 bool TakeTurn(Wuping animal) {
-    const auto take = [](int& lastDay, int gapDays) {
-        const int today = HealthManager::instance->dayNum;
-        if (lastDay + gapDays >= today) return false;
-        lastDay = today;
-        return true;
-    };
+    using enum PlaceManager::Ration;
     PlaceManager& place = *PlaceManager::instance;
-    if (Constants::floorAnimal.contains(animal)) return take(place.bigAnimalDay, kBigAnimalGapDays);
+    if (Constants::floorAnimal.contains(animal)) return place.TakeRationedTurn(BigAnimal, kBigAnimalGapDays);
     if (GameData::gameLevel > Level::kJungle && Constants::middleAnimal.contains(animal)) {
-        return take(place.middleAnimalDay, kMiddleAnimalGapDays);
+        return place.TakeRationedTurn(MiddleAnimal, kMiddleAnimalGapDays);
     }
     return true;
 }
@@ -98,11 +93,11 @@ void PreyTrapWupi::OnFrame() {
 
 void PreyTrapWupi::SetUp() {
     wear.Begin();
-    PlaceManager::instance->trapTotals.emplace(Owner().Id(), Position());
+    PlaceManager::instance->TrapSet(Owner().Id(), Position());
 }
 
 void PreyTrapWupi::OnLeaving() {
-    PlaceManager::instance->trapTotals.erase(Owner().Id());
+    PlaceManager::instance->TrapGone(Owner().Id());
 }
 
 void PreyTrapWupi::ThinkCatchSomeThing() {
@@ -127,13 +122,12 @@ bool PreyTrapWupi::IsDisturbed() const {
 }
 
 bool PreyTrapWupi::IsNearCamp() const {
-    return std::ranges::any_of(PlaceManager::instance->awayFromTrapVe3,
-                               [this](engine::Vec3 camp) { return engine::Distance(Position(), camp) < kShyDistance; });
+    return PlaceManager::instance->IsPreyScaredOffNear(Position(), kShyDistance);
 }
 
 bool PreyTrapWupi::CheckTrapInWrongZone() const {
     if (Training::IsOn()) return false;
-    const auto& zones = PlaceManager::instance->placeData->ListTrapZone();
+    const auto& zones = PlaceManager::instance->Definition()->ListTrapZone();
     return !zones.contains(buildThing) || !InAnyZone(zones.at(buildThing), Position());
 }
 
@@ -156,7 +150,7 @@ bool PreyTrapWupi::TryToCatch() {
 }
 
 std::optional<Wuping> PreyTrapWupi::CommCatchThing() const {
-    const auto& level = PlaceManager::instance->placeData;
+    const BasePlace* level = PlaceManager::instance->Definition();
     if (!level || !level->ListTrap2Wuping().contains(buildThing)) return std::nullopt;
     const ChanceTable& chances = level->ListTrapWupingCatchProbability();
     for (const Wuping animal : level->ListTrap2Wuping().at(buildThing)) {
