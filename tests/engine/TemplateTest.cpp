@@ -92,7 +92,7 @@ TEST_F(TemplateTest, ARigBecomesJointedPartsInDrawingOrder) {
 }
 
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
-    const std::pair<const char*, const char*> mistakes[] = {
+    const std::pair<std::string, const char*> mistakes[] = {
         {"colour: red", "unknown key 'colour'"},
         {"Shrub: {}", "unknown component 'Shrub'"},
         {"Bush: {leaves: ., size: 1}", "has no field 'size'"},
@@ -108,10 +108,20 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
         {"children: {A: {}", ""},
         {"children: {Again: {extends: Made14}}", "contains itself"},
         {"layer: &again [*again]", "nested too deeply"},
+        // Each list holds the one before ten times: 10^8 values from 200 characters.
+        {"with: {a: &a [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a],"
+         " c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b], d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c],"
+         " e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d], f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e],"
+         " g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f], h: [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]}",
+         "too many values"},
+        {"with: {a: &a " + std::string(1 << 20, 'x') +
+             ", b: [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a,"
+             " *a, *a, *a, *a, *a]}",
+         "too much text"},
     };
     for (const auto& [line, complaint] : mistakes) {
         try {
-            Make(std::string("tag: Plant\n") + line);
+            Make("tag: Plant\n" + line);
             ADD_FAILURE() << "accepted: " << line;
         } catch (const AssetError& error) {
             EXPECT_THAT(error.what(), testing::ContainsRegex("^assets/Made[0-9]+.yaml:2: ")) << line;

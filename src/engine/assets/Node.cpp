@@ -22,28 +22,42 @@ const std::string* InternFileName(std::string_view name) {
     return &*names.emplace(name).first;
 }
 
-Node Convert(const YAML::Node& yaml, const std::string* file, int line, int depth = 0) {
-    // An alias can make a value contain itself.
-    constexpr int kDeepest = 100;
-    Node node{.file = file, .line = line};
-    if (depth > kDeepest) node.Fail("this is nested too deeply");
-    if (yaml.IsScalar()) {
-        node.kind = Node::Kind::Scalar;
-        node.text = yaml.Scalar();
-    } else if (yaml.IsSequence()) {
-        node.kind = Node::Kind::List;
-        for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, file, item.Mark().line + 1, depth + 1));
-    } else if (yaml.IsMap()) {
-        node.kind = Node::Kind::Map;
-        for (const auto& entry : yaml) {
-            Node item = Convert(entry.second, file, entry.first.Mark().line + 1, depth + 1);
-            item.key = entry.first.Scalar();
-            if (node.Find(item.key)) item.Fail("'" + item.key + "' is given twice");
-            node.items.push_back(std::move(item));
+/// Turns yaml-cpp's graph into a tree. Aliases are copied, so a short file can spell a vast tree; a budget of nodes and
+/// characters, far above what any real template needs, stops that at the node where it runs out.
+class Converter {
+public:
+    explicit Converter(const std::string* file) : file(file) {}
+
+    Node Convert(const YAML::Node& yaml, int line, int depth = 0) {
+        // An alias can make a value contain itself.
+        constexpr int kDeepest = 100;
+        Node node{.file = file, .line = line};
+        if (depth > kDeepest) node.Fail("this is nested too deeply");
+        if (--nodesLeft < 0) node.Fail("this expands to too many values; is an alias repeated within itself?");
+        if (yaml.IsScalar()) {
+            node.kind = Node::Kind::Scalar;
+            node.text = yaml.Scalar();
+            if ((charactersLeft -= std::ssize(node.text)) < 0) node.Fail("this expands to too much text");
+        } else if (yaml.IsSequence()) {
+            node.kind = Node::Kind::List;
+            for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, item.Mark().line + 1, depth + 1));
+        } else if (yaml.IsMap()) {
+            node.kind = Node::Kind::Map;
+            for (const auto& entry : yaml) {
+                Node item = Convert(entry.second, entry.first.Mark().line + 1, depth + 1);
+                item.key = entry.first.Scalar();
+                if (node.Find(item.key)) item.Fail("'" + item.key + "' is given twice");
+                node.items.push_back(std::move(item));
+            }
         }
+        return node;
     }
-    return node;
-}
+
+private:
+    const std::string* file;
+    std::ptrdiff_t nodesLeft = 200'000;
+    std::ptrdiff_t charactersLeft = 16 << 20;
+};
 
 template <class Vector>
 Vector ReadVector(const Node& node) {
@@ -65,7 +79,7 @@ Node Node::Load(std::string_view path) {
 
 Node Node::Parse(const std::string& yaml, std::string_view fileName) {
     try {
-        return Convert(YAML::Load(yaml), InternFileName(fileName), 1);
+        return Converter(InternFileName(fileName)).Convert(YAML::Load(yaml), 1);
     } catch (const YAML::Exception& error) {
         throw AssetError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }
