@@ -12,6 +12,12 @@ using testing::ThrowsMessage;
 
 class SpriteTest : public EngineTest {};
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 TEST_F(SpriteTest, AGroupIsASpriteWithItsOwnJointAndTheFilesGradients) {
     WriteAsset("Art/figure.svg",
                R"svg(<svg viewBox="-10 20 100 200" data-pivot="40 220" data-resolution="0.8" fill="#00ff00">
@@ -44,6 +50,9 @@ TEST_F(SpriteTest, BrokenFilesAreRefusedWithTheirLine) {
         {"<svg viewBox='0 0 9 9'>\n<g id='a' data-parent='b'/></svg>", "broken.svg:2: there is no group 'b'"},
         {"<svg viewBox='0 0 9 9'><g id='a' data-parent='b'/><g id='b' data-parent='a'/></svg>", "circle"},
         {"<svg viewBox='0 0 9 9'>\n<g id='a' data-resolution='2'/></svg>", "broken.svg:2: data-resolution"},
+        // One stack frame per element would overflow here.
+        {"<svg viewBox='0 0 9 9'>\n" + Repeated("<g>", 60'000) + Repeated("</g>", 60'000) + "</svg>",
+         "broken.svg:2: elements are nested more than 64 deep"},
     };
     for (const auto& [text, message] : cases) {
         WriteAsset("Art/broken.svg", text);

@@ -98,8 +98,11 @@ private:
         }
     }
 
-    /// Gathers the gradients, and what cannot be drawn, at every depth.
-    void Survey(pugi::xml_node node) {
+    /// Gathers the gradients, and what cannot be drawn, at every depth. Our pictures nest a few groups deep; a
+    /// bound keeps a broken or hostile file from taking one stack frame per element.
+    void Survey(pugi::xml_node node, int depth = 0) {
+        constexpr int kDeepest = 64;
+        if (depth > kDeepest) Fail(node, fmt::format("elements are nested more than {} deep", kDeepest));
         const auto refuse = [&](std::string_view what) {
             svg.unsupported.push_back(Located(node.offset_debug(), fmt::format("'{}' is not drawn", what)));
         };
@@ -113,7 +116,7 @@ private:
             if (node.attribute(dropped.data()) || style.find(dropped) != style.npos) refuse(dropped);
         }
         for (const pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_element) Survey(child);
+            if (child.type() == pugi::node_element) Survey(child, depth + 1);
         }
     }
 
