@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -66,6 +70,17 @@ Value Lerp(Value from, Value to, float t) {
 
 inline Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
+
+/// The int nearest to `number`: what a crafted file or an overflowing sum gives is held at the ends of the range,
+/// where it would otherwise wrap round to a number of the other sign.
+constexpr int ClampToInt(std::int64_t number) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
+}
+
+constexpr int SaturatingSum(int a, int b) {
+    return ClampToInt(std::int64_t{a} + b);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/tables/Releases.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/PasswordHash.h"
@@ -125,12 +126,14 @@ void SetToolSwitch(int tool) {
 }
 
 int GetGoldLuoboNum() {
-    return kGold.GetOrCreate();
+    return std::min(kGold.GetOrCreate(), kMaxGold);
 }
 
 void AddGoldLuoboNum(int num) {
-    const std::int64_t room = std::int64_t{kMaxGold} - GetGoldLuoboNum();
-    kGold.Add(static_cast<int>(std::min<std::int64_t>(num, room)));
+    // From the balance as it reads, so that a crafted one above the cap comes down to it.
+    const std::int64_t stored = kGold.GetOrCreate();
+    const std::int64_t after = std::min<std::int64_t>(std::min<std::int64_t>(stored, kMaxGold) + num, kMaxGold);
+    kGold.Add(engine::ClampToInt(after - stored));
 }
 
 void SetStaticGoldLuoboNum(int num) {

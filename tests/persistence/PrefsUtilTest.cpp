@@ -30,6 +30,19 @@ TEST_F(PrefsUtilTest, GoldStartsAtTenAndIsCappedOnlyAbove) {
     EXPECT_EQ(GetGoldLuoboNum(), 999'999);
 }
 
+TEST_F(PrefsUtilTest, CraftedNumbersAreHeldAtTheEndsInsteadOfWrappingRound) {
+    // SQLite itself would hand back the low 32 bits of each: -1, -1 and 0.
+    for (const auto& [stored, gold] :
+         {std::pair{"1e300", 999'999}, {"9223372036854775807", 999'999}, {"-1e300", std::numeric_limits<int>::min()}}) {
+        Restart();  // so that nothing of the last round is still to be written over it
+        Sql(fmt::format("INSERT OR REPLACE INTO main.preferences VALUES ('velunder_gold_luobo_num', {})", stored));
+        Restart();
+        EXPECT_EQ(GetGoldLuoboNum(), gold) << stored;
+        AddGoldLuoboNum(-5);
+        EXPECT_EQ(GetGoldLuoboNum(), gold == 999'999 ? 999'994 : gold) << stored;
+    }
+}
+
 TEST_F(PrefsUtilTest, TheLanguageFollowsTheSystemUntilOneIsChosen) {
     for (const auto& [locale, language] : {std::pair{"zh_CN.UTF-8", Language::Chinese},
                                            {"zh_TW.UTF-8", Language::ChineseFt},

@@ -79,7 +79,8 @@ bool DbAccess::Cursor::Read() {
 }
 
 int DbAccess::Cursor::Int() {
-    return sqlite3_column_int(statement.get(), column++);
+    // SQLite would cut a larger number, or a real one such as 1e300, to its low 32 bits.
+    return engine::ClampToInt(sqlite3_column_int64(statement.get(), column++));
 }
 
 std::int64_t DbAccess::Cursor::Int64() {

@@ -1,18 +1,12 @@
 #include "persistence/store/PrefsStore.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <utility>
+
+#include "engine/Math.h"
 
 namespace {
 
 thread_local PrefsStore::Hold currentHold = PrefsStore::Hold::None;
-
-int SaturatingSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ void PrefsStore::Edit::ApplyTo(std::optional<Value>& target) const {
         return;
     }
     const int* before = target ? std::get_if<int>(&*target) : nullptr;
-    target = SaturatingSum(before ? *before : 0, std::get<int>(*value));
+    target = engine::SaturatingSum(before ? *before : 0, std::get<int>(*value));
 }
 
 void PrefsStore::Record(Edit edit) {
