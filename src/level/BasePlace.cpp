@@ -46,8 +46,11 @@ BirdPaths WithPathsOf(const std::string& resource, BirdPaths paths) {
 BasePlace::BasePlace(int level, PlaceTables tables) : level(level), tables(std::move(tables)) {}
 
 const std::vector<std::string>& BasePlace::ListNewObjDatas() const {
-    if (!newObjDatas) newObjDatas = GameDataFileUtil::ReadPlaceDataFile(fmt::format("GameData/GameDataPlace{}", level));
-    return *newObjDatas;
+    if (newObjDatas) return *newObjDatas;
+    const std::string resource = fmt::format("GameData/GameDataPlace{}", level);
+    std::vector<std::string> lines = GameDataFileUtil::ReadPlaceDataFile(resource);
+    GameDataFileUtil::CheckPlaceLines(lines, resource);
+    return *(newObjDatas = std::move(lines));
 }
 
 const BirdPaths& BasePlace::ListBirdPoints() const {

@@ -34,6 +34,18 @@ std::vector<std::string> ReadPlaceDataFile(std::string_view path) {
     return {lines.begin(), lines.end()};
 }
 
+void CheckPlaceLines(std::span<const std::string> lines, std::string_view path) {
+    bool anyObject = false;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const bool isObject = ParseLine(lines[index], index).has_value();
+        anyObject |= isObject;
+        if (!isObject && !engine::Trim(lines[index]).empty()) {
+            fmt::print(stderr, "{}:{}: skipped, as it is not five numbers\n", path, index + 1);
+        }
+    }
+    if (!anyObject) throw std::runtime_error(fmt::format("{} lists no object: the file is damaged", path));
+}
+
 std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines) {
     std::vector<PlaceParam> objects;
     for (size_t index = 0; index < lines.size(); ++index) {

@@ -13,6 +13,11 @@ namespace GameDataFileUtil {
 /// The lines of a resource such as "GameData/GameDataPlace1", empty ones too. Throws when it is missing.
 std::vector<std::string> ReadPlaceDataFile(std::string_view path);
 
+/// Throws, naming the resource, when not one of the lines is an object: a level whose list was damaged as a whole
+/// would otherwise store an empty world at its first visit, for good. Each line that will be skipped, but for blank
+/// ones, is named on standard error.
+void CheckPlaceLines(std::span<const std::string> lines, std::string_view path);
+
 /// The objects of those lines, without `prefabName`. Each is tagged by its line's index, which saves rely on: a line
 /// that is not five numbers is skipped but counted.
 std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines);

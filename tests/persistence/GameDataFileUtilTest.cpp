@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Strings.h"
 #include "engine/assets/AssetFiles.h"
 #include "persistence/GameDataFileUtil.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,22 @@ TEST(GameDataFileUtil, SkippedLinesStillCountTowardTags) {
 TEST(GameDataFileUtil, AMissingResourceIsNamed) {
     EXPECT_THAT([] { GameDataFileUtil::ReadPlaceDataFile("GameData/GameDataPlace99"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("GameDataPlace99")));
+}
+
+TEST(GameDataFileUtil, AListOfNoObjectIsRefusedAndSkippedLinesAreNamed) {
+    using namespace std::string_literals;
+    for (const std::string& text : {""s, "\n\n"s,
+                                    "\x7f"
+                                    "ELF\0\x02\x01,\n\0\0"s,
+                                    "rubbish\n1,2,3\n"s}) {
+        const std::vector<std::string_view> pieces = engine::Split(text, "\n");
+        const std::vector<std::string> lines(pieces.begin(), pieces.end());
+        EXPECT_THAT([&] { GameDataFileUtil::CheckPlaceLines(lines, "GameData/GameDataPlace1"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("GameDataPlace1 lists no object")));
+    }
+    testing::internal::CaptureStderr();
+    GameDataFileUtil::CheckPlaceLines(std::vector<std::string>{"53,1,0,0,0", "", "53,1,x,0,0"}, "Map");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Map:3: skipped, as it is not five numbers\n");
 }
 
 }  // namespace
