@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <fmt/ranges.h>
+
 #include "account/AccountUtil.h"
 #include "account/Components.h"
 #include "animals/Components.h"
@@ -7,6 +9,7 @@
 #include "app/SettingsFile.h"
 #include "core/Components.h"
 #include "core/GameData.h"
+#include "core/Notices.h"
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/CredentialStore.h"
@@ -29,6 +32,20 @@ void ApplyChoices() {
     using engine::Screen::Script;
     engine::Screen::SetScript(GameData::lang == Language::ChineseFt ? Script::Traditional : Script::Simplified);
     engine::Audio::SetMuted(GameData::soundOn <= 0);
+}
+
+constexpr Phrase kSettingsIgnored{
+    "settings.ini 有几行无法识别，已忽略（第 {} 行）。游戏日志中写明了原因。",
+    "settings.ini 有幾行無法識別，已忽略（第 {} 行）。遊戲日誌中寫明了原因。",
+    "Some of settings.ini could not be read and is ignored (line {}). The game's log says why."};
+
+void LoadSettings(const std::filesystem::path& file) {
+    std::vector<int> lines;
+    for (const auto& [line, why] : LoadSettingsFile(file)) {
+        fmt::print(stderr, "{}:{}: {}; the line is ignored\n", file.string(), line, why);
+        lines.push_back(line);
+    }
+    if (!lines.empty()) Notices::Add(kSettingsIgnored, fmt::join(lines, ", "));
 }
 
 /// The login token may be in the keyring, which answers a moment after the start.
@@ -67,7 +84,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
                                  .sandboxed = !options.interactive,
                                  .deviceId = folder.DeviceId(),
                                  .locale = options.locale});
-    LoadSettingsFile(folder.Path() / "settings.ini");
+    LoadSettings(folder.Path() / "settings.ini");
     if (options.server) SetServerAddress(*options.server);
 
     engine.emplace(engine::Engine::Options{

@@ -18,6 +18,8 @@ struct Setting {
 
 std::string serverAddress;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr Setting kSettings[] = {
     {"server", "Base address of the game server. Without one, nothing is ever sent.", &serverAddress},
     {"community_group", "Number of the community chat group.", &Settings::QQGroupNumber},
@@ -48,24 +50,36 @@ void WriteEmptyFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void LoadSettingsFile(const std::filesystem::path& file) {
+std::vector<IgnoredSetting> LoadSettingsFile(const std::filesystem::path& file) {
     for (const Setting& setting : kSettings) setting.value->clear();
     Settings::HttpUrl.reset();
-    if (!std::filesystem::exists(file)) return WriteEmptyFile(file);
-    std::ifstream stream(file);
+    if (!std::filesystem::exists(file)) {
+        WriteEmptyFile(file);
+        return {};
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<IgnoredSetting> ignored;
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
-        ++number;
+        if (++number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
         const std::string_view line = engine::Trim(text);
         if (line.empty() || line.starts_with('#')) continue;
+        const auto ignore = [&](std::string why) { ignored.push_back({number, std::move(why)}); };
         const size_t equals = line.find('=');
-        const auto* setting = std::ranges::find(kSettings, engine::Trim(line.substr(0, equals)), &Setting::name);
-        if (equals == line.npos || setting == std::end(kSettings)) {
-            throw std::runtime_error(fmt::format("{}:{}: not a known setting", file.string(), number));
+        const std::string_view name = engine::Trim(line.substr(0, equals));
+        const auto* setting = std::ranges::find(kSettings, name, &Setting::name);
+        if (line.find('\0') != line.npos) {
+            ignore("it holds a NUL byte");
+        } else if (equals == line.npos) {
+            ignore("it is not of the form name = value");
+        } else if (setting == std::end(kSettings)) {
+            ignore(fmt::format("'{}' is not a setting", name));
+        } else {
+            *setting->value = engine::Trim(line.substr(equals + 1));
         }
-        *setting->value = engine::Trim(line.substr(equals + 1));
     }
     SetServerAddress(serverAddress);
+    return ignored;
 }
 
 void SetServerAddress(std::string_view address) {

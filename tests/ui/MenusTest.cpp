@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "account/RankingUtil.h"
@@ -107,6 +109,28 @@ TEST_F(MenusTest, NoPermissionIsAskedBeforeConsent) {
     Launch();
     Play({"scene Home", "tap AgreeBtn", "tap RightContentObj/OkBtn"});
     EXPECT_TRUE(asked());
+}
+
+TEST_F(MenusTest, AHandEditedSettingsFileStartsTheGameAndWhatIsIgnoredIsToldOnce) {
+    using namespace std::string_literals;
+    const std::string text =
+        "\xEF\xBB\xBFsupport_address = help@example.com\r\nsever = http://x/\r\nserver\r\n"
+        "community_group = 4\0\x32\r\n# a note\r\nprivacy_policy = https://example.com/p\r\n"s;
+    std::ofstream(data.Path() / "settings.ini", std::ios::binary) << text;
+    options.locale = "zh_TW";
+    testing::internal::CaptureStderr();
+    Launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("settings.ini:2: 'sever' is not a setting; the line is ignored"),
+                               testing::HasSubstr(":3: it is not of the form name = value"),
+                               testing::HasSubstr(":4: it holds a NUL byte")));
+    EXPECT_EQ(Settings::supportAddress, "help@example.com");
+    EXPECT_FALSE(Settings::HttpUrl);
+    EXPECT_EQ(Settings::privacyPolicyUrl, "https://example.com/p");
+    EXPECT_EQ(Settings::QQGroupNumber, "");
+    Play({"scene Home", "until \"settings.ini 有幾行無法識別，已忽略（第 2, 3, 4 行）\"",
+          "tap NoticeBoard/Notice/Board/OkBtn", "expect hidden NoticeBoard/Notice", "scene Home", "wait 0.5",
+          "expect hidden NoticeBoard/Notice"});
 }
 
 TEST_F(MenusTest, TheHelpLineOpensTheChatOnlyInEnglish) {

@@ -12,6 +12,7 @@
 #include "ui/menus/IndexSosTicket.h"
 #include "ui/menus/LoadingEnity.h"
 #include "ui/menus/LoadingManager.h"
+#include "ui/menus/NoticeBoard.h"
 #include "ui/menus/SceneItem.h"
 #include "ui/menus/SelectManager.h"
 #include "ui/menus/TestPanel.h"
@@ -36,7 +37,7 @@
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<HomeManager, HomePictures, OutlinePulse, HomeLeaf, HomeTalkTip, AndroidTipManager, TelegaramManager>();
     registry.Add<PeopleModeManager, FcmTipManager, TermsLink>();
-    registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager>();
+    registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager, NoticeBoard>();
     registry.Add<IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
     registry
         .Add<IndexFood, IndexFoodItem, IndexPlant, IndexPlantItem, IndexTineng, IndexTinengItem, IndexTool,
