@@ -24,7 +24,16 @@ void DescribeOptions(CLI::App& commandLine, Application::Options& options) {
     static const std::map<std::string, PlatformKind> kPlatforms = {
         {"linux", PlatformKind::Linux}, {"android", PlatformKind::Android}, {"iphone", PlatformKind::IPhone}};
 
-    commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings live")->type_name("DIR");
+    commandLine
+        .add_option_function<std::string>(
+            "--data-dir",
+            [&](const std::string& folder) {
+                // An empty name would quietly mean the default folder, and so another player's saves.
+                if (folder.empty()) throw CLI::ValidationError("--data-dir", "expected a folder, not an empty name");
+                options.dataFolder = folder;
+            },
+            "Where saves and settings live")
+        ->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { SetSize(options.screen, text); }, "The window's size")
@@ -37,7 +46,13 @@ void DescribeOptions(CLI::App& commandLine, Application::Options& options) {
         ->check(CLI::IsMember(kPlatforms));
     commandLine
         .add_option_function<std::string>(
-            "--server", [&](const std::string& url) { options.server = url; }, "Base address of the game server")
+            "--server",
+            [&](const std::string& url) {
+                // Left without its address, the option takes the next one as that.
+                if (url.starts_with('-')) throw CLI::ValidationError("--server", "expected an address, not " + url);
+                options.server = url;
+            },
+            "Base address of the game server")
         ->type_name("URL");
 }
 

@@ -46,11 +46,19 @@ with_asset() {
 
 refuses 2 '--no-such-option' "$game" --no-such-option
 refuses 2 'a size such as' "$game" --size 12
+refuses 2 '--data-dir: expected a folder, not an empty name' "$game" --data-dir ""
+refuses 2 '--server: expected an address, not --data-dir' "$game" --server --data-dir "$work/data"
 refuses 1 'Cannot write to the data folder /proc/velunder' "$game" --data-dir /proc/velunder
 refuses 1 'NotoSansCJK.*is missing' env VELUNDER_FONTS="$work" "$game" "${data[@]}"
 refuses 1 'cannot open a window' env -u DISPLAY "$game" "${data[@]}"
 with_asset Scenes/Home.yaml 'children:\n  Screen: {Canvass: {}}\n' refuses 1 'Scenes/Home.yaml:2: ' "$game" "${data[@]}"
 with_asset Skin/button.svg '<svg>\n<g></svg>' refuses 1 'Skin/button.svg:2: ' "$game" "${data[@]}"
+# Ten lists of ten of the one before: a few hundred bytes that would expand to ten billion values.
+laughs='a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n'
+for i in {1..9}; do laughs+="a$i: &a$i [$(printf "*a$((i - 1)), %.0s" {1..9})*a$((i - 1))]\n"; done
+with_asset Scenes/Home.yaml "with: {}\n$laughs" refuses 1 'Scenes/Home.yaml:[0-9]+: this expands to too many values' "$game" "${data[@]}"
+nested=$(printf '<g>%.0s' {1..60000})$(printf '</g>%.0s' {1..60000})
+with_asset Skin/button.svg "<svg viewBox='0 0 9 9'>\n$nested</svg>" refuses 1 'Skin/button.svg:2: elements are nested' "$game" "${data[@]}"
 
 start env SDL_AUDIODRIVER=none "$game" "${data[@]}"
 refuses 1 'Another running copy' "$game" "${data[@]}"
@@ -65,3 +73,13 @@ start "$game" "${data[@]}" --fullscreen
 stop
 expect_one_line 'preferences were damaged' "$work/said"
 cmp "$work/damaged" "$work/data/preferences.db.damaged"
+
+# Edited by hand: a byte-order mark, Windows line ends, a misspelt name, a line without "=" and a NUL byte.
+printf '\xef\xbb\xbfsupport_address = help@example.com\r\nsever = x\r\nserver\r\ncommunity_group = 4\x002\r\n' \
+    >"$work/data/settings.ini"
+start "$game" "${data[@]}"
+stop
+for complaint in "settings.ini:2: 'sever' is not a setting" 'settings.ini:3: it is not of the form' 'settings.ini:4: it holds a NUL'; do
+    grep -qF "$complaint" "$work/said" || fail "expected '$complaint'" "$work/said"
+done
+[[ $(wc -l <"$work/said") == 3 ]] || fail "expected three lines" "$work/said"
