@@ -46,6 +46,20 @@ struct Walker : Component {
     void OnStep() override { Owner().Translate({1, 0, 0}); }
 };
 
+/// What a lower layer knows of a component above it.
+struct Greeter {
+    static inline Implementer<Greeter> instance;
+    virtual std::string Greet() const = 0;
+
+protected:
+    ~Greeter() = default;
+};
+
+/// The interface is its second base, so that it does not share the component's address.
+struct Greeting : Implements<Greeter> {
+    std::string Greet() const override { return Owner().name; }
+};
+
 Sequence Say(std::string word, float seconds) {
     co_await engine::Seconds(seconds);
     heard.push_back(word);
@@ -54,7 +68,8 @@ Sequence Say(std::string word, float seconds) {
 class SceneTest : public EngineTest {
 protected:
     SceneTest()
-        : EngineTest([](ComponentRegistry& registry) { registry.Add<Witness, Idle, Rescuer, Faulty, Walker>(); }) {
+        : EngineTest(
+              [](ComponentRegistry& registry) { registry.Add<Witness, Idle, Rescuer, Faulty, Walker, Greeting>(); }) {
         heard.clear();
     }
 
@@ -101,6 +116,18 @@ TEST_F(SceneTest, ALoadClearsSingletonsAndSparesWhatIsKept) {
     while (Scenes::IsLoading()) Frames();
     EXPECT_FALSE(Witness::instance);
     EXPECT_THAT(Scenes::Roots(), ElementsAre(music));
+}
+
+TEST_F(SceneTest, AnInterfaceReachesTheFirstComponentThatImplementsIt) {
+    EXPECT_THROW(Greeter::instance->Greet(), std::logic_error);
+    const Ref<Object> first = Make("{name: First, Greeting: {}}");
+    Make("{name: Second, Greeting: {}}");
+    EXPECT_EQ(Greeter::instance->Greet(), "First");
+    first->Destroy();
+    Frames();
+    EXPECT_FALSE(Greeter::instance) << "as a singleton, it has no successor before the next one is made";
+    Make("{name: Third, Greeting: {}}");
+    EXPECT_EQ(Greeter::instance->Greet(), "Third");
 }
 
 TEST_F(SceneTest, AChildTakenFromADyingParentLivesOn) {

@@ -118,4 +118,43 @@ protected:
     }
 };
 
+/// How a lower layer of the game reaches a component of a layer above it: `I::instance` names the first component of
+/// its scene that implements the interface I. It is set and cleared as a Singleton's is; dereferencing none throws.
+template <class I>
+class Implementer {
+public:
+    explicit operator bool() const { return Get() != nullptr; }
+    /// Null for none. Use the pointer at once; never store it.
+    I* Get() const {
+        Entity* target = Entity::Resolve(handle);
+        return target ? cast(target) : nullptr;
+    }
+    I& operator*() const {
+        I* target = Get();
+        if (!target) Entity::ThrowNone(typeid(I));
+        return *target;
+    }
+    I* operator->() const { return &**this; }
+
+    /// Names `implementer`, unless one that is still there was named before.
+    template <class C>
+    requires std::derived_from<C, I> && std::derived_from<C, Entity>
+    void Claim(C& implementer) {
+        if (*this) return;
+        handle = implementer.GetHandle();
+        cast = [](Entity* target) -> I* { return static_cast<C*>(target); };
+    }
+
+private:
+    Handle handle;
+    I* (*cast)(Entity*) = nullptr;
+};
+
+/// A component that implements the interface I, which declares `static inline Implementer<I> instance`.
+template <class I, class Base = Component>
+class Implements : public Base, public I {
+protected:
+    Implements() { I::instance.Claim(*this); }
+};
+
 }  // namespace engine
