@@ -16,6 +16,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookImageManager.h"
 #include "level/LevelNumbers.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
@@ -24,9 +26,7 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookImageManager.h"
+#include "progress/TaskManager.h"
 
 using engine::Vec3;
 

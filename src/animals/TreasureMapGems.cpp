@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "level/LevelNumbers.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace TreasureMapGems {
 namespace {

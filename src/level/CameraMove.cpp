@@ -2,9 +2,9 @@
 
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/OnShootStayPressed.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

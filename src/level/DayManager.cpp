@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Night.h"
+#include "hud/GMManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelNumbers.h"
 #include "level/MapManager.h"
@@ -21,7 +22,6 @@
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
 #include "player/vitals/HealthManager.h"
-#include "ui/hud/GMManager.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/Basics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphics.h"
+#include "hud/GMManager.h"
 #include "level/MapManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
 #include "ui/adverts/LookAdTipManager.h"
-#include "ui/hud/GMManager.h"
 #include "ui/hud/ItemShowIcon.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/Errors.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
+#include "hud/GMManager.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "online/OnlineBoardManager.h"
@@ -20,7 +21,6 @@
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "ui/hud/GMManager.h"
 
 namespace {
 

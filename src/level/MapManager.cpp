@@ -6,6 +6,8 @@
 #include "engine/Basics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookTextManager.h"
+#include "hud/PointTipNewManager.h"
 #include "level/DayManager.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceConstants.h"
@@ -15,8 +17,6 @@
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "ui/hud/ItemShowIcon.h"
-#include "ui/hud/LookTextManager.h"
-#include "ui/hud/PointTipNewManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/build_menu/BuildManager.h"
 

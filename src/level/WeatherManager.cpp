@@ -5,13 +5,13 @@
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
 #include "engine/render/Particles.h"
+#include "hud/LookTextManager.h"
 #include "level/DayManager.h"
 #include "level/LevelNumbers.h"
 #include "level/PlantsManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "player/throwing/ThrowStone.h"
 #include "player/throwing/ThrowZuzi.h"
 #include "player/tools/ToolManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 using engine::Vec2;
 using engine::Vec3;

@@ -9,7 +9,7 @@
 #include "player/PeoplePlayer.h"
 #include "player/TreeHidden.h"
 #include "player/WorldButtons.h"
-#include "tasks/TaskManager.h"
+#include "progress/TaskManager.h"
 #include "ui/adverts/LookAdTipManager.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/camp/StoreWupingManager.h"

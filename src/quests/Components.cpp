@@ -10,6 +10,6 @@
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();
-    registry.Add<HideTaskManager, HideTaskSmallItem>();
+    registry.Add<quests::HideTaskManager, HideTaskSmallItem>();
     registry.Add<HideTaskYoulidisiMusic>();
 }

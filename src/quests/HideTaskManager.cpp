@@ -44,6 +44,8 @@ void BringBack(std::string_view path, engine::Vec3 position) {
 
 }  // namespace
 
+namespace quests {
+
 void HideTaskManager::Bind(engine::Fields& field) {
     field("smallParent", smallParent);
     field("bigBoard", bigBoard);
@@ -90,7 +92,7 @@ void HideTaskManager::SetTaskToEnd(HideTask task, int end) {
 }
 
 void HideTaskManager::SetTaskToEndWithPoint(HideTask task, int end) {
-    TaskManager::instance->HideTaskAutoOpenTaskBoard();
+    tasks::TaskManager::instance->HideTaskAutoOpenTaskBoard();
     CommSetTaskToEnd(task, end, true);
 }
 
@@ -175,3 +177,5 @@ void HideTaskManager::RestoreOldMan(int end) {
         if (oldmanAgainTaskEnd == kGhostInOrnament) PeoplePlayer::instance->SetClothesShipinBlack();
     }
 }
+
+}  // namespace quests

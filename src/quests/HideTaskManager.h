@@ -9,6 +9,7 @@
 
 #include "core/GameEnums.h"
 #include "engine/scene/Object.h"
+#include "progress/HideTaskManager.h"
 
 namespace engine {
 class Image;
@@ -27,48 +28,43 @@ class QuestStoneCircle;
 class QuestTurtle;
 class QuestWhirlpool;
 
-/// Owns the stages (`end`) of the level's two hidden quest lines, which only ever rise, with a HUD row for each started
-/// line and the board that describes it. On the training level and the second player's game it holds no lines: every
-/// stage reads 0 and raises are ignored.
-class HideTaskManager : public engine::Singleton<HideTaskManager> {
+namespace quests {
+
+/// Owns the stages of `::HideTaskManager`, with a HUD row for each started line and the board that describes it.
+class HideTaskManager : public engine::Implements<::HideTaskManager, engine::Singleton<HideTaskManager>> {
 public:
-    using Stages = tsl::ordered_map<HideTask, int>;
+    using Singleton::instance;
 
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
 
-    /// 0 for a line of another level.
-    int GetTaskEnd(HideTask task) const;
-    void SetTaskToEnd(HideTask task, int end);
-    /// Also opens the small task board, and points at the row if it is new.
-    void SetTaskToEndWithPoint(HideTask task, int end);
-    /// Leaves the HUD as it is.
-    void SetTaskToEndNoTip(HideTask task, int end);
-    /// The second player reports a stage to the host.
-    void SetTaskToEndByOnlinePlayer2(HideTask task, int end);
+    int GetTaskEnd(HideTask task) const override;
+    void SetTaskToEnd(HideTask task, int end) override;
+    void SetTaskToEndWithPoint(HideTask task, int end) override;
+    void SetTaskToEndNoTip(HideTask task, int end) override;
+    void SetTaskToEndByOnlinePlayer2(HideTask task, int end) override;
     /// The host's answer to "GetHideTaskEnd".
     void DoHideTaskOnline(std::string_view result);
-    /// A copy for the save thread. Every save takes one, so a failed save loses no raise.
-    Stages SaveHideTasks() const { return hideTaskEnd; }
+    Stages SaveHideTasks() const override { return hideTaskEnd; }
 
     void ShowBigBoard(HideTask task, int end);
     void HideBigBoard();
 
-    // Events of the world, relayed to the quest objects below. Without its object a relay does nothing.
-    void CheckTheWaterSignStatus();
-    void CheckGaoshanStonePut1();
-    void CheckOnlyPutThing1();
-    void CheckGaoshanFirePut1(engine::Ref<FireWupi> fire);
-    void CheckGaoshanStonePut2();
-    void CheckOnlyPutThing2();
-    void CheckGaoshanFirePut2(engine::Ref<FireWupi> fire);
-    void SetBigTurtleFirstCome();
-    bool CheckCanFishBaoshi(engine::Vec3 point) const;
-    void FishOutBaoshi(int end);
-    void HuluTryDoing();
-    void CheckGetWaterBesideFenmu(engine::Vec3 point);
-    void CheckChibaNeedDown(engine::Vec3 point);
-    void CheckMusicCome(engine::Vec3 point);
+    // The relays pass the world's events to the quest objects below.
+    void CheckTheWaterSignStatus() override;
+    void CheckGaoshanStonePut1() override;
+    void CheckOnlyPutThing1() override;
+    void CheckGaoshanFirePut1(engine::Ref<FireWupi> fire) override;
+    void CheckGaoshanStonePut2() override;
+    void CheckOnlyPutThing2() override;
+    void CheckGaoshanFirePut2(engine::Ref<FireWupi> fire) override;
+    void SetBigTurtleFirstCome() override;
+    bool CheckCanFishBaoshi(engine::Vec3 point) const override;
+    void FishOutBaoshi(int end) override;
+    void HuluTryDoing() override;
+    void CheckGetWaterBesideFenmu(engine::Vec3 point) override;
+    void CheckChibaNeedDown(engine::Vec3 point) override;
+    void CheckMusicCome(engine::Vec3 point) override;
 
     // Quest objects register themselves here; see QuestRoles.h.
     engine::Ref<QuestSpring> waterSignPoint;
@@ -79,13 +75,11 @@ public:
     std::vector<engine::Ref<engine::Object>> sanjiaoStones;
     engine::Ref<QuestTurtle> gaoshanBigTurtle;
     engine::Ref<QuestWhirlpool> sevenBaoshi;  ///< The gems' whirlpool.
-    engine::Ref<BaseHuluWupi> lastHulu;       ///< The gourd that the player stands at.
     engine::Ref<QuestGrave> oldmanFenmu;      ///< The old man's grave.
     engine::Ref<QuestFluteTree> chibaTree;    ///< The tree with the flute.
     std::vector<engine::Ref<QuestMusicSign>> musicWups;
 
-    std::vector<std::string> getMusicSignList;  ///< The music signs collected; the level loads and saves them.
-    int oldmanAgainTaskEnd = 0;                 ///< On level 1, the stored stage of OldManAgain.
+    int oldmanAgainTaskEnd = 0;  ///< On level 1, the stored stage of OldManAgain.
 
 private:
     /// False for a line that is not played here.
@@ -104,3 +98,5 @@ private:
     engine::Ref<engine::Image> bigTaskIcon;
     engine::Ref<engine::Widget> bigBoardTextBack, bigBoradBack;
 };
+
+}  // namespace quests

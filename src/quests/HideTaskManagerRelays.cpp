@@ -21,6 +21,8 @@ bool Listens(engine::Ref<T> object) {
 
 }  // namespace
 
+namespace quests {
+
 void HideTaskManager::CheckTheWaterSignStatus() {
     if (!Listens(waterSignPoint)) return;
 
@@ -96,3 +98,5 @@ void HideTaskManager::CheckMusicCome(engine::Vec3 point) {
         if (sign && sign->CheckSign(point)) return;
     }
 }
+
+}  // namespace quests

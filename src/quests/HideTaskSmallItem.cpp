@@ -2,12 +2,12 @@
 
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
+#include "hud/PointTipNewManager.h"
 #include "quests/HideTaskContants.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskUtil.h"
 #include "tasks/TaskManager.h"
 #include "ui/hud/FinishHideTaskIcon.h"
-#include "ui/hud/PointTipNewManager.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void HideTaskSmallItem::SetTitle(int end) {
     }
     hasFinish = true;
     backImage->color = kFinishedColor;
-    After(0.5f, [] { TaskManager::instance->ShowTaskDoing(); });
+    After(0.5f, [] { tasks::TaskManager::instance->ShowTaskDoing(); });
 }
 
 void HideTaskSmallItem::ShowPointTip() {
@@ -47,6 +47,6 @@ void HideTaskSmallItem::ShowBigBoard() const {
     if (hasFinish) {
         taskIcon->ShowHideTaskFinishTip();
     } else {
-        HideTaskManager::instance->ShowBigBoard(myHideTask, myEnd);
+        quests::HideTaskManager::instance->ShowBigBoard(myHideTask, myEnd);
     }
 }

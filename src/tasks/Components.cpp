@@ -10,6 +10,6 @@
 #include "tasks/training/TrainArrow.h"
 
 void RegisterTaskComponents(engine::ComponentRegistry& registry) {
-    registry.Add<TaskManager, TaskSmallItem, TaskBigItem>();
-    registry.Add<TrainManager, TrainTaskManager, TrainExitManager, TrainArrow>();
+    registry.Add<tasks::TaskManager, TaskSmallItem, TaskBigItem>();
+    registry.Add<tasks::TrainManager, TrainTaskManager, TrainExitManager, TrainArrow>();
 }

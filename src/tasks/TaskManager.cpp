@@ -49,6 +49,8 @@ PeopleSound& Sound() {
 
 }  // namespace
 
+namespace tasks {
+
 void TaskManager::Bind(engine::Fields& field) {
     field("smallItems", smallItems);
     field("bigItems", bigItems);
@@ -217,3 +219,5 @@ void TaskManager::HideTaskBig() {
     mengbanBoard->SetActive(false);
     Sound().PlayCancelBoard();
 }
+
+}  // namespace tasks

@@ -4,6 +4,7 @@
 
 #include "core/records/TaskParam.h"
 #include "engine/scene/Object.h"
+#include "progress/TaskManager.h"
 
 namespace engine {
 class Text;
@@ -12,11 +13,14 @@ class Widget;
 class TaskBigItem;
 class TaskSmallItem;
 
-/// The task board: up to three tasks, a countdown to the next, and the hooks through which the game reports what the
-/// player does. A finished task keeps its slot until a save pays its gold. The board is idle on the training level and
-/// on the second player's game.
-class TaskManager : public engine::Singleton<TaskManager> {
+namespace tasks {
+
+/// The task board of `::TaskManager`: up to three tasks and a countdown to the next. A finished task keeps its slot
+/// until a save pays its gold. The board is idle on the training level and on the second player's game.
+class TaskManager : public engine::Implements<::TaskManager, engine::Singleton<TaskManager>> {
 public:
+    using Singleton::instance;
+
     static constexpr size_t kSlots = 3;
 
     void Bind(engine::Fields& field) override;
@@ -28,36 +32,7 @@ public:
     /// Replaces the task in a slot by a different one.
     void ChangeNewTask(int slot);
     /// Pays and drops the finished tasks and stores the countdown. Gives the tasks to store, finished ones included.
-    std::vector<TaskParam> SaveTasksAndChangeUI();
-
-    void CheckGetSomeThing(Wuping wp, int num) { Advance({.taskType = TaskType::GetSomeThing, .wp = wp}, num); }
-    void CheckEatSomeThing(Wuping wp, int num) { Advance({.taskType = TaskType::EatSomeThing, .wp = wp}, num); }
-    void CheckBuildSomeThing(BuildThing bt, int num) { Advance({.taskType = TaskType::BuildSomeThing, .bt = bt}, num); }
-    void CheckCookSomeThing(Wuping wp, int num) { Advance({.taskType = TaskType::CookSomeThing, .wp = wp}, num); }
-    void CheckFightSomeThing(Wuping wp, int num) { Advance({.taskType = TaskType::FightSomething, .wp = wp}, num); }
-    void CheckCatchThingByStone(Wuping wp, int num) {
-        Advance({.taskType = TaskType::CatchThingByStone, .wp = wp}, num);
-    }
-    void CheckCatchThingByZhucha(Wuping wp, int num) {
-        Advance({.taskType = TaskType::CatchThingByZhucha, .wp = wp}, num);
-    }
-    void CheckCatchThingByGong(Wuping wp, int num) { Advance({.taskType = TaskType::CatchThingByGong, .wp = wp}, num); }
-    void CheckCatchThingByBaozhu(Wuping wp, int num) {
-        Advance({.taskType = TaskType::CatchThingByBaozhu, .wp = wp}, num);
-    }
-    void CheckCatchThingByTrap(Wuping wp, int num) { Advance({.taskType = TaskType::CatchThingByTrap, .wp = wp}, num); }
-    void CheckSlideFloorWood(int num) { Advance({.taskType = TaskType::SlideFloorWood}, num); }
-    void CheckSlideFloorStone(int num) { Advance({.taskType = TaskType::SlideFloorStone}, num); }
-    void CheckDrinkWaterInRiver(int num) { Advance({.taskType = TaskType::DrinkWaterInRiver}, num); }
-    void CheckDrinkWaterInBox(int num) { Advance({.taskType = TaskType::DrinkWaterInBox}, num); }
-    void CheckEatFruit(int num) { Advance({.taskType = TaskType::EatFruit}, num); }
-    void CheckEatMeat(int num) { Advance({.taskType = TaskType::EatMeat}, num); }
-    void CheckEatCo3(int num) { Advance({.taskType = TaskType::EatCo3}, num); }
-    void CheckAddFireWood(int num) { Advance({.taskType = TaskType::AddFireWood}, num); }
-    void CheckTrustShiwu(int num) { Advance({.taskType = TaskType::TrustShiwu}, num); }
-    void CheckTrustWater(int num) { Advance({.taskType = TaskType::TrustWater}, num); }
-    void CheckTrustTili(int num) { Advance({.taskType = TaskType::TrustTili}, num); }
-    void CheckTrustHealth(int num) { Advance({.taskType = TaskType::TrustHealth}, num); }
+    std::vector<TaskParam> SaveTasksAndChangeUI() override;
 
     /// Opens the small board for a while, or closes it.
     void ShowSmallTaskBoard();
@@ -66,17 +41,15 @@ public:
     /// Opens the small board because a hidden quest has advanced.
     void HideTaskAutoOpenTaskBoard();
     void ShowTaskBig();
-    void HideTaskBig();
+    void HideTaskBig() override;
 
     /// Shows `tasks` on the rows and cards.
     void InitTasks();
 
     std::vector<TaskParam> tasks;  ///< By slot.
-    bool isOpen = false;           ///< The big board.
 
 private:
-    /// Counts `num` for the open task that has the same goal as `deed`.
-    void Advance(const TaskParam& deed, int num);
+    void Advance(const TaskParam& deed, int num) override;
     void RecountTaskNum(size_t slot);
     void CountSecond();
     void ShowTimes();
@@ -97,3 +70,5 @@ private:
     float taskShowTimeMax = 15;
     float taskShowTime = 15;  ///< Until the small board closes by itself.
 };
+
+}  // namespace tasks

@@ -3,12 +3,12 @@
 #include "account/RankingUtil.h"
 #include "core/GameData.h"
 #include "engine/Basics.h"
+#include "hud/GMManager.h"
+#include "hud/PointTipNewManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
 #include "tasks/TrainManager.h"
-#include "ui/hud/GMManager.h"
-#include "ui/hud/PointTipNewManager.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
+#include "hud/GMManager.h"
+#include "hud/PointTipNewManager.h"
 #include "level/DayManager.h"
 #include "level/MapManager.h"
 #include "level/WeatherManager.h"
@@ -18,9 +20,7 @@
 #include "tasks/TrainTaskManager.h"
 #include "tasks/training/TrainArrow.h"
 #include "tasks/training/TrainConstants.h"
-#include "ui/hud/GMManager.h"
 #include "ui/hud/LookWhereManager.h"
-#include "ui/hud/PointTipNewManager.h"
 #include "ui/hud/UIManager.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -68,6 +68,8 @@ void PointAtBag() {
 }
 
 }  // namespace
+
+namespace tasks {
 
 void TrainManager::Bind(engine::Fields& field) {
     field("frogAI", frogAI);
@@ -307,3 +309,5 @@ void TrainManager::HideShowShoot() {
     shootFrogShowObj->SetActive(false);
     shootBirdShowObj->SetActive(false);
 }
+
+}  // namespace tasks

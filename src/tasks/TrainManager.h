@@ -5,42 +5,28 @@
 
 #include "core/BuildThing.h"
 #include "engine/scene/Object.h"
-#include "tasks/training/TrainStep.h"
+#include "progress/TrainManager.h"
 
 class FrogAI;
 class TrainArrow;
 
-/// The script of the training level. Each step says its lines, then shows its task with markers and pointers, and
-/// ends when the game reports the deed. It exists only in the scene "TrainPlay".
-class TrainManager : public engine::Singleton<TrainManager> {
-public:
-    /// The training is being played and stands at this TrainStep.
-    static bool IsAt(int step) { return instance && instance->trainStart == step; }
-    /// The deed that a TrainStep asks for was done: ends that step if it is the current one. Safe on any level.
-    static void Report(int step) {
-        if (IsAt(step)) instance->FinishTheTask();
-    }
+namespace tasks {
 
+/// The script of `::TrainManager`. Each step says its lines, then shows its task with markers and pointers, and ends
+/// when the game reports the deed.
+class TrainManager : public engine::Implements<::TrainManager> {
+public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnStart() override;
 
-    /// Ends the current step and begins the next.
-    void FinishTheTask();
-    /// Takes the marker off the object with this id, if it has one.
-    void RemoveTranPoint(engine::ObjectId hashCode);
-    /// The log lies where it was to be carried.
-    bool CheckTheFloorTreeIsRightPos() const;
-    /// The player has lain down: the night passes.
-    void SleepToWakeUp();
-
-    // Hints on where to stand, after a throw that missed.
-    void ShowFrogObj();
-    void ShowBirdObj();
-    void HideShowShoot();
-
-    int trainStart = TrainStep::GetLeaves;    ///< The current step.
-    engine::Ref<engine::Object> yingdiPoint;  ///< The camp, once it is built.
+    void FinishTheTask() override;
+    void RemoveTranPoint(engine::ObjectId hashCode) override;
+    bool CheckTheFloorTreeIsRightPos() const override;
+    void SleepToWakeUp() override;
+    void ShowFrogObj() override;
+    void ShowBirdObj() override;
+    void HideShowShoot() override;
 
 private:
     using Targets = std::vector<engine::Ref<engine::Object>>;
@@ -70,3 +56,5 @@ private:
     bool trainTalk = false;             ///< The step's lines are running.
     bool nightBegun = false;
 };
+
+}  // namespace tasks

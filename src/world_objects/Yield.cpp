@@ -1,9 +1,9 @@
 #include "world_objects/Yield.h"
 
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookImageManager.h"
 #include "player/inventory/HandWupingManager.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookImageManager.h"
+#include "progress/TaskManager.h"
 
 int Yield::Total(const WupingCounts& items) {
     int total = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/inventory/WupingCounts.h"
+#include "core/WupingCounts.h"
 
 /// What the player gets from a thing in the world: by gathering it, emptying it or taking it apart.
 namespace Yield {

@@ -8,7 +8,7 @@
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "support/LevelTest.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/fire/FireWupi.h"

@@ -1,7 +1,7 @@
 #include "AnimalTest.h"
 #include "animals/predators/ZhuziHomeWupi.h"
 #include "level/LevelNumbers.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

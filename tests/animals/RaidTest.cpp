@@ -2,7 +2,7 @@
 #include "animals/AnimalAttackManager.h"
 #include "level/DayManager.h"
 #include "persistence/PrefsUtil.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "quests/HideTaskOdinLevel5.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 

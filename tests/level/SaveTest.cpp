@@ -12,7 +12,7 @@
 #include "persistence/store/SaveFiles.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "support/WriteFaults.h"
 #include "tasks/TaskManager.h"
 #include "world_objects/farming/NituWupi.h"
@@ -41,7 +41,7 @@ protected:
     /// a plot is dug, gold is found and a meal eaten.
     static void Play() {
         Gather("tag_0");
-        TaskParam& task = TaskManager::instance->tasks.at(0);
+        TaskParam& task = tasks::TaskManager::instance->tasks.at(0);
         task.currentNum = task.totalNum;
         HideTaskManager::instance->SetTaskToEndNoTip(HideTask::HelpOldMan, 1);
         Plot().plantState = Soil::kDug;
@@ -329,7 +329,7 @@ TEST_F(LevelSaveTest, ADeletedDatabaseMakesTheNextVisitAFirstOne) {
     fs::remove(data.Path() / "velunder_with_brannoc.db");
     ComeBack();
     EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_8"));
-    EXPECT_EQ(TaskManager::instance->tasks.size(), 3u);
+    EXPECT_EQ(tasks::TaskManager::instance->tasks.size(), 3u);
 }
 
 TEST_F(LevelSaveTest, ADamagedDatabaseIsShownAndNeverSavedOver) {

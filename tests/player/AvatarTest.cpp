@@ -2,9 +2,9 @@
 #include "core/Constants.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookTextManager.h"
 #include "player/skills/SkillManager.h"
 #include "player/tools/CountedTools.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "engine/ui/Placement.h"
+#include "hud/GMManager.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/ExitManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "support/LevelTest.h"
 #include "ui/adverts/AddGoldLuoboManager.h"
-#include "ui/hud/GMManager.h"
 #include "ui/hud/ItemShowIcon.h"
 #include "ui/hud/LookImageFollowManager.h"
-#include "ui/hud/LookImageManager.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/build_menu/BuildManager.h"
 
 namespace {

@@ -8,7 +8,7 @@ namespace {
 
 class HideTaskTest : public LevelTest {
 protected:
-    static HideTaskManager& Quests() { return *HideTaskManager::instance; }
+    static quests::HideTaskManager& Quests() { return *quests::HideTaskManager::instance; }
     static size_t RowCount() { return engine::Scenes::Find("Tasks/SmallParent")->Children().size(); }
 };
 

@@ -18,7 +18,7 @@ protected:
         Board().InitTasks();
     }
 
-    static TaskManager& Board() { return *TaskManager::instance; }
+    static tasks::TaskManager& Board() { return *tasks::TaskManager::instance; }
 };
 
 TEST_F(TaskBoardTest, OnlyTheRightDeedInTheRightWeatherCounts) {

@@ -2,9 +2,9 @@
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "progress/TrainManager.h"
 #include "support/LevelTest.h"
 #include "tasks/TrainExitManager.h"
-#include "tasks/TrainManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "BuildingTest.h"
 #include "level/LevelNumbers.h"
 #include "player/inventory/HandWupingItem.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/chests/BaoxiangManager.h"
 #include "world_objects/chests/BaoxiangWupi.h"

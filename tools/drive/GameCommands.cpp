@@ -14,7 +14,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskUtil.h"
 
@@ -103,14 +103,14 @@ void AddTask(Driver&, Words& words) {
     if (!words.AtEnd()) task.wp = ReadEnum<Wuping>(words);
     TaskUtil::CountWillProduceTask(task);
 
-    TaskManager& board = *TaskManager::instance;
-    if (board.tasks.size() == TaskManager::kSlots) board.tasks.erase(board.tasks.begin());
+    tasks::TaskManager& board = *tasks::TaskManager::instance;
+    if (board.tasks.size() == tasks::TaskManager::kSlots) board.tasks.erase(board.tasks.begin());
     board.tasks.push_back(task);
     board.InitTasks();
 }
 
 std::string Progress(Words& words) {
-    const std::vector<TaskParam>& tasks = TaskManager::instance->tasks;
+    const std::vector<TaskParam>& tasks = tasks::TaskManager::instance->tasks;
     const auto task = std::ranges::find(tasks, ReadEnum<TaskType>(words), &TaskParam::taskType);
     if (task == tasks.end()) throw Failure("no such task is on the board");
     return std::to_string(task->currentNum);

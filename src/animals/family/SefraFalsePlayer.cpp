@@ -2,7 +2,7 @@
 
 #include "engine/Basics.h"
 #include "engine/render/SpriteRenderer.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

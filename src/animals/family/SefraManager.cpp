@@ -11,9 +11,9 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/fire/FireWupi.h"
 

@@ -5,7 +5,7 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/tools/ToolManager.h"
-#include "tasks/TaskManager.h"
+#include "progress/TaskManager.h"
 
 using engine::Vec3;
 namespace Random = engine::Random;

@@ -11,9 +11,9 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

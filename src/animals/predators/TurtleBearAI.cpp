@@ -2,8 +2,8 @@
 
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
-#include "quests/HideTaskManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "hud/LookTextManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "level/LevelNumbers.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

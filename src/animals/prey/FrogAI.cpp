@@ -5,9 +5,9 @@
 #include "core/GameData.h"
 #include "core/Speed.h"
 #include "engine/animation/Animator.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
-#include "tasks/TrainManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "progress/TrainManager.h"
 
 namespace {
 

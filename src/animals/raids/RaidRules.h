@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "player/inventory/WupingCounts.h"
+#include "core/WupingCounts.h"
 
 /// The numbers of camp raids. A raid level is 1 (easy) to 3 (hell).
 namespace RaidRules {

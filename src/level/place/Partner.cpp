@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookTextManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
@@ -12,8 +14,6 @@
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
-#include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 

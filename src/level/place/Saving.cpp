@@ -21,8 +21,8 @@
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
-#include "quests/HideTaskManager.h"
-#include "tasks/TaskManager.h"
+#include "progress/HideTaskManager.h"
+#include "progress/TaskManager.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {

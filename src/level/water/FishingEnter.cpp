@@ -4,11 +4,11 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/tools/ToolManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/WupingCounts.h"
 #include "engine/scene/Object.h"
-#include "player/inventory/WupingCounts.h"
 
 class NeedCailiaoEnity;
 

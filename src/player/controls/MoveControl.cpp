@@ -3,10 +3,10 @@
 #include "engine/Basics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "hud/PointTipNewManager.h"
 #include "level/MapManager.h"
 #include "player/PeoplePlayer.h"
-#include "tasks/TrainManager.h"
-#include "ui/hud/PointTipNewManager.h"
+#include "progress/TrainManager.h"
 
 namespace {
 

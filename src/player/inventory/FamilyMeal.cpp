@@ -4,9 +4,9 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
+#include "hud/LookTextManager.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catalogue/BuildEnity.h"
+#include "core/WupingCounts.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Graphics.h"
 #include "player/inventory/BagTabs.h"
-#include "player/inventory/WupingCounts.h"
 
 class BaseYingdiWupi;
 class HandWupingItem;

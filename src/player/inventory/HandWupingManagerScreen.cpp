@@ -3,13 +3,13 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "engine/Basics.h"
+#include "hud/PointTipNewManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TrainManager.h"
-#include "ui/hud/PointTipNewManager.h"
+#include "progress/TrainManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/people/Rules.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "progress/TaskManager.h"
 #include "world_objects/building/GuolvqiWupi.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/fire/FireWupi.h"
 

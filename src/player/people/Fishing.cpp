@@ -10,7 +10,7 @@
 #include "player/people/Rules.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
+#include "hud/LookDetailNewManager.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
@@ -13,10 +14,9 @@
 #include "player/tools/ToolDefaultManager.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
+#include "progress/TaskManager.h"
 #include "quests/HideTaskYoulidisiMusic.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookDetailNewManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "hud/LookTextManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineOtherManager.h"
 #include "player/BloodManager.h"
@@ -13,7 +14,6 @@
 #include "player/tools/ToolHuoba.h"
 #include "player/tools/ToolManager.h"
 #include "player/voice/PeopleSound.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/building/BoatWupi.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "player/vitals/HealthManager.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TaskManager.h"
-#include "tasks/TrainManager.h"
+#include "progress/TaskManager.h"
+#include "progress/TrainManager.h"
 #include "world_objects/fire/FireWupi.h"
 
 namespace {

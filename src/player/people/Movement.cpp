@@ -13,7 +13,7 @@
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TrainManager.h"
+#include "progress/TrainManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/fire/FireWupi.h"
 

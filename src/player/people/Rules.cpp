@@ -4,15 +4,15 @@
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "hud/GMManager.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
-#include "quests/HideTaskManager.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/GMManager.h"
-#include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookImageManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "progress/HideTaskManager.h"
+#include "progress/TaskManager.h"
 
 bool IsInLevel() {
     return GameData::gameLevel > 0;

@@ -12,7 +12,7 @@
 #include "level/MapManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/people/Rules.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

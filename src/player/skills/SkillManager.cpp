@@ -16,7 +16,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/people/Rules.h"
 #include "player/skills/SkillButtons.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

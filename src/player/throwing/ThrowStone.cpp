@@ -8,14 +8,14 @@
 #include "core/Speed.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
+#include "hud/GMManager.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/people/Rules.h"
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
-#include "tasks/TrainManager.h"
+#include "progress/TrainManager.h"
 #include "tasks/TrainTaskManager.h"
-#include "ui/hud/GMManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "engine/Basics.h"
+#include "hud/LookImageManager.h"
+#include "hud/PointTipNewManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
 #include "player/vitals/HealthManager.h"
-#include "tasks/TrainManager.h"
-#include "ui/hud/LookImageManager.h"
-#include "ui/hud/PointTipNewManager.h"
+#include "progress/TrainManager.h"
 
 namespace {
 

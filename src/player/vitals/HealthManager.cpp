@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "hud/LookImageManager.h"
 #include "level/LevelNumbers.h"
 #include "level/WeatherManager.h"
 #include "online/OnlineOtherManager.h"
@@ -13,9 +14,8 @@
 #include "player/tools/ToolManager.h"
 #include "player/vitals/TiliNumShow.h"
 #include "player/vitals/TinengChangeManager.h"
-#include "tasks/TaskManager.h"
-#include "tasks/TrainManager.h"
-#include "ui/hud/LookImageManager.h"
+#include "progress/TaskManager.h"
+#include "progress/TrainManager.h"
 
 using enum TinengChange;
 

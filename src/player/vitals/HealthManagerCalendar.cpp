@@ -5,12 +5,12 @@
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/SqliteUtil.h"
 #include "player/vitals/HealthManager.h"
-#include "tasks/TaskManager.h"
-#include "ui/hud/LookTextManager.h"
+#include "progress/TaskManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/BrannocLines.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "quests/jungle/HelpOldMan.h"
 
 #include "core/LangUtil.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "quests/HideTaskManager.h"
-#include "ui/hud/LookDetailNewManager.h"
-#include "ui/hud/LookTextManager.h"
 
 int HelpOldMan::Current() {
     return HideTaskManager::instance->GetTaskEnd(HideTask::HelpOldMan);

@@ -8,9 +8,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "hud/LookDetailNewManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
-#include "ui/hud/LookDetailNewManager.h"
 
 using namespace HelpOldMan;
 

@@ -9,15 +9,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
+#include "hud/GMManager.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/WeatherManager.h"
 #include "level/sound/ScenePlayBackSound.h"
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
 #include "quests/HideTaskManager.h"
 #include "quests/jungle/HelpOldMan.h"
-#include "ui/hud/GMManager.h"
-#include "ui/hud/LookImageManager.h"
-#include "ui/hud/LookTextManager.h"
 
 using namespace HelpOldMan;
 
@@ -94,7 +94,7 @@ constexpr int kGhostInOrnament = 2;
 constexpr int kDogFetched = 3;
 
 bool IsDogFetched() {
-    return HideTaskManager::instance->oldmanAgainTaskEnd >= kDogFetched;
+    return quests::HideTaskManager::instance->oldmanAgainTaskEnd >= kDogFetched;
 }
 
 }  // namespace
@@ -144,7 +144,8 @@ void HideTaskOldManWupi::OnTriggerEnter(engine::Collider& other) {
         case HasDied: Start(FindOldManDie()); break;
         case ToBeBuried: maizaBtn->SetActive(true); break;
         case Buried:
-            if (HideTaskManager::instance->oldmanAgainTaskEnd == kGhostInOrnament && player.GetClothesShipinEnable()) {
+            if (quests::HideTaskManager::instance->oldmanAgainTaskEnd == kGhostInOrnament &&
+                player.GetClothesShipinEnable()) {
                 Start(GhostComeLetDogGo());
             }
             break;
@@ -246,7 +247,7 @@ engine::Sequence HideTaskOldManWupi::GhostComeLetDogGo() {
 
     // That line is not one of this level's, so no save would write it.
     if (!SqliteUtil::SaveMyHideTasks({{HideTask::OldManAgain, kDogFetched}})) co_return;
-    HideTaskManager::instance->oldmanAgainTaskEnd = kDogFetched;
+    quests::HideTaskManager::instance->oldmanAgainTaskEnd = kDogFetched;
     PeoplePlayer::instance->SetClothesShipinWhite();
     ghostTran->SetActive(true);
     co_await engine::Seconds(kDeedSeconds);

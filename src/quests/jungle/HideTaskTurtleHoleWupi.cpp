@@ -4,8 +4,8 @@
 #include "core/OnlineConstants.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider.h"
+#include "hud/LookTextManager.h"
 #include "quests/HideTaskManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

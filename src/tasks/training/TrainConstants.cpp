@@ -1,7 +1,7 @@
 #include "tasks/training/TrainConstants.h"
 
 #include "core/tables/Table.h"
-#include "tasks/training/TrainStep.h"
+#include "progress/TrainStep.h"
 
 namespace TrainConstants {
 namespace {

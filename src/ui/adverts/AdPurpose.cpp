@@ -1,8 +1,8 @@
 #include "ui/adverts/AdPurpose.h"
 
 #include "core/LangUtil.h"
+#include "hud/GMManager.h"
 #include "ui/adverts/LookAdTipManager.h"
-#include "ui/hud/GMManager.h"
 #include "ui/menus/ChoseTipManager.h"
 #include "ui/menus/SelectManager.h"
 #include "world_objects/chests/BaoxiangManager.h"

@@ -6,6 +6,7 @@
 #include "core/OnlineConstants.h"
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
+#include "hud/GMManager.h"
 #include "level/DituManager.h"
 #include "level/ExitManager.h"
 #include "level/MapManager.h"
@@ -17,7 +18,6 @@
 #include "player/voice/PeopleSound.h"
 #include "tasks/TaskManager.h"
 #include "ui/adverts/PolyAdsManager.h"
-#include "ui/hud/GMManager.h"
 #include "ui/hud/LookWhereManager.h"
 
 namespace {
@@ -171,8 +171,8 @@ void LookAdTipManager::EndTheAds(Payment payment) {
 
 void LookAdTipManager::GiveHelp(Payment payment) {
     switch (adType) {
-        case LookAdType::NewTask: return TaskManager::instance->ProduceNewTask();
-        case LookAdType::ChangeTask: return TaskManager::instance->ChangeNewTask(intTag);
+        case LookAdType::NewTask: return tasks::TaskManager::instance->ProduceNewTask();
+        case LookAdType::ChangeTask: return tasks::TaskManager::instance->ChangeNewTask(intTag);
         case LookAdType::NightToDay: return ActionManager::instance->SureFastPlay();
         case LookAdType::LookWupingWhere:
             if (CanBeFound(wupingTag)) MapManager::instance->ShowMyFindThing(wupingTag);

@@ -20,9 +20,10 @@
 #include "ui/hud/UIManager.h"
 
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
-    registry.Add<UIManager, HudGroup, GMManager, DangerSigns, PointTipNewManager>();
+    registry.Add<UIManager, HudGroup, hud::GMManager, DangerSigns, hud::PointTipNewManager>();
     registry.Add<SureOrNotManager, LookWhereManager, FindWupingItem>();
-    registry.Add<FloatingMessage, LookTextManager, LookOtherTextEnity, LookImageManager, LookImageFollowManager>();
-    registry.Add<LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
+    registry.Add<FloatingMessage, hud::LookTextManager, LookOtherTextEnity, hud::LookImageManager,
+                 LookImageFollowManager>();
+    registry.Add<hud::LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
     registry.Add<ItemShowIcon, FinishHideTaskIcon, TextMeshRender, ToastPlace>();
 }

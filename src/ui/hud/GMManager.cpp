@@ -42,6 +42,8 @@ void Die() {
 
 }  // namespace
 
+namespace hud {
+
 void GMManager::Bind(engine::Fields& field) {
     field("toast", toast);
     field("text", text);
@@ -122,3 +124,5 @@ void GMManager::CheckDanger() {
     PeoplePlayer::instance->ResetSpeed();
     if (stats.IfDie()) Die();
 }
+
+}  // namespace hud

@@ -3,24 +3,24 @@
 #include <string_view>
 
 #include "engine/ui/Graphics.h"
+#include "hud/GMManager.h"
 
-/// The toast, the save's progress (jindu), and the check every ten seconds that warns of low vital stats, prompts
-/// remarks and ends the run.
-class GMManager : public engine::Singleton<GMManager> {
+namespace hud {
+
+/// Draws the toast and the save's progress of `::GMManager`, and checks every ten seconds to warn of low vital stats,
+/// prompt remarks and end the run.
+class GMManager : public engine::Implements<::GMManager> {
 public:
     void Bind(engine::Fields& field) override;
     void OnStart() override;
     void OnFrame() override;
 
-    /// Replaces the toast. It counts real seconds, so it also runs during a pause.
-    void ShowText(std::string_view msg, float nextTime);
-    void HideText();
-    void ShowJinduObj();
-    /// In percent.
-    void SetJinduValue(int val);
-    void HideJinduObj();
-    /// Hangs the danger icons over the local player.
-    void SetMouse();
+    void ShowText(std::string_view msg, float nextTime) override;
+    void HideText() override;
+    void ShowJinduObj() override;
+    void SetJinduValue(int val) override;
+    void HideJinduObj() override;
+    void SetMouse() override;
 
 private:
     static constexpr float kDangerCheckSeconds = 10;
@@ -36,3 +36,5 @@ private:
     float time = 0;
     float dangerCheckTime = kDangerCheckSeconds;
 };
+
+}  // namespace hud

@@ -11,6 +11,8 @@ constexpr float kGainSeconds = 2, kCostSeconds = 3, kNeedSeconds = 5;
 
 }  // namespace
 
+namespace hud {
+
 void LookDetailNewManager::Bind(engine::Fields& field) {
     field("panel", panel);
     field("talkWupingItems", talkWupingItems);
@@ -49,3 +51,5 @@ void LookDetailNewManager::CommShowWuping(const WupingCounts& wps, TalkShowWupin
     }
     panel->Show(time, Anchor());
 }
+
+}  // namespace hud

@@ -2,22 +2,24 @@
 
 #include <vector>
 
-#include "player/inventory/WupingCounts.h"
+#include "core/WupingCounts.h"
+#include "hud/LookDetailNewManager.h"
 #include "ui/hud/MouthMessages.h"
 #include "ui/hud/TalkShowWupingItem.h"
 
 class FloatingMessage;
 
-/// The small list beside the player of the items just gained, just spent or still missing. An empty list is ignored.
-class LookDetailNewManager : public engine::Singleton<LookDetailNewManager, MouthMessages> {
+namespace hud {
+
+/// Draws the item list of `::LookDetailNewManager`.
+class LookDetailNewManager : public engine::Implements<::LookDetailNewManager, MouthMessages> {
 public:
     void Bind(engine::Fields& field) override;
 
-    void GetOneWuping(Wuping wp, int num);
-    /// Afterwards the first kind flies into the bag.
-    void GetSomeWuping(const WupingCounts& wps);
-    void CostWuping(const WupingCounts& wps);
-    void NeedWuping(const WupingCounts& wps);
+    void GetOneWuping(Wuping wp, int num) override;
+    void GetSomeWuping(const WupingCounts& wps) override;
+    void CostWuping(const WupingCounts& wps) override;
+    void NeedWuping(const WupingCounts& wps) override;
 
 private:
     void CommShowWuping(const WupingCounts& wps, TalkShowWupingItem::Type type, float time);
@@ -25,3 +27,5 @@ private:
     engine::Ref<FloatingMessage> panel;
     std::vector<engine::Ref<TalkShowWupingItem>> talkWupingItems;
 };
+
+}  // namespace hud

@@ -45,6 +45,8 @@ constexpr std::pair<ImageMsg, Picture> kPictures[] = {
 
 }  // namespace
 
+namespace hud {
+
 void LookImageManager::Bind(engine::Fields& field) {
     field("bubble", bubble);
     field("back", back);
@@ -72,3 +74,5 @@ void LookImageManager::MoveAnchor(engine::Ref<engine::Object> anchor) {
     mouseTran = anchor;
     bubble->Follow(anchor);
 }
+
+}  // namespace hud

@@ -4,19 +4,21 @@
 
 #include "core/GameEnums.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookImageManager.h"
 #include "ui/hud/MouthMessages.h"
 
 class FloatingMessage;
 
-/// The picture balloon that says without words what is missing or wrong.
-class LookImageManager : public engine::Singleton<LookImageManager, MouthMessages> {
+namespace hud {
+
+/// Draws the picture balloon of `::LookImageManager`.
+class LookImageManager : public MouthMessage<::LookImageManager> {
 public:
     void Bind(engine::Fields& field) override;
 
-    void ShowLookImage(ImageMsg imgMsg);
-    /// A message of whoever borrowed the balloon.
-    void ShowOtherImage(ImageMsg msg) { CommLookImage(msg); }
-    void CommLookImage(ImageMsg imgMsg);
+    void ShowLookImage(ImageMsg imgMsg) override;
+    void ShowOtherImage(ImageMsg msg) override { CommLookImage(msg); }
+    void CommLookImage(ImageMsg imgMsg) override;
 
 private:
     void MoveAnchor(engine::Ref<engine::Object> anchor) override;
@@ -26,3 +28,5 @@ private:
     engine::Ref<engine::Image> icon, dangerTypeImage;
     std::optional<ImageMsg> shown;  ///< The latest message.
 };
+
+}  // namespace hud

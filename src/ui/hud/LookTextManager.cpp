@@ -17,6 +17,8 @@ LangKey RankingWords(int rank) {
 
 }  // namespace
 
+namespace hud {
+
 void LookTextManager::Bind(engine::Fields& field) {
     field("textEnity", textEnity);
     field("leftTextEnity", leftTextEnity);
@@ -60,3 +62,5 @@ void LookTextManager::MoveAnchor(engine::Ref<engine::Object> anchor) {
     mouseTran = anchor;
     textEnity->Follow(anchor);
 }
+
+}  // namespace hud

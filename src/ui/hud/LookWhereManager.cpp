@@ -12,7 +12,7 @@
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TrainManager.h"
+#include "progress/TrainManager.h"
 #include "ui/adverts/LookAdTipManager.h"
 #include "ui/hud/GMManager.h"
 

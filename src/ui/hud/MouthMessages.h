@@ -22,3 +22,12 @@ protected:
     bool IsLent() const { return giveMouseOther && mouseTran; }
     virtual void MoveAnchor(engine::Ref<engine::Object> anchor) { mouseTran = anchor; }
 };
+
+/// A mouth message that answers `I::instance` for the game below the HUD.
+template <class I>
+class MouthMessage : public engine::Implements<I, MouthMessages> {
+public:
+    void SetOnlineMousePoint(engine::Ref<engine::Object> p) override { MouthMessages::SetOnlineMousePoint(p); }
+    void SetOtherMouse(engine::Ref<engine::Object> tran) override { MouthMessages::SetOtherMouse(tran); }
+    void ResetMouse() override { MouthMessages::ResetMouse(); }
+};

@@ -20,6 +20,8 @@ bool IsCovered(const engine::Widget& target, engine::Vec2 middle) {
 
 }  // namespace
 
+namespace hud {
+
 void PointTipNewManager::Bind(engine::Fields& field) {
     field("frame", frame);
     field.State("target", target);
@@ -48,3 +50,5 @@ void PointTipNewManager::OnLateFrame() {
     frame->alpha = 1 - std::abs(std::fmod(shownTime * kAlphaSpeed, 2.f) - 1);
     frame->Owner().SetActive(target->Owner().IsActive() && !IsCovered(*target, area.Center()));
 }
+
+}  // namespace hud

@@ -5,7 +5,7 @@
 #include "catalogue/BuildUtil.h"
 #include "engine/Basics.h"
 #include "engine/ui/Controls.h"
-#include "ui/hud/GMManager.h"
+#include "hud/GMManager.h"
 #include "world_objects/placing/Materials.h"
 
 namespace {

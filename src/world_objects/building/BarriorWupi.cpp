@@ -2,9 +2,9 @@
 
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "online/OnlineManager.h"
 #include "player/PeoplePlayer.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/Yield.h"
 #include "world_objects/placing/BoxInput.h"
 #include "world_objects/placing/Materials.h"

@@ -7,8 +7,8 @@
 #include "level/LevelNumbers.h"
 #include "level/WeatherManager.h"
 #include "level/Zone.h"
-#include "quests/HideTaskManager.h"
-#include "tasks/TaskManager.h"
+#include "progress/HideTaskManager.h"
+#include "progress/TaskManager.h"
 #include "world_objects/Yield.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "world_objects/building/GuolvqiWupi.h"
 
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
-#include "ui/hud/LookTextManager.h"
 #include "world_objects/Yield.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
@@ -16,10 +18,8 @@
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolManager.h"
 #include "player/voice/PeopleSound.h"
-#include "tasks/TrainManager.h"
+#include "progress/TrainManager.h"
 #include "ui/hud/LookImageFollowManager.h"
-#include "ui/hud/LookImageManager.h"
-#include "ui/hud/LookTextManager.h"
 
 namespace {
 

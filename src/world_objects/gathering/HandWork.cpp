@@ -1,11 +1,11 @@
 #include "world_objects/gathering/HandWork.h"
 
+#include "hud/LookImageManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
-#include "ui/hud/LookImageManager.h"
 
 namespace {
 

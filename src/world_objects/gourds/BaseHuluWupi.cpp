@@ -7,7 +7,7 @@
 #include "engine/Basics.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
-#include "ui/hud/LookTextManager.h"
+#include "hud/LookTextManager.h"
 #include "world_objects/Yield.h"
 #include "world_objects/gathering/HandWork.h"
 #include "world_objects/gourds/HuluBaoshiEnity.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 /// The stage of the gourds' quest: 1 to 14 are the gem and the trial of each gourd in turn.
 namespace HuluQuest {

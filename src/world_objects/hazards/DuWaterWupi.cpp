@@ -4,11 +4,11 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookDetailNewManager.h"
 #include "level/water/WaterArea.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/throwing/ThrowManager.h"
-#include "ui/hud/LookDetailNewManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "world_objects/placing/Materials.h"
 
+#include "hud/LookDetailNewManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
-#include "ui/hud/LookDetailNewManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 
 int Materials::Count(Wuping kind) {

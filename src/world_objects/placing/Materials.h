@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "catalogue/BuildEnity.h"
-#include "player/inventory/WupingCounts.h"
+#include "core/WupingCounts.h"
 
 /// The player's means for building.
 namespace Materials {

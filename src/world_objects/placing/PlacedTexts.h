@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/WupingCounts.h"
 #include "engine/Math.h"
-#include "player/inventory/WupingCounts.h"
 
 /// The text forms that several placed things use in saves and in commands to the partner.
 namespace PlacedTexts {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/BuildThing.h"
+#include "core/WupingCounts.h"
 #include "online/OnlineWupingManager.h"
-#include "player/inventory/WupingCounts.h"
 #include "world_objects/BaseWupi.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "core/GameData.h"
 #include "level/LevelNumbers.h"
-#include "tasks/TrainManager.h"
+#include "progress/TrainManager.h"
 
 /// The training level lets the player use a thing only while it is being taught.
 namespace Training {
