@@ -37,7 +37,7 @@ void ApplyChoices() {
 constexpr Phrase kSettingsIgnored{
     "settings.ini 有几行无法识别，已忽略（第 {} 行）。游戏日志中写明了原因。",
     "settings.ini 有幾行無法識別，已忽略（第 {} 行）。遊戲日誌中寫明了原因。",
-    "Some of settings.ini could not be read and is ignored (line {}). The game's log says why."};
+    "These lines of settings.ini could not be read and are ignored: {}. The game's log says why."};
 
 void LoadSettings(const std::filesystem::path& file) {
     std::vector<int> lines;
