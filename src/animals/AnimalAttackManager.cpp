@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animals/BaseHomeWupi.h"
+#include "animals/HideTaskOdinLevel5.h"
 #include "animals/Other2DSound.h"
 #include "animals/raids/RaidRules.h"
 #include "core/Constants.h"
@@ -20,7 +21,6 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "progress/HideTaskManager.h"
-#include "quests/HideTaskOdinLevel5.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 #include "world_objects/gathering/BaseFloorWupi.h"

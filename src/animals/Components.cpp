@@ -18,11 +18,10 @@
 #include "animals/prey/FrogAI.h"
 #include "animals/prey/PreyKinds.h"
 #include "animals/prey/SongshuAI.h"
-#include "animals/raids/AnimalAttackChose.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterAnimalComponents(engine::ComponentRegistry& registry) {
-    registry.Add<BaseHomeWupi, AnimalAttackManager, AnimalAttackChose, Other2DSound>();
+    registry.Add<BaseHomeWupi, AnimalAttackManager, Other2DSound>();
     registry.Add<BearAI, HemaAI, WolfAI, LiegouAI, DaeyuAI, JuxiAI, EmoAI, ShakeAI, MiguanAI, TurtleBearAI>();
     registry.Add<SnakeAI, ShirenyuAI, ShitouyuAI, ZhuziAI, ZhuziLook, ZhuziHomeWupi, ZhuziSwordEnity>();
     registry.Add<TuziAI, TuboshuAI, HuangyouAI, XiyiAI, SongshuAI, SijiaosheAI, LangzhuAI, XieziAI, YezixieAI>();

@@ -6,6 +6,7 @@
 #include "level/DayManager.h"
 #include "level/DituManager.h"
 #include "level/ExitManager.h"
+#include "level/ItemShowIcon.h"
 #include "level/MapManager.h"
 #include "level/NightPoint.h"
 #include "level/PlaceManager.h"
@@ -15,14 +16,15 @@
 #include "level/entry/EnterGame.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "level/sound/EnvSoundEnity.h"
+#include "level/sound/HideTaskYoulidisiMusic.h"
 #include "level/sound/ScenePlayBackSound.h"
 #include "level/water/FishingEnter.h"
 #include "level/water/WaterArea.h"
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
     registry.Add<PlaceManager, ExitManager, PlantsManager, BasePlant, PlantState>();
-    registry.Add<CameraMove, DayManager, NightPoint, WeatherManager, MapManager, DituManager>();
+    registry.Add<CameraMove, DayManager, NightPoint, WeatherManager, MapManager, DituManager, ItemShowIcon>();
     registry.Add<WaterEnter, SeaEnter, ZaozeEnter, FishingEnter>();
-    registry.Add<EnvSoundEnity, EnvSoundLoop, ScenePlayBackSound>();
+    registry.Add<EnvSoundEnity, EnvSoundLoop, ScenePlayBackSound, HideTaskYoulidisiMusic>();
     registry.Add<EnterGame, EnterLumbrite, GameBeforeEnity>();
 }

@@ -6,12 +6,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphics.h"
 #include "hud/GMManager.h"
+#include "hud/LookAdTipManager.h"
+#include "level/ItemShowIcon.h"
 #include "level/MapManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
-#include "ui/adverts/LookAdTipManager.h"
-#include "ui/hud/ItemShowIcon.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "hud/LookTextManager.h"
 #include "hud/PointTipNewManager.h"
 #include "level/DayManager.h"
+#include "level/ItemShowIcon.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -16,7 +17,6 @@
 #include "online/OnlineOtherManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
-#include "ui/hud/ItemShowIcon.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "hud/LookAdTipManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/TreeHidden.h"
 #include "player/WorldButtons.h"
 #include "progress/TaskManager.h"
-#include "ui/adverts/LookAdTipManager.h"
 #include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 

@@ -8,18 +8,17 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "hud/LookDetailNewManager.h"
+#include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "player/PeoplePlayer.h"
+#include "player/QuestButtons.h"
 #include "player/controls/ActionManager.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolHuoba.h"
 #include "player/tools/ToolManager.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
-#include "quests/jungle/HideTaskDogWupi.h"
-#include "quests/jungle/HideTaskOldManWupi.h"
-#include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/building/BarriorWupi.h"
 #include "world_objects/building/BaseBoxWupi.h"
 #include "world_objects/building/BoatWupi.h"
@@ -165,11 +164,11 @@ constexpr Row kRows[] = {
     {"DangerCatchBtn", Free, Call<&DangerTrapWupi::GetCatchDangerAnimal>},
     {"UpdateDangerTrapBtn", Free, Call<&DangerTrapWupi::UpdateDangerTrap>},
     // The old man and his dog.
-    {"OldManWaterBtn", Free, Call<&HideTaskOldManWupi::OldManDrinkWater>},
-    {"OldManMaizangBtn", Free, Call<&HideTaskOldManWupi::StartMaiZang>},
-    {"DogWaterBtn", Free, Call<&HideTaskDogWupi::DogDrinkWater>},
-    {"DogMeatBtn", Free, Call<&HideTaskDogWupi::DogEatMeat>},
-    {"DogBaozaBtn", Free, Call<&HideTaskDogWupi::DogBaoza>},
+    {"OldManWaterBtn", Free, Call<&OldManButtons::OldManDrinkWater>},
+    {"OldManMaizangBtn", Free, Call<&OldManButtons::StartMaiZang>},
+    {"DogWaterBtn", Free, Call<&DogButtons::DogDrinkWater>},
+    {"DogMeatBtn", Free, Call<&DogButtons::DogEatMeat>},
+    {"DogBaozaBtn", Free, Call<&DogButtons::DogBaoza>},
     // Soil plots.
     {"PlantWajueBtn", Free, Call<&NituWupi::DoWajue>},
     {"PlantWaterBtn", Free, Call<&NituWupi::DoGiveWater>},

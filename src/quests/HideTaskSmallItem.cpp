@@ -3,11 +3,11 @@
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
 #include "hud/PointTipNewManager.h"
+#include "quests/FinishHideTaskIcon.h"
 #include "quests/HideTaskContants.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskUtil.h"
 #include "tasks/TaskManager.h"
-#include "ui/hud/FinishHideTaskIcon.h"
 
 namespace {
 

@@ -11,5 +11,5 @@
 
 void RegisterTaskComponents(engine::ComponentRegistry& registry) {
     registry.Add<tasks::TaskManager, TaskSmallItem, TaskBigItem>();
-    registry.Add<tasks::TrainManager, TrainTaskManager, TrainExitManager, TrainArrow>();
+    registry.Add<tasks::TrainManager, tasks::TrainTaskManager, TrainExitManager, TrainArrow>();
 }

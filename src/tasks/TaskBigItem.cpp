@@ -4,10 +4,10 @@
 
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookAdTipManager.h"
 #include "level/ExitManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/vitals/HealthManager.h"
-#include "ui/adverts/LookAdTipManager.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
+#include "hud/AddGoldLuoboManager.h"
+#include "hud/LookAdTipManager.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
 #include "level/PlaceManager.h"
@@ -20,8 +22,6 @@
 #include "tasks/TaskBigItem.h"
 #include "tasks/TaskSmallItem.h"
 #include "tasks/TaskUtil.h"
-#include "ui/adverts/AddGoldLuoboManager.h"
-#include "ui/adverts/LookAdTipManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
 namespace {

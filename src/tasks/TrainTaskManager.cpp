@@ -18,6 +18,8 @@ constexpr float kBackFade = 3, kTextFade = 2, kTextSwell = 0.7f, kPictureFade = 
 
 }  // namespace
 
+namespace tasks {
+
 void TrainTaskManager::Bind(engine::Fields& field) {
     field("backRect", backRect);
     field("backImage", backImage);
@@ -81,3 +83,5 @@ void TrainTaskManager::RealHideImage() {
     tipImage1->SetActive(false);
     tipImage2->SetActive(false);
 }
+
+}  // namespace tasks

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "progress/TrainTaskManager.h"
 
 namespace engine {
 class Group;
@@ -11,9 +12,13 @@ class Text;
 class Widget;
 }  // namespace engine
 
+namespace tasks {
+
 /// Draws the title of the training's step and the two pictures that explain throwing.
-class TrainTaskManager : public engine::Singleton<TrainTaskManager> {
+class TrainTaskManager : public engine::Implements<::TrainTaskManager, engine::Singleton<TrainTaskManager>> {
 public:
+    using Singleton::instance;
+
     void Bind(engine::Fields& field) override;
     void OnFrame() override;
 
@@ -22,7 +27,7 @@ public:
     void ShowTipImage1();  ///< The frog.
     void ShowTipImage2();  ///< The bird.
     /// Lets the picture fade out.
-    void HideTipImage() { startShowImage = false; }
+    void HideTipImage() override { startShowImage = false; }
 
 private:
     void ShowTipImage(engine::Ref<engine::Object> picture);
@@ -40,3 +45,5 @@ private:
     bool isShowImage = false;
     bool startShowImage = false;  ///< Fading in rather than out.
 };
+
+}  // namespace tasks

@@ -1,9 +1,9 @@
 #include "AnimalTest.h"
 #include "animals/AnimalAttackManager.h"
+#include "animals/HideTaskOdinLevel5.h"
 #include "level/DayManager.h"
 #include "persistence/PrefsUtil.h"
 #include "progress/HideTaskManager.h"
-#include "quests/HideTaskOdinLevel5.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 
 namespace {

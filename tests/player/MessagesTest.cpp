@@ -3,12 +3,12 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/ExitManager.h"
+#include "level/ItemShowIcon.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
 #include "support/LevelTest.h"
 #include "ui/adverts/AddGoldLuoboManager.h"
-#include "ui/hud/ItemShowIcon.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/build_menu/BuildManager.h"
 

@@ -25,7 +25,7 @@ using engine::PlatformKind;
 class MenusTest : public MenuTest {
 protected:
     ~MenusTest() override {
-        PolyAdsManager::conditions.clear();
+        adverts::PolyAdsManager::conditions.clear();
         OnlineConstants::CanOnline = false;
     }
 
@@ -276,16 +276,17 @@ TEST_F(MenusTest, AnAdvertClosedEarlyPaysOnlyOnChineseAndroid) {
 
 TEST_F(MenusTest, TheFirstNetworkAsksForConsentOnlyInEurope) {
     for (const bool inEurope : {false, true}) {
-        PolyAdsManager::conditions[VelunderAdsType::PrimaryAds].inEurope = inEurope;
+        adverts::PolyAdsManager::conditions[VelunderAdsType::PrimaryAds].inEurope = inEurope;
         Launch();
         Play({"scene ChoseLevel", "wait 0.1"});
-        EXPECT_EQ(PolyAdsManager::instance->Network(VelunderAdsType::PrimaryAds).IsConsentDetermined(), inEurope);
+        EXPECT_EQ(adverts::PolyAdsManager::instance->Network(VelunderAdsType::PrimaryAds).IsConsentDetermined(),
+                  inEurope);
     }
 }
 
 TEST_F(MenusTest, TheChooserFallsBackAndNeverLeavesTimeStopped) {
-    auto& first = PolyAdsManager::conditions[VelunderAdsType::PrimaryAds];
-    auto& second = PolyAdsManager::conditions[VelunderAdsType::SecondaryAds];
+    auto& first = adverts::PolyAdsManager::conditions[VelunderAdsType::PrimaryAds];
+    auto& second = adverts::PolyAdsManager::conditions[VelunderAdsType::SecondaryAds];
 
     first = second = {.hasNoVideos = true};
     AskForATicket();

@@ -6,6 +6,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "hud/GMManager.h"
+#include "hud/LookAdTipManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/DayManager.h"
@@ -16,7 +17,6 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
-#include "ui/adverts/LookAdTipManager.h"
 #include "world_objects/build_menu/NeedCailiaoEnity.h"
 #include "world_objects/fire/FireManager.h"
 

@@ -1,6 +1,7 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
+#include "hud/LookImageFollowManager.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
@@ -9,7 +10,6 @@
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
 #include "progress/HideTaskManager.h"
-#include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/fire/FireWupi.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "hud/LookDetailNewManager.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
+#include "level/sound/HideTaskYoulidisiMusic.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/people/Rules.h"
@@ -16,7 +17,6 @@
 #include "player/voice/PeopleSound.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
-#include "quests/HideTaskYoulidisiMusic.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "animals/HideTaskMonkeyAction.h"
 #include "core/Anim.h"
 #include "core/GameData.h"
 #include "engine/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolManager.h"
 #include "player/tools/ToolSound.h"
-#include "quests/HideTaskMonkeyAction.h"
 
 void PeoplePlayer::ToReadyShoot() {
     ToIdle();

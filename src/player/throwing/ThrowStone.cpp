@@ -15,7 +15,7 @@
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
 #include "progress/TrainManager.h"
-#include "tasks/TrainTaskManager.h"
+#include "progress/TrainTaskManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "catalogue/BuildUtil.h"
+#include "core/FloatingText.h"
 #include "engine/Basics.h"
 #include "engine/render/Camera.h"
 #include "player/PeoplePlayer.h"
-#include "ui/hud/FloatingMessage.h"
 
 namespace {
 

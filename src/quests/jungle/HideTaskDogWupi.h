@@ -1,8 +1,8 @@
 #pragma once
 
+#include "player/QuestButtons.h"
 #include "quests/QuestRoles.h"
 #include "quests/jungle/HelpOldMan.h"
-#include "world_objects/BaseWupi.h"
 
 namespace engine {
 class Animator;
@@ -11,7 +11,7 @@ class Body;
 
 /// The old man's lost dog. Watered, fed and bandaged (baoza), it follows the player home, and is gone once the old man
 /// is seen dead: the dog that then lies beside him is a part of his object.
-class HideTaskDogWupi : public BaseWupi, public QuestReturner {
+class HideTaskDogWupi : public DogButtons, public QuestReturner {
 public:
     void Bind(engine::Fields& field) override;
     void OnStep() override;
@@ -21,9 +21,9 @@ public:
     void BeHidden() override;
     void Return() override { Status6Running(); }
 
-    void DogDrinkWater();
-    void DogEatMeat();
-    void DogBaoza();
+    void DogDrinkWater() override;
+    void DogEatMeat() override;
+    void DogBaoza() override;
     /// Sets it following.
     void Status6Running();
 

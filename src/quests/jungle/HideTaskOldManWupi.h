@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world_objects/BaseWupi.h"
+#include "player/QuestButtons.h"
 
 namespace engine {
 class Animator;
@@ -9,16 +9,15 @@ class AudioSource;
 
 /// The dying old man of HelpOldMan, later his body and his grave (fenmu). Nothing of him is saved: he takes his look
 /// from the stage whenever he is shown. The second player never sees him.
-class HideTaskOldManWupi : public BaseWupi {
+class HideTaskOldManWupi : public OldManButtons {
 public:
     void Bind(engine::Fields& field) override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) override;
 
-    void OldManDrinkWater();
-    /// Maizang: the burial.
-    void StartMaiZang();
+    void OldManDrinkWater() override;
+    void StartMaiZang() override;
 
 private:
     void CheckStatus(bool isFirstBuild);

@@ -22,7 +22,7 @@ void ShowMessage(AdPurpose purpose, LangKey message, float seconds) {
 void GiveAdReward(AdPurpose purpose) {
     switch (purpose) {
         case AdPurpose::LevelHelp:
-            if (LookAdTipManager::instance) LookAdTipManager::instance->CallBackLookAdTip();
+            if (adverts::LookAdTipManager::instance) adverts::LookAdTipManager::instance->CallBackLookAdTip();
             break;
         case AdPurpose::Chest:
             if (BaoxiangManager::instance) BaoxiangManager::instance->CallBackBaoxiang();

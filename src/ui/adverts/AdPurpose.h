@@ -1,7 +1,6 @@
 #pragma once
 
-/// What a rewarded advert is watched for.
-enum class AdPurpose { LevelHelp, Chest, SosTicket };
+#include "hud/AdPurpose.h"
 
 /// Hands the reward to the purpose's owner, if its scene is still there.
 void GiveAdReward(AdPurpose purpose);

@@ -12,6 +12,8 @@ constexpr float kPulseTime = 2.5f, kPulsePeak = 1.7f, kPulseHalfWidth = 0.3f, kF
 
 }  // namespace
 
+namespace adverts {
+
 void AddGoldLuoboManager::Bind(engine::Fields& field) {
     field("content", content);
     field("fade", fade);
@@ -68,3 +70,5 @@ engine::Sequence AddGoldLuoboManager::PulseAndFade() {
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace adverts

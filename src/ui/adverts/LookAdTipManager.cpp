@@ -45,6 +45,8 @@ bool CanBeFound(Wuping item) {
 
 }  // namespace
 
+namespace adverts {
+
 void LookAdTipManager::Bind(engine::Fields& field) {
     field("tipBox", tipBox);
     field("tipText", tipText);
@@ -195,3 +197,5 @@ void LookAdTipManager::TickCoolDown() {
 void LookAdTipManager::ShowCoolDown() {
     adText->text = fmt::format("{}:{}", adTimeCd / 60, adTimeCd % 60);
 }
+
+}  // namespace adverts

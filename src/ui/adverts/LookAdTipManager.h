@@ -5,28 +5,31 @@
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookAdTipManager.h"
+
+namespace adverts {
 
 /// The dialog that sells a level's five small helps, for an advert or for golden carrots (luobo). It never opens in
 /// the training level.
-class LookAdTipManager : public engine::Singleton<LookAdTipManager> {
+class LookAdTipManager : public engine::Implements<::LookAdTipManager, engine::Singleton<LookAdTipManager>> {
 public:
+    using Singleton::instance;
+
     void Bind(engine::Fields& field) override;
     void OnStart() override;
     void OnFrame() override;
 
-    void OpenNewTaskTip();
+    void OpenNewTaskTip() override;
     /// `id` is the task's slot on the board.
-    void OpenChangeTaskTip(int id);
+    void OpenChangeTaskTip(int id) override;
     void OpenWupingWhereTip(Wuping wp);
     /// Skips the night at once where the server has made that free.
-    void OpenNightToDayTip();
-    void OpenBuyDituMapTip();
-    void CloseTip();
+    void OpenNightToDayTip() override;
+    void OpenBuyDituMapTip() override;
+    void CloseTip() override;
 
     /// The advert was watched; the help is given in the next frame.
     void CallBackLookAdTip() { endLookAd = true; }
-
-    bool tipOpen = false;
 
 private:
     enum class Payment { Advert, Carrots };
@@ -55,3 +58,5 @@ private:
     float clickTimeCd = 0;
     bool endLookAd = false;
 };
+
+}  // namespace adverts

@@ -15,6 +15,8 @@ constexpr float kRecheckDelay = 10;
 
 }  // namespace
 
+namespace adverts {
+
 void PolyAdsManager::Bind(engine::Fields& field) {
     field("card", card);
 }
@@ -70,3 +72,5 @@ engine::Sequence PolyAdsManager::RecheckLater() {
     co_await engine::RealSeconds(kRecheckDelay);
     if (myAdsMap.contains(VelunderAdsType::PrimaryAds)) myAdsMap[VelunderAdsType::PrimaryAds]->RecheckAdsLoad();
 }
+
+}  // namespace adverts

@@ -5,19 +5,24 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "hud/PolyAdsManager.h"
 #include "ui/adverts/BaseAds.h"
+
+namespace adverts {
 
 /// The advert chooser: tries the networks in turn until one has a video. PrefabUtil::CreatePolyAds makes it once, and
 /// it outlives scenes.
-class PolyAdsManager : public engine::Singleton<PolyAdsManager> {
+class PolyAdsManager : public engine::Implements<::PolyAdsManager, engine::Singleton<PolyAdsManager>> {
 public:
+    using Singleton::instance;
+
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
 
     /// The outcome is a call to the purpose's owner, or a message. Ignored for two real seconds after a request.
-    void PlayVideoReword(AdPurpose purpose);
+    void PlayVideoReword(AdPurpose purpose) override;
     /// An advert covers the screen, so the back key is not for what lies under it.
     static bool IsShowing();
 
@@ -37,3 +42,5 @@ private:
     std::vector<VelunderAdsType> defaultAdsPlay;
     float cdTime = 0;
 };
+
+}  // namespace adverts

@@ -4,9 +4,7 @@
 #include "ui/hud/DangerSigns.h"
 #include "ui/hud/DetailItem.h"
 #include "ui/hud/DetailRows.h"
-#include "ui/hud/FinishHideTaskIcon.h"
 #include "ui/hud/GMManager.h"
-#include "ui/hud/ItemShowIcon.h"
 #include "ui/hud/LookDetailNewManager.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "ui/hud/LookImageManager.h"
@@ -20,10 +18,10 @@
 #include "ui/hud/UIManager.h"
 
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
-    registry.Add<UIManager, HudGroup, hud::GMManager, DangerSigns, hud::PointTipNewManager>();
-    registry.Add<SureOrNotManager, LookWhereManager, FindWupingItem>();
+    registry.Add<hud::UIManager, HudGroup, hud::GMManager, DangerSigns, hud::PointTipNewManager>();
+    registry.Add<hud::SureOrNotManager, hud::LookWhereManager, FindWupingItem>();
     registry.Add<FloatingMessage, hud::LookTextManager, LookOtherTextEnity, hud::LookImageManager,
-                 LookImageFollowManager>();
-    registry.Add<hud::LookDetailNewManager, TalkShowWupingItem, DetailRows, DetailItem>();
-    registry.Add<ItemShowIcon, FinishHideTaskIcon, TextMeshRender, ToastPlace>();
+                 hud::LookImageFollowManager>();
+    registry.Add<hud::LookDetailNewManager, TalkShowWupingItem, hud::DetailRows, hud::DetailItem>();
+    registry.Add<TextMeshRender, ToastPlace>();
 }

@@ -6,6 +6,8 @@
 #include "engine/Basics.h"
 #include "ui/hud/FloatingMessage.h"
 
+namespace hud {
+
 void DetailItem::Bind(engine::Fields& field) {
     field("detailImage", detailImage);
     field("detailText", detailText);
@@ -55,3 +57,5 @@ void DetailItem::OnStep() {
     }
     detailImage->color.a = detailText->color.a = showTime;
 }
+
+}  // namespace hud

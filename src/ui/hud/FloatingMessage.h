@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FloatingText.h"
 #include "engine/ui/Graphics.h"
 
 /// Something that hangs over an object of the world for a time: it fades in, holds, fades out and deactivates itself.
@@ -24,8 +25,3 @@ private:
     engine::Ref<engine::Group> group;
     bool countsSteps = false;  ///< It runs on the fixed steps instead of the frames.
 };
-
-/// A message's alpha after `dt` more seconds: it rises to 1, and falls in the last quarter of a second.
-float FadeMessage(float alpha, float timeLeft, float dt);
-/// The outline against which a floating text of this colour can be read: light for pure red, else dark.
-engine::Color OutlineFor(engine::Color text);

@@ -37,6 +37,8 @@ constexpr std::pair<ImageFollowType, ToolIcon> kToolIcons[] = {
 
 }  // namespace
 
+namespace hud {
+
 void LookImageFollowManager::Bind(engine::Fields& field) {
     field("toolUseRect", toolUseRect);
     field("toolDefaultRect", toolDefaultRect);
@@ -78,3 +80,5 @@ void LookImageFollowManager::OnStep() {
     rect.SetScreenPosition(engine::Lerp(rect.ScreenPosition(), destination, kApproachRate * dt));
     if (showTime <= 0) icon->Owner().SetActive(false);
 }
+
+}  // namespace hud

@@ -3,19 +3,22 @@
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookImageFollowManager.h"
 #include "ui/hud/MouthMessages.h"
 
+namespace hud {
+
 /// The one icon that flies from the player to where a thing just went.
-class LookImageFollowManager : public engine::Singleton<LookImageFollowManager, MouthMessages> {
+class LookImageFollowManager : public engine::Implements<::LookImageFollowManager, MouthMessages> {
 public:
     void Bind(engine::Fields& field) override;
     void OnStep() override;
 
     /// A tool, to the tool bar.
-    void ShowIconFollow(ImageFollowType followType);
-    void ShowIconPackageFollow(Wuping wp);
+    void ShowIconFollow(ImageFollowType followType) override;
+    void ShowIconPackageFollow(Wuping wp) override;
     /// To where a point of the world is on the screen now.
-    void ShowIconCustomFollow(Wuping wp, engine::Vec3 target);
+    void ShowIconCustomFollow(Wuping wp, engine::Vec3 target) override;
 
 private:
     void Fly(engine::Sprite sprite, float size, engine::Vec2 screenTarget);
@@ -25,3 +28,5 @@ private:
     engine::Vec2 destination{0};
     float showTime = 0;
 };
+
+}  // namespace hud

@@ -48,10 +48,12 @@ void FindWupingItem::SetActive(Wuping wp) {
 
 void FindWupingItem::LookAd() {
     if (IsPaused()) return;
-    if (DituManager::instance->freeMapTime <= 0) return LookAdTipManager::instance->OpenWupingWhereTip(twp);
+    if (DituManager::instance->freeMapTime <= 0) return adverts::LookAdTipManager::instance->OpenWupingWhereTip(twp);
     MapManager::instance->ShowMyFindThing(twp);
-    LookWhereManager::instance->CloseTipByNoMap();
+    hud::LookWhereManager::instance->CloseTipByNoMap();
 }
+
+namespace hud {
 
 void LookWhereManager::Bind(engine::Fields& field) {
     field("tipBox", tipBox);
@@ -87,3 +89,5 @@ void LookWhereManager::CloseTipByNoMap() {
     restUntil = engine::Time::Now() + kRestSeconds;
     DituManager::instance->ShowFreeMapLeftTime();
 }
+
+}  // namespace hud

@@ -2,6 +2,7 @@
 
 #include "core/Wuping.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookWhereManager.h"
 
 /// One item kind of the where-is dialog.
 class FindWupingItem : public engine::Component {
@@ -18,17 +19,21 @@ private:
     Wuping twp = Wuping::None;
 };
 
+namespace hud {
+
 /// The dialog that lists what the level lets the player look for.
-class LookWhereManager : public engine::Singleton<LookWhereManager> {
+class LookWhereManager : public engine::Implements<::LookWhereManager, engine::Singleton<LookWhereManager>> {
 public:
+    using Singleton::instance;
+
     void Bind(engine::Fields& field) override;
 
-    void OpenTip();
-    void CloseTip();
+    void OpenTip() override;
+    void CloseTip() override;
     /// After a free search, from which the guide needs a rest.
     void CloseTipByNoMap();
 
-    engine::Ref<engine::Object> Board() const { return tipBox->Find("Board"); }
+    engine::Ref<engine::Object> Board() const override { return tipBox->Find("Board"); }
 
     bool tipOpen = false;
 
@@ -38,3 +43,5 @@ private:
     engine::Ref<engine::Object> tipBox, itemParent;
     double restUntil = 0;
 };
+
+}  // namespace hud

@@ -28,6 +28,8 @@ void ThrowAwayFromBag() {
 
 }  // namespace
 
+namespace hud {
+
 void SureOrNotManager::Bind(engine::Fields& field) {
     field("sureBoard", sureBoard);
     field("question", question);
@@ -71,3 +73,5 @@ void SureOrNotManager::CancelBoard() {
     sureBoard->SetActive(false);
     Sound().PlayCancelBoard();
 }
+
+}  // namespace hud

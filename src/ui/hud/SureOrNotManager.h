@@ -1,20 +1,23 @@
 #pragma once
 
 #include "engine/ui/Graphics.h"
+#include "hud/SureOrNotManager.h"
 
 struct Phrase;
 class BaseYingdiWupi;
 
+namespace hud {
+
 /// The yes-or-no board before something is thrown away or a camp (yingdi) is pulled down.
-class SureOrNotManager : public engine::Singleton<SureOrNotManager> {
+class SureOrNotManager : public engine::Implements<::SureOrNotManager> {
 public:
     void Bind(engine::Fields& field) override;
 
     /// About the bag's selected item.
-    void OpenSureOrNot();
+    void OpenSureOrNot() override;
     /// About the camp storage's selected item.
-    void OpenSureOrNotYingdi();
-    void DestroyYingdiOrNot(engine::Ref<BaseYingdiWupi> yd);
+    void OpenSureOrNotYingdi() override;
+    void DestroyYingdiOrNot(engine::Ref<BaseYingdiWupi> yd) override;
     void SureDrop();
     void CancelBoard();
 
@@ -27,3 +30,5 @@ private:
     engine::Ref<BaseYingdiWupi> lastYingdi;
     Pending pending = Pending::BagItem;
 };
+
+}  // namespace hud

@@ -44,5 +44,5 @@ void TalkShowWupingItem::SetDisable() {
 }
 
 void TalkShowWupingItem::LookAd() {
-    LookAdTipManager::instance->OpenWupingWhereTip(currentWp);
+    adverts::LookAdTipManager::instance->OpenWupingWhereTip(currentWp);
 }

@@ -36,13 +36,15 @@ bool StepBack() {
 }  // namespace
 
 void HudGroup::OnStart() {
-    UIManager::instance->Add(*this);
+    hud::UIManager::instance->Add(*this);
 }
 
 void HudGroup::SetShown(bool shown) {
     alpha = shown ? 1 : 0;
     takesPointer = shown;
 }
+
+namespace hud {
 
 void UIManager::Bind(engine::Fields& field) {
     field("peopleStatusBtn", peopleStatusBtn);
@@ -56,7 +58,7 @@ void UIManager::Bind(engine::Fields& field) {
 
 void UIManager::OnFrame() {
     if (!engine::Input::WasKeyPressed(engine::Key::Escape) || engine::Platform::IsIPhone()) return;
-    if (!PolyAdsManager::IsShowing() && !StepBack()) Pause();
+    if (!adverts::PolyAdsManager::IsShowing() && !StepBack()) Pause();
 }
 
 void UIManager::Add(HudGroup& group) {
@@ -84,3 +86,5 @@ void UIManager::SetShown(bool shown) {
 void UIManager::SetMengbanDisable() {
     GameBeforeEnity::instance->SetPlayer2Start();
 }
+
+}  // namespace hud

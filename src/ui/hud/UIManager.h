@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "hud/UIManager.h"
 
 /// Put it on any piece of the HUD that the hide button takes away. The piece goes on working unseen.
 class HudGroup : public engine::Group {
@@ -12,9 +13,13 @@ public:
     void SetShown(bool shown);
 };
 
+namespace hud {
+
 /// The root of the HUD: the back key, pausing, and clearing the screen for a look at the scenery.
-class UIManager : public engine::Singleton<UIManager> {
+class UIManager : public engine::Implements<::UIManager, engine::Singleton<UIManager>> {
 public:
+    using Singleton::instance;
+
     void Bind(engine::Fields& field) override;
     void OnFrame() override;
 
@@ -24,12 +29,11 @@ public:
     /// Lifts the opening curtain (mengban) for the second player.
     void SetMengbanDisable();
 
-    engine::Ref<engine::Widget> peopleStatusBtn;  ///< The panel of the vital stats; a tap on it pauses.
-    engine::Ref<engine::Widget> whereBtn;
-
 private:
     void SetShown(bool shown);
 
     engine::Ref<engine::Object> hideAfterBtn;
     std::vector<engine::Ref<HudGroup>> objs;
 };
+
+}  // namespace hud

@@ -5,6 +5,7 @@
 #include "ui/adverts/AdvertCard.h"
 #include "ui/adverts/LookAdTipManager.h"
 #include "ui/adverts/PolyAdsManager.h"
+#include "ui/menus/AnimalAttackChose.h"
 #include "ui/menus/ChoseTipManager.h"
 #include "ui/menus/IndexSceneDetail.h"
 #include "ui/menus/IndexSettingsManager.h"
@@ -38,10 +39,10 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<HomeManager, HomePictures, OutlinePulse, HomeLeaf, HomeTalkTip, AndroidTipManager, TelegaramManager>();
     registry.Add<PeopleModeManager, FcmTipManager, TermsLink>();
     registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager, NoticeBoard>();
-    registry.Add<IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
+    registry.Add<AnimalAttackChose, IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
     registry
         .Add<IndexFood, IndexFoodItem, IndexPlant, IndexPlantItem, IndexTineng, IndexTinengItem, IndexTool,
              IndexToolItem, IndexTask, IndexTaskItem, IndexTrap, IndexTrapItem, IndexCatch, IndexCatchItem, EndTip>();
-    registry.Add<AddGoldLuoboManager, AdvertCard, LookAdTipManager, PolyAdsManager>();
+    registry.Add<adverts::AddGoldLuoboManager, AdvertCard, adverts::LookAdTipManager, adverts::PolyAdsManager>();
     registry.Add<TestModel, TestPlantController>();
 }

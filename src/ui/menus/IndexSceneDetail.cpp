@@ -1,7 +1,6 @@
 #include "ui/menus/IndexSceneDetail.h"
 
 #include "account/RankingUtil.h"
-#include "animals/raids/AnimalAttackChose.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
@@ -11,6 +10,7 @@
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskContants.h"
 #include "quests/HideTaskUtil.h"
+#include "ui/menus/AnimalAttackChose.h"
 #include "ui/menus/ChoseTipManager.h"
 #include "ui/menus/SceneItem.h"
 #include "ui/menus/SelectManager.h"

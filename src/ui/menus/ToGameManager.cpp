@@ -15,7 +15,7 @@ void ToGameManager::Bind(engine::Fields& field) {
 
 void ToGameManager::OnFrame() {
     const bool back = engine::Input::WasKeyPressed(engine::Key::Escape) && !engine::Platform::IsIPhone();
-    if (back && !PolyAdsManager::IsShowing() && !SelectManager::instance->CloseIndex()) ToHome();
+    if (back && !adverts::PolyAdsManager::IsShowing() && !SelectManager::instance->CloseIndex()) ToHome();
 }
 
 void ToGameManager::ToHome() {

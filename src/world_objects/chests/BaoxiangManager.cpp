@@ -6,6 +6,7 @@
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
 #include "hud/GMManager.h"
+#include "hud/PolyAdsManager.h"
 #include "level/BasePlace.h"
 #include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
@@ -13,7 +14,6 @@
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
 #include "progress/HideTaskManager.h"
-#include "ui/adverts/PolyAdsManager.h"
 #include "world_objects/chests/BaoxiangWupi.h"
 #include "world_objects/chests/ChestLoot.h"
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "animals/HideTaskMonkeyAction.h"
 #include "core/GameData.h"
 #include "core/LangKey.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "hud/LookDetailNewManager.h"
+#include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
 #include "level/BasePlant.h"
 #include "level/LevelNumbers.h"
@@ -13,8 +15,6 @@
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "progress/HideTaskManager.h"
-#include "quests/HideTaskMonkeyAction.h"
-#include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/Yield.h"
 #include "world_objects/farming/NituWupi.h"
 #include "world_objects/gathering/HandWork.h"

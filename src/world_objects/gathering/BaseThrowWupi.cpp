@@ -9,6 +9,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/LookImageFollowManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
@@ -19,7 +20,6 @@
 #include "player/tools/ToolManager.h"
 #include "player/voice/PeopleSound.h"
 #include "progress/TrainManager.h"
-#include "ui/hud/LookImageFollowManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "quests/HideTaskYoulidisiMusic.h"
+#include "level/sound/HideTaskYoulidisiMusic.h"
 
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"

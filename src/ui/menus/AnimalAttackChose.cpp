@@ -1,4 +1,4 @@
-#include "animals/raids/AnimalAttackChose.h"
+#include "ui/menus/AnimalAttackChose.h"
 
 #include "animals/raids/RaidRules.h"
 #include "catalogue/BuildUtil.h"

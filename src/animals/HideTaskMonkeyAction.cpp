@@ -1,10 +1,10 @@
-#include "quests/HideTaskMonkeyAction.h"
+#include "animals/HideTaskMonkeyAction.h"
 
 #include "core/LangUtil.h"
 #include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
-#include "quests/HideTaskManager.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 

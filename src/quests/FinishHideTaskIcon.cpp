@@ -1,9 +1,9 @@
-#include "ui/hud/FinishHideTaskIcon.h"
+#include "quests/FinishHideTaskIcon.h"
 
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "quests/HideTaskUtil.h"
-#include "ui/hud/LookTextManager.h"
 
 void FinishHideTaskIcon::Bind(engine::Fields& field) {
     field("icon", icon);

@@ -1,4 +1,4 @@
-#include "ui/hud/ItemShowIcon.h"
+#include "level/ItemShowIcon.h"
 
 #include "core/GameData.h"
 #include "engine/Basics.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+/// What a rewarded advert is watched for.
+enum class AdPurpose { LevelHelp, Chest, SosTicket };
