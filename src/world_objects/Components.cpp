@@ -1,6 +1,7 @@
 #include "world_objects/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world_objects/PictureReach.h"
 #include "world_objects/camp/HomeMeatEnity.h"
 #include "world_objects/camp/YingdiCicleEnity.h"
 #include "world_objects/chests/BaoxiangManager.h"
@@ -27,7 +28,7 @@
 
 void RegisterWorldObjectComponents(engine::ComponentRegistry& registry) {
     registry.Add<BaseWupi, BaseStayLongWupi, BaseStayWupi, BaseMoveWupi, BaseWaterMoveWupi, BaseRandomWupi,
-                 RandomLoseOneWupi>();
+                 RandomLoseOneWupi, PictureReach>();
     registry.Add<BaseCaijiWupi, BaseWaterMoveCaijiWupi, BaseFloorWupi, BaseThrowWupi, QarvShidiaoWupi>();
     registry.Add<NituWupi, BaoxiangWupi, BaoxiangManager, YingdiCicleEnity, HomeMeatEnity>();
     registry.Add<BaseStayHurtWupi, BigBaozhaEnity, BociFloorCiWupi, DileiWupi, DuWaterWupi, GoOutObjWupi>();

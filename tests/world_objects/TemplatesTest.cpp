@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "engine/render/raster/SpriteData.h"
 #include "level/BasePlant.h"
 #include "level/PlaceConstants.h"
@@ -57,6 +58,56 @@ TEST_F(Templates, AllThatTheTablesNameExistWithTheirButtonsInReach) {
         }
         object->Destroy();
     }
+}
+
+/// The ground beneath the middle of what is drawn of a thing: where a player stands who walks onto it.
+std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
+    std::optional<engine::Rect> drawn;
+    for (const auto& picture : thing.Owner().GetAllInChildren<engine::SpriteRenderer>()) {
+        if (!picture->Owner().IsActive() || picture->flat || picture->layer == engine::SortingLayer::Ground) continue;
+        const engine::Rect area = picture->Area();
+        drawn = drawn ? engine::Rect{glm::min(drawn->min, area.min), glm::max(drawn->max, area.max)} : area;
+    }
+    if (!drawn) return std::nullopt;
+    const engine::Vec2 middle = drawn->Center() - engine::View{}.Flatten(thing.Position());
+    return thing.Position() + engine::Vec3(middle.x, 0, middle.y / engine::View::kTilt);
+}
+
+TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {
+    EnterLevel();
+    const engine::Vec3 spot = Player().Position(), away = spot + engine::Vec3(0, 0, -8);
+    int tried = 0;
+    for (const auto& [kind, path] : PlaceConstants::prefabMap) {
+        if (!engine::TemplateExists(path)) continue;
+        const auto thing = engine::Instantiate(path)->Get<BaseWupi>();
+        if (!thing || !thing->buttons) {
+            if (thing) thing->Owner().Destroy();
+            continue;
+        }
+        thing->BeShow(spot, 1, "probe", PlaceParam::kPresent, false);
+        if (!OnThePicture(*thing)) {
+            thing->Owner().Destroy();
+            continue;
+        }
+        // Where it stands once he has stepped away: a floating one drifts from him, and offers nothing meanwhile.
+        const auto offersAt = [&](auto whereOnIt) {
+            Player().Owner().SetPosition(away);
+            for (engine::Vec3 was{INFINITY}; was != thing->Position();) {
+                was = thing->Position();
+                Frames(2);
+            }
+            const engine::Vec3 point = whereOnIt();
+            Player().Owner().SetPosition(point);
+            Frames(2);
+            return thing->buttons->IsActive();
+        };
+        EXPECT_TRUE(offersAt([&] { return *OnThePicture(*thing); })) << path << " on its picture";
+        EXPECT_TRUE(offersAt([&] { return thing->Position(); })) << path << " at its foot";
+        ++tried;
+        thing->Owner().Destroy();
+        Frames(1);
+    }
+    EXPECT_GT(tried, 100);
 }
 
 TEST_F(Templates, TheFinderLeadsToThingsThatGiveTheItem) {

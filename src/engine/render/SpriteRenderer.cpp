@@ -48,6 +48,14 @@ void SpriteRenderer::Draw(DrawList& list, const View& view) const {
     if (transform.Bounds({Vec2(0), sprite.Size()}).Overlaps(view.area)) list.AddSprite(sprite, transform, Faded(color));
 }
 
+Rect SpriteRenderer::Area() const {
+    const View view;
+    const glm::mat3& world = Owner().Axes();
+    const glm::mat2 axes = flat ? glm::mat2(view.Flatten(world[0]), view.Flatten(world[2])) : UprightAxes();
+    const Affine placed{axes / Sprite::kUnitsPerWorldUnit, view.Flatten(Owner().Position())};
+    return (placed * Affine::Move(-PivotPoint())).Bounds({Vec2(0), sprite.Size()});
+}
+
 Vec2 SpriteRenderer::PivotPoint() const {
     return pivot ? *pivot * sprite.Size() : sprite.Pivot();
 }

@@ -14,6 +14,8 @@ public:
     void Bind(Fields& field) override;
     float Reach() const override;
     void Draw(DrawList& list, const View& view) const override;
+    /// The rectangle that it covers on the screen, in world units along it (`View::Flatten`), without sway or pulse.
+    Rect Area() const;
 
     Sprite sprite;
     /// Lies on the ground: the picture's y runs along z, so a circle covers a circle of ground.
