@@ -34,6 +34,8 @@ constexpr float kGapBetweenLines = 0.3f;
 constexpr float kMarkerDelay = 2;
 constexpr float kLogReach = 2;
 constexpr int kCampList = 1, kTrapList = 3;
+constexpr int kGatheringSteps[] = {TrainStep::GetLeaves, TrainStep::GetRattans, TrainStep::GetStick,
+                                   TrainStep::GetHay,    TrainStep::GetResin,   TrainStep::GetFirewood};
 
 void PointAt(engine::Ref<engine::Widget> control, PointTipTime time = PointTipTime::LittleTime) {
     if (control) PointTipNewManager::instance->GiveThePointTip(control, time);
@@ -150,6 +152,8 @@ void TrainManager::ShowTheTask() {
 }
 
 void TrainManager::SetTheScene() {
+    // A thing that he already stands by was not his to take when he came.
+    if (std::ranges::find(kGatheringSteps, trainStart) != std::end(kGatheringSteps)) OfferWhatIsInReach();
     switch (trainStart) {
         case TrainStep::GetLeaves:
             SetTranPoints(bigLeafs);

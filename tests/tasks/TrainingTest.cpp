@@ -2,6 +2,7 @@
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "player/PeoplePlayer.h"
 #include "progress/TrainManager.h"
 #include "support/LevelTest.h"
 #include "tasks/TrainExitManager.h"
@@ -70,6 +71,18 @@ TEST_F(TrainingTest, TheWayToLevelOneOpensAfterTheLastTask) {
 
     TrainManager::Report(TrainStep::Store);
     EXPECT_TRUE(offersJungle());
+}
+
+TEST_F(TrainingTest, WhatHeAlreadyStandsByIsOfferedWhenItsStepBegins) {
+    SkipTo(TrainStep::GetStick);
+    const auto hay = engine::Scenes::Find("Hay1");
+    PeoplePlayer::instance->Owner().SetPosition(hay->Position());
+    Seconds(0.5f);
+    ASSERT_FALSE(hay->Find("Buttons")->IsActive());
+
+    TrainManager::instance->FinishTheTask();
+    Frames(2);
+    EXPECT_TRUE(hay->Find("Buttons")->IsActive());
 }
 
 }  // namespace
