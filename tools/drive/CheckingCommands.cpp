@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
@@ -74,6 +77,34 @@ void LoadScene(Driver& driver, Words& words) {
     driver.AwaitScene();
 }
 
+/// The game's window, in a run with a real one.
+SDL_Window* ShownWindow() {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN)) throw Failure("there is no window on a screen");
+    return window;
+}
+
+/// Its frame too, within what the screen's panels leave free.
+bool IsWindowOnScreen() {
+    SDL_Window* window = ShownWindow();
+    SDL_Rect usable, place;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    return place.x - left >= usable.x && place.y - top >= usable.y &&
+           place.x + place.w + right <= usable.x + usable.w && place.y + place.h + bottom <= usable.y + usable.h;
+}
+
+std::string DescribeWindow(Words&) {
+    SDL_Window* window = ShownWindow();
+    SDL_Rect place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    return fmt::format("{}x{}+{}+{}", place.w, place.h, place.x, place.y);
+}
+
 std::string CountActive(Words& words) {
     return std::to_string(
         std::ranges::count_if(View::Named(words.Text()), [](auto object) { return object->IsActive(); }));
@@ -101,9 +132,12 @@ void AddCheckingCommands(Vocabulary& vocabulary) {
         {"exists", [](Words& words) { return !View::Named(words.Text()).empty(); }},
         {"scene", [](Words& words) { return engine::Scenes::Current() == words.Text(); }},
         {"quitting", [](Words&) { return engine::IsQuitting(); }},
+        {"windowOnScreen", [](Words&) { return IsWindowOnScreen(); }},
+        {"fullscreen", [](Words&) { return (SDL_GetWindowFlags(ShownWindow()) & SDL_WINDOW_FULLSCREEN) != 0; }},
     });
     vocabulary.values.insert({
         {"count", CountActive},
+        {"window", DescribeWindow},
         {"timeScale", [](Words&) { return engine::FormatFloat(engine::Time::Scale()); }},
         {"openedUrl", [](Words&) { return engine::Platform::LastOpenedUrl(); }},
         {"sharedText", [](Words&) { return engine::Platform::LastSharedText(); }},

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Letters by their place on the keyboard. Escape is also a phone's back key.
-NAMED_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Escape, Enter, Tab, Space, Backspace, Delete, Home, End);
+/// Letters by their place on the keyboard. Escape is also a phone's back key. F11 and Alt+Enter also switch the window
+/// to the full screen and back, and Alt+Enter is then no Enter.
+NAMED_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Escape, Enter, Tab, Space, Backspace, Delete, Home, End, E, F11);
 
 /// What the window, or a script in its place, reports. Points are in canvas units.
 struct InputEvent {

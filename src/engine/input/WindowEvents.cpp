@@ -37,6 +37,8 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_DELETE, Key::Delete},
     {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_F11, Key::F11},
 };
 
 /// The finger at index i is pointer i + 1.
@@ -92,12 +94,18 @@ void SendFinger(Type type, const SDL_TouchFingerEvent& touch) {
     SendPointer(type, static_cast<int>(slot - fingers.begin()) + 1, ToCanvas(touch.windowID, {touch.x, touch.y}));
 }
 
-void SendKey(Type type, const SDL_Keysym& pressed) {
+void SendKey(Type type, const SDL_KeyboardEvent& event) {
+    const SDL_Keysym& pressed = event.keysym;
     if (type == Type::KeyDown && pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && InputField::Focused()) {
         char* clipboard = SDL_GetClipboardText();
         Send({.type = Type::Text, .text = clipboard});
         SDL_free(clipboard);
     }
+    const bool altEnter = pressed.scancode == SDL_SCANCODE_RETURN && (pressed.mod & KMOD_ALT);
+    if (type == Type::KeyDown && !event.repeat && (altEnter || pressed.scancode == SDL_SCANCODE_F11)) {
+        Screen::ToggleFullscreen();
+    }
+    if (altEnter) return;
     for (const auto& [scancode, key] : kKeys) {
         if (scancode == pressed.scancode) Send({.type = type, .key = key});
     }
@@ -112,8 +120,8 @@ void Translate(const SDL_Event& event) {
         case SDL_FINGERDOWN: return SendFinger(Type::PointerDown, event.tfinger);
         case SDL_FINGERMOTION: return SendFinger(Type::PointerMove, event.tfinger);
         case SDL_FINGERUP: return SendFinger(Type::PointerUp, event.tfinger);
-        case SDL_KEYDOWN: return SendKey(Type::KeyDown, event.key.keysym);
-        case SDL_KEYUP: return SendKey(Type::KeyUp, event.key.keysym);
+        case SDL_KEYDOWN: return SendKey(Type::KeyDown, event.key);
+        case SDL_KEYUP: return SendKey(Type::KeyUp, event.key);
         case SDL_TEXTINPUT: return Send({.type = Type::Text, .text = event.text.text});
         case SDL_TEXTEDITING: return Send({.type = Type::Composition, .text = event.edit.text});
         case SDL_WINDOWEVENT:

@@ -84,6 +84,10 @@ void Screen::Open(const ScreenOptions& wanted) {
     if (options.mode == ScreenOptions::Mode::Window) display.emplace(options);
 }
 
+void Screen::ToggleFullscreen() {
+    if (display) display->ToggleFullscreen();
+}
+
 void Screen::Close() {
     preloaded.clear();
     painter.reset();

@@ -35,6 +35,9 @@ float PixelsPerUnit();
 enum class Script { Simplified, Traditional };
 void SetScript(Script script);
 
+/// A shown window fills its screen, or goes back to the size and place it had.
+void ToggleFullscreen();
+
 // For the Engine.
 void Open(const ScreenOptions& options);
 void Close();

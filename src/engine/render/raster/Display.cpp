@@ -1,5 +1,6 @@
 #include "engine/render/raster/Display.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace engine {
@@ -7,6 +8,23 @@ namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 constexpr float kNarrowestCanvas = 4.f / 3;
+
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+/// The place of a window of at most that size whose frame fits the part of the screen that panels leave free, in its
+/// middle. It keeps its shape while it shrinks.
+SDL_Rect WithinScreen(int screen, glm::ivec2 size, Frame frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(screen, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    const glm::ivec2 room(usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom);
+    const float shrink = std::min({1.f, static_cast<float>(room.x) / size.x, static_cast<float>(room.y) / size.y});
+    size = glm::max(glm::ivec2(Vec2(size) * shrink), glm::ivec2(kSmallestWidth, kSmallestHeight));
+    return {usable.x + frame.left + std::max(room.x - size.x, 0) / 2,
+            usable.y + frame.top + std::max(room.y - size.y, 0) / 2, size.x, size.y};
+}
 
 }  // namespace
 
@@ -27,9 +45,11 @@ Display::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const ScreenOptions& options) : shown(options.mode == ScreenOptions::Mode::Window), video(!shown) {
+Display::Display(const ScreenOptions& options)
+    : shown(options.mode == ScreenOptions::Mode::Window), video(!shown), windowedSize(options.width, options.height) {
     Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (shown) area = WithinScreen(0, {options.width, options.height}, {});
     if (shown && options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // Without a window manager nobody would enlarge it.
@@ -39,8 +59,39 @@ Display::Display(const ScreenOptions& options) : shown(options.mode == ScreenOpt
     window.reset(SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags));
     if (!window) ThrowSdlError("cannot open a window");
     if (shown) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    if (shown && !options.fullscreen) KeepOnScreen();
     renderer.reset(SDL_CreateRenderer(window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) ThrowSdlError("cannot draw in the window");
+}
+
+void Display::KeepOnScreen() const {
+    SDL_Window* shownWindow = window.get();
+    // Known only once a window manager has framed it; without one there is no frame.
+    Frame frame;
+    SDL_GetWindowBordersSize(shownWindow, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    glm::ivec2 size;
+    SDL_GetWindowSize(shownWindow, &size.x, &size.y);
+    const SDL_Rect place = WithinScreen(std::max(SDL_GetWindowDisplayIndex(shownWindow), 0), size, frame);
+    SDL_SetWindowSize(shownWindow, place.w, place.h);
+    SDL_SetWindowPosition(shownWindow, place.x, place.y);
+}
+
+void Display::ToggleFullscreen() {
+    SDL_Window* shownWindow = window.get();
+    if (!shown) return;
+    if (SDL_GetWindowFlags(shownWindow) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(shownWindow, 0);
+        SDL_SetWindowSize(shownWindow, windowedSize.x, windowedSize.y);
+        KeepOnScreen();
+        return;
+    }
+    SDL_GetWindowSize(shownWindow, &windowedSize.x, &windowedSize.y);
+    SDL_Rect screen;
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(shownWindow), 0), &screen);
+    // Without a window manager nobody would enlarge it, and SDL leaves the size of a full screen window alone.
+    SDL_SetWindowPosition(shownWindow, screen.x, screen.y);
+    SDL_SetWindowSize(shownWindow, screen.w, screen.h);
+    SDL_SetWindowFullscreen(shownWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 float Display::CanvasShare(Vec2 windowSize) {

@@ -21,6 +21,8 @@ public:
     void DrawBars() const;
     /// What has been drawn and not yet presented.
     Surface ReadPixels() const;
+    /// Of a shown window; it goes back to the size it had, within the screen.
+    void ToggleFullscreen();
 
 private:
     struct Video {
@@ -30,11 +32,15 @@ private:
     };
 
     glm::ivec2 WindowPixels() const;
+    /// Shrinks a shown window, frame and all, to fit the part of its screen that panels leave free, and centres it
+    /// there.
+    void KeepOnScreen() const;
 
     bool shown;
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    glm::ivec2 windowedSize;  ///< In screen points, to go back to from the full screen.
 };
 
 }  // namespace engine
