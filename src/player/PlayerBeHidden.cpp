@@ -5,7 +5,9 @@
 #include "engine/Basics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "hud/LookAdTipManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/TreeHidden.h"
@@ -20,11 +22,30 @@ namespace {
 
 constexpr float kRayLength = 50;
 constexpr engine::Vec3 kTowardsCamera{0, 10, -10};
+/// His chest, from his feet: the buttons of what he stands by float about it.
+constexpr engine::Vec3 kChest{0, 1, 0};
+constexpr float kButtonReach = 4;
 
-engine::Ref<engine::Object> UnderPointer(std::string_view layer) {
-    const engine::Ray ray = engine::Camera::Main()->ScreenToRay(Input::PointerPosition());
+engine::Ref<engine::Object> UnderPoint(engine::Vec2 point, std::string_view layer) {
+    const engine::Ray ray = engine::Camera::Main()->ScreenToRay(point);
     const auto hit = engine::Physics::Raycast(ray, kRayLength, layer);
     return hit ? &hit->collider->Owner() : nullptr;
+}
+
+engine::Ref<engine::Object> UnderPointer(std::string_view layer) {
+    return UnderPoint(Input::PointerPosition(), layer);
+}
+
+bool WasUseKeyPressed() {
+    return engine::Platform::Kind() == engine::PlatformKind::Linux &&
+           (Input::WasKeyPressed(engine::Key::Space) || Input::WasKeyPressed(engine::Key::E));
+}
+
+/// Along the screen from his chest. A button that only explains comes after those that do something.
+float Remoteness(const engine::Object& button, engine::Vec3 chest) {
+    constexpr float kExplainingLast = 100;
+    const float along = glm::length(engine::View{}.Flatten(button.Position() - chest));
+    return button.name == "LookBtn" ? along + kExplainingLast : along;
 }
 
 template <class Board>
@@ -51,6 +72,8 @@ void PlayerBeHidden::OnFrame() {
         DragGhost();
     } else if (Input::WasPointerPressed()) {
         DispatchTap();
+    } else if (WasUseKeyPressed()) {
+        PressNearestButton();
     }
 }
 
@@ -85,4 +108,16 @@ void PlayerBeHidden::DragGhost() {
 void PlayerBeHidden::DispatchTap() {
     if (GameData::gameLevel > 0 && IsAnyBoardOpen()) return;
     if (const auto button = UnderPointer(Layers::Button)) WorldButtons::Press(*button, *peoplePlayer);
+}
+
+void PlayerBeHidden::PressNearestButton() {
+    if (GameData::gameLevel > 0 && IsAnyBoardOpen()) return;
+    const engine::Vec3 chest = Position() + kChest;
+    const auto near = engine::Physics::TargetsNear(chest, kButtonReach, Layers::Button);
+    if (near.empty()) return;
+    const auto nearest =
+        std::ranges::min(near, {}, [&](const auto& button) { return Remoteness(button->Owner(), chest); });
+    // Where buttons overlap, the one in front takes the click.
+    const engine::Vec2 onScreen = engine::Camera::Main()->WorldToScreen(nearest->Owner());
+    if (const auto button = UnderPoint(onScreen, Layers::Button)) WorldButtons::Press(*button, *peoplePlayer);
 }

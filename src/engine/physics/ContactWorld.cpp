@@ -62,9 +62,10 @@ struct ContactWorld::Index {
     btDbvt& TreeOf(const Collider& collider) { return collider.raysOnly ? targets : contacts; }
 
     /// In the order in which they began running, whatever the shape of the tree.
-    std::vector<Collider*> Near(const Volume& volume, float margin) {
+    std::vector<Collider*> Near(const Volume& volume, float margin) { return Near(contacts, volume, margin); }
+    std::vector<Collider*> Near(btDbvt& tree, const Volume& volume, float margin) {
         Collector collector;
-        contacts.collideTVNoStackAlloc(contacts.m_root, BoundsOf(volume, margin), stack, collector);
+        tree.collideTVNoStackAlloc(tree.m_root, BoundsOf(volume, margin), stack, collector);
         std::ranges::sort(collector.found, {}, &Collider::serial);
         return std::move(collector.found);
     }
@@ -300,6 +301,16 @@ std::vector<Ref<Collider>> ContactWorld::OverlapSphere(Vec3 center, float radius
     return found;
 }
 
+std::vector<Ref<Collider>> ContactWorld::TargetsNear(Vec3 center, float radius, std::string_view layer) {
+    Sync();
+    const Volume sphere{.center = center, .skin = radius};
+    std::vector<Ref<Collider>> found;
+    for (Collider* target : index->Near(index->targets, sphere, 0)) {
+        if (target->Owner().layer == layer && Gap(sphere, target->volume) <= 0) found.emplace_back(target);
+    }
+    return found;
+}
+
 std::vector<Ref<Collider>> ContactWorld::Overlapping(const Collider& collider) {
     Sync();
     std::vector<Ref<Collider>> found;
@@ -316,6 +327,10 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, std::s
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius) {
     return ContactWorld::Get().OverlapSphere(center, radius);
+}
+
+std::vector<Ref<Collider>> Physics::TargetsNear(Vec3 center, float radius, std::string_view layer) {
+    return ContactWorld::Get().TargetsNear(center, radius, layer);
 }
 
 std::vector<Ref<Collider>> Physics::Overlapping(const Collider& collider) {

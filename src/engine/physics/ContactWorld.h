@@ -29,6 +29,7 @@ public:
 
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, std::string_view layer);
     std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius);
+    std::vector<Ref<Collider>> TargetsNear(Vec3 center, float radius, std::string_view layer);
     std::vector<Ref<Collider>> Overlapping(const Collider& collider);
 
 private:

@@ -21,6 +21,8 @@ namespace Physics {
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, std::string_view layer);
 /// The triggers and solids that reach into a sphere.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius);
+/// The rays-only colliders on the layer that reach into a sphere: what a tap could hit thereabouts.
+std::vector<Ref<Collider>> TargetsNear(Vec3 center, float radius, std::string_view layer);
 /// The triggers and solids that overlap a running collider.
 std::vector<Ref<Collider>> Overlapping(const Collider& collider);
 

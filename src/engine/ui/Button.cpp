@@ -14,6 +14,7 @@ constexpr float kSpringBackSeconds = 0.1f;
 void Button::Bind(Fields& field) {
     field("interactable", interactable);
     field("quiet", quiet);
+    field("confirms", confirms);
     if (!field.IsInspecting()) sound = Audio::ButtonClip();
     field("sound", sound);
 }

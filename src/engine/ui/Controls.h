@@ -55,6 +55,8 @@ public:
     bool interactable = true;
     /// No pressed look and no sound: for dimmers and other tap areas.
     bool quiet = false;
+    /// Enter clicks it while it is shown and nothing covers it: the Yes or OK of a board.
+    bool confirms = false;
     /// The usual click, unless the template names another; `none` where the action makes its own sound.
     AudioClip sound;
 

@@ -61,6 +61,24 @@ bool Type(const InputEvent& event) {
     return true;
 }
 
+/// Enter, as a click in the middle of the frontmost button that confirms, where that click would reach it.
+bool Confirm(const InputEvent& event) {
+    constexpr int kKeyboard = -1;
+    if (event.key != Key::Enter) return false;
+    std::vector<Element> elements;
+    Element::ListAll(elements);
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        const Button* button = element->parts.button;
+        if (!button || !button->confirms || !button->interactable || !element->takesPointer) continue;
+        const Vec2 middle = element->ScreenRect().Center();
+        const Ref<Object> hit = Element::At(middle);
+        if (!hit || (hit != element->object && !hit->IsInside(*element->object))) continue;
+        Press(kKeyboard, middle, *hit).Release();
+        return true;
+    }
+    return false;
+}
+
 void Settle(Object& object, Vec2 parentSize);
 
 void SettleChildren(const Object& object, Vec2 size) {
@@ -103,7 +121,7 @@ bool Interface::Handle(const InputEvent& event) {
         case PointerMove:
         case PointerUp: return ContinuePress(event);
         case Wheel: return TurnWheel(event);
-        case KeyDown:
+        case KeyDown: return Type(event) || Confirm(event);
         case Text:
         case Composition: return Type(event);
         case KeyUp:
