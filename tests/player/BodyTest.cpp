@@ -53,6 +53,24 @@ TEST_F(BodyTest, WalksDiagonallyAtHisSpeedFacesTheWayAndPaysStamina) {
     EXPECT_EQ(Player().anim->Clip(), "idle");
 }
 
+// At sixty frames a second one frame in six has no fixed step, and a quick tap may fall into it.
+TEST_F(BodyTest, ATapOfAWalkingKeyTurnsHimEvenBetweenSteps) {
+    for (const float frame : {engine::Time::kStep, engine::Time::kStep / 4}) {
+        Player().SetFaceRight(false);
+        SetKey(engine::Key::D, true);
+        SetKey(engine::Key::D, false);
+        game->Engine().Advance(frame);
+        Frames(2);
+        EXPECT_TRUE(Player().faceRight) << frame;
+        Player().SetFaceRight(true);
+        SetKey(engine::Key::Left, true);
+        SetKey(engine::Key::Left, false);
+        game->Engine().Advance(frame);
+        Frames(2);
+        EXPECT_FALSE(Player().faceRight) << frame;
+    }
+}
+
 TEST_F(BodyTest, RainTakesThePlaceOfTheNightsDrainAndClothesSoftenIt) {
     Player().SetHealthCuntValue(2, 3);
     DayManager::instance->currentType = DayPhase::Night;

@@ -74,14 +74,28 @@ void MoveControl::SetDown(bool down) {
 }
 
 void MoveControl::OnStep() {
-    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) return MoveKnob({0, 0});
+    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) {
+        tappedX = 0;
+        return MoveKnob({0, 0});
+    }
     if (peoplePlayer->isLookWuping) return StopWalking();
     if (isDown && !peoplePlayer->isLookBaoxiang) return Steer(lastPressPointer);
 
     const engine::Vec2 keys = KeyDirection();
-    if (keys == engine::Vec2(0)) return StopWalking();
+    if (keys == engine::Vec2(0)) {
+        const float tapped = std::exchange(tappedX, 0);
+        if (tapped != 0 && !peoplePlayer->readyShoot) {
+            peoplePlayer->SetPositionFaceRight(peoplePlayer->Position() + engine::Vec3(tapped, 0, 0));
+        }
+        return StopWalking();
+    }
+    tappedX = 0;
     DismissTrainingPointer();
     Steer(keys);
+}
+
+void MoveControl::OnFrame() {
+    if (const float x = KeyDirection().x; x != 0) tappedX = x;
 }
 
 void MoveControl::Steer(engine::Vec2 movePos) {

@@ -10,6 +10,7 @@ public:
     void Bind(engine::Fields& field) override;
     void OnStart() override;
     void OnStep() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -34,5 +35,7 @@ private:
     engine::Ref<engine::Group> group;
     engine::Vec2 lastPressPointer{0};  ///< From the stick's centre.
     bool isDown = false;
+    /// A walking key that was tapped, perhaps between two steps: he turns that way.
+    float tappedX = 0;
     double lazyUntil = 0;
 };
