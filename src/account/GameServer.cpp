@@ -3,18 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountUtil.h"
+#include "core/AccountRecordsJson.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "core/Settings.h"
 #include "engine/platform/Platform.h"
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AccountInfo, id, nickName, sign)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RankingInfo, ranking, uid, nickName, level, attackLevel, dayNum,
-                                                huntNum, runNum, catchNum, cookNum, plantNum, dieNum, totalScore)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MyRankingInfo, myRanking, totalRanking)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BackupInfo, level, dayNum, attackLevel)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MyBackupInfo, id, goldNum, status, version, backupDate, gameUserId,
-                                                phoneId, reason, backupInfoList, bindMail)
 
 namespace GameServer {
 namespace {
