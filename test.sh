@@ -20,7 +20,7 @@ export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line)"
 export TSAN_OPTIONS=report_thread_leaks=0
 
 install_missing_packages
-find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find src server tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$(nproc)" -n 40 clang-format --dry-run --Werror
 build "$preset"
 ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${selection[@]}" "$@"

@@ -1,0 +1,237 @@
+#include <fmt/chrono.h>
+
+#include "core/AccountRecordsJson.h"
+#include "server/Limits.h"
+#include "server/Refusal.h"
+#include "server/Review.h"
+#include "server/Service.h"
+
+namespace server::routes {
+namespace {
+
+using nlohmann::json;
+
+/// What `listBackup` says of an account that has never backed up.
+constexpr int kNoBackup = -2;
+constexpr std::int64_t kMaxVersion = 99'999'999;
+
+struct Backup {
+    std::int64_t id = 0;
+    std::int64_t status = 0;
+    std::string phoneId;
+    std::int64_t version = 0;
+};
+
+/// The caller's backup of that id, or a refusal: nobody touches another account's backup.
+Backup OwnBackup(const Call& call, std::int64_t uid, std::string_view lock = {}) {
+    const std::int64_t bid = call.form.Int("bid", 1, Form::kMaxInt);
+    const auto rows = call.db.Query(
+        "SELECT id, status, phone_id, version FROM backups WHERE id = ? AND uid = ?" + std::string(lock), {bid, uid});
+    if (rows.empty()) throw Refusal(code::kYouAreNot);
+    return {rows[0].Int(0), rows[0].Int(1), rows[0].Text(2), rows[0].Int(3)};
+}
+
+std::string FormatDate(std::int64_t seconds) {
+    return fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(static_cast<std::time_t>(seconds)));
+}
+
+/// The game sends its second players wrapped as {"target": [...]}; an import gives them back as the bare list.
+std::string ReadOnlinePlayers(const Form& form, std::int64_t level) {
+    const std::string text = form.Text("sqliteOnline", limits::kMaxLevelText);
+    if (text.empty()) return "[]";
+    constexpr int kMaxDepth = 4;
+    try {
+        const json wrapped =
+            json::parse(text, [](int depth, json::parse_event_t, const json&) { return depth <= kMaxDepth; });
+        const auto players = wrapped.at("target").get<std::vector<BackupOnlineInfo>>();
+        if (std::ranges::any_of(players, [&](const BackupOnlineInfo& player) { return player.level != level; })) {
+            throw Refusal(code::kParamError);
+        }
+        return json(players).dump();
+    } catch (const json::exception&) {
+        throw Refusal(code::kParamError);
+    }
+}
+
+json EndAllowedImport(const Call& call, ApplicationState how) {
+    const std::int64_t uid = call.Authenticate();
+    Transaction transaction(call.db);
+    const Backup backup = OwnBackup(call, uid, call.ForUpdate());
+    if (backup.status < MyBackupInfo::kImportAllowed) throw Refusal(code::kYouAreNot);
+    EndImport(call.db, backup.id, how);
+    transaction.Commit();
+    return true;
+}
+
+ImportLevelInfo ReadLevel(const Row& row) {
+    return {
+        .level = static_cast<int>(row.Int(0)),
+        .attackLevel = static_cast<int>(row.Int(1)),
+        .dayNum = static_cast<int>(row.Int(2)),
+        .extraInt = static_cast<int>(row.Int(3)),
+        .extraStr = row.Text(4),
+        .beBuyMap = static_cast<int>(row.Int(5)),
+        .buPassTask = static_cast<int>(row.Int(6)),
+        .playerPrefs = row.Text(7),
+        .sqliteWuping = row.Text(8),
+        .sqliteWupingFloor = row.Text(9),
+        .sqlitePlants = row.Text(10),
+        .sqliteBuild = row.Text(11),
+        .sqliteHide = row.Text(12),
+        .sqliteFood = row.Text(13),
+        .sqliteOnlineRole = json::parse(row.Text(14)).get<std::vector<BackupOnlineInfo>>(),
+    };
+}
+
+}  // namespace
+
+json ListBackup(Call& call) {
+    const std::int64_t uid = call.Authenticate();
+    MyBackupInfo info{.status = kNoBackup};
+    info.bindMail = !call.db.Query("SELECT mail FROM accounts WHERE id = ?", {uid}).at(0).IsNull(0);
+    const auto rows = call.db.Query(
+        "SELECT id, gold_num, status, version, backup_at, game_user_id, phone_id, reason FROM backups WHERE uid = ?",
+        {uid});
+    if (rows.empty()) return info;
+    const Row& row = rows[0];
+    info.id = static_cast<int>(row.Int(0));
+    info.goldNum = static_cast<int>(row.Int(1));
+    info.status = static_cast<int>(row.Int(2));
+    info.version = static_cast<int>(row.Int(3));
+    info.backupDate = FormatDate(row.Int(4));
+    info.gameUserId = row.Text(5);
+    info.phoneId = row.Text(6);
+    info.reason = row.Text(7);
+    for (const Row& level : call.db.Query(
+             "SELECT level, day_num, attack_level FROM backup_levels WHERE bid = ? ORDER BY level", {info.id})) {
+        info.backupInfoList.push_back(
+            {static_cast<int>(level.Int(0)), static_cast<int>(level.Int(1)), static_cast<int>(level.Int(2))});
+    }
+    return info;
+}
+
+json BackupMain(Call& call) {
+    const std::int64_t uid = call.Authenticate();
+    const std::string phoneId = call.form.Text("phoneId", limits::kMaxDeviceText);
+    const std::string gameUserId = call.form.Text("gameUserId", limits::kMaxDeviceText);
+    const std::int64_t goldNum = call.form.Int("goldNum", 0, Form::kMaxInt);
+    const std::int64_t version = call.form.Int("version", 0, kMaxVersion);
+    const std::string shopThing = call.form.Text("shopThing", limits::kMaxShopThing);
+    // While an import is applied for or allowed, the backup stays as the review saw it. The level records of earlier
+    // backups are kept: a level that did not change since is not sent again.
+    const auto rows = call.db.Query(
+        "INSERT INTO backups (uid, gold_num, shop_thing, version, phone_id, game_user_id, status, reason, backup_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, 0, '', ?) ON CONFLICT (uid) DO UPDATE SET gold_num = excluded.gold_num, "
+        "shop_thing = excluded.shop_thing, version = excluded.version, phone_id = excluded.phone_id, "
+        "game_user_id = excluded.game_user_id, backup_at = excluded.backup_at WHERE backups.status <= 0 RETURNING id",
+        {uid, goldNum, shopThing, version, phoneId, gameUserId, call.now});
+    if (rows.empty()) throw Refusal(code::kYouAreNot);
+    return rows[0].Int(0);
+}
+
+json BackupDetail(Call& call) {
+    const std::int64_t uid = call.Authenticate();
+    const std::int64_t level = call.form.Int("level", 1, limits::kLevels);
+    const Value values[] = {
+        level,
+        call.form.Int("attackLevel", -1, Form::kMaxInt),
+        call.form.Int("dayNum", 0, Form::kMaxInt),
+        call.form.Int("extraInt", Form::kMinInt, Form::kMaxInt, 0),
+        call.form.Text("extraStr", limits::kMaxLevelText),
+        call.form.Int("beBuyMap", 0, 1, 0),
+        call.form.Int("bePassTask", Form::kMinInt, Form::kMaxInt, 0),
+        call.form.Text("playerPrefs", limits::kMaxLevelText),
+        call.form.Text("sqliteWuping", limits::kMaxLevelRows),
+        call.form.Text("sqliteWupingFloor", limits::kMaxLevelRows),
+        call.form.Text("sqlitePlants", limits::kMaxLevelRows),
+        call.form.Text("sqliteBuild", limits::kMaxLevelRows),
+        call.form.Text("sqliteHide", limits::kMaxLevelRows),
+        call.form.Text("sqliteFood", limits::kMaxLevelRows),
+        ReadOnlinePlayers(call.form, level),
+        call.now,
+    };
+
+    Transaction transaction(call.db);
+    const Backup backup = OwnBackup(call, uid, call.ForUpdate());
+    if (backup.status > 0) throw Refusal(code::kYouAreNot);
+    std::vector<Value> all{backup.id};
+    all.insert(all.end(), std::begin(values), std::end(values));
+    // One statement, so that a level record is whole or absent whenever the server stops.
+    call.db.Query(
+        "INSERT INTO backup_levels (bid, level, attack_level, day_num, extra_int, extra_str, be_buy_map, pass_task, "
+        "player_prefs, sqlite_wuping, sqlite_wuping_floor, sqlite_plants, sqlite_build, sqlite_hide, sqlite_food, "
+        "sqlite_online, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (bid, level) DO UPDATE SET attack_level = excluded.attack_level, day_num = excluded.day_num, "
+        "extra_int = excluded.extra_int, extra_str = excluded.extra_str, be_buy_map = excluded.be_buy_map, "
+        "pass_task = excluded.pass_task, player_prefs = excluded.player_prefs, sqlite_wuping = excluded.sqlite_wuping, "
+        "sqlite_wuping_floor = excluded.sqlite_wuping_floor, sqlite_plants = excluded.sqlite_plants, "
+        "sqlite_build = excluded.sqlite_build, sqlite_hide = excluded.sqlite_hide, sqlite_food = excluded.sqlite_food, "
+        "sqlite_online = excluded.sqlite_online, updated_at = excluded.updated_at",
+        all);
+    transaction.Commit();
+    return true;
+}
+
+json BackupApply(Call& call) {
+    const std::int64_t uid = call.Authenticate();
+    Application application{
+        .uid = uid,
+        .phoneId = call.form.Text("phoneId", limits::kMaxDeviceText),
+        .gameUserId = call.form.Text("gameUserId", limits::kMaxDeviceText),
+        .nickName = call.form.HexName("nickName", 0, limits::kMaxNickName),
+        .goldNum = call.form.Int("goldNum", 0, Form::kMaxInt),
+        .reasonType = call.form.Int("reasonType", 1, 4),
+        .reason = call.form.HexText("reason", limits::kMaxReason),
+        .phoneType = call.form.Text("phoneType", limits::kMaxDeviceText),
+        .inGoogle = call.form.Int("inGoogle", 0, 1, 0),
+        .version = call.form.Int("version", 0, kMaxVersion),
+    };
+
+    Transaction transaction(call.db);
+    const auto account = call.db.Query("SELECT frozen FROM accounts WHERE id = ?", {uid});
+    if (account.at(0).Int(0) != 0) throw Refusal(code::kForbidenForApply);
+    const auto backups = call.db.Query("SELECT id FROM backups WHERE uid = ?" + std::string(call.ForUpdate()), {uid});
+    if (backups.empty()) throw Refusal(code::kYouAreNot);
+    application.bid = backups[0].Int(0);
+    const auto recent = call.db.Query("SELECT COUNT(*) FROM applications WHERE uid = ? AND created_at > ?",
+                                      {uid, call.now - limits::kApplicationPause});
+    if (recent.at(0).Int(0) > 0) throw Refusal(code::kHour48Limit);
+    application.createdAt = call.now;
+    const std::int64_t id = AddApplication(call.db, application);
+    if (call.settings.autoApprove) Approve(call.db, id);
+    transaction.Commit();
+    return true;
+}
+
+json BackupImportNew(Call& call) {
+    const std::int64_t uid = call.Authenticate();
+    const std::int64_t version = call.form.Int("version", 0, kMaxVersion);
+    const std::string phoneId = call.form.Text("phoneId", limits::kMaxDeviceText);
+    const Backup backup = OwnBackup(call, uid);
+    if (backup.status < MyBackupInfo::kImportAllowed || backup.phoneId != phoneId) throw Refusal(code::kYouAreNot);
+    if (backup.version > version) throw Refusal(code::kUpdateGame);
+
+    const Row main = call.db.Query("SELECT gold_num, shop_thing FROM backups WHERE id = ?", {backup.id}).at(0);
+    ImportInfo info{.bid = static_cast<int>(backup.id),
+                    .goldNum = static_cast<int>(main.Int(0)),
+                    .shopThing = main.Text(1),
+                    .levelInfos = {}};
+    for (const Row& row : call.db.Query(
+             "SELECT level, attack_level, day_num, extra_int, extra_str, be_buy_map, pass_task, player_prefs, "
+             "sqlite_wuping, sqlite_wuping_floor, sqlite_plants, sqlite_build, sqlite_hide, sqlite_food, "
+             "sqlite_online FROM backup_levels WHERE bid = ? ORDER BY level",
+             {backup.id})) {
+        info.levelInfos.push_back(ReadLevel(row));
+    }
+    return info;
+}
+
+json FinishImport(Call& call) {
+    return EndAllowedImport(call, ApplicationState::kFinished);
+}
+
+json BackupImportCancel(Call& call) {
+    return EndAllowedImport(call, ApplicationState::kCancelled);
+}
+
+}  // namespace server::routes

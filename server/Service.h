@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "server/Database.h"
+#include "server/Form.h"
+#include "server/Mailer.h"
+#include "server/Settings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+/// Seconds since 1970; tests move it on.
+using Clock = std::function<std::int64_t()>;
+std::int64_t SystemSeconds();
+
+/// What a handler of one request has to hand.
+struct Call {
+    const Form& form;
+    Connection& db;
+    const Settings& settings;
+    const Mailer& mailer;
+    std::int64_t now;
+    std::string address;  ///< The client's, for rate limits.
+    Database::Kind kind;
+
+    /// The account that "uid" names, when "sign" is its token on some device; refuses with "SignNotMatch" otherwise.
+    std::int64_t Authenticate() const;
+    /// Counts one more hit of `name` in a window of `seconds`; false once there are more than `most` in it.
+    bool Allow(const std::string& name, std::int64_t most, std::int64_t seconds) const;
+    /// The hits of `name` in its window, without adding one.
+    std::int64_t Hits(const std::string& name, std::int64_t seconds) const;
+    /// Appended to a SELECT in a transaction, it holds the rows against other writers.
+    std::string_view ForUpdate() const;
+};
+
+/// The game's paths under "PellwickService/". Every JSON path answers HTTP 200 with {code, success, msg, data}, also
+/// when it refuses, since the game shows any HTTP error only as a failed connection.
+class Service {
+public:
+    Service(const Settings& settings, Database& database, const Mailer& mailer, Clock clock = SystemSeconds);
+    void Serve(httplib::Server& http);
+
+private:
+    using Handler = std::function<nlohmann::json(Call&)>;
+    void Json(httplib::Server& http, const std::string& path, Handler handler);
+
+    const Settings& settings;
+    Database& database;
+    const Mailer& mailer;
+    Clock clock;
+};
+
+/// The largest body of a request; a backup of a level is the largest by far.
+inline constexpr size_t kMaxBody = 8 << 20;
+
+namespace routes {
+nlohmann::json Register(Call& call);
+nlohmann::json Login(Call& call);
+nlohmann::json Update(Call& call);
+nlohmann::json ResetUserPass(Call& call);
+nlohmann::json MailApply(Call& call);
+nlohmann::json MailForget(Call& call);
+nlohmann::json ListBackup(Call& call);
+nlohmann::json BackupMain(Call& call);
+nlohmann::json BackupDetail(Call& call);
+nlohmann::json BackupApply(Call& call);
+nlohmann::json BackupImportNew(Call& call);
+nlohmann::json FinishImport(Call& call);
+nlohmann::json BackupImportCancel(Call& call);
+nlohmann::json SaveRanking(Call& call);
+nlohmann::json ListRanking(Call& call);
+nlohmann::json ReportError(Call& call);
+
+/// Plain-text replies.
+std::string ReleaseInfo(const Settings& settings);
+std::string CheckRealName(const Form& form, std::int64_t now);
+
+/// The pages that mailed links open. Each returns HTML.
+std::string ConfirmMail(Call& call);
+std::string PasswordForm(Call& call);
+std::string SetPassword(Call& call);
+}  // namespace routes
+
+}  // namespace server

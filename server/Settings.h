@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// How one server process runs. Read from the command line and from the settings file of its data folder.
+struct Settings {
+    std::string dataFolder;
+    /// A PostgreSQL connection ("host=... dbname=..."); when empty, SQLite in the data folder.
+    std::string database;
+
+    std::string address = "127.0.0.1";
+    int port = 8300;
+    /// A kept-alive connection holds its thread until it ends, so about one for each player at once.
+    int threads = 64;
+    /// HTTPS with these; without them only a loopback address is served.
+    std::string certificateFile, privateKeyFile;
+    /// When set, only clients with a certificate signed by this authority are served.
+    std::string clientCaFile;
+    /// How the players reach this server, for the links in mails. Ends in "PellwickService/".
+    std::string publicUrl;
+
+    /// Import applications are approved as they come: for a server of one's own.
+    bool autoApprove = false;
+    int accountsPerDevice = 5;
+    int accountsPerMail = 5;
+
+    std::string mailFrom = "velunder@localhost";
+    /// "smtps://host:465" or "smtp://host:587"; when empty, mail is written to the outbox folder.
+    std::string smtpUrl, smtpUser;
+    /// Read from a file, so that it shows in no list of processes.
+    std::string smtpPasswordFile;
+
+    /// What the start-up request of the game learns.
+    int releaseStamp = 20230831;
+    std::string downloadUrl, newVersionText, eventUrl, eventTitle, eventText;
+    std::vector<std::string> switches;
+
+    std::string OutboxFolder() const { return dataFolder + "/outbox"; }
+    std::string SqliteFile() const { return dataFolder + "/velunder-server.db"; }
+    bool ServesHttps() const { return !certificateFile.empty(); }
+};
+
+}  // namespace server

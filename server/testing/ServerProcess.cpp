@@ -1,0 +1,65 @@
+#include "server/testing/ServerProcess.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/Strings.h"
+
+namespace server::testing {
+
+std::string ProgramBeside(const std::string& name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe");
+    const std::string program = ProgramBeside("velunder-server");
+    child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        std::vector<std::string> all{program, "--address", "127.0.0.1", "--port", "0"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    // The server says where it listens once it does.
+    FILE* output = fdopen(pipeEnds[0], "r");
+    char line[512] = {};
+    const bool said = fgets(line, sizeof line, output) != nullptr;
+    fclose(output);
+    const std::string_view text = engine::Trim(line);
+    constexpr std::string_view kServing = "Serving ";
+    if (!said || !text.starts_with(kServing)) {
+        Kill();
+        throw std::runtime_error("velunder-server did not start");
+    }
+    url = std::string(text.substr(kServing.size()));
+    const size_t colon = url.rfind(':');
+    port = engine::ParseInt(url.substr(colon + 1, url.find('/', colon) - colon - 1)).value_or(0);
+}
+
+ServerProcess::~ServerProcess() {
+    if (child <= 0) return;
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+}
+
+void ServerProcess::Kill() {
+    if (child <= 0) return;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    child = -1;
+}
+
+}  // namespace server::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace server::testing {
+
+/// A velunder-server of the same build, started with `arguments` on a free port of 127.0.0.1; stopped when this
+/// ends. Throws std::runtime_error when it does not come up.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& arguments);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+
+    /// Ends in "PellwickService/".
+    const std::string& Url() const { return url; }
+    int Port() const { return port; }
+    /// At once, as a crash would.
+    void Kill();
+
+private:
+    pid_t child = -1;
+    std::string url;
+    int port = 0;
+};
+
+/// A program of the same build folder as the one that runs.
+std::string ProgramBeside(const std::string& name);
+
+}  // namespace server::testing

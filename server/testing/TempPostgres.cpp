@@ -1,0 +1,140 @@
+#include "server/testing/TempPostgres.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "server/Database.h"
+
+namespace server::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Debian keeps each major version's programs in a folder of its own; the newest is taken.
+fs::path ProgramFolder() {
+    fs::path newest;
+    int newestVersion = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/usr/lib/postgresql", error)) {
+        const int version = std::atoi(entry.path().filename().c_str());
+        if (version > newestVersion && fs::exists(entry.path() / "bin" / "initdb")) {
+            newestVersion = version;
+            newest = entry.path() / "bin";
+        }
+    }
+    if (newest.empty()) throw std::runtime_error("PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb)");
+    return newest;
+}
+
+/// PostgreSQL refuses to run as root.
+const passwd* OrdinaryUser() {
+    if (geteuid() != 0) return nullptr;
+    const passwd* user = getpwnam("nobody");
+    if (!user) throw std::runtime_error("There is no user 'nobody' to run PostgreSQL as");
+    return user;
+}
+
+void Run(const std::vector<std::string>& arguments, const fs::path& log) {
+    const passwd* user = OrdinaryUser();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        if (user && (setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(126);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(arguments[0] + " failed; see " + log.string());
+    }
+}
+
+}  // namespace
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(probe);
+        throw std::runtime_error("No free port on 127.0.0.1");
+    }
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+TempPostgres::TempPostgres(bool durable) {
+    const fs::path programs = ProgramFolder();
+    std::string pattern = (fs::temp_directory_path() / "velunder-postgres-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
+    folder = pattern;
+    if (const passwd* user = OrdinaryUser()) {
+        if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("Cannot hand over");
+    }
+    try {
+        Start(programs, durable);
+    } catch (const std::exception&) {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        throw;
+    }
+}
+
+void TempPostgres::Start(const fs::path& programs, bool durable) {
+    const fs::path log = folder / "setup.log";
+    Run({(programs / "initdb").string(), "-D", (folder / "data").string(), "-U", "velunder", "-A", "trust", "-E",
+         "UTF8", "--no-locale", "--no-sync"},
+        log);
+    port = FreePort();
+    std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(port) + " -k " + folder.string() +
+                          " -c max_connections=200";
+    if (!durable) options += " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";
+    // The server writes its own log, as the user that it runs as.
+    Run({(programs / "pg_ctl").string(), "-D", (folder / "data").string(), "-l", (folder / "server.log").string(), "-o",
+         options, "-w", "start"},
+        log);
+    running = true;
+}
+
+TempPostgres::~TempPostgres() {
+    try {
+        if (running) {
+            Run({(ProgramFolder() / "pg_ctl").string(), "-D", (folder / "data").string(), "-m", "immediate", "-w",
+                 "stop"},
+                folder / "setup.log");
+        }
+    } catch (const std::exception&) {
+        // The folder goes anyway; a server that outlives it stops when it finds its files gone.
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+}
+
+std::string TempPostgres::Conninfo(const std::string& database) const {
+    return "host=127.0.0.1 port=" + std::to_string(port) + " user=velunder dbname=" + database;
+}
+
+std::string TempPostgres::NewDatabase() {
+    const std::string name = "velunder_" + std::to_string(++databases);
+    auto admin = OpenPostgres(Conninfo("postgres"));
+    admin->Borrow()->Query("CREATE DATABASE " + name);
+    return Conninfo(name);
+}
+
+}  // namespace server::testing

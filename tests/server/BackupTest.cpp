@@ -1,0 +1,133 @@
+#include "server/BackupTest.h"
+
+#include "server/Review.h"
+
+namespace {
+
+using BackupFlowTest = BackupTest;
+RUN_ON_BOTH_BACKENDS(BackupFlowTest);
+
+TEST_P(BackupFlowTest, BacksUpAndImportsOntoAnotherDeviceAfterReview) {
+    const Player onPhone = Register("brannoc", "phone-a");
+    const json none = Ok("velunderAccount/listBackup", As(onPhone, {}));
+    EXPECT_EQ(none.value("status", 0), -2);
+    EXPECT_EQ(none.value("id", -1), 0);
+
+    const int bid = BackUp(onPhone, {{1, 7}, {3, 9}});
+    const json listed = Ok("velunderAccount/listBackup", As(onPhone, {}));
+    EXPECT_EQ(listed["id"], bid);
+    EXPECT_EQ(listed["status"], 0);
+    EXPECT_EQ(listed["goldNum"], 120);
+    EXPECT_EQ(listed["version"], 20230831);
+    EXPECT_EQ(listed["phoneId"], "phone-a");
+    EXPECT_EQ(listed["backupDate"], "2027-01-15 08:00");
+    EXPECT_EQ(listed["backupInfoList"], json::parse(R"([{"level":1,"dayNum":7,"attackLevel":2},
+                                                        {"level":3,"dayNum":9,"attackLevel":2}])"));
+    // A later backup keeps its id and the levels that it does not send again.
+    EXPECT_EQ(BackUp(onPhone, {{3, 10}}), bid);
+    EXPECT_EQ(Ok("velunderAccount/listBackup", As(onPhone, {}))["backupInfoList"].size(), 2u);
+
+    const Player onTablet = SignIn(onPhone, "phone-b");
+    ExpectRefused("velunderAccount/backupImportNew", ImportFields(onTablet, bid), "YouAreNot");
+    Apply(onTablet, 1);
+    EXPECT_EQ(Ok("velunderAccount/listBackup", As(onTablet, {}))["status"], 1);
+    ExpectRefused("velunderAccount/backupApply", ApplyFields(onTablet, 3), "Hour48Limit");
+    ExpectRefused("velunderAccount/backupMain", MainFields(onPhone), "YouAreNot");
+
+    ApproveLatest();
+    const json approved = Ok("velunderAccount/listBackup", As(onTablet, {}));
+    EXPECT_EQ(approved["status"], 2);
+    EXPECT_EQ(approved["phoneId"], "phone-b");
+    ExpectRefused("velunderAccount/backupImportNew", ImportFields(onPhone, bid), "YouAreNot");
+    ExpectRefused("velunderAccount/backupImportNew", ImportFields(onTablet, bid, 20230101), "UpdateGame");
+
+    const json imported = Ok("velunderAccount/backupImportNew", ImportFields(onTablet, bid));
+    EXPECT_EQ(imported["bid"], bid);
+    EXPECT_EQ(imported["goldNum"], 120);
+    EXPECT_EQ(imported["shopThing"], "Bag:1|Axe:2");
+    ASSERT_EQ(imported["levelInfos"].size(), 2u);
+    const json& level3 = imported["levelInfos"][1];
+    EXPECT_EQ(level3["level"], 3);
+    EXPECT_EQ(level3["dayNum"], 10);
+    EXPECT_EQ(level3["extraInt"], 132);
+    EXPECT_EQ(level3["extraStr"], "雾 <b>");
+    EXPECT_EQ(level3["beBuyMap"], 1);
+    EXPECT_EQ(level3["buPassTask"], 3);
+    EXPECT_FALSE(level3.contains("bePassTask"));
+    EXPECT_EQ(level3["playerPrefs"], "level_status_3@2|PlayerTool_3@axe");
+    EXPECT_EQ(level3["sqliteBuild"], LevelRows("build", 3));
+    EXPECT_EQ(level3["sqliteOnlineRole"], json::parse(R"([{"uid":9,"level":3,"roleType":1,"healthData":"h",
+        "toolData":"t","handWupingData":"w","clothesData":"c","position":"1.5,0,2"}])"));
+
+    Ok("velunderAccount/finishImport", As(onTablet, {{"bid", std::to_string(bid)}}));
+    const json finished = Ok("velunderAccount/listBackup", As(onTablet, {}));
+    EXPECT_EQ(finished["status"], 0);
+    EXPECT_EQ(finished["gameUserId"], "guest-phone-b");
+    EXPECT_EQ(finished["phoneId"], "phone-b");
+    ExpectRefused("velunderAccount/finishImport", As(onTablet, {{"bid", std::to_string(bid)}}), "YouAreNot");
+}
+
+TEST_P(BackupFlowTest, ARejectionShowsItsReasonAndACancelLeavesTheBackupAsItWas) {
+    const Player player = Register("brannoc", "phone-a");
+    const int bid = BackUp(player, {{1, 7}});
+    Apply(player, 3);
+    {
+        server::Transaction transaction(Db());
+        ASSERT_TRUE(server::Reject(Db(), server::PendingApplications(Db()).at(0).id, "Not the same player"));
+        transaction.Commit();
+    }
+    const json rejected = Ok("velunderAccount/listBackup", As(player, {}));
+    EXPECT_EQ(rejected["status"], -1);
+    EXPECT_EQ(rejected["reason"], "Not the same player");
+
+    now += 48 * 3600;
+    Apply(player, 2);
+    ApproveLatest();
+    Ok("velunderAccount/backupImportCancel", As(player, {{"bid", std::to_string(bid)}}));
+    const json cancelled = Ok("velunderAccount/listBackup", As(player, {}));
+    EXPECT_EQ(cancelled["status"], 0);
+    EXPECT_EQ(cancelled["gameUserId"], "");
+    EXPECT_EQ(cancelled["backupInfoList"].size(), 1u);
+}
+
+TEST_P(BackupFlowTest, ApprovesAtOnceOnAServerOfOnesOwn) {
+    settings.autoApprove = true;
+    Restart();
+    const Player player = Register("brannoc", "phone-a");
+    BackUp(player, {{1, 7}});
+    Apply(SignIn(player, "phone-b"), 1);
+    const json approved = Ok("velunderAccount/listBackup", As(player, {}));
+    EXPECT_EQ(approved["status"], 2);
+    EXPECT_EQ(approved["phoneId"], "phone-b");
+}
+
+TEST_P(BackupFlowTest, RefusesLevelRecordsThatDoNotFit) {
+    const Player player = Register("brannoc");
+    const int bid = BackUp(player, {});
+    const auto with = [&](const std::string& name, const std::string& value) {
+        Fields fields = LevelFields(player, bid, 3, 9);
+        for (auto& [field, text] : fields) {
+            if (field == name) text = value;
+        }
+        return fields;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"level", "0"},
+        {"level", "13"},
+        {"dayNum", "seven"},
+        {"dayNum", "99999999999"},
+        {"beBuyMap", "2"},
+        {"playerPrefs", std::string(100'000, 'p')},
+        {"sqliteBuild", "Fire,1,2\xff"},
+        {"sqliteOnline", R"({"target":[{"uid":"nine"}]})"},
+        {"sqliteOnline", R"({"target":[{"level":4}]})"},
+        {"sqliteOnline", R"({"target":[[[[[[[[1]]]]]]]]})"},
+        {"sqliteOnline", "{not json"},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        ExpectRefused("velunderAccount/backupDetail", with(name, value), "ParamError");
+    }
+}
+
+}  // namespace

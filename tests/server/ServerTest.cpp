@@ -1,0 +1,143 @@
+#include "server/ServerTest.h"
+
+#include <fstream>
+
+#include "server/testing/TempPostgres.h"
+
+namespace {
+
+/// One PostgreSQL for the whole test program, started when the first test needs it.
+class PostgresEnvironment : public ::testing::Environment {
+public:
+    static server::testing::TempPostgres& Get() {
+        if (!postgres) postgres = std::make_unique<server::testing::TempPostgres>();
+        return *postgres;
+    }
+    void TearDown() override { postgres.reset(); }
+
+private:
+    static inline std::unique_ptr<server::testing::TempPostgres> postgres;
+};
+
+[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
+
+constexpr const char* kTables[] = {"accounts",      "tokens",       "mail_codes", "backups",
+                                   "backup_levels", "applications", "rankings",   "error_log"};
+
+}  // namespace
+
+void ServerTest::SetUp() {
+    settings.dataFolder = folder.Path().string();
+    settings.port = 0;
+    settings.threads = 8;
+    if (GetParam() == Backend::kPostgres) conninfo = PostgresEnvironment::Get().NewDatabase();
+    database = conninfo.empty() ? server::OpenSqlite(settings.SqliteFile()) : server::OpenPostgres(conninfo);
+    database->CreateSchema();
+    connection.emplace(database->Borrow());
+    Restart();
+}
+
+std::vector<std::string> ServerTest::StorageArguments() const {
+    std::vector<std::string> arguments{"--data-dir", settings.dataFolder};
+    if (!conninfo.empty()) arguments.insert(arguments.end(), {"--database", conninfo});
+    return arguments;
+}
+
+void ServerTest::TearDown() {
+    client.reset();
+    listener.reset();
+}
+
+void ServerTest::Restart() {
+    client.reset();
+    listener.reset();
+    settings.publicUrl.clear();
+    mailer = std::make_unique<server::Mailer>(settings);
+    service = std::make_unique<server::Service>(settings, *database, *mailer, [this] { return now.load(); });
+    listener = std::make_unique<server::Listener>(settings, *service);
+    listener->Start();
+    client = std::make_unique<server::testing::Client>(settings.publicUrl);
+}
+
+nlohmann::json ServerTest::Post(const std::string& path, const Fields& fields) {
+    json reply = client->Post(path, fields);
+    // A refusal too, since the game shows any HTTP error only as a failed connection.
+    EXPECT_EQ(client->LastStatus(), 200) << path;
+    return reply;
+}
+
+nlohmann::json ServerTest::Ok(const std::string& path, const Fields& fields) {
+    const json reply = Post(path, fields);
+    EXPECT_EQ(reply.value("code", 0), 200) << path << ": " << reply.dump();
+    EXPECT_EQ(reply.value("success", false), true);
+    return reply.value("data", json());
+}
+
+void ServerTest::ExpectRefused(const std::string& path, const Fields& fields, std::string_view msg) {
+    const std::string before = Snapshot();
+    const json reply = Post(path, fields);
+    EXPECT_NE(reply.value("code", 200), 200) << path;
+    EXPECT_EQ(reply.value("msg", ""), msg) << path;
+    EXPECT_EQ(Snapshot(), before) << path << " changed what is stored";
+}
+
+ServerTest::Player ServerTest::Register(const std::string& userName, const std::string& phoneId,
+                                        const std::string& nickName, const std::string& password) {
+    const json data = Ok("velunderAccount/add", {{"userName", userName},
+                                                 {"passWord", password},
+                                                 {"nickName", server::ToHex(nickName)},
+                                                 {"goldNum", "40"},
+                                                 {"gameUserId", "guest-" + phoneId},
+                                                 {"phoneId", phoneId}});
+    return {data.value("id", 0), data.value("sign", ""), phoneId, userName, password};
+}
+
+ServerTest::Player ServerTest::SignIn(const Player& player, const std::string& phoneId) {
+    const json data = Ok("velunderAccount/login",
+                         {{"userName", player.userName}, {"passWord", player.password}, {"phoneId", phoneId}});
+    return {data.value("id", 0), data.value("sign", ""), phoneId, player.userName, player.password};
+}
+
+server::testing::Fields ServerTest::As(const Player& player, Fields fields) {
+    if (std::ranges::none_of(fields, [](const auto& field) { return field.first == "uid"; })) {
+        fields.insert(fields.begin(), {"uid", std::to_string(player.id)});
+    }
+    fields.emplace_back("sign", player.sign);
+    return fields;
+}
+
+std::string ServerTest::Snapshot() {
+    std::string all;
+    for (const char* table : kTables) {
+        all += std::string(table) + ":\n";
+        for (const server::Row& row : Db().Query(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2")) {
+            for (const auto& cell : row.cells) all += cell.value_or("NULL") + "\t";
+            all += "\n";
+        }
+    }
+    return all;
+}
+
+std::vector<std::string> ServerTest::Mails() const {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(settings.OutboxFolder())) {
+        for (const auto& entry : std::filesystem::directory_iterator(settings.OutboxFolder())) {
+            if (entry.path().extension() == ".eml") files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    std::vector<std::string> mails;
+    for (const auto& file : files) {
+        std::ifstream stream(file, std::ios::binary);
+        mails.emplace_back(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    return mails;
+}
+
+std::string ServerTest::LinkIn(const std::string& mail, const std::string& page) {
+    const std::string marker = "/PellwickService/" + page + "?";
+    const size_t start = mail.find(marker);
+    if (start == mail.npos) return {};
+    const size_t end = mail.find_first_of("\r\n ", start);
+    return mail.substr(start + std::string("/PellwickService/").size(), end - start - 17);
+}
