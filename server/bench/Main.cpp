@@ -1,8 +1,10 @@
 // velunder-server-bench: simulated players against real server processes, on SQLite and on PostgreSQL.
 //
 // Each run seeds a ranking of many accounts straight into the database, starts the servers, and lets every simulated
-// player, on a thread and a connection of its own, sign in, back up twelve levels and read the rank list, each phase
-// by itself. It prints one "name value" line per figure, then checks that every backed-up level is stored whole.
+// player, on a thread and a connection of its own, sign in, back up twelve levels (one record after another) and read
+// the rank list, each phase by itself, pausing between two requests as a person would. With --pause-ms 0 the players
+// do not pause, which shows what the servers can take at most. It prints one "name value" line per figure, then checks
+// that every level of the last backup is stored whole.
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +36,8 @@ struct Options {
     int logins = 3;
     int backups = 3;
     int lists = 10;
+    /// A person's pause between two taps, on average; 0 finds what the server can take at most.
+    int pauseMs = 1000;
     bool postgres = true;
     bool sqlite = true;
 };
@@ -162,6 +166,15 @@ std::vector<Player> Seed(Database& database, const Options& options) {
     return players;
 }
 
+/// Half to one and a half times the average pause, so that the players do not march in step.
+void Pause(const Options& options) {
+    thread_local std::mt19937 random(std::hash<std::thread::id>()(std::this_thread::get_id()));
+    const int average = options.pauseMs;
+    if (average > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(average / 2 + random() % (average + 1)));
+    }
+}
+
 /// Every player on a thread of its own, all at once.
 template <class Work>
 double InParallel(std::vector<Player>& players, const std::vector<std::string>& urls, Work work) {
@@ -206,6 +219,7 @@ int Run(const std::string& name, Database& database, const std::vector<std::stri
     Figures logins, backups, lists;
     const double loginSeconds = InParallel(players, urls, [&](testing::Client& client, Player& player) {
         for (int i = 0; i < options.logins; ++i) {
+            Pause(options);
             const auto start = Clock::now();
             const auto reply =
                 client.Post("velunderAccount/login",
@@ -219,6 +233,7 @@ int Run(const std::string& name, Database& database, const std::vector<std::stri
 
     const double backupSeconds = InParallel(players, urls, [&](testing::Client& client, Player& player) {
         for (int round = 0; round < options.backups; ++round) {
+            Pause(options);
             const auto start = Clock::now();
             const auto main = client.Post("velunderAccount/backupMain", {{"uid", std::to_string(player.uid)},
                                                                          {"phoneId", player.phoneId},
@@ -240,6 +255,7 @@ int Run(const std::string& name, Database& database, const std::vector<std::stri
 
     const double listSeconds = InParallel(players, urls, [&](testing::Client& client, Player& player) {
         for (int i = 0; i < options.lists; ++i) {
+            Pause(options);
             const auto start = Clock::now();
             const auto reply = client.Post("velunderRank/list", RankingForm(player, 20 + i));
             lists.Add(Milliseconds(start), reply.value("code", 0) == 200 && reply["data"]["totalRanking"].size() == 50);
@@ -283,6 +299,7 @@ int main(int argc, char** argv) {
     app.add_option("--logins", options.logins, "Sign-ins of each player")->capture_default_str();
     app.add_option("--backups", options.backups, "Backups of each player")->capture_default_str();
     app.add_option("--lists", options.lists, "Rank lists read by each player")->capture_default_str();
+    app.add_option("--pause-ms", options.pauseMs, "Average pause of a player between requests")->capture_default_str();
     app.add_flag("!--no-postgres", options.postgres, "Leave out the run on PostgreSQL");
     app.add_flag("!--no-sqlite", options.sqlite, "Leave out the run on SQLite");
     CLI11_PARSE(app, argc, argv);

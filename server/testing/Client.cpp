@@ -10,6 +10,8 @@ Client::Client(const std::string& url) {
     base = url.substr(path);
     http->set_read_timeout(60);
     http->set_keep_alive(true);
+    // As libcurl does for the game.
+    http->set_tcp_nodelay(true);
 }
 
 Client::~Client() = default;
@@ -19,12 +21,13 @@ std::string Client::PostText(const std::string& path, const Fields& fields) {
     for (const auto& [name, value] : fields) params.emplace(name, value);
     const auto reply = http->Post(base + path, params);
     lastStatus = reply ? reply->status : 0;
+    lastError = reply ? "" : httplib::to_string(reply.error());
     return reply ? reply->body : "";
 }
 
 nlohmann::json Client::Post(const std::string& path, const Fields& fields) {
     const std::string text = PostText(path, fields);
-    if (text.empty()) return {{"transport", false}};
+    if (text.empty()) return {{"transport", lastError}};
     return nlohmann::json::parse(text);
 }
 

@@ -22,7 +22,7 @@ public:
     explicit Client(const std::string& url);
     ~Client();
 
-    /// The reply's envelope; {"transport": false} when no reply came.
+    /// The reply's envelope; {"transport": why} when no reply came.
     nlohmann::json Post(const std::string& path, const Fields& fields);
     /// The text of a reply that is not an envelope; empty when no reply came.
     std::string PostText(const std::string& path, const Fields& fields);
@@ -34,6 +34,7 @@ private:
     std::unique_ptr<httplib::Client> http;
     std::string base;
     int lastStatus = 0;
+    std::string lastError;
 };
 
 }  // namespace server::testing
