@@ -46,6 +46,9 @@ constexpr std::string_view kSchema[] = {
         plant_num BIGINT NOT NULL, die_num BIGINT NOT NULL, total_score BIGINT NOT NULL, updated_at BIGINT NOT NULL,
         PRIMARY KEY (uid, level)))",
     "CREATE INDEX IF NOT EXISTS rankings_by_score ON rankings (level, total_score, uid)",
+    // How many players of a level have each score, so that a rank is counted over scores, not over players.
+    R"(CREATE TABLE IF NOT EXISTS ranking_scores (
+        level BIGINT NOT NULL, score BIGINT NOT NULL, players BIGINT NOT NULL, PRIMARY KEY (level, score)))",
     R"(CREATE TABLE IF NOT EXISTS error_log (
         id {id}, at BIGINT NOT NULL, stage TEXT NOT NULL, error_text TEXT NOT NULL, phone_type TEXT NOT NULL))",
 };

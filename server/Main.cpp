@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/DataFolder.h"
+#include "server/Limits.h"
 #include "server/Listener.h"
 #include "server/Review.h"
 #include "server/Service.h"
@@ -58,6 +59,14 @@ std::unique_ptr<Database> Open(const Settings& settings) {
     return database;
 }
 
+/// Rate limits and mailed links that have run out, so that their tables do not grow without end.
+void ForgetStaleCounts(Database& database) {
+    const std::int64_t now = SystemSeconds();
+    auto db = database.Borrow();
+    db->Query("DELETE FROM limits WHERE window_start < ?", {now - limits::kDay});
+    db->Query("DELETE FROM mail_codes WHERE expires_at < ?", {now - limits::kDay});
+}
+
 int Serve(Settings& settings) {
     // The signals are taken by a thread of their own, so that no request thread is interrupted.
     sigset_t signals;
@@ -67,6 +76,7 @@ int Serve(Settings& settings) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const auto database = Open(settings);
+    ForgetStaleCounts(*database);
     const Mailer mailer(settings);
     Service service(settings, *database, mailer);
     Listener listener(settings, service);

@@ -39,7 +39,17 @@ Counters ReadCounters(const Form& form) {
     };
 }
 
+void CountScore(const Call& call, std::int64_t level, std::int64_t score, std::int64_t change) {
+    call.db.Query(
+        "INSERT INTO ranking_scores (level, score, players) VALUES (?, ?, ?) ON CONFLICT (level, score) "
+        "DO UPDATE SET players = ranking_scores.players + excluded.players",
+        {level, score, change});
+}
+
 void Store(const Call& call, std::int64_t uid, const Counters& c) {
+    Transaction transaction(call.db);
+    const auto old = call.db.Query(
+        "SELECT total_score FROM rankings WHERE uid = ? AND level = ?" + std::string(call.ForUpdate()), {uid, c.level});
     call.db.Query(
         "INSERT INTO rankings (uid, level, attack_level, day_num, hunt_num, run_num, catch_num, cook_num, plant_num, "
         "die_num, total_score, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid, level) "
@@ -49,11 +59,23 @@ void Store(const Call& call, std::int64_t uid, const Counters& c) {
         "updated_at = excluded.updated_at",
         {uid, c.level, c.attackLevel, c.dayNum, c.hunt, c.run, c.catching, c.cook, c.plant, c.die, c.Score(),
          call.now});
+    const std::int64_t score = c.Score();
+    if (old.empty()) {
+        CountScore(call, c.level, score, 1);
+    } else if (const std::int64_t was = old[0].Int(0); was != score) {
+        // The lower score first, in every process, so that two moves between the same scores never wait on each
+        // other.
+        CountScore(call, c.level, std::min(was, score), was < score ? -1 : 1);
+        CountScore(call, c.level, std::max(was, score), was < score ? 1 : -1);
+    }
+    transaction.Commit();
 }
 
 /// Equal scores share a rank.
 std::int64_t RankOf(const Call& call, std::int64_t level, std::int64_t score) {
-    return 1 + call.db.Query("SELECT COUNT(*) FROM rankings WHERE level = ? AND total_score > ?", {level, score})
+    return 1 + call.db
+                   .Query("SELECT COALESCE(SUM(players), 0) FROM ranking_scores WHERE level = ? AND score > ?",
+                          {level, score})
                    .at(0)
                    .Int(0);
 }

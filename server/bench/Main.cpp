@@ -157,6 +157,9 @@ std::vector<Player> Seed(Database& database, const Options& options) {
             {std::int64_t{player.uid}, player.name, hash, player.name, player.phoneId});
         players.push_back(player);
     }
+    db->Query(
+        "INSERT INTO ranking_scores (level, score, players) SELECT level, total_score, COUNT(*) FROM rankings "
+        "GROUP BY level, total_score");
     transaction.Commit();
     if (database.GetKind() == Database::Kind::kPostgres) {
         // The seeded ids were chosen here, so the numbering of new accounts starts after them.

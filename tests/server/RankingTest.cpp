@@ -27,6 +27,9 @@ TEST_P(RankingTest, ListsEveryoneByScoreAndSharesTiedPlaces) {
     EXPECT_GT(first["totalScore"].get<int>(), list["totalRanking"][1]["totalScore"].get<int>());
     EXPECT_EQ(list["totalRanking"][1]["ranking"], 2);
     EXPECT_EQ(list["totalRanking"][2]["ranking"], 2);
+    // A player who falls back is counted at his new place only.
+    EXPECT_EQ(Ok("velunderRank/saveRanking", RankingFields(bran, 3, 5)), 3);
+    EXPECT_EQ(Ok("velunderRank/list", RankingFields(wren, 3, 9))["myRanking"]["ranking"], 1);
     // Other levels keep their own rankings.
     EXPECT_EQ(Ok("velunderRank/list", RankingFields(wren, 1, 5))["totalRanking"].size(), 1u);
 }
