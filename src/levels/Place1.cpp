@@ -50,131 +50,82 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassJiaobai, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassYecaomei, {{3, 1}, {6, 2}, {9, 3}}},
-        {GrassMoguFresh, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassZushun, {{2, 1}, {4, 2}, {6, 3}}},
-        {FrogMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {FishMeatFresh, {{1, 3}, {2, 5}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Shengjiang, {{1, 1}, {2, 2}, {3, 3}}},
-        {Digua, {{3, 1}, {6, 2}, {9, 3}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {GrassMoguFresh, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {FrogMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {FishMeatFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {GrassJiaobai, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {GrassYecaomei, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {GrassMoguCanEat, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {GrassZushun, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {FrogMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {FishMeatCanEat, {{1, 3}, {2, 4}, {3, 5}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {LittleFishMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {ShrimpMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Shengjiang, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Digua, {{2, 1}, {4, 2}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {CookSenlinShanzhen, {{1, 4}, {2, 5}}},
-        {CookShengjiangHongmeiTang, {{1, 3}, {2, 4}}},
-        {CookWaterFish, {{1, 5}}},
-        {CookTuziDunZushun, {{1, 5}}},
-        {CookSanjiDunMogu, {{1, 5}}},
-        {CookFrogZhou, {{1, 3}, {2, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Douli, {{1, 2}}},
-        {BuildThing::RainClothes, {{1, 3}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::GoodPiyi, {{1, 5}}},
-        {BuildThing::WolfPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {FishMeatFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {FrogObject, {{1, 2}, {2, 3}, {3, 4}}},
-        {FishMeatFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}}},
-    };
-    place.taskCanToolGongCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {LittleFishMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {ShrimpMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {FishMeatFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {SanjiBirdObj, {{1, 2}, {2, 4}, {3, 5}}},
-        {TuziObj, {{1, 2}, {2, 4}, {3, 5}}},
-        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {DeerObj, {{1, 5}}},
-    };
-    place.taskCanFight = {
-        {WolfObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet = Offer(
+        UsualGathering(),
+        {Quchong,         HardLittleWood, FireGrass,      BigLeaf,        Tengtiao,    Shuzhi,        SharpStone,
+         ZhuziTree,       GrassJiaobai,   GrassYecaomei,  GrassMoguFresh, GrassZushun, FrogMeatFresh, FishMeatFresh,
+         LittleMeatFresh, BigMeatFresh,   GreatMeatFresh, Shengjiang,     Digua,       Niaodan,       Shupi,
+         Shiban,          Aicao,          Dabian,         Teeth,          SharpBone},
+        {
+            {GrassYecaomei, {{3, 1}, {6, 2}, {9, 3}}},
+            {GrassMoguFresh, {{2, 1}, {4, 2}, {6, 3}}},
+            {Shengjiang, kLadderTo3},
+            {Digua, {{3, 1}, {6, 2}, {9, 3}}},
+        });
+    place.taskCanCook = Offer(
+        UsualCooking(), {GrassMoguFresh, FrogMeatFresh, FishMeatFresh, LittleMeatFresh, BigMeatFresh, GreatMeatFresh},
+        {
+            {GrassMoguFresh, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
+        });
+    place.taskCanEat = Offer(UsualEating(),
+                             {Quchong,
+                              GrassJiaobai,
+                              GrassYecaomei,
+                              GrassMoguCanEat,
+                              GrassZushun,
+                              FrogMeatCanEat,
+                              FishMeatCanEat,
+                              LittleMeatCanEat,
+                              BigMeatCanEat,
+                              GreatMeatCanEat,
+                              LittleFishMeat,
+                              ShrimpMeat,
+                              Shengjiang,
+                              Digua,
+                              Niaodan,
+                              CookSenlinShanzhen,
+                              CookShengjiangHongmeiTang,
+                              CookWaterFish,
+                              CookTuziDunZushun,
+                              CookSanjiDunMogu,
+                              CookFrogZhou,
+                              CookXunRou},
+                             {
+                                 {GrassYecaomei, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
+                                 {GrassMoguCanEat, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
+                                 {LittleFishMeat, kLadderTo5},
+                                 {Shengjiang, kLadderTo5},
+                                 {Digua, {{2, 1}, {4, 2}}},
+                                 {CookSenlinShanzhen, kStars45},
+                                 {CookShengjiangHongmeiTang, kStars34},
+                                 {CookWaterFish, kOnly5},
+                                 {CookTuziDunZushun, kOnly5},
+                                 {CookSanjiDunMogu, kOnly5},
+                                 {CookFrogZhou, kStars35},
+                             });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,         BuildThing::Barrior,     BuildThing::ShanlanWood,    BuildThing::Lubiao,
+               BuildThing::StoneKnife,   BuildThing::StoneAx,     BuildThing::Wadiqi,         BuildThing::HighTool,
+               BuildThing::ChuChongJi,   BuildThing::BoneNeedle,  BuildThing::Baozhu,         BuildThing::BambooFork,
+               BuildThing::Gong,         BuildThing::Arrow,       BuildThing::SmallWaterTrap, BuildThing::SmallBirdTrap,
+               BuildThing::BigWaterTrap, BuildThing::BigBirdTrap, BuildThing::BigAnimalTrap,  BuildThing::HandFire,
+               BuildThing::ProtectFire,  BuildThing::StoneTrap,   BuildThing::ShuLine,        BuildThing::BambooBox,
+               BuildThing::ShupiBox,     BuildThing::Shoe,        BuildThing::Hutui,          BuildThing::Douli,
+               BuildThing::RainClothes,  BuildThing::Shipin,      BuildThing::GoodPiyi,       BuildThing::WolfPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {FrogObject});
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {FrogObject, FishMeatFresh, TuziObj});
+    place.taskCanToolBaozhuCatch = Offer(UsualFirecrackerHunting(), {FrogObject, FishMeatFresh, TuziObj});
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {FrogObject, BirdObject, TuziObj});
+    place.taskCanTrapCatch =
+        Offer(UsualTrapping(),
+              {LittleFishMeat, ShrimpMeat, BirdObject, FishMeatFresh, SanjiBirdObj, TuziObj, LaoshuObj, DeerObj},
+              {
+                  {LittleFishMeat, kLadderTo5},
+              });
+    place.taskCanFight = PoolOf<Wuping>({
+        {WolfObj, kStars45},
+    });
     place.otherTasks = CommonTasksWithRiver();
 }
 

@@ -64,142 +64,116 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Haidai, {{1, 1}, {2, 2}, {3, 3}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {LudouGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {LudouGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Wuhuaguo, {{1, 1}, {2, 2}, {3, 3}}},
-        {ShanbeiFresh, {{1, 1}, {2, 2}, {3, 2}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {JijuxieFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {FeiyuFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}}},
-        {SeaLuyuFresh, {{1, 2}, {2, 3}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {HaixiaFresh, {{1, 2}, {2, 3}}},
-        {SnakeMeatFresh, {{1, 2}, {2, 3}, {4, 5}}},
-        {ShanbeiFresh, {{1, 1}, {2, 2}, {3, 2}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {SnakeMeatCanEat, {{1, 2}, {2, 3}, {4, 5}}},
-        {FeiyuCanEat, {{1, 1}, {2, 2}, {3, 3}}},
-        {HaixiaCanEat, {{1, 2}, {2, 3}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {YeziGuorou, {{1, 1}, {2, 3}, {3, 3}}},
-        {Haidai, {{1, 1}, {2, 2}, {3, 3}}},
-        {YunaiCanEat, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {SeaLuyuCanEat, {{1, 3}, {2, 5}}},
-        {WuzeiCanEat, {{1, 3}, {2, 5}}},
-        {ShanbeiCanEat, {{1, 1}, {2, 2}, {3, 2}}},
-        {LudouGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Wuhuaguo, {{1, 1}, {2, 2}, {3, 3}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-        {CookYeziji, {{1, 3}, {2, 4}}},
-        {CookLudouHanbao, {{1, 3}, {2, 4}}},
-        {CookZhusunDunYunai, {{1, 3}, {2, 4}}},
-        {CookHaiyangkuizeng, {{1, 3}, {2, 4}}},
-        {CookSuanrongkaohaixian, {{1, 3}, {2, 4}}},
-        {CookWaterLuyu, {{1, 3}, {2, 4}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::SnakeTrap, {{1, 3}}},
-        {BuildThing::LudouGrassTrap, {{1, 4}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::Guolvqi, {{1, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {JijuxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {JijuxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {FeiyuFresh, {{1, 2}, {2, 3}, {3, 5}}},
-        {HuangshulangObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {JijuxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {FeiyuFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {HuangshulangObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {ChujiObj, {{1, 3}, {2, 4}, {3, 5}}},
-        {HuangshulangObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {HaixiaFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {SeaLuyuFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {WuzeiFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {FeiyuFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {ChujiObj, {{1, 2}, {2, 4}, {3, 5}}},
-        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {PigObj, {{1, 5}}},
-        {SnakeObj, {{1, 3}, {2, 5}}},
-        {HuangshulangObj, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanFight = {
-        {JuxiObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet =
+        Offer(UsualGathering(),
+              {Quchong,    HardLittleWood,  FireGrass,    BigLeaf,        Tengtiao,    Shuzhi,   SharpStone,
+               ZhuziTree,  LittleMeatFresh, BigMeatFresh, GreatMeatFresh, Niaodan,     Shupi,    Shiban,
+               YeziGuoshi, Haidai,          YunaiFresh,   LudouGrass,     LudouGuoshi, Wuhuaguo, ShanbeiFresh,
+               Aicao,      Dabian,          Teeth,        SharpBone},
+              {
+                  {Haidai, kLadderTo3},
+                  {LudouGrass, kLadderTo3},
+                  {LudouGuoshi, kLadderTo3},
+                  {Wuhuaguo, kLadderTo3},
+              });
+    place.taskCanCook = Offer(UsualCooking(),
+                              {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, JijuxieFresh, FeiyuFresh, WuzeiFresh,
+                               SeaLuyuFresh, YunaiFresh, HaixiaFresh, SnakeMeatFresh, ShanbeiFresh},
+                              {
+                                  {JijuxieFresh, kLadderTo3},
+                                  {FeiyuFresh, kLadderTo3},
+                                  {SeaLuyuFresh, kStars23},
+                              });
+    place.taskCanEat = Offer(UsualEating(),
+                             {Quchong,
+                              LittleMeatCanEat,
+                              BigMeatCanEat,
+                              GreatMeatCanEat,
+                              Niaodan,
+                              SnakeMeatCanEat,
+                              FeiyuCanEat,
+                              HaixiaCanEat,
+                              YeziGuoshi,
+                              YeziGuorou,
+                              Haidai,
+                              YunaiCanEat,
+                              SeaLuyuCanEat,
+                              WuzeiCanEat,
+                              ShanbeiCanEat,
+                              LudouGuoshi,
+                              Wuhuaguo,
+                              CookXunRou,
+                              CookYeziji,
+                              CookLudouHanbao,
+                              CookZhusunDunYunai,
+                              CookHaiyangkuizeng,
+                              CookSuanrongkaohaixian,
+                              CookWaterLuyu},
+                             {
+                                 {FeiyuCanEat, kLadderTo3},
+                                 {Haidai, kLadderTo3},
+                                 {WuzeiCanEat, kStars35},
+                                 {LudouGuoshi, kLadderTo3},
+                                 {Wuhuaguo, kLadderTo3},
+                                 {CookYeziji, kStars34},
+                                 {CookLudouHanbao, kStars34},
+                                 {CookZhusunDunYunai, kStars34},
+                                 {CookHaiyangkuizeng, kStars34},
+                                 {CookSuanrongkaohaixian, kStars34},
+                                 {CookWaterLuyu, kStars34},
+                             });
+    place.taskCanBuild = Offer(
+        UsualBuilding(),
+        {BuildThing::Fire,         BuildThing::Barrior,     BuildThing::ShanlanWood,    BuildThing::Lubiao,
+         BuildThing::StoneKnife,   BuildThing::StoneAx,     BuildThing::Wadiqi,         BuildThing::HighTool,
+         BuildThing::ChuChongJi,   BuildThing::BoneNeedle,  BuildThing::Baozhu,         BuildThing::BambooFork,
+         BuildThing::Gong,         BuildThing::Arrow,       BuildThing::SmallWaterTrap, BuildThing::SmallBirdTrap,
+         BuildThing::BigWaterTrap, BuildThing::BigBirdTrap, BuildThing::SnakeTrap,      BuildThing::LudouGrassTrap,
+         BuildThing::HandFire,     BuildThing::ProtectFire, BuildThing::Guolvqi,        BuildThing::StoneTrap,
+         BuildThing::ShuLine,      BuildThing::BambooBox,   BuildThing::ShupiBox,       BuildThing::Shoe,
+         BuildThing::Hutui,        BuildThing::Shipin,      BuildThing::BadPiyi},
+        {
+            {BuildThing::SnakeTrap, kOnly3},
+            {BuildThing::LudouGrassTrap, kOnly4},
+        });
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {JijuxieFresh},
+                                        {
+                                            {JijuxieFresh, kStars122334},
+                                        });
+    place.taskCanToolZhuchaCatch =
+        Offer(UsualForkHunting(), {JijuxieFresh, SeaLuyuFresh, WuzeiFresh, FeiyuFresh, HuangshulangObj},
+              {
+                  {JijuxieFresh, kStars122334},
+                  {WuzeiFresh, kStars2345},
+                  {FeiyuFresh, {{1, 2}, {2, 3}, {3, 5}}},
+                  {HuangshulangObj, kStars345},
+              });
+    place.taskCanToolBaozhuCatch =
+        Offer(UsualFirecrackerHunting(), {JijuxieFresh, SeaLuyuFresh, WuzeiFresh, FeiyuFresh, HuangshulangObj},
+              {
+                  {JijuxieFresh, kStars122334},
+                  {SeaLuyuFresh, kStars345},
+                  {WuzeiFresh, kStars2345},
+                  {FeiyuFresh, kLadderTo3},
+                  {HuangshulangObj, kStars345},
+              });
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, ChujiObj, HuangshulangObj},
+                                       {
+                                           {ChujiObj, kStars345},
+                                           {HuangshulangObj, kStars345},
+                                       });
+    place.taskCanTrapCatch = Offer(UsualTrapping(),
+                                   {HaixiaFresh, SeaLuyuFresh, WuzeiFresh, BirdObject, FeiyuFresh, ChujiObj, LaoshuObj,
+                                    PigObj, SnakeObj, HuangshulangObj},
+                                   {
+                                       {WuzeiFresh, kStars245},
+                                       {FeiyuFresh, kLadderTo5},
+                                       {ChujiObj, kStars245},
+                                       {HuangshulangObj, kStars245},
+                                   });
+    place.taskCanFight = PoolOf<Wuping>({
+        {JuxiObj, kStars45},
+    });
     place.otherTasks = CommonTasks();
 }
 

@@ -50,110 +50,49 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {Houmianbao, {{1, 1}, {2, 2}, {3, 3}}},
-        {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
-        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
-        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Bingcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Houmianbao, {{1, 1}, {2, 2}, {3, 3}}},
-        {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
-        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
-        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Bingcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-        {CookShala, {{1, 4}, {2, 5}}},
-        {CookPidan, {{1, 4}, {2, 5}}},
-        {CookShanjiDunYeguo, {{1, 5}}},
-        {CookTurouDunYeguo, {{1, 5}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::Guolvqi, {{1, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {SijiaosheObj, {{1, 2}, {2, 3}, {3, 4}}},
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {TuziObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {TuziObj, {{1, 2}, {2, 4}, {3, 5}}},
-        {SanjiBirdObj, {{1, 2}, {2, 4}, {3, 5}}},
-        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {PigObj, {{1, 5}}},
-    };
-    place.taskCanFight = {
-        {LiegouObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet =
+        Offer(UsualGathering(),
+              {Quchong,          HardLittleWood, FireGrass,      BigLeaf, Tengtiao, Shuzhi, SharpStone, ZhuziTree,
+               LittleMeatFresh,  BigMeatFresh,   GreatMeatFresh, Niaodan, Shupi,    Shiban, Houmianbao, HoumianbaoGen,
+               XianrenzhuGuoshi, Yelvcao,        Bingcao,        Aicao,   Dabian,   Teeth,  SharpBone},
+              {
+                  {Houmianbao, kLadderTo3},
+                  {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
+                  {Bingcao, kLadderTo3},
+              });
+    place.taskCanCook = Offer(UsualCooking(), {LittleMeatFresh, BigMeatFresh, GreatMeatFresh});
+    place.taskCanEat = Offer(UsualEating(),
+                             {Quchong, LittleMeatCanEat, BigMeatCanEat, GreatMeatCanEat, Niaodan, Houmianbao,
+                              HoumianbaoGen, XianrenzhuGuoshi, Yelvcao, Bingcao, SijiaosheObj, CookXunRou, CookShala,
+                              CookPidan, CookShanjiDunYeguo, CookTurouDunYeguo},
+                             {
+                                 {Houmianbao, kLadderTo3},
+                                 {HoumianbaoGen, {{1, 1}, {2, 3}, {3, 4}}},
+                                 {Bingcao, kLadderTo3},
+                                 {CookShala, kStars45},
+                                 {CookPidan, kStars45},
+                                 {CookShanjiDunYeguo, kOnly5},
+                                 {CookTurouDunYeguo, kOnly5},
+                             });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,        BuildThing::Barrior,       BuildThing::ShanlanWood, BuildThing::ShanlanStone,
+               BuildThing::Lubiao,      BuildThing::StoneKnife,    BuildThing::StoneAx,     BuildThing::Wadiqi,
+               BuildThing::HighTool,    BuildThing::ChuChongJi,    BuildThing::BoneNeedle,  BuildThing::Baozhu,
+               BuildThing::BambooFork,  BuildThing::Gong,          BuildThing::Arrow,       BuildThing::SmallBirdTrap,
+               BuildThing::BigBirdTrap, BuildThing::BigAnimalTrap, BuildThing::HandFire,    BuildThing::ProtectFire,
+               BuildThing::Guolvqi,     BuildThing::StoneTrap,     BuildThing::ShuLine,     BuildThing::BambooBox,
+               BuildThing::ShupiBox,    BuildThing::Shoe,          BuildThing::Hutui,       BuildThing::Shipin,
+               BuildThing::BadPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {SijiaosheObj});
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {TuziObj});
+    place.taskCanToolBaozhuCatch = Offer(UsualFirecrackerHunting(), {SijiaosheObj, TuziObj});
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, TuziObj});
+    place.taskCanTrapCatch =
+        Offer(UsualTrapping(), {SijiaosheObj, BirdObject, TuziObj, SanjiBirdObj, LaoshuObj, PigObj});
+    place.taskCanFight = PoolOf<Wuping>({
+        {LiegouObj, kStars45},
+    });
     place.otherTasks = CommonTasksWithStones();
 }
 

@@ -49,138 +49,63 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Haicao, {{1, 1}, {2, 2}, {3, 3}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {Beilei, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 5}}},
-        {HaixiaFresh, {{1, 2}, {2, 3}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {YeziGuorou, {{1, 1}, {2, 3}, {3, 3}}},
-        {Haicao, {{1, 1}, {2, 2}, {3, 3}}},
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}}},
-        {YunaiCanEat, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {Beilei, {{1, 1}, {2, 2}, {3, 3}}},
-        {SeaLuyuCanEat, {{1, 3}, {2, 5}}},
-        {HaixiaCanEat, {{1, 2}, {2, 3}}},
-        {PangxieCanEat, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieCanEat, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaCanEat, {{1, 3}, {2, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-        {CookWaterLuyu, {{1, 4}, {2, 5}}},
-        {CookSeaBirdDinner, {{1, 5}}},
-        {CookZhusunDunYunai, {{1, 4}, {2, 5}}},
-        {CookSercetPangxie, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::YeziTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::Guolvqi, {{1, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-        {BuildThing::EyuPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {SeaLuyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {DalongxiaFresh, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {SijiaosheObj, {{1, 2}, {2, 3}, {3, 4}}}, {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}}, {DalongxiaFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {SeaLuyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {HaixiaFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {SeaLuyuFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {PigObj, {{1, 5}}},
-        {HainiaoObj, {{1, 3}, {2, 4}, {3, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-    };
-    place.taskCanFight = {
-        {DaeyuObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet =
+        Offer(UsualGathering(),
+              {Quchong,        HardLittleWood,  FireGrass,    BigLeaf,        Tengtiao,     Shuzhi,       SharpStone,
+               ZhuziTree,      LittleMeatFresh, BigMeatFresh, GreatMeatFresh, Niaodan,      Shupi,        Shiban,
+               YeziGuoshi,     Haicao,          YunaiFresh,   Beilei,         SeaLuyuFresh, PangxieFresh, YezixieFresh,
+               DalongxiaFresh, Aicao,           Dabian,       Teeth,          SharpBone},
+              {
+                  {Haicao, kLadderTo3},
+                  {Beilei, kStars1122},
+              });
+    place.taskCanCook = Offer(UsualCooking(), {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, YunaiFresh, SeaLuyuFresh,
+                                               HaixiaFresh, PangxieFresh, YezixieFresh, DalongxiaFresh});
+    place.taskCanEat =
+        Offer(UsualEating(), {Quchong,          LittleMeatCanEat, BigMeatCanEat, GreatMeatCanEat,   Niaodan,
+                              YeziGuoshi,       YeziGuorou,       Haicao,        SijiaosheObj,      YunaiCanEat,
+                              Beilei,           SeaLuyuCanEat,    HaixiaCanEat,  PangxieCanEat,     YezixieCanEat,
+                              DalongxiaCanEat,  CookXunRou,       CookWaterLuyu, CookSeaBirdDinner, CookZhusunDunYunai,
+                              CookSercetPangxie},
+              {
+                  {Haicao, kLadderTo3},
+                  {SijiaosheObj, kLadderTo3},
+                  {Beilei, kLadderTo3},
+                  {CookWaterLuyu, kStars45},
+                  {CookSeaBirdDinner, kOnly5},
+                  {CookZhusunDunYunai, kStars45},
+                  {CookSercetPangxie, kStars45},
+              });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,          BuildThing::Barrior,      BuildThing::ShanlanWood, BuildThing::ShanlanStone,
+               BuildThing::Lubiao,        BuildThing::StoneKnife,   BuildThing::StoneAx,     BuildThing::Wadiqi,
+               BuildThing::HighTool,      BuildThing::ChuChongJi,   BuildThing::BoneNeedle,  BuildThing::Baozhu,
+               BuildThing::BambooFork,    BuildThing::Gong,         BuildThing::Arrow,       BuildThing::SmallWaterTrap,
+               BuildThing::SmallBirdTrap, BuildThing::BigWaterTrap, BuildThing::BigBirdTrap, BuildThing::BigAnimalTrap,
+               BuildThing::YeziTrap,      BuildThing::HandFire,     BuildThing::ProtectFire, BuildThing::Guolvqi,
+               BuildThing::StoneTrap,     BuildThing::ShuLine,      BuildThing::BambooBox,   BuildThing::ShupiBox,
+               BuildThing::Shoe,          BuildThing::Hutui,        BuildThing::Shipin,      BuildThing::BadPiyi,
+               BuildThing::EyuPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {SijiaosheObj, PangxieFresh},
+                                        {
+                                            {PangxieFresh, kStars2345},
+                                        });
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {SeaLuyuFresh, PangxieFresh, YezixieFresh, DalongxiaFresh},
+                                         {
+                                             {PangxieFresh, kStars2345},
+                                         });
+    place.taskCanToolBaozhuCatch =
+        Offer(UsualFirecrackerHunting(), {SijiaosheObj, PangxieFresh, YezixieFresh, DalongxiaFresh, SeaLuyuFresh});
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, PangxieFresh, YezixieFresh},
+                                       {
+                                           {PangxieFresh, kStars2345},
+                                       });
+    place.taskCanTrapCatch = Offer(UsualTrapping(), {SijiaosheObj, BirdObject, HaixiaFresh, SeaLuyuFresh, LaoshuObj,
+                                                     PigObj, HainiaoObj, PangxieFresh, YezixieFresh, DalongxiaFresh});
+    place.taskCanFight = PoolOf<Wuping>({
+        {DaeyuObj, kStars45},
+    });
     place.otherTasks = CommonTasksWithStones();
 }
 

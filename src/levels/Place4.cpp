@@ -54,132 +54,67 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassJiaobai, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassZushun, {{2, 1}, {4, 2}, {6, 3}}},
-        {FrogMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {FishMeatFresh, {{1, 3}, {2, 5}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 2}, {2, 4}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 2}, {2, 3}}},
-        {YunshanLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {NianyuFresh, {{1, 3}, {2, 5}}},
-        {XiaolongxiaFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {HuangshanFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {Lajiao, {{2, 1}, {4, 2}, {6, 3}}},
-        {BigShuihulu, {{1, 1}, {2, 2}, {3, 3}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {FrogMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {FishMeatFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {NianyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {XiaolongxiaFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {HuangshanFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {GrassJiaobai, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {GrassZushun, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {FrogMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {FishMeatCanEat, {{1, 3}, {2, 4}, {3, 5}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {ShrimpMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {NianyuCanEat, {{1, 3}, {2, 4}, {3, 5}}},
-        {XiaolongxiaCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {HuangshanCanEat, {{1, 2}, {2, 3}, {3, 4}}},
-        {YunaiCanEat, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {Lajiao, {{2, 1}, {4, 2}, {6, 3}}},
-        {CookMalaXiaolongxia, {{1, 4}, {2, 5}}},
-        {CookHexianhui, {{1, 5}}},
-        {CookYeyaDunZushun, {{1, 4}, {2, 5}}},
-        {CookYeweiYunaiZhou, {{1, 4}, {2, 5}}},
-        {CookFengmiBing, {{1, 4}, {2, 5}}},
-        {CookFengmiJiang, {{1, 5}}},
-        {CookXunRou, {{1, 5}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::XiaTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Douli, {{1, 2}}},
-        {BuildThing::RainClothes, {{1, 3}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::EyuPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {FishMeatFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {NianyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {FrogObject, {{1, 2}, {2, 3}, {3, 4}}},
-        {FishMeatFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {NianyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-    };
-    place.taskCanToolGongCatch = {
-        {FrogObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {YeyaObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {ShrimpMeat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {FishMeatFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {NianyuFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {XiaolongxiaFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {HuangshanFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
-        {YeyaObj, {{1, 3}, {2, 5}}},
-        {DieMiguan, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanFight = {
-        {DaeyuObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet = Offer(
+        UsualGathering(), {Quchong,         HardLittleWood,   FireGrass,      BigLeaf,     Tengtiao,      Shuzhi,
+                           SharpStone,      ZhuziTree,        GrassJiaobai,   GrassZushun, FrogMeatFresh, FishMeatFresh,
+                           LittleMeatFresh, BigMeatFresh,     Niaodan,        Shupi,       Shiban,        YunshanLeaf,
+                           NianyuFresh,     XiaolongxiaFresh, HuangshanFresh, YunaiFresh,  Lajiao,        BigShuihulu,
+                           Aicao,           Dabian,           Teeth,          SharpBone},
+        {
+            {BigMeatFresh, {{1, 2}, {2, 4}}},
+            {Shiban, kStars23},
+            {HuangshanFresh, kStars234},
+            {Lajiao, {{2, 1}, {4, 2}, {6, 3}}},
+            {BigShuihulu, kLadderTo3},
+        });
+    place.taskCanCook = Offer(UsualCooking(),
+                              {FrogMeatFresh, FishMeatFresh, LittleMeatFresh, BigMeatFresh, NianyuFresh,
+                               XiaolongxiaFresh, HuangshanFresh, YunaiFresh},
+                              {
+                                  {HuangshanFresh, kStars234},
+                              });
+    place.taskCanEat = Offer(
+        UsualEating(), {Quchong,           GrassJiaobai,      GrassZushun,        FrogMeatCanEat, FishMeatCanEat,
+                        LittleMeatCanEat,  BigMeatCanEat,     ShrimpMeat,         Niaodan,        NianyuCanEat,
+                        XiaolongxiaCanEat, HuangshanCanEat,   YunaiCanEat,        Lajiao,         CookMalaXiaolongxia,
+                        CookHexianhui,     CookYeyaDunZushun, CookYeweiYunaiZhou, CookFengmiBing, CookFengmiJiang,
+                        CookXunRou},
+        {
+            {HuangshanCanEat, kStars234},
+            {Lajiao, {{2, 1}, {4, 2}, {6, 3}}},
+            {CookMalaXiaolongxia, kStars45},
+            {CookHexianhui, kOnly5},
+            {CookYeyaDunZushun, kStars45},
+            {CookYeweiYunaiZhou, kStars45},
+            {CookFengmiBing, kStars45},
+            {CookFengmiJiang, kOnly5},
+            {CookXunRou, kOnly5},
+        });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,          BuildThing::Barrior,      BuildThing::ShanlanWood,    BuildThing::Lubiao,
+               BuildThing::StoneKnife,    BuildThing::StoneAx,      BuildThing::Wadiqi,         BuildThing::HighTool,
+               BuildThing::ChuChongJi,    BuildThing::BoneNeedle,   BuildThing::Baozhu,         BuildThing::BambooFork,
+               BuildThing::Gong,          BuildThing::Arrow,        BuildThing::SmallWaterTrap, BuildThing::XiaTrap,
+               BuildThing::SmallBirdTrap, BuildThing::BigWaterTrap, BuildThing::BigBirdTrap,    BuildThing::HandFire,
+               BuildThing::ProtectFire,   BuildThing::ShuLine,      BuildThing::BambooBox,      BuildThing::ShupiBox,
+               BuildThing::Shoe,          BuildThing::Douli,        BuildThing::RainClothes,    BuildThing::Shipin,
+               BuildThing::EyuPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {FrogObject});
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {FrogObject, FishMeatFresh, NianyuFresh});
+    place.taskCanToolBaozhuCatch = Offer(UsualFirecrackerHunting(), {FrogObject, FishMeatFresh, NianyuFresh});
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {FrogObject, BirdObject, YeyaObj});
+    place.taskCanTrapCatch = Offer(UsualTrapping(),
+                                   {ShrimpMeat, BirdObject, FishMeatFresh, NianyuFresh, XiaolongxiaFresh,
+                                    HuangshanFresh, LaoshuObj, YeyaObj, DieMiguan},
+                                   {
+                                       {HuangshanFresh, kStars234},
+                                       {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
+                                       {DieMiguan, kStars45},
+                                   });
+    place.taskCanFight = PoolOf<Wuping>({
+        {DaeyuObj, kStars45},
+    });
     place.otherTasks = CommonTasks();
 }
 

@@ -47,141 +47,102 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {GrassZushun, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {YunshanLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Lanmei, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Lingjiao, {{2, 1}, {4, 1}, {6, 2}, {8, 3}}},
-        {Renshen, {{1, 4}, {2, 5}}},
-        {Shanyao, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
-        {Zonglvxin, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
-        {Yecai, {{1, 1}, {2, 2}, {3, 3}}},
-        {LuyuFresh, {{1, 3}, {2, 5}}},
-        {SnakeObj, {{1, 3}, {2, 5}}},
-        {SnakeMeatFresh, {{2, 3}, {4, 5}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {JiayuFresh, {{1, 4}, {2, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {LuyuFresh, {{1, 3}, {2, 5}}},
-        {AngciFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {SnakeMeatFresh, {{1, 2}, {2, 3}, {4, 5}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {GrassZushun, {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {JiayuCanEat, {{1, 4}, {2, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Lanmei, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Lingjiao, {{2, 1}, {4, 1}, {6, 2}, {8, 3}}},
-        {Renshen, {{1, 4}, {2, 5}}},
-        {Shanyao, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
-        {Zonglvxin, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
-        {Yecai, {{1, 1}, {2, 2}, {3, 3}}},
-        {AngciCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {LuyuCanEat, {{1, 3}, {2, 4}, {3, 5}}},
-        {SnakeMeatCanEat, {{1, 2}, {2, 3}, {4, 5}}},
-        {CookRenshentang, {{1, 5}}},
-        {CookSnakeDunBie, {{1, 5}}},
-        {CookLanmeiShala, {{1, 4}, {2, 5}}},
-        {CookZhushunShu, {{1, 4}, {2, 5}}},
-        {CookGaoshanDunyu, {{1, 4}, {2, 5}}},
-        {CookLanmeiXierouGao, {{1, 4}, {2, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::SnakeTrap, {{1, 3}, {2, 4}}},
-        {BuildThing::WannengTrap, {{1, 3}, {2, 5}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Douli, {{1, 2}}},
-        {BuildThing::RainClothes, {{1, 3}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::GoodPiyi, {{1, 5}}},
-        {BuildThing::BearPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {LuyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {LuyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {YeyaObj, {{1, 3}, {2, 4}, {3, 5}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
-        {YeyaObj, {{1, 3}, {2, 5}}},
-        {LuyuFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {AngciFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {JiayuFresh, {{1, 4}, {2, 5}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 5}}},
-        {DeerObj, {{1, 5}}},
-        {SnakeObj, {{1, 3}, {2, 5}}},
-    };
-    place.taskCanFight = {
-        {BearObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet = Offer(
+        UsualGathering(),
+        {Quchong,        HardLittleWood,  FireGrass,    BigLeaf,        Tengtiao,  Shuzhi, SharpStone, ZhuziTree,
+         GrassZushun,    LittleMeatFresh, BigMeatFresh, GreatMeatFresh, Niaodan,   Shupi,  Shiban,     YunshanLeaf,
+         Lanmei,         Lingjiao,        Renshen,      Shanyao,        Zonglvxin, Yecai,  LuyuFresh,  SnakeObj,
+         SnakeMeatFresh, Aicao,           Dabian,       Teeth,          SharpBone},
+        {
+            {Lingjiao, {{2, 1}, {4, 1}, {6, 2}, {8, 3}}},
+            {Zonglvxin, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
+            {Yecai, kLadderTo3},
+            {LuyuFresh, kStars35},
+        });
+    place.taskCanCook = Offer(UsualCooking(),
+                              {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, JiayuFresh, PangxieFresh, LuyuFresh,
+                               AngciFresh, SnakeMeatFresh},
+                              {
+                                  {JiayuFresh, kStars45},
+                                  {LuyuFresh, kStars35},
+                                  {AngciFresh, kLadderTo5},
+                              });
+    place.taskCanEat = Offer(UsualEating(),
+                             {Quchong,
+                              GrassZushun,
+                              LittleMeatCanEat,
+                              BigMeatCanEat,
+                              GreatMeatCanEat,
+                              JiayuCanEat,
+                              Niaodan,
+                              Lanmei,
+                              Lingjiao,
+                              Renshen,
+                              Shanyao,
+                              Zonglvxin,
+                              Yecai,
+                              AngciCanEat,
+                              LuyuCanEat,
+                              SnakeMeatCanEat,
+                              CookRenshentang,
+                              CookSnakeDunBie,
+                              CookLanmeiShala,
+                              CookZhushunShu,
+                              CookGaoshanDunyu,
+                              CookLanmeiXierouGao,
+                              CookXunRou},
+                             {
+                                 {JiayuCanEat, kStars45},
+                                 {Lingjiao, {{2, 1}, {4, 1}, {6, 2}, {8, 3}}},
+                                 {Zonglvxin, {{1, 1}, {2, 1}, {3, 2}, {4, 3}}},
+                                 {Yecai, kLadderTo3},
+                                 {AngciCanEat, kLadderTo5},
+                                 {LuyuCanEat, kStars345},
+                                 {CookRenshentang, kOnly5},
+                                 {CookSnakeDunBie, kOnly5},
+                                 {CookLanmeiShala, kStars45},
+                                 {CookZhushunShu, kStars45},
+                                 {CookGaoshanDunyu, kStars45},
+                                 {CookLanmeiXierouGao, kStars45},
+                             });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,          BuildThing::Barrior,      BuildThing::ShanlanWood, BuildThing::ShanlanStone,
+               BuildThing::Lubiao,        BuildThing::StoneKnife,   BuildThing::StoneAx,     BuildThing::Wadiqi,
+               BuildThing::HighTool,      BuildThing::ChuChongJi,   BuildThing::BoneNeedle,  BuildThing::Baozhu,
+               BuildThing::BambooFork,    BuildThing::Gong,         BuildThing::Arrow,       BuildThing::SmallWaterTrap,
+               BuildThing::SmallBirdTrap, BuildThing::BigWaterTrap, BuildThing::BigBirdTrap, BuildThing::BigAnimalTrap,
+               BuildThing::SnakeTrap,     BuildThing::WannengTrap,  BuildThing::HandFire,    BuildThing::ProtectFire,
+               BuildThing::ShuLine,       BuildThing::BambooBox,    BuildThing::ShupiBox,    BuildThing::Shoe,
+               BuildThing::Hutui,         BuildThing::Douli,        BuildThing::RainClothes, BuildThing::Shipin,
+               BuildThing::GoodPiyi,      BuildThing::BearPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {PangxieFresh});
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {LuyuFresh, PangxieFresh, TuboshuObj},
+                                         {
+                                             {LuyuFresh, kStars345},
+                                         });
+    place.taskCanToolBaozhuCatch = Offer(UsualFirecrackerHunting(), {PangxieFresh, LuyuFresh, TuboshuObj},
+                                         {
+                                             {LuyuFresh, kStars234},
+                                             {TuboshuObj, kStars234},
+                                         });
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, PangxieFresh, YeyaObj, TuboshuObj},
+                                       {
+                                           {TuboshuObj, kStars2345},
+                                       });
+    place.taskCanTrapCatch =
+        Offer(UsualTrapping(),
+              {BirdObject, LaoshuObj, YeyaObj, LuyuFresh, AngciFresh, JiayuFresh, TuboshuObj, DeerObj, SnakeObj},
+              {
+                  {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
+                  {LuyuFresh, kStars245},
+                  {AngciFresh, kLadderTo5},
+                  {JiayuFresh, kStars45},
+                  {TuboshuObj, {{1, 2}, {2, 3}, {3, 5}}},
+              });
+    place.taskCanFight = PoolOf<Wuping>({
+        {BearObj, kStars45},
+    });
     place.otherTasks = CommonTasks();
 }
 

@@ -49,143 +49,80 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {XieziDugou, {{1, 1}, {2, 1}, {3, 2}}},
-        {XieziMeatFresh, {{1, 1}, {2, 1}, {3, 2}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 5}}},
-        {SnakeObj, {{1, 3}, {2, 5}}},
-        {SnakeMeatFresh, {{2, 3}, {4, 5}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
-        {ChangyuFresh, {{1, 2}, {2, 3}}},
-        {TudouFresh, {{4, 1}, {8, 2}}},
-        {Huluobo, {{1, 1}, {2, 2}, {3, 2}}},
-        {Haidai, {{2, 1}, {4, 2}}},
-        {Lingzhi, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {SeaLuyuFresh, {{1, 3}, {2, 5}}},
-        {SnakeMeatFresh, {{1, 2}, {2, 3}, {4, 5}}},
-        {ChangyuFresh, {{1, 2}, {2, 3}}},
-        {TudouFresh, {{4, 1}, {8, 2}}},
-        {XieziMeatFresh, {{1, 1}, {2, 1}, {3, 2}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {XieziMeatCanEat, {{1, 1}, {2, 1}, {3, 2}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {SeaLuyuCanEat, {{1, 3}, {2, 4}, {3, 5}}},
-        {SnakeMeatCanEat, {{1, 2}, {2, 3}, {4, 5}}},
-        {ChangyuCanEat, {{1, 2}, {2, 3}}},
-        {XianrenzhuGuoshi, {{2, 1}, {4, 2}, {6, 3}}},
-        {TudouCanEat, {{4, 1}, {8, 2}}},
-        {Huluobo, {{1, 1}, {2, 2}, {3, 2}}},
-        {Haidai, {{2, 1}, {4, 2}}},
-        {Lingzhi, {{1, 4}, {2, 5}}},
-        {CookLingzhi, {{1, 5}}},
-        {CookShexitunguo, {{1, 5}}},
-        {CookHuluobo, {{1, 4}, {2, 5}}},
-        {CookTudoubing, {{1, 4}, {2, 5}}},
-        {CookHaiyangkuizeng, {{1, 4}, {2, 5}}},
-        {CookSeafish, {{1, 4}, {2, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::SnakeTrap, {{1, 3}, {2, 4}}},
-        {BuildThing::XiyiTrap, {{1, 3}, {2, 4}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::GoodPiyi, {{1, 5}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-        {BuildThing::EyuPiyi, {{1, 5}}},
-        {BuildThing::BearPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {XieziObj, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {SeaLuyuFresh, {{1, 3}, {2, 4}, {3, 5}}},
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {ChangyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {XiyiObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}}, {SeaLuyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {ChangyuFresh, {{1, 2}, {2, 3}, {3, 4}}}, {XieziObj, {{1, 2}, {2, 3}, {3, 4}}},
-        {XiyiObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {PangxieFresh, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {XiyiObj, {{1, 3}, {2, 4}, {3, 5}}},
-    };
-    place.taskCanTrapCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
-        {SeaLuyuFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {SnakeObj, {{1, 3}, {2, 5}}},
-        {ChangyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {XieziObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {XiyiObj, {{1, 3}, {2, 4}, {3, 5}}},
-        {YangObj, {{1, 5}}},
-        {SanjiBirdObj, {{1, 3}, {2, 5}}},
-    };
-    place.taskCanFight = {
-        {BearObj, {{1, 4}, {2, 5}}},
-        {DaeyuObj, {{1, 3}, {2, 4}}},
-        {LiegouObj, {{1, 3}, {2, 4}}},
-    };
+    place.taskCanGet =
+        Offer(UsualGathering(),
+              {Quchong,        HardLittleWood, FireGrass,       BigLeaf,      Tengtiao,       Shuzhi,
+               SharpStone,     ZhuziTree,      LittleMeatFresh, BigMeatFresh, GreatMeatFresh, XieziDugou,
+               XieziMeatFresh, Niaodan,        Shupi,           Shiban,       SeaLuyuFresh,   SnakeObj,
+               SnakeMeatFresh, Aicao,          Dabian,          Teeth,        SharpBone,      XianrenzhuGuoshi,
+               ChangyuFresh,   TudouFresh,     Huluobo,         Haidai,       Lingzhi},
+              {
+                  {XieziDugou, {{1, 1}, {2, 1}, {3, 2}}},
+                  {XieziMeatFresh, {{1, 1}, {2, 1}, {3, 2}}},
+                  {ChangyuFresh, kStars23},
+                  {Huluobo, kStars122},
+                  {Lingzhi, kStars45},
+              });
+    place.taskCanCook = Offer(UsualCooking(),
+                              {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, PangxieFresh, SeaLuyuFresh,
+                               SnakeMeatFresh, ChangyuFresh, TudouFresh, XieziMeatFresh},
+                              {
+                                  {ChangyuFresh, kStars23},
+                                  {XieziMeatFresh, {{1, 1}, {2, 1}, {3, 2}}},
+                              });
+    place.taskCanEat = Offer(UsualEating(), {Quchong,         LittleMeatCanEat, BigMeatCanEat,      GreatMeatCanEat,
+                                             XieziMeatCanEat, Niaodan,          SeaLuyuCanEat,      SnakeMeatCanEat,
+                                             ChangyuCanEat,   XianrenzhuGuoshi, TudouCanEat,        Huluobo,
+                                             Haidai,          Lingzhi,          CookLingzhi,        CookShexitunguo,
+                                             CookHuluobo,     CookTudoubing,    CookHaiyangkuizeng, CookSeafish,
+                                             CookXunRou},
+                             {
+                                 {XieziMeatCanEat, {{1, 1}, {2, 1}, {3, 2}}},
+                                 {SeaLuyuCanEat, kStars345},
+                                 {ChangyuCanEat, kStars23},
+                                 {Huluobo, kStars122},
+                                 {Lingzhi, kStars45},
+                                 {CookLingzhi, kOnly5},
+                                 {CookShexitunguo, kOnly5},
+                                 {CookHuluobo, kStars45},
+                                 {CookTudoubing, kStars45},
+                                 {CookSeafish, kStars45},
+                             });
+    place.taskCanBuild = Offer(
+        UsualBuilding(),
+        {BuildThing::Fire,          BuildThing::Barrior,      BuildThing::ShanlanStone, BuildThing::ShanlanWood,
+         BuildThing::Lubiao,        BuildThing::StoneKnife,   BuildThing::StoneAx,      BuildThing::Wadiqi,
+         BuildThing::HighTool,      BuildThing::ChuChongJi,   BuildThing::BoneNeedle,   BuildThing::Baozhu,
+         BuildThing::BambooFork,    BuildThing::Gong,         BuildThing::Arrow,        BuildThing::SmallWaterTrap,
+         BuildThing::SmallBirdTrap, BuildThing::BigWaterTrap, BuildThing::StoneTrap,    BuildThing::BigAnimalTrap,
+         BuildThing::SnakeTrap,     BuildThing::XiyiTrap,     BuildThing::HandFire,     BuildThing::ProtectFire,
+         BuildThing::ShuLine,       BuildThing::BambooBox,    BuildThing::ShupiBox,     BuildThing::Shoe,
+         BuildThing::Hutui,         BuildThing::Shipin,       BuildThing::GoodPiyi,     BuildThing::BadPiyi,
+         BuildThing::EyuPiyi,       BuildThing::BearPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {PangxieFresh, XieziObj});
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {SeaLuyuFresh, PangxieFresh, ChangyuFresh, XiyiObj},
+                                         {
+                                             {ChangyuFresh, kStars234},
+                                         });
+    place.taskCanToolBaozhuCatch =
+        Offer(UsualFirecrackerHunting(), {PangxieFresh, SeaLuyuFresh, ChangyuFresh, XieziObj, XiyiObj},
+              {
+                  {ChangyuFresh, kStars234},
+              });
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, PangxieFresh, XiyiObj});
+    place.taskCanTrapCatch =
+        Offer(UsualTrapping(),
+              {BirdObject, LaoshuObj, SeaLuyuFresh, SnakeObj, ChangyuFresh, XieziObj, XiyiObj, YangObj, SanjiBirdObj},
+              {
+                  {LaoshuObj, {{1, 2}, {2, 4}, {3, 4}}},
+                  {ChangyuFresh, kStars234},
+                  {SanjiBirdObj, kStars35},
+              });
+    place.taskCanFight = PoolOf<Wuping>({
+        {BearObj, kStars45},
+        {DaeyuObj, kStars34},
+        {LiegouObj, kStars34},
+    });
     place.otherTasks = CommonTasks();
 }
 

@@ -60,156 +60,107 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 5}, {2, 5}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-        {Songguo, {{2, 1}, {5, 2}, {8, 3}}},
-        {Dasuan, {{1, 1}, {2, 1}, {3, 2}}},
-        {MushuFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {Haidai, {{2, 1}, {4, 2}}},
-        {QieziFresh, {{1, 1}, {2, 1}, {3, 2}}},
-        {ShanbeiFresh, {{1, 1}, {2, 2}, {3, 2}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {HaixiaFresh, {{1, 2}, {2, 3}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-        {MushuFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {QieziFresh, {{1, 1}, {2, 1}, {3, 2}}},
-        {ShanbeiFresh, {{1, 1}, {2, 2}, {3, 2}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}}},
-        {JianyuFresh, {{1, 3}, {2, 4}}},
-        {YunaiFresh, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {YeziGuoshi, {{1, 1}, {2, 2}, {3, 3}}},
-        {YeziGuorou, {{1, 1}, {2, 3}, {3, 3}}},
-        {HaixiaCanEat, {{1, 2}, {2, 3}}},
-        {PangxieCanEat, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieCanEat, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaCanEat, {{1, 3}, {2, 5}}},
-        {Songguo, {{2, 1}, {5, 2}, {8, 3}}},
-        {Dasuan, {{1, 1}, {2, 1}, {3, 2}}},
-        {MushuCanEat, {{1, 1}, {2, 2}, {3, 3}}},
-        {Haidai, {{2, 1}, {4, 2}}},
-        {QieziCanEat, {{1, 1}, {2, 1}, {3, 2}}},
-        {ShanbeiCanEat, {{1, 1}, {2, 2}, {3, 2}}},
-        {WuzeiCanEat, {{1, 2}, {2, 3}}},
-        {JianyuCanEat, {{1, 3}, {2, 4}}},
-        {YunaiCanEat, {{2, 1}, {4, 1}, {6, 2}, {8, 2}}},
-        {CookSuanrongqiezi, {{1, 4}, {2, 5}}},
-        {CookSuanrongkaohaixian, {{1, 4}, {2, 5}}},
-        {CookSanzhisongshu, {{1, 4}, {2, 5}}},
-        {CookMushuyunai, {{1, 4}, {2, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-        {CookHaiyangkuizeng, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Fengbiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::YeziTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::SharkTrap, {{1, 3}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::Douli, {{1, 2}}},
-        {BuildThing::RainClothes, {{1, 3}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-        {BuildThing::EyuPiyi, {{1, 5}}},
-        {BuildThing::Boat, {{1, 4}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {SongshuObj, {{1, 2}, {2, 2}, {3, 2}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {DalongxiaFresh, {{1, 4}, {2, 5}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}}},
-        {JianyuFresh, {{1, 3}, {2, 4}}},
-        {SongshuObj, {{1, 2}, {2, 2}, {3, 2}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {DalongxiaFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}}},
-        {JianyuFresh, {{1, 3}, {2, 4}}},
-        {SongshuObj, {{1, 2}, {2, 2}, {3, 2}}},
-    };
-    place.taskCanToolGongCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {PangxieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {SongshuObj, {{1, 2}, {2, 2}, {3, 2}}},
-    };
-    place.taskCanTrapCatch = {
-        {BirdObject, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {HaixiaFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {HainiaoObj, {{1, 3}, {2, 4}, {3, 5}}},
-        {PangxieFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {YezixieFresh, {{1, 2}, {2, 4}, {3, 5}}},
-        {DalongxiaFresh, {{1, 3}, {2, 5}}},
-        {WuzeiFresh, {{1, 2}, {2, 3}}},
-        {JianyuFresh, {{1, 3}, {2, 4}}},
-        {SongshuObj, {{1, 2}, {2, 2}, {3, 2}}},
-        {SmallShakeObj, {{1, 5}}},
-    };
-    place.taskCanFight = {
-        {DaeyuObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet = Offer(
+        UsualGathering(),
+        {Quchong,         HardLittleWood, FireGrass,      BigLeaf,    Tengtiao,  Shuzhi,     SharpStone,   ZhuziTree,
+         LittleMeatFresh, BigMeatFresh,   GreatMeatFresh, Shupi,      Shiban,    YeziGuoshi, PangxieFresh, YezixieFresh,
+         DalongxiaFresh,  Aicao,          Dabian,         Teeth,      SharpBone, Songguo,    Dasuan,       MushuFresh,
+         Haidai,          QieziFresh,     ShanbeiFresh,   WuzeiFresh, YunaiFresh},
+        {
+            {Dasuan, {{1, 1}, {2, 1}, {3, 2}}},
+            {MushuFresh, kLadderTo3},
+            {QieziFresh, {{1, 1}, {2, 1}, {3, 2}}},
+            {WuzeiFresh, kStars234},
+        });
+    place.taskCanCook =
+        Offer(UsualCooking(),
+              {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, HaixiaFresh, PangxieFresh, YezixieFresh, DalongxiaFresh,
+               MushuFresh, QieziFresh, ShanbeiFresh, WuzeiFresh, JianyuFresh, YunaiFresh},
+              {
+                  {MushuFresh, kLadderTo3},
+                  {QieziFresh, {{1, 1}, {2, 1}, {3, 2}}},
+                  {JianyuFresh, kStars34},
+              });
+    place.taskCanEat = Offer(UsualEating(),
+                             {Quchong,
+                              LittleMeatCanEat,
+                              BigMeatCanEat,
+                              GreatMeatCanEat,
+                              YeziGuoshi,
+                              YeziGuorou,
+                              HaixiaCanEat,
+                              PangxieCanEat,
+                              YezixieCanEat,
+                              DalongxiaCanEat,
+                              Songguo,
+                              Dasuan,
+                              MushuCanEat,
+                              Haidai,
+                              QieziCanEat,
+                              ShanbeiCanEat,
+                              WuzeiCanEat,
+                              JianyuCanEat,
+                              YunaiCanEat,
+                              CookSuanrongqiezi,
+                              CookSuanrongkaohaixian,
+                              CookSanzhisongshu,
+                              CookMushuyunai,
+                              CookXunRou,
+                              CookHaiyangkuizeng},
+                             {
+                                 {Dasuan, {{1, 1}, {2, 1}, {3, 2}}},
+                                 {MushuCanEat, kLadderTo3},
+                                 {QieziCanEat, {{1, 1}, {2, 1}, {3, 2}}},
+                                 {WuzeiCanEat, kStars23},
+                                 {JianyuCanEat, kStars34},
+                                 {CookSuanrongqiezi, kStars45},
+                                 {CookSuanrongkaohaixian, kStars45},
+                                 {CookSanzhisongshu, kStars45},
+                                 {CookMushuyunai, kStars45},
+                             });
+    place.taskCanBuild =
+        Offer(UsualBuilding(),
+              {BuildThing::Fire,         BuildThing::Barrior,     BuildThing::ShanlanWood,    BuildThing::Fengbiao,
+               BuildThing::StoneKnife,   BuildThing::StoneAx,     BuildThing::Wadiqi,         BuildThing::HighTool,
+               BuildThing::ChuChongJi,   BuildThing::BoneNeedle,  BuildThing::Baozhu,         BuildThing::BambooFork,
+               BuildThing::Gong,         BuildThing::Arrow,       BuildThing::SmallWaterTrap, BuildThing::SmallBirdTrap,
+               BuildThing::BigWaterTrap, BuildThing::BigBirdTrap, BuildThing::StoneTrap,      BuildThing::YeziTrap,
+               BuildThing::SharkTrap,    BuildThing::HandFire,    BuildThing::ProtectFire,    BuildThing::ShuLine,
+               BuildThing::BambooBox,    BuildThing::ShupiBox,    BuildThing::Shoe,           BuildThing::Hutui,
+               BuildThing::Shipin,       BuildThing::Douli,       BuildThing::RainClothes,    BuildThing::BadPiyi,
+               BuildThing::EyuPiyi,      BuildThing::Boat});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {PangxieFresh, SongshuObj},
+                                        {
+                                            {PangxieFresh, kStars2345},
+                                        });
+    place.taskCanToolZhuchaCatch =
+        Offer(UsualForkHunting(), {PangxieFresh, YezixieFresh, DalongxiaFresh, WuzeiFresh, JianyuFresh, SongshuObj},
+              {
+                  {PangxieFresh, kStars2345},
+                  {WuzeiFresh, kStars23},
+                  {JianyuFresh, kStars34},
+              });
+    place.taskCanToolBaozhuCatch = Offer(
+        UsualFirecrackerHunting(), {PangxieFresh, YezixieFresh, DalongxiaFresh, WuzeiFresh, JianyuFresh, SongshuObj},
+        {
+            {WuzeiFresh, kStars23},
+            {JianyuFresh, kStars34},
+            {SongshuObj, kStars222},
+        });
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {BirdObject, PangxieFresh, YezixieFresh, SongshuObj},
+                                       {
+                                           {PangxieFresh, kStars2345},
+                                       });
+    place.taskCanTrapCatch = Offer(UsualTrapping(),
+                                   {BirdObject, HaixiaFresh, HainiaoObj, PangxieFresh, YezixieFresh, DalongxiaFresh,
+                                    WuzeiFresh, JianyuFresh, SongshuObj, SmallShakeObj},
+                                   {
+                                       {WuzeiFresh, kStars23},
+                                       {JianyuFresh, kStars34},
+                                   });
+    place.taskCanFight = PoolOf<Wuping>({
+        {DaeyuObj, kStars45},
+    });
     place.otherTasks = CommonTasks();
 }
 

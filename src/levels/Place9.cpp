@@ -53,139 +53,116 @@ void ListSupplies(PlaceTables& place) {
 }
 
 void ListTasks(PlaceTables& place) {
-    place.taskCanGet = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {HardLittleWood, {{1, 1}, {2, 2}, {3, 3}}},
-        {FireGrass, {{3, 1}, {6, 2}}},
-        {BigLeaf, {{4, 1}, {8, 2}, {12, 3}}},
-        {Tengtiao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shuzhi, {{1, 1}, {2, 2}, {3, 3}}},
-        {SharpStone, {{1, 2}, {2, 3}}},
-        {ZhuziTree, {{2, 1}, {4, 2}, {6, 3}}},
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {Niaodan, {{2, 2}, {4, 4}}},
-        {Shupi, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shiban, {{1, 1}, {2, 2}, {3, 2}}},
-        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Aicao, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {Dabian, {{1, 1}, {2, 2}, {3, 2}}},
-        {Teeth, {{1, 4}, {2, 5}}},
-        {SharpBone, {{1, 2}, {2, 4}, {3, 5}}},
-        {TangJiangcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Xiaoyangcong, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shahao, {{1, 1}, {2, 2}, {3, 3}}},
-        {MengguKouguFresh, {{2, 1}, {4, 2}}},
-        {Heijialun, {{2, 1}, {4, 2}}},
-        {Dagutou, {{1, 1}, {2, 2}}},
-        {TudouFresh, {{4, 1}, {8, 2}}},
-        {Lingzhi, {{1, 5}}},
-    };
-    place.taskCanCook = {
-        {LittleMeatFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatFresh, {{1, 3}, {2, 5}}},
-        {GreatMeatFresh, {{1, 4}, {2, 5}}},
-        {NiqiuFresh, {{1, 2}, {2, 4}}},
-        {NianyuFresh, {{1, 3}, {2, 5}}},
-        {MengguKouguFresh, {{2, 1}, {3, 2}}},
-        {TudouFresh, {{4, 1}, {8, 2}}},
-        {HeisongluJunFresh, {{1, 3}, {2, 5}}},
-    };
-    place.taskCanEat = {
-        {Quchong, {{1, 1}, {2, 2}, {3, 3}}},
-        {LittleMeatCanEat, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {BigMeatCanEat, {{1, 3}, {2, 5}}},
-        {GreatMeatCanEat, {{1, 4}, {2, 5}}},
-        {Niaodan, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {Yelvcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        {TangJiangcao, {{1, 1}, {2, 2}, {3, 3}}},
-        {Xiaoyangcong, {{1, 1}, {2, 2}, {3, 3}}},
-        {Shahao, {{1, 1}, {2, 2}, {3, 3}}},
-        {MengguKouguCanEat, {{2, 1}, {4, 2}}},
-        {Heijialun, {{2, 1}, {4, 2}}},
-        {GusuiRou, {{1, 1}, {2, 2}}},
-        {HeisongluJunCanEat, {{1, 4}, {2, 5}}},
-        {TudouCanEat, {{4, 1}, {8, 2}}},
-        {Lingzhi, {{1, 5}}},
-        {CookXunRou, {{1, 3}, {2, 4}}},
-        {CookXiaoxiyiRouchuan, {{1, 3}, {2, 4}}},
-        {CookYeyuTang, {{1, 4}, {2, 5}}},
-        {CookKaoquanshu, {{1, 4}, {2, 5}}},
-        {CookTangjiangcaoCha, {{1, 3}, {2, 4}}},
-        {CookTudoubing, {{1, 3}, {2, 4}}},
-        {CookLingzhi, {{1, 4}, {2, 5}}},
-    };
-    place.taskCanBuild = {
-        {BuildThing::Fire, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::Barrior, {{1, 2}, {2, 3}, {3, 4}}},
-        {BuildThing::ShanlanStone, {{1, 2}, {2, 3}}},
-        {BuildThing::ShanlanWood, {{1, 2}, {2, 3}}},
-        {BuildThing::Lubiao, {{1, 1}, {2, 2}, {3, 2}}},
-        {BuildThing::StoneKnife, {{1, 2}}},
-        {BuildThing::StoneAx, {{1, 2}}},
-        {BuildThing::Wadiqi, {{1, 2}}},
-        {BuildThing::HighTool, {{1, 2}}},
-        {BuildThing::ChuChongJi, {{1, 2}}},
-        {BuildThing::BoneNeedle, {{1, 3}}},
-        {BuildThing::Baozhu, {{1, 2}}},
-        {BuildThing::BambooFork, {{1, 2}}},
-        {BuildThing::Gong, {{1, 2}}},
-        {BuildThing::Arrow, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
-        {BuildThing::SmallBirdTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigBirdTrap, {{1, 2}, {2, 3}}},
-        {BuildThing::BigAnimalTrap, {{1, 3}}},
-        {BuildThing::XiyiTrap, {{1, 3}, {2, 4}}},
-        {BuildThing::SmallWaterTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::BigWaterTrap, {{1, 3}}},
-        {BuildThing::StoneTrap, {{1, 1}, {2, 2}}},
-        {BuildThing::HandFire, {{1, 1}, {2, 2}}},
-        {BuildThing::ProtectFire, {{1, 2}}},
-        {BuildThing::Guolvqi, {{1, 3}}},
-        {BuildThing::ShuLine, {{3, 1}, {6, 2}, {9, 3}}},
-        {BuildThing::BambooBox, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
-        {BuildThing::ShupiBox, {{1, 2}, {2, 3}}},
-        {BuildThing::Shoe, {{1, 2}}},
-        {BuildThing::Hutui, {{1, 2}}},
-        {BuildThing::Shipin, {{1, 4}}},
-        {BuildThing::BadPiyi, {{1, 4}}},
-        {BuildThing::GoodPiyi, {{1, 5}}},
-        {BuildThing::BearPiyi, {{1, 5}}},
-    };
-    place.taskCanToolStoneCatch = {
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
-        {XieziObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-    };
-    place.taskCanToolZhuchaCatch = {
-        {NianyuFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {XiyiObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolBaozhuCatch = {
-        {SijiaosheObj, {{1, 2}, {2, 3}, {3, 4}}},        {XieziObj, {{1, 2}, {2, 3}, {3, 4}}},
-        {NianyuFresh, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}}, {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-        {XiyiObj, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
-    };
-    place.taskCanToolGongCatch = {
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 5}}},
-        {XiyiObj, {{1, 2}, {2, 3}, {3, 5}}},
-        {WuyaObj, {{1, 1}, {2, 2}, {3, 3}}},
-    };
-    place.taskCanTrapCatch = {
-        {XieziObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {SijiaosheObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {LaoshuObj, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {NianyuFresh, {{1, 2}, {2, 3}, {3, 4}}},
-        {TuboshuObj, {{1, 2}, {2, 3}, {3, 4}}},
-        {XiyiObj, {{1, 2}, {2, 3}, {3, 4}}},
-        {NiqiuFresh, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {NangShu, {{1, 2}, {2, 3}, {3, 4}}},
-        {WuyaObj, {{1, 1}, {2, 2}, {3, 3}}},
-        {YangObj, {{1, 5}}},
-    };
-    place.taskCanFight = {
-        {BearObj, {{1, 4}, {2, 5}}},
-    };
+    place.taskCanGet = Offer(
+        UsualGathering(),
+        {Quchong,         HardLittleWood, FireGrass,    BigLeaf,      Tengtiao, Shuzhi,           SharpStone, ZhuziTree,
+         LittleMeatFresh, BigMeatFresh,   Niaodan,      Shupi,        Shiban,   Yelvcao,          Aicao,      Dabian,
+         Teeth,           SharpBone,      TangJiangcao, Xiaoyangcong, Shahao,   MengguKouguFresh, Heijialun,  Dagutou,
+         TudouFresh,      Lingzhi},
+        {
+            {FireGrass, {{3, 1}, {6, 2}}},
+            {TangJiangcao, kLadderTo3},
+            {Xiaoyangcong, kLadderTo3},
+            {Shahao, kLadderTo3},
+            {MengguKouguFresh, {{2, 1}, {4, 2}}},
+            {Heijialun, {{2, 1}, {4, 2}}},
+            {Dagutou, kLadderTo2},
+            {Lingzhi, kOnly5},
+        });
+    place.taskCanCook = Offer(UsualCooking(),
+                              {LittleMeatFresh, BigMeatFresh, GreatMeatFresh, NiqiuFresh, NianyuFresh, MengguKouguFresh,
+                               TudouFresh, HeisongluJunFresh},
+                              {
+                                  {NiqiuFresh, {{1, 2}, {2, 4}}},
+                                  {NianyuFresh, kStars35},
+                                  {MengguKouguFresh, {{2, 1}, {3, 2}}},
+                                  {HeisongluJunFresh, kStars35},
+                              });
+    place.taskCanEat = Offer(UsualEating(), {Quchong,
+                                             LittleMeatCanEat,
+                                             BigMeatCanEat,
+                                             GreatMeatCanEat,
+                                             Niaodan,
+                                             Yelvcao,
+                                             SijiaosheObj,
+                                             TangJiangcao,
+                                             Xiaoyangcong,
+                                             Shahao,
+                                             MengguKouguCanEat,
+                                             Heijialun,
+                                             GusuiRou,
+                                             HeisongluJunCanEat,
+                                             TudouCanEat,
+                                             Lingzhi,
+                                             CookXunRou,
+                                             CookXiaoxiyiRouchuan,
+                                             CookYeyuTang,
+                                             CookKaoquanshu,
+                                             CookTangjiangcaoCha,
+                                             CookTudoubing,
+                                             CookLingzhi},
+                             {
+                                 {TangJiangcao, kLadderTo3},
+                                 {Xiaoyangcong, kLadderTo3},
+                                 {Shahao, kLadderTo3},
+                                 {MengguKouguCanEat, {{2, 1}, {4, 2}}},
+                                 {Heijialun, {{2, 1}, {4, 2}}},
+                                 {GusuiRou, kLadderTo2},
+                                 {HeisongluJunCanEat, kStars45},
+                                 {Lingzhi, kOnly5},
+                                 {CookXiaoxiyiRouchuan, kStars34},
+                                 {CookYeyuTang, kStars45},
+                                 {CookKaoquanshu, kStars45},
+                                 {CookTangjiangcaoCha, kStars34},
+                                 {CookTudoubing, kStars34},
+                                 {CookLingzhi, kStars45},
+                             });
+    place.taskCanBuild = Offer(
+        UsualBuilding(),
+        {BuildThing::Fire,         BuildThing::Barrior,       BuildThing::ShanlanStone, BuildThing::ShanlanWood,
+         BuildThing::Lubiao,       BuildThing::StoneKnife,    BuildThing::StoneAx,      BuildThing::Wadiqi,
+         BuildThing::HighTool,     BuildThing::ChuChongJi,    BuildThing::BoneNeedle,   BuildThing::Baozhu,
+         BuildThing::BambooFork,   BuildThing::Gong,          BuildThing::Arrow,        BuildThing::SmallBirdTrap,
+         BuildThing::BigBirdTrap,  BuildThing::BigAnimalTrap, BuildThing::XiyiTrap,     BuildThing::SmallWaterTrap,
+         BuildThing::BigWaterTrap, BuildThing::StoneTrap,     BuildThing::HandFire,     BuildThing::ProtectFire,
+         BuildThing::Guolvqi,      BuildThing::ShuLine,       BuildThing::BambooBox,    BuildThing::ShupiBox,
+         BuildThing::Shoe,         BuildThing::Hutui,         BuildThing::Shipin,       BuildThing::BadPiyi,
+         BuildThing::GoodPiyi,     BuildThing::BearPiyi});
+    place.taskCanToolStoneCatch = Offer(UsualStoneHunting(), {SijiaosheObj, XieziObj},
+                                        {
+                                            {XieziObj, kLadderTo5},
+                                        });
+    place.taskCanToolZhuchaCatch = Offer(UsualForkHunting(), {NianyuFresh, TuboshuObj, XiyiObj},
+                                         {
+                                             {NianyuFresh, kStars2345},
+                                             {XiyiObj, kStars2345},
+                                         });
+    place.taskCanToolBaozhuCatch =
+        Offer(UsualFirecrackerHunting(), {SijiaosheObj, XieziObj, NianyuFresh, TuboshuObj, XiyiObj},
+              {
+                  {NianyuFresh, kStars2345},
+                  {TuboshuObj, kStars2345},
+                  {XiyiObj, kStars2345},
+              });
+    place.taskCanToolGongCatch = Offer(UsualBowHunting(), {TuboshuObj, XiyiObj, WuyaObj},
+                                       {
+                                           {TuboshuObj, {{1, 2}, {2, 3}, {3, 5}}},
+                                           {XiyiObj, {{1, 2}, {2, 3}, {3, 5}}},
+                                           {WuyaObj, kLadderTo3},
+                                       });
+    place.taskCanTrapCatch = Offer(
+        UsualTrapping(),
+        {XieziObj, SijiaosheObj, LaoshuObj, NianyuFresh, TuboshuObj, XiyiObj, NiqiuFresh, NangShu, WuyaObj, YangObj},
+        {
+            {NianyuFresh, kStars234},
+            {TuboshuObj, kStars234},
+            {XiyiObj, kStars234},
+            {NiqiuFresh, kLadderTo5},
+            {WuyaObj, kLadderTo3},
+        });
+    place.taskCanFight = PoolOf<Wuping>({
+        {BearObj, kStars45},
+    });
     place.otherTasks = CommonTasksWithStones();
 }
 
@@ -195,6 +172,13 @@ void ListTraps(PlaceTables& place) {
                                          {-211.3f, 104.9f, -81.9f, 20.6f},
                                          {74.2f, 227.5f, -85.4f, 0.4f},
                                          {48.8f, 302.8f, 47.7f, 187}};
+    // The marmots' burrows, where big game is trapped as well.
+    const std::vector<Zone> burrows = {{-219, -179, -28, 11}, {-103, -63, 38, 78},   {-102, -62, 11, 51},
+                                       {-76, -36, -26, 13},   {-82, -42, -106, -66}, {-145, -105, -128, -88},
+                                       {22, 62, 22, 62},      {0, 39, 53, 93},       {90, 130, -16, 23},
+                                       {151, 191, -10, 29},   {151, 191, 30, 70}};
+    std::vector<Zone> bigGame = {{-179.8f, 71.7f, -25, 19}};
+    bigGame.insert(bigGame.end(), burrows.begin(), burrows.end());
 
     place.trapZones = {
         {BuildThing::SmallBirdTrap, everywhere},
@@ -202,19 +186,7 @@ void ListTraps(PlaceTables& place) {
         {BuildThing::BigBirdTrap, everywhere},
         {BuildThing::BigWaterTrap, everywhere},
         {BuildThing::StoneTrap, everywhere},
-        {BuildThing::BigAnimalTrap,
-         {{-179.8f, 71.7f, -25, 19},
-          {-219, -179, -28, 11},
-          {-103, -63, 38, 78},
-          {-102, -62, 11, 51},
-          {-76, -36, -26, 13},
-          {-82, -42, -106, -66},
-          {-145, -105, -128, -88},
-          {22, 62, 22, 62},
-          {0, 39, 53, 93},
-          {90, 130, -16, 23},
-          {151, 191, -10, 29},
-          {151, 191, 30, 70}}},
+        {BuildThing::BigAnimalTrap, bigGame},
         {BuildThing::XiyiTrap,
          {{-273, -233, 0, 39},
           {-221, -181, 11, 51},
@@ -228,18 +200,7 @@ void ListTraps(PlaceTables& place) {
         {NangShu, dryGround},
         {XieziObj, dryGround},
         {SijiaosheObj, dryGround},
-        {TuboshuObj,
-         {{-219, -179, -28, 11},
-          {-103, -63, 38, 78},
-          {-102, -62, 11, 51},
-          {-76, -36, -26, 13},
-          {-82, -42, -106, -66},
-          {-145, -105, -128, -88},
-          {22, 62, 22, 62},
-          {0, 39, 53, 93},
-          {90, 130, -16, 23},
-          {151, 191, -10, 29},
-          {151, 191, 30, 70}}},
+        {TuboshuObj, burrows},
     };
     place.trapCatches = {
         {BuildThing::SmallBirdTrap, {LaoshuObj, WuyaObj}},

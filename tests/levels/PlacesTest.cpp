@@ -8,6 +8,7 @@
 #include "level/BasePlace.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceUtil.h"
+#include "levels/Places.h"
 
 namespace {
 
@@ -140,6 +141,20 @@ TEST(PlacesTest, AZonesBorderIsOutside) {
     EXPECT_TRUE(InAnyZone(zones, {-39, 0, -30}));
     EXPECT_FALSE(InAnyZone(zones, {-40, 0, -30}));
     EXPECT_FALSE(InAnyZone(zones, {0, 0, 29}));
+}
+
+TEST(PlacesTest, AnOfferKeepsItsOrderAndTakesTheUsualTargetsUnlessItHasItsOwn) {
+    using enum Wuping;
+    const TaskPool<Wuping> usual = PoolOf<Wuping>({{Quchong, kLadderTo3}, {Shuzhi, kOnly2}});
+    const TaskPool<Wuping> pool = Offer(usual, {Shuzhi, Digua, Quchong}, {{Digua, kStars35}, {Shuzhi, kOnly4}});
+    ASSERT_EQ(pool.size(), 3u);
+    EXPECT_EQ(pool.nth(0)->first, Shuzhi);
+    EXPECT_EQ(pool.at(Shuzhi).front().difficulty, 4);
+    EXPECT_EQ(pool.at(Digua).back().difficulty, 5);
+    EXPECT_EQ(pool.at(Quchong).size(), 3u);
+
+    EXPECT_THROW(Offer(usual, {Quchong, Digua}), std::invalid_argument);
+    EXPECT_THROW(Offer(usual, {Quchong}, {{Digua, kOnly2}}), std::invalid_argument);
 }
 
 }  // namespace
