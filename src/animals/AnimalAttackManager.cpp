@@ -14,7 +14,7 @@
 #include "hud/GMManager.h"
 #include "hud/LookTextManager.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -50,12 +50,11 @@ engine::Ref<BaseFloorWupi> AsWantedCarcass(engine::Ref<BaseWupi> placed) {
 
 void SoundAlarm() {
     Other2DSound& sound = *PeoplePlayer::instance->other2DSound;
-    switch (GameData::gameLevel) {
-        case Level::kJungle:
-        case Level::kSnowMountain: return sound.PlayWolfStart();
-        case Level::kSavanna: return sound.PlayLiegouStart();
-        case Level::kMountains:
-        case Level::kSteppe: return sound.PlayBearStart();
+    switch (Level::Rules().raidAlarm) {
+        case RaidAlarm::None: return;
+        case RaidAlarm::Wolf: return sound.PlayWolfStart();
+        case RaidAlarm::Hyena: return sound.PlayLiegouStart();
+        case RaidAlarm::Bear: return sound.PlayBearStart();
     }
 }
 
@@ -204,11 +203,9 @@ void AnimalAttackManager::ProduceAnimalShit(bool isRaider, engine::Vec3 position
 }
 
 void AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial) {
-    if (GameData::gameLevel != Level::kSnowMountain || attackStatus != Status::Idle ||
-        OnlineConstants::IsSecondPlayer())
-        return;
+    if (!Level::HasQuest(HideTask::Odin) || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer()) return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::Odin) != kTrialStage) return;
-    while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(Level::kSnowMountain));
+    while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(GameData::gameLevel));
     for (const auto& home : animals) home->SetAnimalAttackReady();
     level5 = trial;
     inTask = true;

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookImageManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
@@ -175,8 +175,7 @@ void BaseAI::CheckCatchDieType(DieType dieType, Wuping wp) {
 
 void BaseAI::AddCatchRanking(Wuping wp) {
     const int* points = AccountUtil::rankingCatchNum.Find(wp);
-    if (points && GameData::gameLevel != Level::kTraining)
-        PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
+    if (points && !Level::Rules().lesson) PlaceManager::instance->AddRankingParam(RankingParam::CatchRanking, *points);
 }
 
 void BaseAI::CountAsDanger(bool danger) {

@@ -6,7 +6,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
@@ -47,7 +47,7 @@ void BaseHomeWupi::Bind(engine::Fields& field) {
 }
 
 void BaseHomeWupi::OnStart() {
-    if (GameData::gameLevel != Level::kTraining || animal != Animals::Frog) return;
+    if (!Level::Rules().lesson || animal != Animals::Frog) return;
     nameTag = kTrainingFrogTag;
     baseAI->SetHomeTag(nameTag, kFrogHomeKind);
     baseAI->BeActive(home->Position());

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/Random.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 
 namespace HomeChances {
 namespace {
@@ -22,8 +22,9 @@ struct Habit {
 };
 
 Habit HabitOf(Animals animal, const Conditions& now) {
-    const bool laterLevel = now.level > Level::kJungle;
-    const bool plenty = now.level == Level::kJungle && now.day < kPlentyUntilDay;
+    const LevelRules& rules = Level::RulesOf(now.level);
+    const bool laterLevel = !rules.lesson && !rules.gentle;
+    const bool plenty = rules.gentle && now.day < kPlentyUntilDay;
     using enum Animals;
     switch (animal) {
         case Bird: return {.byDay = 10, .byNight = 10};

@@ -2,14 +2,14 @@
 
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "progress/HideTaskManager.h"
 
 namespace TreasureMapGems {
 namespace {
 
 bool QuestStandsAt(int stage) {
-    return GameData::gameLevel == Level::kSnowMountain &&
+    return Level::HasQuest(HideTask::TreasureMap) &&
            HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == stage;
 }
 

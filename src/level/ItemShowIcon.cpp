@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "engine/Basics.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr float kBlinkSeconds = 10, kBlinkAlpha = 0.8f, kBlinkSpeed = 2;
 constexpr float kLabelBelowReach = 0.6f;
 
 float TimedLife() {
-    return GameData::gameLevel == 1 ? 80 : 60;
+    return Level::Rules().gentle ? 80 : 60;
 }
 
 float AlphaAt(float distance) {

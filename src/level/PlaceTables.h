@@ -10,6 +10,7 @@
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/Math.h"
+#include "level/LevelRules.h"
 #include "level/Zone.h"
 
 /// Seconds of game time.
@@ -49,6 +50,8 @@ using BirdPaths = tsl::ordered_map<float, BirdPath>;
 
 /// The data of one level; BasePlace says what each table means. Readers walk the tables in the order written.
 struct PlaceTables {
+    LevelRules rules;
+
     DayLengths dayTime{};
     HealthCutIntervals healthCut{};
     RainThresholds rain{};

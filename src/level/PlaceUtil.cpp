@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "level/BasePlace.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "levels/Places.h"
@@ -83,14 +84,14 @@ void StoreNewRows(int level, const Placements& placements, bool withPlots) {
 
 /// They are stored at once, as they are given only once and the player may leave without saving.
 void GiveStartItems(int level) {
-    const bool givesCloth = level == Level::kIsland || level == Level::kSnowMountain || level == Level::kDelta;
+    const LevelRules& rules = Level::RulesOf(level);
     HandWupingManager& bag = *HandWupingManager::instance;
     bag.AddHandThing(Wuping::Shiban, 2);
-    bag.AddHandThing(givesCloth ? Wuping::Pobu : Wuping::BigLeaf, 1);
+    bag.AddHandThing(rules.startsWithCloth ? Wuping::Pobu : Wuping::BigLeaf, 1);
     if (Constants::familyScene.contains(level)) bag.AddHandThing(Wuping::Xiangjiao, 3);
     PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, level, PlaceManager::GetMyHandWupingStr());
 
-    if (level == Level::kSnowMountain) {
+    if (rules.startFur) {
         PeoplePlayer::instance->ToWearAtSnowMountainFirst();
         PeoplePlayer::instance->SaveClothesData(level);
     }

@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.gentle = true, .raiders = {{{RaiderHomes::kWolf}}}, .raidAlarm = RaidAlarm::Wolf};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 420, .dusk = 60, .night = 180};
     place.healthCut = {.rain = 40, .night = 50};
@@ -176,7 +180,7 @@ void ListTraps(PlaceTables& place) {
 
 // Jungle: ponds, hares and wolves, with a late rainy season.
 PlaceTables Place1() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

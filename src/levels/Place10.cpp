@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.soloOnly = true, .raiders = {{{RaiderHomes::kKomodo}}}, .raidScore = {1, 2}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 420, .dusk = 60, .night = 180};
     place.healthCut = {.rain = 50, .night = 60};
@@ -226,7 +230,7 @@ void ListTraps(PlaceTables& place) {
 
 // Family: a tropical island with komodos, shared with the wife and son.
 PlaceTables Place10() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,14 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.shelterLeaf = Wuping::ZonglvLeaf,
+            .otherWater = &Constants::boxDirtyMap,
+            .startsWithCloth = true,
+            .raiders = {{{RaiderHomes::kCrocodile, 5}, {RaiderHomes::kHippo, 5}}},
+            .raidScore = {3, 4}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 390, .dusk = 60, .night = 210};
     place.healthCut = {.rain = 35, .night = 50};
@@ -248,7 +256,7 @@ void ListTraps(PlaceTables& place) {
 
 // Botswana: grassland and swamp, where palm leaves stand in for big leaves.
 PlaceTables Place11() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

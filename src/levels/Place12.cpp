@@ -4,6 +4,15 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.snowy = true,
+            .snowField = Zone{-57.9f, 53.4f, 53.4f, 206.2f},
+            .noFamilyHouse = Zone{-73.1f, 71.8f, 38.1f, 206.2f},
+            .otherWater = &Constants::boxDuMap,
+            .soloOnly = true,
+            .raiders = {{{RaiderHomes::kShadowfiend}}}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 420, .dusk = 60, .night = 180};
     place.healthCut = {.rain = 25, .night = 30};
@@ -280,7 +289,7 @@ void ListTraps(PlaceTables& place) {
 
 // Ghostdom: the land of the dead, dreamt together with the wife and son.
 PlaceTables Place12() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

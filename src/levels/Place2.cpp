@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.rainTaskGold = 6, .raiders = {{{RaiderHomes::kHyena}}}, .raidAlarm = RaidAlarm::Hyena};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 420, .dusk = 60, .night = 180};
     place.healthCut = {.rain = 50, .night = 50};
@@ -131,7 +135,7 @@ void ListTraps(PlaceTables& place) {
 
 // Africa: a dry plain with hyenas and no water traps.
 PlaceTables Place2() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

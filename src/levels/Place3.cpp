@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.rainTaskGold = 4, .raiders = {{{RaiderHomes::kCrocodile}}}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 420, .dusk = 60, .night = 180};
     place.healthCut = {.rain = 50, .night = 60};
@@ -160,7 +164,7 @@ void ListTraps(PlaceTables& place) {
 
 // Island: beaches, coconut crabs and crocodiles.
 PlaceTables Place3() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.raiders = {{{RaiderHomes::kCrocodile}}}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 390, .dusk = 60, .night = 210};
     place.healthCut = {.rain = 35, .night = 35};
@@ -150,7 +154,7 @@ void ListTraps(PlaceTables& place) {
 
 // Swamp: most of the food is in the water, and so are the crocodiles.
 PlaceTables Place4() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.rainTaskGold = 4, .raiders = {{{RaiderHomes::kBear}}}, .raidScore = {1, 2}, .raidAlarm = RaidAlarm::Bear};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 360, .dusk = 60, .night = 240};
     place.healthCut = {.rain = 12, .night = 28};
@@ -190,7 +194,7 @@ void ListTraps(PlaceTables& place) {
 
 // Mountains: a lake, bears, long nights and bitterly cold rain.
 PlaceTables Place5() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,13 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.soloOnly = true,
+            .rainTaskGold = 6,
+            .raiders = {{{RaiderHomes::kHyena, 4}, {RaiderHomes::kCrocodile, 3}, {RaiderHomes::kBear, 3}}},
+            .raidScore = {3, 4}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 360, .dusk = 60, .night = 240};
     place.healthCut = {.rain = 60, .night = 25};
@@ -177,7 +184,7 @@ void ListTraps(PlaceTables& place) {
 
 // Nightmare: a dry dreamland with three kinds of predator.
 PlaceTables Place6() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,10 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.startsWithCloth = true, .seafoodDinnerFree = true, .raiders = {{{RaiderHomes::kCrocodile}}}};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 400, .dusk = 60, .night = 200};
     place.healthCut = {.rain = 35, .night = 40};
@@ -245,7 +249,7 @@ void ListTraps(PlaceTables& place) {
 
 // Palau: scattered islands, reached by raft.
 PlaceTables Place7() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

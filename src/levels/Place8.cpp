@@ -4,6 +4,16 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.frozen = true,
+            .snowy = true,
+            .startsWithCloth = true,
+            .startFur = Wuping::WolfPiyi,
+            .raiders = {{{RaiderHomes::kWolf}}},
+            .raidScore = {3, 4},
+            .raidAlarm = RaidAlarm::Wolf};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 330, .dusk = 60, .night = 270};
     place.healthCut = {.rain = 10, .night = 25};
@@ -244,7 +254,7 @@ void ListTraps(PlaceTables& place) {
 
 // Norway: snow, wolves and the longest nights. No birds fly here.
 PlaceTables Place8() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

@@ -4,6 +4,14 @@ namespace {
 
 using enum Wuping;
 
+LevelRules Rules() {
+    return {.freshWater = &Constants::boxPondMap,
+            .riverTires = true,
+            .raiders = {{{RaiderHomes::kBear}}},
+            .raidScore = {1, 2},
+            .raidAlarm = RaidAlarm::Bear};
+}
+
 void DescribeWorld(PlaceTables& place) {
     place.dayTime = {.day = 360, .dusk = 60, .night = 240};
     place.healthCut = {.rain = 60, .night = 30};
@@ -221,7 +229,7 @@ void ListTraps(PlaceTables& place) {
 
 // Gobi: a desert where it hardly ever rains.
 PlaceTables Place9() {
-    PlaceTables place;
+    PlaceTables place{.rules = Rules()};
     DescribeWorld(place);
     ListSupplies(place);
     ListTasks(place);

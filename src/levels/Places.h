@@ -20,6 +20,8 @@ PlaceTables Place9();
 PlaceTables Place10();
 PlaceTables Place11();
 PlaceTables Place12();
+/// Level 0 has only its rules.
+LevelRules TrainingRules();
 
 /// The tasks about no particular item that every level offers.
 TaskPool<TaskType> CommonTasks();

@@ -5,7 +5,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "engine/render/LineRenderer.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "online/OnlineManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowArrow.h"
@@ -41,8 +41,7 @@ void PeopleActionTail::OnCreate() {
 engine::Sequence PeopleActionTail::InitParam() {
     constexpr int kTridentStage = 8;
     co_await engine::Seconds(2);
-    if (GameData::gameLevel == Level::kHomestead &&
-        HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu) >= kTridentStage) {
+    if (Level::HasQuest(HideTask::Gouyu) && HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu) >= kTridentStage) {
         throwZuzi->SetShanjiaoChaShow();
     }
 }

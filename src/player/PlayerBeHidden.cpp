@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
 #include "hud/LookAdTipManager.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/TreeHidden.h"
 #include "player/WorldButtons.h"
@@ -106,7 +107,7 @@ void PlayerBeHidden::DragGhost() {
 }
 
 void PlayerBeHidden::DispatchTap() {
-    if (GameData::gameLevel > 0 && IsAnyBoardOpen()) return;
+    if (!Level::Rules().lesson && IsAnyBoardOpen()) return;
     if (const auto button = UnderPointer(Layers::Button)) WorldButtons::Press(*button, *peoplePlayer);
 }
 

@@ -10,7 +10,7 @@
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/QuestButtons.h"
 #include "player/controls/ActionManager.h"
@@ -78,6 +78,7 @@ std::optional<std::string> Worry(const PeoplePlayer& player) {
     constexpr float kMotherNearby = 15;
     if (player.inDangerNum > 0) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
     const auto family = SefraManager::instance;
+    // He worries for his son only where the family came along.
     if (!family || !Constants::familyScene.contains(GameData::gameLevel)) return std::nullopt;
     if (family->loseTovi) return LangUtil::Pick(kChildIsLost);
     if (player.hungTovi && family->GetBrannocToSefraDistance() > kMotherNearby)
@@ -87,7 +88,7 @@ std::optional<std::string> Worry(const PeoplePlayer& player) {
 
 bool IsHauntedByDoll() {
     constexpr int kStage = 5;
-    return GameData::gameLevel == Level::kHomestead && HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu) == kStage;
+    return Level::HasQuest(HideTask::Gouyu) && HideTaskManager::instance->GetTaskEnd(HideTask::Gouyu) == kStage;
 }
 
 void Sleep(const Tap& tap) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Interface.h"
 #include "level/ExitManager.h"
+#include "level/LevelRules.h"
 #include "online/OnlineOtherManager.h"
 #include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
@@ -28,7 +29,7 @@ constexpr float kRestoreDelay = 2;
 constexpr float kTextMargin = 15, kHeaderHeight = 55;
 
 bool OwnsStages() {
-    return GameData::gameLevel != 0 && !OnlineConstants::IsSecondPlayer();
+    return !Level::Rules().lesson && !OnlineConstants::IsSecondPlayer();
 }
 
 /// These lines begin in a trap that the player has yet to open.

@@ -12,6 +12,7 @@
 #include "hud/LookAdTipManager.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kMaxPaidGold = 23;
 
 bool HasBoard() {
-    return GameData::gameLevel > 0 && !OnlineConstants::IsSecondPlayer();
+    return !Level::Rules().lesson && !OnlineConstants::IsSecondPlayer();
 }
 
 bool CheckWeatherIsOk(const TaskParam& task) {

@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "engine/Random.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
@@ -104,13 +104,7 @@ std::optional<TaskParam> TryToDraw(const BasePlace& place, std::span<const TaskP
 int WeatherGold(int weather) {
     if (weather == TaskParam::kAnyTime) return 0;
     if (weather == TaskParam::kAtNight) return 2;
-    switch (GameData::gameLevel) {
-        case Level::kSavanna:
-        case Level::kDream: return 6;
-        case Level::kBeach:
-        case Level::kMountains: return 4;
-        default: return 2;
-    }
+    return Level::Rules().rainTaskGold;
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void SefraManager::Bind(engine::Fields& field) {
 }
 
 bool SefraManager::FamilyActive() const {
+    // The wife and son come along only on a family level.
     return Constants::familyScene.contains(GameData::gameLevel) && sefraPlayer && toviPlayer;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -82,12 +82,11 @@ void PredatorAI::BeDrivenOff() {
     OutOfDanger();
     if (!isAnimalAttack) RecordHomeAsEmpty();
     if (TaskManager::instance) TaskManager::instance->CheckFightSomeThing(kind.item, 1);
-    if (GameData::gameLevel != Level::kTraining)
-        PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
+    if (!Level::Rules().lesson) PlaceManager::instance->AddRankingParam(RankingParam::RunRanking, predator.runRanking);
 }
 
 void PredatorAI::ProduceAnimalShit() {
-    if (!inWater && GameData::gameLevel != Level::kTraining)
+    if (!inWater && !Level::Rules().lesson)
         AnimalAttackManager::instance->ProduceAnimalShit(isAnimalAttack, Position());
 }
 

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 
 namespace {
@@ -58,7 +58,7 @@ constexpr Phrase kWolfDroppedGem{"好像有什么东西从狼身上掉下来了�
                                  "Something has fallen from the wolf."};
 
 bool IsSnowLevel() {
-    return GameData::gameLevel == Level::kSnowMountain;
+    return Level::Rules().frozen;
 }
 
 }  // namespace

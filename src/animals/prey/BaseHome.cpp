@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 
 void BaseHome::Bind(engine::Fields& field) {
     field("dweller", dweller);
@@ -30,8 +30,7 @@ void BaseHome::LetOut() {
     dweller->MoveOnlineAnimals();
 }
 
-FrogHome::FrogHome()
-    : BaseHome(GameData::gameLevel == Level::kTraining ? AnimalRetTime::TrainingFrogTime : AnimalRetTime::FrogTime) {}
+FrogHome::FrogHome() : BaseHome(Level::Rules().lesson ? AnimalRetTime::TrainingFrogTime : AnimalRetTime::FrogTime) {}
 
 void FrogHome::LetOut() {
     BaseHome::LetOut();

@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "progress/HideTaskManager.h"
 
 namespace {
@@ -107,7 +107,7 @@ void BirdAI::BeDie(DieType dieType) {
     RecordHomeAsEmpty();
     CheckCatchDieType(dieType, birdType);
     Play(birdHurtClip);
-    if (GameData::gameLevel == Level::kUnderworld &&
+    if (Level::HasQuest(HideTask::OldManAgain) &&
         HideTaskManager::instance->GetTaskEnd(HideTask::OldManAgain) == kFluteInTreeStage) {
         HideTaskManager::instance->CheckChibaNeedDown(Position());
     }
@@ -137,7 +137,7 @@ void BirdAI::ShowAnimStatusOnline() {
 }
 
 void BirdAI::SetTrainFlyRun() {
-    if (GameData::gameLevel != Level::kTraining) return;
+    if (!Level::Rules().lesson) return;
     Play(birdNormalClip);
     trainFlyRun = true;
     anim->SetBool(Anim::DoFly, true);

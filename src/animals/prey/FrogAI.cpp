@@ -6,7 +6,7 @@
 #include "core/Speed.h"
 #include "engine/animation/Animator.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "progress/TrainManager.h"
 
 namespace {
@@ -47,7 +47,7 @@ void FrogAI::OutWater() {
 }
 
 void FrogAI::SetTrainFrogPosition(engine::Vec3 pos) {
-    if (GameData::gameLevel != Level::kTraining) return;
+    if (!Level::Rules().lesson) return;
     stayPosition = pos;
     isTrain = true;
     Owner().SetPosition(pos);

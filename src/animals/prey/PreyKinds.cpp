@@ -5,7 +5,7 @@
 #include "core/GameData.h"
 #include "core/Speed.h"
 #include "engine/physics/Collider.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 
 namespace {
@@ -41,12 +41,11 @@ LangzhuAI::LangzhuAI() : StingingPreyAI(kTarantula) {}
 XieziAI::XieziAI() : StingingPreyAI(kScorpion) {}
 
 Wuping TuziAI::Item() const {
-    const bool snowLevel = GameData::gameLevel == Level::kSnowMountain || GameData::gameLevel == Level::kUnderworld;
-    return snowLevel ? Wuping::SnowTuziObj : Wuping::TuziObj;
+    return Level::Rules().snowy ? Wuping::SnowTuziObj : Wuping::TuziObj;
 }
 
 float TuziAI::WarningRadius() const {
-    return GameData::gameLevel == Level::kJungle ? kFirstLevelWariness : kWary;
+    return Level::Rules().gentle ? kFirstLevelWariness : kWary;
 }
 
 void HuangyouAI::BeActive(engine::Vec3 homePos) {

@@ -1,11 +1,14 @@
 #include "animals/raids/RaidRules.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "core/Constants.h"
 #include "engine/Random.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 
 namespace RaidRules {
 namespace {
@@ -14,11 +17,6 @@ constexpr int kCookedDishScore = 20;
 constexpr int kScorePerRaider = 100;
 constexpr int kLeastGapDays = 2;
 constexpr int kDaysBetweenRaises = 30;
-
-constexpr std::string_view kWolf = "Prefab/Animals/WolfHome", kHyena = "Prefab/Animals/LiegouHome",
-                           kCrocodile = "Prefab/Animals/DaeyuHome", kBear = "Prefab/Animals/BearHome",
-                           kKomodo = "Prefab/Animals/JuxiHome", kHippo = "Prefab/Animals/HemaHome",
-                           kShadowfiend = "Prefab/Animals/EmoHome";
 
 /// By raid level, for each hundred days.
 constexpr int kPackSizes[kHardestLevel][10] = {
@@ -80,31 +78,23 @@ int PackSize(int raidLevel, int day) {
 }
 
 std::optional<std::string_view> DrawRaiderHome(int level) {
-    switch (level) {
-        case Level::kJungle:
-        case Level::kSnowMountain: return kWolf;
-        case Level::kSavanna: return kHyena;
-        case Level::kBeach:
-        case Level::kSwamp:
-        case Level::kIsland: return kCrocodile;
-        case Level::kMountains:
-        case Level::kSteppe: return kBear;
-        case Level::kDream: {
-            const int roll = engine::Random::Range(0, 10);
-            return roll < 4 ? kHyena : roll < 7 ? kCrocodile : kBear;
-        }
-        case Level::kHomestead: return kKomodo;
-        case Level::kDelta: return engine::Random::Range(0, 10) < 5 ? kCrocodile : kHippo;
-        case Level::kUnderworld: return kShadowfiend;
-        default: return std::nullopt;
+    const auto& raiders = Level::RulesOf(level).raiders;
+    if (raiders[0].home.empty()) return std::nullopt;
+    // A level with one kind draws nothing.
+    if (raiders[1].home.empty()) return raiders[0].home;
+    int roll = engine::Random::Range(0, 10);
+    for (const RaiderOdds& raider : raiders) {
+        if (raider.home.empty()) break;
+        if (roll < raider.tenths) return raider.home;
+        roll -= raider.tenths;
     }
+    throw std::logic_error(fmt::format("The raiders of level {} share fewer than ten tenths", level));
 }
 
 int RaidersFor(int campScore, float health, int level) {
     int score = campScore - (health < 30 ? 50 : health < 50 ? 20 : 0);
-    // The stronger a level's raiders, the fewer come.
-    if (level == Level::kMountains || level == Level::kSteppe || level == Level::kHomestead) score /= 2;
-    if (level == Level::kDream || level == Level::kSnowMountain || level == Level::kDelta) score = score * 3 / 4;
+    const ScoreShare share = Level::RulesOf(level).raidScore;
+    score = score * share.numerator / share.denominator;
     return score / kScorePerRaider;
 }
 

@@ -10,7 +10,7 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/MoveControl.h"
@@ -170,7 +170,7 @@ void ActionManager::FishingDoing() {
 
 void ActionManager::ShowHuobaBtn() {
     const bool toolHasButton = ToolManager::instance->toolId != HandThing::None;
-    if (GameData::gameLevel == Level::kTraining || toolHasButton || actionId != Pending::Nothing) return;
+    if (Level::Rules().lesson || toolHasButton || actionId != Pending::Nothing) return;
     Show({buildFireBtn, resetHuobaBtn});
     ReCountHuobaCailiao();
 }
@@ -201,7 +201,7 @@ void ActionManager::ResetHuobaTime() {
 }
 
 void ActionManager::BuildNewFire() {
-    if (WeatherManager::instance->IsRaining() && GameData::gameLevel != Level::kSnowMountain) {
+    if (WeatherManager::instance->IsRaining() && !Level::Rules().frozen) {
         return LookImageManager::instance->ShowLookImage(ImageMsg::WeatherRain);
     }
     if (!Player().DoingSomething()) ToolManager::instance->BuildNewFire();

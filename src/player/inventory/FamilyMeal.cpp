@@ -51,6 +51,7 @@ MealGoesTo ShareMeal(Wuping wp, bool isDrink, FamilyFullness fullness, bool toge
 }
 
 bool HandWupingManager::FamilyNeedEat(Wuping wp) {
+    // Meals are shared only on a family level.
     if (!Constants::familyScene.contains(GameData::gameLevel)) return false;
     SefraManager& family = *SefraManager::instance;
     if (family.loseTovi) return Refuse(kToviIsLost);

@@ -8,7 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "hud/DetailRows.h"
 #include "hud/GMManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "progress/HideTaskManager.h"
@@ -114,7 +114,7 @@ void HandWupingItem::TakeFromChest() {
     if (bag.CheckPagIsEnough(1)) return GMManager::instance->ShowText(LangUtil::GetValue(LangKey::PackageIsFull), 2);
 
     bag.AddHandThing(itemWp, 1);
-    if (GameData::gameLevel == Level::kSnowMountain && itemWp == Wuping::BlueDiamoned &&
+    if (Level::HasQuest(HideTask::TreasureMap) && itemWp == Wuping::BlueDiamoned &&
         HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == kTreasureChestStage) {
         HideTaskManager::instance->SetTaskToEnd(HideTask::TreasureMap, kTreasureChestStage + 1);
     } else {

@@ -7,6 +7,7 @@
 #include "engine/Basics.h"
 #include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -40,7 +41,8 @@ void CheckTrainingGoal(Wuping wp, int held) {
 }
 
 void CheckFirstLobster(Wuping wp) {
-    if (wp != Wuping::DalongxiaFresh || GameData::gameLevel != Level::kBeach || OnlineConstants::IsSecondPlayer())
+    if (wp != Wuping::DalongxiaFresh || !Level::HasQuest(HideTask::CookHaixianDacan) ||
+        OnlineConstants::IsSecondPlayer())
         return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) != 0) return;
     LookTextManager::instance->ShowLookTextWithTime(LangKey::SoLuckToGetDalongxia, 4);
@@ -120,7 +122,7 @@ void HandWupingManager::ShowTotal() {
 bool HandWupingManager::FeedStrangeFish(Wuping wp, int num) {
     constexpr int kHungry = 3, kSated = 10;
     if (wp != Wuping::FeiyuFresh || num <= 0) return false;
-    if (GameData::gameLevel != Level::kHomestead || OnlineConstants::IsSecondPlayer()) return false;
+    if (!Level::HasQuest(HideTask::StrangeFish) || OnlineConstants::IsSecondPlayer()) return false;
     const int stage = HideTaskManager::instance->GetTaskEnd(HideTask::StrangeFish);
     if (stage < kHungry || stage >= kSated) return false;
 
@@ -158,7 +160,7 @@ void HandWupingManager::RemoveFloorThing(Wuping wp, int num) {
 
 void HandWupingManager::FinishTheQicaiTask() {
     constexpr int kLastGourdStage = 16;
-    if (GameData::gameLevel != Level::kIsland) return;
+    if (!Level::HasQuest(HideTask::SevenHulu)) return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::SevenHulu) <= kLastGourdStage) return;
     wupingMax += 10;
     ShowTotal();

@@ -10,7 +10,7 @@
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
 #include "hud/SureOrNotManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
@@ -154,7 +154,7 @@ void HandWupingManager::GoToPlant() {
 /// Where the magic flower stood, any seed may be tried once; only a strawberry's will grow.
 void HandWupingManager::PlantWithoutPlot() {
     constexpr int kFlowerDugUp = 10;
-    if (GameData::gameLevel != Level::kSteppe || !canPlantDacaimei || OnlineConstants::IsSecondPlayer()) {
+    if (!Level::HasQuest(HideTask::BigCaomei) || !canPlantDacaimei || OnlineConstants::IsSecondPlayer()) {
         return Say(LangKey::NeedPlantInNitu);
     }
     PlaceManager& place = *PlaceManager::instance;
@@ -237,7 +237,8 @@ void HandWupingManager::SureOrNotDropThing() {
 bool HandWupingManager::HandOverToQuest() {
     constexpr engine::Vec3 kBurrow{9.83f, 0, -91.47f}, kRatelAppears{9.83f, 0, -92};
     constexpr int kAwaitsGift = 3;
-    if (GameData::gameLevel != Level::kDelta || OnlineConstants::IsSecondPlayer() || !IsFree()) return false;
+    const bool questsRun = Level::HasQuest(HideTask::SeeYouAgain) || Level::HasQuest(HideTask::StrangeStone);
+    if (!questsRun || OnlineConstants::IsSecondPlayer() || !IsFree()) return false;
 
     const Wuping gift = lastSelectWuping;
     const engine::Ref<HideTaskMonkeyAction> monkey = Player().monkeyAction;

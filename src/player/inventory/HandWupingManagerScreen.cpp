@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "hud/PointTipNewManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
@@ -15,7 +15,7 @@
 namespace {
 
 bool IsTraining() {
-    return GameData::gameLevel == Level::kTraining;
+    return Level::Rules().lesson;
 }
 
 template <const auto& table>

@@ -5,6 +5,7 @@
 #include "engine/Basics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -123,11 +124,12 @@ void PeoplePlayer::ToWearClothes(Wuping wp) {
 }
 
 void PeoplePlayer::ToWearAtSnowMountainFirst() {
-    if (GameData::gameLevel != Level::kSnowMountain) return;
-    clothesPiyiWp = Wuping::WolfPiyi;
+    const std::optional<Wuping> fur = Level::Rules().startFur;
+    if (!fur) return;
+    clothesPiyiWp = *fur;
     clothesPiyiDay = Constants::clothesMapDay.at(clothesPiyiWp);
     ClothesAllInit();
-    SaveClothesData(Level::kSnowMountain);
+    SaveClothesData(GameData::gameLevel);
 }
 
 bool PeoplePlayer::CheckDouliStatus(bool shown) {

@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/people/Rules.h"
@@ -23,10 +23,9 @@ constexpr float kCleanSeconds = 5;
 
 /// From an empty container to the same one full of this level's water of that kind.
 const Table<Wuping, Wuping>& FilledWith(WaterKind water) {
-    const int level = GameData::gameLevel;
-    if (water == WaterKind::Drinkable) return level == Level::kSteppe ? Constants::boxPondMap : Constants::boxMap;
-    if (water == WaterKind::Swamp || level == Level::kDelta) return Constants::boxDirtyMap;
-    return level == Level::kUnderworld ? Constants::boxDuMap : Constants::boxSeaMap;
+    const LevelRules& rules = Level::Rules();
+    if (water == WaterKind::Drinkable) return *rules.freshWater;
+    return water == WaterKind::Swamp ? Constants::boxDirtyMap : *rules.otherWater;
 }
 
 void TakeFromBag(Wuping item) {

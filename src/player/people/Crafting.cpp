@@ -2,7 +2,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "hud/LookImageFollowManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/people/Rules.h"
@@ -62,7 +62,7 @@ void GiveItem(BuildThing thing) {
 
 void ServeSeafoodDinner() {
     constexpr int kOrdered = 1, kServed = 2;
-    if (GameData::gameLevel != Level::kBeach || OnlineConstants::IsSecondPlayer()) return;
+    if (!Level::HasQuest(HideTask::CookHaixianDacan) || OnlineConstants::IsSecondPlayer()) return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) != kOrdered) return;
     HideTaskManager::instance->SetTaskToEnd(HideTask::CookHaixianDacan, kServed);
     Say(LangKey::HaixianDacanFinished);

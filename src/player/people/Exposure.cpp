@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 #include "level/DayManager.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/people/Rules.h"
@@ -36,7 +37,7 @@ void PeoplePlayer::PutOffSword() {
 }
 
 void PeoplePlayer::SufferCold() {
-    if (GameData::gameLevel != Level::kSnowMountain || clothesPiyiDay > 0 || lastMyFire) return;
+    if (!Level::Rules().frozen || clothesPiyiDay > 0 || lastMyFire) return;
     if (DayManager::instance->IfNight()) return;
     if (coldDrain.Tick() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
 }
@@ -46,7 +47,7 @@ void PeoplePlayer::SufferExposure() {
         if (fireWarmth.Tick()) Cost(TiliChange, -1);
         return;
     }
-    if (lastMyYingdi && GameData::gameLevel != Level::kSnowMountain) return;
+    if (lastMyYingdi && !Level::Rules().frozen) return;
 
     if (WeatherManager::instance->IsPouring()) {
         if (rainDrain.Tick()) Cost(HealthChange, addRainKanghan);
@@ -71,5 +72,5 @@ void PeoplePlayer::SufferOpenSea() {
         Cost(ShiwuChange, 25);
         Cost(WaterChange, 12);
     }
-    if (GameData::gameLevel == Level::kSnowMountain) Cost(HealthChange, 1);
+    if (Level::Rules().frozen) Cost(HealthChange, 1);
 }

@@ -1,7 +1,7 @@
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/water/FishingEnter.h"
 #include "player/PeoplePlayer.h"
@@ -17,7 +17,7 @@ namespace {
 /// The quest of the seven gems may bring up its next one in place of a catch.
 bool HookGem(engine::Vec3 lineEnd) {
     constexpr int kLastStage = 6;
-    if (GameData::gameLevel != Level::kIsland) return false;
+    if (!Level::HasQuest(HideTask::SevenBaoshi)) return false;
     HideTaskManager& quests = *HideTaskManager::instance;
     const int stage = quests.GetTaskEnd(HideTask::SevenBaoshi);
     if (stage > kLastStage || !quests.CheckCanFishBaoshi(lineEnd) || engine::Random::Range(0, 10) < 7) return false;

@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
 #include "hud/LookDetailNewManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/sound/HideTaskYoulidisiMusic.h"
 #include "player/PeoplePlayer.h"
@@ -28,7 +28,7 @@ constexpr int kKnifeWear = 4;
 /// The treasure map's sapphire lies in a salmon's belly.
 bool TakeSapphireFrom(Wuping carcass) {
     constexpr int kSwallowed = 8, kFound = 9;
-    if (carcass != Wuping::SanwenyuObj || GameData::gameLevel != Level::kSnowMountain) return false;
+    if (carcass != Wuping::SanwenyuObj || !Level::HasQuest(HideTask::TreasureMap)) return false;
     if (OnlineConstants::IsSecondPlayer()) return false;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) != kSwallowed) return false;
     HideTaskManager::instance->SetTaskToEnd(HideTask::TreasureMap, kFound);
@@ -69,7 +69,7 @@ engine::Ref<HideTaskYoulidisiMusic> NewMusic() {
 void AnswerFlute(engine::Vec3 from) {
     constexpr int kCalling = 4, kEchoing = 7;
     constexpr engine::Vec3 kEurydice{233.8f, 0, 35.8f}, kOrpheus{-22.7f, 0, 164.4f}, kMayRain{-152.5f, 0, -41.2f};
-    if (GameData::gameLevel != Level::kUnderworld) return;
+    if (!Level::HasQuest(HideTask::FindAolufei)) return;
     const int stage = HideTaskManager::instance->GetTaskEnd(HideTask::FindAolufei);
     if (stage == kCalling) HideTaskManager::instance->CheckMusicCome(from);
     if (stage != kEchoing) return;

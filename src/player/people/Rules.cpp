@@ -9,13 +9,14 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
 
 bool IsInLevel() {
-    return GameData::gameLevel > 0;
+    return !Level::Rules().lesson;
 }
 
 bool HasPerfected(int level) {
@@ -60,7 +61,7 @@ void GainFind(Wuping item) {
 
 void CountCrayfish(Wuping item) {
     constexpr int kWanted = 100;
-    if (item != Wuping::XiaolongxiaFresh || GameData::gameLevel != Level::kSwamp) return;
+    if (item != Wuping::XiaolongxiaFresh || !Level::HasQuest(HideTask::Catch100Longxia)) return;
     if (OnlineConstants::IsSecondPlayer()) return;
     const int stage = HideTaskManager::instance->GetTaskEnd(HideTask::Catch100Longxia);
     if (stage >= 1 && stage <= kWanted) HideTaskManager::instance->SetTaskToEnd(HideTask::Catch100Longxia, stage + 1);

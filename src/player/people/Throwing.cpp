@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "engine/animation/Animator.h"
 #include "level/CameraMove.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/OnShootStayPressed.h"
@@ -28,7 +28,7 @@ void PeoplePlayer::ToThrow(HandThing id) {
     throwId = id;
     // An arrow leaves at once; the rest when the throwing clip says so.
     id == HandThing::Bow ? ToThrowEnd() : anim->SetBool(Anim::DoShooting, true);
-    if (GameData::gameLevel == Level::kDelta && monkeyAction) {
+    if (Level::HasQuest(HideTask::StrangeStone) && monkeyAction) {
         After(kMonkeyNoticesAfter, [this] {
             if (monkeyAction) monkeyAction->RunAwayByHurt();
         });

@@ -8,7 +8,7 @@
 #include "engine/Basics.h"
 #include "engine/ui/Graphics.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/people/Rules.h"
@@ -86,7 +86,7 @@ bool BirdEyesSkill::Refuses() {
 void BirdEyesSkill::Use() {
     constexpr int kFarSeeingGourd = 4;
     ShowSkillBySefra();
-    if (GameData::gameLevel == Level::kIsland && !OnlineConstants::IsSecondPlayer() &&
+    if (Level::HasQuest(HideTask::SevenHulu) && !OnlineConstants::IsSecondPlayer() &&
         HideTaskManager::instance->GetTaskEnd(HideTask::SevenHulu) == kFarSeeingGourd) {
         HideTaskManager::instance->HuluTryDoing();
     }

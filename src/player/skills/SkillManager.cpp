@@ -9,7 +9,7 @@
 #include "engine/Basics.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineOtherManager.h"
 #include "online/OnlineTalkItem.h"
@@ -37,7 +37,7 @@ constexpr int kHostRole = -1;
 
 /// Both quest skills belong to the dream, and stay there.
 bool HasEarned(HideTask quest, int stage) {
-    return GameData::gameLevel == Level::kDream && HideTaskManager::instance->GetTaskEnd(quest) >= stage;
+    return Level::HasQuest(quest) && HideTaskManager::instance->GetTaskEnd(quest) >= stage;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/Basics.h"
 #include "hud/GMManager.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/people/Rules.h"
 #include "player/throwing/Hunting.h"
 #include "player/throwing/ThrowManager.h"
@@ -68,12 +68,11 @@ void ThrowStone::ComeToRest() {
     } else {
         ground.ShowStone(at, inWater);
     }
-    if (GameData::gameLevel == Level::kTraining && !beTarget) HintAfterTrainingMiss();
+    if (Level::Rules().lesson && !beTarget) HintAfterTrainingMiss();
 }
 
 bool ThrowStone::Breaks() const {
-    return mustBroken || (!inWater && GameData::gameLevel != Level::kTraining &&
-                          engine::Random::Range(0, 100) > (beTarget ? 40 : 85));
+    return mustBroken || (!inWater && !Level::Rules().lesson && engine::Random::Range(0, 100) > (beTarget ? 40 : 85));
 }
 
 void ThrowStone::OnTriggerEnter(engine::Collider& other) {
@@ -94,7 +93,7 @@ void ThrowStone::HitPrey(BaseAI& animal, std::string_view tag) {
     } else if (tag == Tags::Yeya || (!inWater && tag == Tags::Tuzi)) {
         Say(LangKey::TheAnimalCantUseStone);
     }
-    if (GameData::gameLevel == Level::kTraining) HitInTraining(animal, tag);
+    if (Level::Rules().lesson) HitInTraining(animal, tag);
 }
 
 void ThrowStone::HitInTraining(BaseAI& animal, std::string_view tag) {

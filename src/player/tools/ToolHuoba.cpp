@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
@@ -35,7 +35,7 @@ void ToolHuoba::Bind(engine::Fields& field) {
 }
 
 void ToolHuoba::OnStep() {
-    if (GameData::gameLevel == Level::kTraining) return;
+    if (Level::Rules().lesson) return;
     timeBetween -= BurnSpeed() * engine::Time::kStep;
     if (timeBetween > 0) return;
     timeBetween = 1;

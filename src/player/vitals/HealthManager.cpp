@@ -6,6 +6,7 @@
 #include "engine/Basics.h"
 #include "hud/LookImageManager.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "online/OnlineOtherManager.h"
 #include "persistence/PrefsUtil.h"
@@ -188,7 +189,7 @@ void HealthManager::Drain(float dt) {
     if (hungers) myShiwuNum = std::max(myShiwuNum - 1, 0.f);
     if (thirsts) {
         const WeatherManager& weather = *WeatherManager::instance;
-        const bool catchesRain = weather.IsRaining() && GameData::gameLevel != Level::kSnowMountain;
+        const bool catchesRain = weather.IsRaining() && !Level::Rules().frozen;
         myWaterNum = catchesRain ? std::min(myWaterNum + weather.level, waterNumMax) : std::max(myWaterNum - 1, 0.f);
     }
     if (hungers || thirsts) myTiliNum = std::min(myTiliNum, TiliCap());
@@ -202,7 +203,7 @@ void HealthManager::Sleep(float dt) {
         return PopUp(TiliChange, kBreath);
     }
     myTiliNum = TiliCap();
-    if (GameData::gameLevel == Level::kTraining) return;
+    if (Level::Rules().lesson) return;
     PeoplePlayer::instance->ToSit();
     ActionManager::instance->ShowFastPlayBtn();
 }
@@ -210,7 +211,7 @@ void HealthManager::Sleep(float dt) {
 void HealthManager::DrinkAtRiver(float dt) {
     if (!Tick(waterUpTime, kGulpSeconds, dt)) return;
     myWaterNum += kGulp;
-    if (GameData::gameLevel == Level::kSteppe) CostTineng(HealthChange, 1);
+    if (Level::Rules().riverTires) CostTineng(HealthChange, 1);
     TaskManager::instance->CheckDrinkWaterInRiver(kGulp);
     TaskManager::instance->CheckTrustWater(kGulp);
     PopUp(WaterChange, kGulp);
@@ -244,7 +245,7 @@ void HealthManager::FastPlayHealth(float leftTime) {
 /// Skipped time costs health in the open and gives stamina at a fire. In the snow a camp alone is no shelter.
 void HealthManager::SufferOrRest(float seconds) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    const bool sheltered = player.lastMyFire || (player.lastMyYingdi && GameData::gameLevel != Level::kSnowMountain);
+    const bool sheltered = player.lastMyFire || (player.lastMyYingdi && !Level::Rules().frozen);
     if (!sheltered) {
         const float loss = player.ExposureLoss(seconds);
         if (loss <= 0) return;

@@ -6,6 +6,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "hud/LookTextManager.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/SqliteUtil.h"
@@ -21,7 +22,7 @@ constexpr int kFirstDayWithoutHints = 30;
 constexpr float kDeficitPerHealth = 20, kWorstDietLoss = 25;
 
 bool HasOwnDiet() {
-    return GameData::gameLevel > 0 && !OnlineConstants::IsSecondPlayer();
+    return !Level::Rules().lesson && !OnlineConstants::IsSecondPlayer();
 }
 
 struct FoodGroup {

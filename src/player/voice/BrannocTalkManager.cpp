@@ -7,7 +7,7 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/BrannocLines.h"
 
@@ -23,7 +23,7 @@ bool HasChanceInTen(int chances) {
 }  // namespace
 
 void BrannocTalkManager::BrannocTalk(BrannocTalkType talkType) {
-    if (GameData::gameLevel == Level::kTraining || OnlineConstants::IsSecondPlayer() || brannocTalking) return;
+    if (Level::Rules().lesson || OnlineConstants::IsSecondPlayer() || brannocTalking) return;
     if (PeoplePlayer::instance->ifSleeping() || LookTextManager::instance->IsShowing() || !HasChanceInTen(2)) return;
     count = (count + 1) % kOccasionsPerRemark;
     if (count != 0) return;
@@ -34,6 +34,7 @@ void BrannocTalkManager::BrannocTalk(BrannocTalkType talkType) {
 }
 
 void BrannocTalkManager::BrannocOrSefraTalk(BrannocTalkType talkType) {
+    // On a family level the wife may say it instead.
     if (Constants::familyScene.contains(GameData::gameLevel) && HasChanceInTen(4)) {
         return SefraManager::instance->SefraSelfTalk(talkType);
     }

@@ -9,6 +9,7 @@
 #include "hud/GMManager.h"
 #include "level/DituManager.h"
 #include "level/ExitManager.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -114,7 +115,7 @@ void LookAdTipManager::CloseTip() {
 }
 
 bool LookAdTipManager::CanOpen() const {
-    return GameData::gameLevel > 0 && clickTimeCd <= 0;
+    return !Level::Rules().lesson && clickTimeCd <= 0;
 }
 
 void LookAdTipManager::Open(LookAdType type, std::string question, engine::Sprite itemIcon) {

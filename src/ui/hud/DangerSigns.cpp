@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "engine/assets/Fields.h"
 #include "level/ExitManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "player/vitals/HealthManager.h"
 
 namespace {
@@ -27,7 +27,7 @@ void DangerSigns::Bind(engine::Fields& field) {
 }
 
 void DangerSigns::OnFrame() {
-    if (GameData::gameLevel == Level::kTraining) return;
+    if (Level::Rules().lesson) return;
     const HealthManager& stats = *HealthManager::instance;
     foodSign->SetActive(stats.myShiwuNum < Constants::shiwuDangerMax);
     waterSign->SetActive(stats.myWaterNum < Constants::waterDangerMax);

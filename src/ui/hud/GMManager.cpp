@@ -7,7 +7,7 @@
 #include "engine/Basics.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
@@ -29,8 +29,7 @@ void Remark(const HealthManager& stats, const PeoplePlayer& player) {
     if (stats.myTiliNum < kTiredTili) return voice.BrannocTalk(InLowPower);
 
     if (player.lastMyYingdi || player.lastMyFire) return;
-    const bool snowsInstead = GameData::gameLevel == Level::kSnowMountain || GameData::gameLevel == Level::kUnderworld;
-    if (WeatherManager::instance->IsPouring() && !snowsInstead) return voice.BrannocOrSefraTalk(OutWhenRain);
+    if (WeatherManager::instance->IsPouring() && !Level::Rules().snowy) return voice.BrannocOrSefraTalk(OutWhenRain);
     if (DayManager::instance->IfNight()) voice.BrannocOrSefraTalk(OutWhenNight);
 }
 
@@ -66,7 +65,7 @@ void GMManager::SetMouse() {
 
 void GMManager::OnFrame() {
     if (time > 0) FadeToast();
-    if (GameData::gameLevel == Level::kTraining) return;
+    if (Level::Rules().lesson) return;
     dangerCheckTime -= engine::Time::Delta();
     if (dangerCheckTime > 0) return;
     dangerCheckTime = kDangerCheckSeconds;

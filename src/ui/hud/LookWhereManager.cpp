@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "level/BasePlace.h"
 #include "level/DituManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -26,7 +26,7 @@ bool IsPaused() {
 }
 
 std::span<const Wuping> FindableKinds() {
-    if (GameData::gameLevel == Level::kTraining) return PlaceConstants::trainCouldFindWuping;
+    if (Level::Rules().lesson) return PlaceConstants::trainCouldFindWuping;
     const BasePlace* place = PlaceManager::instance->Definition();
     return place ? place->ListCouldFindWupings() : std::span<const Wuping>();
 }
@@ -69,7 +69,7 @@ void LookWhereManager::BuildRows() {
 }
 
 void LookWhereManager::OpenTip() {
-    if (GameData::gameLevel == Level::kTraining && !TrainManager::IsAt(TrainStep::ShowMap)) return;
+    if (Level::Rules().lesson && !TrainManager::IsAt(TrainStep::ShowMap)) return;
     if (engine::Time::Now() < restUntil) return GMManager::instance->ShowText(LangUtil::Pick(kResting), 2);
     if (IsPaused()) return;
     if (itemParent->Children().empty()) BuildRows();

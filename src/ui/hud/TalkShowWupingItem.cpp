@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "level/BasePlace.h"
+#include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "ui/adverts/LookAdTipManager.h"
@@ -15,7 +16,7 @@ constexpr std::string_view kSigns[] = {"IconUI/jiaIcon", "IconUI/jianIcon", "Ico
 
 bool CanLookFor(Wuping wp) {
     const BasePlace* place = PlaceManager::instance->Definition();
-    return GameData::gameLevel > 0 && place && PlaceConstants::couldFindWuping.contains(wp) &&
+    return !Level::Rules().lesson && place && PlaceConstants::couldFindWuping.contains(wp) &&
            std::ranges::count(place->ListCouldFindWupings(), wp) > 0;
 }
 

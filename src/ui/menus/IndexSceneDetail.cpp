@@ -6,6 +6,7 @@
 #include "core/tables/LevelTables.h"
 #include "engine/Basics.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "quests/HideTaskContants.h"
@@ -64,7 +65,7 @@ void IndexSceneDetail::Bind(engine::Fields& field) {
 void IndexSceneDetail::OpenIndexByInt(int param) {
     lastLevel = param;
     SetContentValues();
-    const bool soloOnly = lastLevel == Level::kDream || Constants::familyScene.contains(lastLevel);
+    const bool soloOnly = Level::RulesOf(lastLevel).soloOnly;
     onlineNoObj->SetActive(OnlineConstants::CanOnline && soloOnly);
     resetBoard->SetActive(false);
     kaweiBoard->SetActive(false);

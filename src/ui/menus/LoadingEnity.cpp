@@ -6,6 +6,7 @@
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
 #include "engine/Basics.h"
+#include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 
 void LoadingEnity::Bind(engine::Fields& field) {
@@ -21,7 +22,7 @@ void LoadingEnity::Bind(engine::Fields& field) {
 }
 
 void LoadingEnity::OnCreate() {
-    GameData::gameLevel > 0 ? ShowLevel(GameData::gameLevel) : ShowTraining();
+    Level::Rules().lesson ? ShowTraining() : ShowLevel(GameData::gameLevel);
     Start(TickDots());
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
+#include "level/LevelRules.h"
 
 namespace {
 
@@ -47,5 +48,5 @@ void LoadingManager::OnCreate() {
 
 void LoadingManager::GoToOtherScene() {
     if (!GameData::toGamePlay) return engine::Scenes::Load("ChoseLevel");
-    engine::Scenes::LoadInBackground(GameData::gameLevel > 0 ? "GamePlayNew" : "TrainPlay");
+    engine::Scenes::LoadInBackground(Level::Rules().lesson ? "TrainPlay" : "GamePlayNew");
 }

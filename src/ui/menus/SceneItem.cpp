@@ -10,6 +10,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Platform.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
 #include "ui/menus/ChoseTipManager.h"
@@ -87,8 +88,9 @@ void SceneItem::SyncReWriteLevelNumData(int targetLevel) {
 
 SceneItem::Look SceneItem::ChooseLook() const {
     const int status = PrefsUtil::GetLevelStatus(level);
+    // The first land stays closed until the training is passed, whatever its own status says.
     if (IsBlocked(level) && (status < PrefsUtil::kLevelOpen || level == Level::kJungle)) return Look::NotOpen;
-    if (level != Level::kTraining && !Constants::sceneInfoMap.contains(level)) return Look::ComingSoon;
+    if (!Level::RulesOf(level).lesson && !Constants::sceneInfoMap.contains(level)) return Look::ComingSoon;
     if (status == PrefsUtil::kLevelOpen) return Look::New;
     if (status == PrefsUtil::kLevelLocked && Constants::sceneBuyMap.contains(level)) return Look::Buyable;
     return Look::Played;
@@ -106,24 +108,24 @@ void SceneItem::ShowLook(Look newLook) {
     notOpenObj->SetActive(look == Look::NotOpen);
     canOpenObj->SetActive(look == Look::Buyable);
     newObj->SetActive(look == Look::New);
-    dayNumObj->SetActive(look == Look::Played && level != Level::kTraining);
+    dayNumObj->SetActive(look == Look::Played && !Level::RulesOf(level).lesson);
     unshippedObj->SetActive(!IsShipped());
 }
 
 void SceneItem::InitAnimalAttack() {
     const int difficulty = PrefsUtil::GetAnimalAttackLevel(level);
-    const bool chosen = difficulty >= 0 && level != Level::kTraining;
+    const bool chosen = difficulty >= 0 && !Level::RulesOf(level).lesson;
     if (chosen) animalIcon->sprite = BuildUtil::GetAnimalAttackSprite(difficulty);
     animalIcon->Owner().SetActive(chosen);
 }
 
 std::string SceneItem::GetSceneName() const {
     if (const SceneInfo* info = Constants::sceneInfoMap.Find(level)) return LangUtil::Pick(info->name);
-    return LangUtil::GetValue(level == Level::kTraining ? LangKey::HomeSceneTraining : LangKey::HomeSceneDevelop);
+    return LangUtil::GetValue(Level::RulesOf(level).lesson ? LangKey::HomeSceneTraining : LangKey::HomeSceneDevelop);
 }
 
 bool SceneItem::IsShipped() const {
-    return level == Level::kTraining ||
+    return Level::RulesOf(level).lesson ||
            engine::AssetFiles::Find(fmt::format("GameData/GameDataPlace{}", level), ".txt");
 }
 
@@ -131,7 +133,7 @@ void SceneItem::GoToDetail() {
     ChoseTipManager& tip = *ChoseTipManager::instance;
     if (const auto fault = AndroidDatabaseFault()) return tip.ShowText(*fault);
     if (RankingUtil::IsMinor() && !RankingUtil::PeopleModeCanPlayTime()) return FcmTipManager::instance->ShowFcmObj();
-    if (level == Level::kTraining) return ToGameManager::instance->ToTrainGame();
+    if (Level::RulesOf(level).lesson) return ToGameManager::instance->ToTrainGame();
     if (look == Look::ComingSoon) return;
     if (!SelectManager::instance->databaseUsable) return tip.ShowDatabaseFault();
     if (!IsShipped()) return tip.ShowText(LangUtil::Pick(kNotShipped));

@@ -7,7 +7,7 @@
 #include "hud/LookAdTipManager.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/PointTipNewManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
@@ -41,13 +41,14 @@ std::optional<BuildThing> CurrentLesson() {
     return std::nullopt;
 }
 
-/// Of the recipes that a level lists, a few are held back.
+/// Of the recipes that a level lists, a few are held back: the lobster and the seafood dinner until the seafood
+/// quest asks for them, and for good where that quest does not run.
 bool IsHeldBack(int id) {
-    const int level = GameData::gameLevel;
     if (id == kFishingRodId) return OnlineConstants::IsSecondPlayer();
     if (id != kLobsterId && id != kSeafoodDinnerId) return false;
-    if (id == kSeafoodDinnerId && level == Level::kIsland) return false;
-    return level != Level::kBeach || HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) <= 0;
+    if (id == kSeafoodDinnerId && Level::Rules().seafoodDinnerFree) return false;
+    return !Level::HasQuest(HideTask::CookHaixianDacan) ||
+           HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) <= 0;
 }
 
 void PlayBoardSound() {
@@ -121,7 +122,7 @@ void BuildManager::SetSomeBuildHide(const std::vector<int>& shows) {
 }
 
 void BuildManager::SetLongxiaDinnerEnable() {
-    if (GameData::gameLevel != Level::kBeach || OnlineConstants::IsSecondPlayer()) return;
+    if (!Level::HasQuest(HideTask::CookHaixianDacan) || OnlineConstants::IsSecondPlayer()) return;
     lists[kDishList - 1]->Offer(kLobsterId);
     lists[kDishList - 1]->Offer(kSeafoodDinnerId);
     Start(PointAtLobsterDinner());

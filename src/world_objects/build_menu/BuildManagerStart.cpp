@@ -8,7 +8,7 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
 #include "player/PeoplePlayer.h"
@@ -32,7 +32,6 @@ namespace {
 
 using enum BuildThing;
 
-constexpr Zone kNoFamilyHouse{-73.1f, 71.8f, 38.1f, 206.2f};
 constexpr int kWornToolDurability = 25, kWearPerBuild = 4;
 constexpr int kMostTrapsAround = 2;
 constexpr float kTrapCrowdDistance = 15, kPartnerSharesFloorDistance = 20;
@@ -69,8 +68,8 @@ engine::Ref<ToolDefault> DurableTool(BuildThing thing) {
 }
 
 bool CheckWeather(BuildThing thing) {
-    const bool drowns = (thing == Fire || thing == HandFire) && WeatherManager::instance->IsRaining() &&
-                        GameData::gameLevel != Level::kSnowMountain;
+    const bool drowns =
+        (thing == Fire || thing == HandFire) && WeatherManager::instance->IsRaining() && !Level::Rules().frozen;
     return !drowns || Refuse(ImageMsg::WeatherRain);
 }
 
@@ -94,7 +93,8 @@ bool CheckStillWanted(BuildThing thing) {
 
 bool CheckPlace(BuildThing thing) {
     const engine::Vec3 here = PeoplePlayer::instance->Position();
-    if (thing == FamilyHouse && GameData::gameLevel == Level::kUnderworld && kNoFamilyHouse.Contains(here)) {
+    const std::optional<Zone>& noHouse = Level::Rules().noFamilyHouse;
+    if (thing == FamilyHouse && noHouse && noHouse->Contains(here)) {
         return RefusePlace(LangKey::ThisHomeIsNotGoodHere);
     }
     const bool hasZones = thing == HeliTrap || thing == SnowTrap || thing == LudouGrassTrap;

@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "level/Zone.h"
 #include "progress/HideTaskManager.h"
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kFullAmount = 10, kMostAmount = 20;
-constexpr Zone kUnderworldSnow{-57.9f, 53.4f, 53.4f, 206.2f};
 
 }  // namespace
 
@@ -55,8 +54,8 @@ Wuping BaseBoxWupi::CurrentKind() const {
 }
 
 bool BaseBoxWupi::IsSnowy() const {
-    return GameData::gameLevel == Level::kSnowMountain ||
-           (GameData::gameLevel == Level::kUnderworld && kUnderworldSnow.Contains(Position()));
+    const LevelRules& rules = Level::Rules();
+    return rules.snowy && (!rules.snowField || rules.snowField->Contains(Position()));
 }
 
 void BaseBoxWupi::SureToPut() {
@@ -69,7 +68,7 @@ void BaseBoxWupi::GetBoxUp() {
 
 void BaseBoxWupi::SyncDoingCaiji() {
     RemoveSyncNameTag();
-    if (full && GameData::gameLevel == Level::kUnderworld &&
+    if (full && Level::HasQuest(HideTask::OldManAgain) &&
         HideTaskManager::instance->GetTaskEnd(HideTask::OldManAgain) == 0) {
         HideTaskManager::instance->CheckGetWaterBesideFenmu(Position());
     }

@@ -8,7 +8,7 @@
 #include "hud/GMManager.h"
 #include "hud/PolyAdsManager.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
@@ -73,7 +73,7 @@ void BaoxiangManager::SuccessOpenBaoxiang() {
 }
 
 bool BaoxiangManager::HoldsDiamond() const {
-    return GameData::gameLevel == Level::kSnowMountain && lastBaoxiang &&
+    return Level::HasQuest(HideTask::TreasureMap) && lastBaoxiang &&
            HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap) == kDiamondStage &&
            engine::Distance(lastBaoxiang->Position(), kDiamondChest) < 1;
 }

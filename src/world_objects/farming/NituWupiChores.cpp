@@ -9,7 +9,7 @@
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
 #include "level/BasePlant.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
@@ -32,19 +32,18 @@ constexpr Wuping kWateringOrder[] = {Wuping::ShupiBoxWithDirtyWater,  Wuping::Ba
                                      Wuping::ShupiBoxWithWater,       Wuping::BambooBoxWithWater};
 
 struct QuestStage {
-    int level;
     HideTask line;
     int stage;
 
     bool IsCurrent() const {
-        return GameData::gameLevel == level && !OnlineConstants::IsSecondPlayer() &&
+        return Level::HasQuest(line) && !OnlineConstants::IsSecondPlayer() &&
                HideTaskManager::instance->GetTaskEnd(line) == stage;
     }
 };
 
-constexpr QuestStage kPurpleGourdTrial{Level::kIsland, HideTask::SevenHulu, 14};
-constexpr QuestStage kBowIsBuried{Level::kSteppe, HideTask::Dahan, 4};
-constexpr QuestStage kMonkeyWantsMango{Level::kDelta, HideTask::SeeYouAgain, 1};
+constexpr QuestStage kPurpleGourdTrial{HideTask::SevenHulu, 14};
+constexpr QuestStage kBowIsBuried{HideTask::Dahan, 4};
+constexpr QuestStage kMonkeyWantsMango{HideTask::SeeYouAgain, 1};
 constexpr engine::Vec3 kBowPlot{-53.815f, 0, 38.276f};
 constexpr engine::Vec3 kMangoPlot{50.79961f, 0, -134.0637f};
 
@@ -166,7 +165,7 @@ void NituWupi::EndCaiji() {
     RemoveSyncNameTag();
     if (!plant) return;
     Yield::GiveAndReport({{plant->caijiThing, plant->caijiNum}});
-    if (GameData::gameLevel != Level::kTraining) PlaceManager::instance->AddRankingParam(RankingParam::PlantRanking, 1);
+    if (!Level::Rules().lesson) PlaceManager::instance->AddRankingParam(RankingParam::PlantRanking, 1);
     if (plant->caijiThing == Wuping::Mangguo) TemptMonkey();
     CountHarvest();
 }

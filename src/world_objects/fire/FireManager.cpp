@@ -1,6 +1,7 @@
 #include "world_objects/fire/FireManager.h"
 
 #include "core/GameData.h"
+#include "level/LevelRules.h"
 #include "world_objects/fire/FireWupi.h"
 
 void FireManager::AddNewFire(engine::Ref<FireWupi> fire) {
@@ -22,7 +23,7 @@ void FireManager::TrainToLittleFire() {
 }
 
 void FireManager::SetTrainingFires(float lifeTime, float scale) {
-    if (GameData::gameLevel > 0) return;
+    if (!Level::Rules().lesson) return;
     for (const auto& fire : fires) {
         if (!fire) continue;
         fire->lifeTime = lifeTime;

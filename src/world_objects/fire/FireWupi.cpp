@@ -16,7 +16,7 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/WeatherManager.h"
 #include "online/OnlineBoardManager.h"
 #include "persistence/PrefsUtil.h"
@@ -52,7 +52,7 @@ float ScaleFor(float lifeTime) {
 }
 
 Wuping ShelterLeaf() {
-    return GameData::gameLevel == Level::kDelta ? Wuping::ZonglvLeaf : Wuping::BigLeaf;
+    return Level::Rules().shelterLeaf;
 }
 
 bool CanHostOnline() {
@@ -150,12 +150,12 @@ void FireWupi::FinishToBuild() {
 
 void FireWupi::AdvanceQuests() {
     constexpr int kFirstBeaconStage = 8, kSecondBeaconStage = 14, kGourdFireStage = 8;
-    if (GameData::gameLevel == Level::kMountains) {
+    if (Level::HasQuest(HideTask::GaoshanStones)) {
         HideTaskManager& quests = *HideTaskManager::instance;
         const int stage = quests.GetTaskEnd(HideTask::GaoshanStones);
         if (stage == kSecondBeaconStage) quests.CheckGaoshanFirePut2(this);
         if (stage == kFirstBeaconStage) quests.CheckGaoshanFirePut1(this);
-    } else if (GameData::gameLevel == Level::kIsland) {
+    } else if (Level::HasQuest(HideTask::SevenHulu)) {
         HideTaskManager& quests = *HideTaskManager::instance;
         if (quests.GetTaskEnd(HideTask::SevenHulu) == kGourdFireStage) quests.HuluTryDoing();
     }
@@ -327,9 +327,7 @@ void FireWupi::OnPlayerEnter() {
     if (lifeTime <= 0) return otherButtons->SetActive(isUpdateFire);
 
     ShowButtons(true);
-    const int level = GameData::gameLevel;
-    onlineBtn->SetActive(CanHostOnline() && level != Level::kDream && !Constants::familyScene.contains(level) &&
-                         GameData::accountInfo);
+    onlineBtn->SetActive(CanHostOnline() && !Level::Rules().soloOnly && GameData::accountInfo);
 }
 
 void FireWupi::OnPlayerExit() {

@@ -16,7 +16,7 @@
 #include "hud/LookTextManager.h"
 #include "level/BasePlace.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineWupingManager.h"
@@ -102,12 +102,12 @@ std::optional<Wuping> RollSeed(Wuping kind) {
     return std::nullopt;
 }
 
-bool RunsQuestsOf(int level) {
-    return GameData::gameLevel == level && !OnlineConstants::IsSecondPlayer();
+bool RunsQuest(HideTask quest) {
+    return Level::HasQuest(quest) && !OnlineConstants::IsSecondPlayer();
 }
 
 bool IsDiamondSpot(Wuping kind, Vec3 pos) {
-    if (!RunsQuestsOf(Level::kSnowMountain)) return false;
+    if (!RunsQuest(HideTask::TreasureMap)) return false;
     const DiamondSpot* spot = kDiamondSpots.Find(HideTaskManager::instance->GetTaskEnd(HideTask::TreasureMap));
     return spot && spot->kind == kind && engine::Distance(pos, spot->pos) < 1;
 }
@@ -141,7 +141,7 @@ void BaseCaijiWupi::Bind(engine::Fields& field) {
 
 void BaseCaijiWupi::OnCreate() {
     Init(isCanCaiji);
-    if (GameData::gameLevel == Level::kTraining && wupingName == Wuping::BigLeaf) caijiNum = kTrainingLeaves;
+    if (Level::Rules().lesson && wupingName == Wuping::BigLeaf) caijiNum = kTrainingLeaves;
     if (caijiIcon) caijiIcon->sprite = BuildUtil::GetWupingSprite(wupingName);
 }
 
@@ -183,6 +183,7 @@ void BaseCaijiWupi::SetOnlineCaijiToEnd() {
 }
 
 void BaseCaijiWupi::HintToFamily() const {
+    // Only a family level brings the wife, who points out food.
     if (!Constants::familyScene.contains(GameData::gameLevel) || !SefraManager::instance || Range(0, 10) < 5) return;
     const bool stinks = wupingName == Wuping::Dabian;
     if (!stinks && !Constants::toviFoods.contains(wupingName)) return;
@@ -193,12 +194,10 @@ void BaseCaijiWupi::HintToFamily() const {
 
 void BaseCaijiWupi::OnTriggerEnter(engine::Collider& other) {
     if (!isCanCaiji || !other.HasTag(Tags::Player)) return;
-    if (GameData::gameLevel == Level::kTraining &&
-        kTrainingKinds.KeyOf(wupingName) != TrainManager::instance->trainStart)
-        return;
+    if (Level::Rules().lesson && kTrainingKinds.KeyOf(wupingName) != TrainManager::instance->trainStart) return;
     if (wupingName == Wuping::SeaStar && OnlineConstants::IsSecondPlayer()) return;
 
-    if (wupingName == Wuping::Xiantao && GameData::gameLevel == Level::kDelta &&
+    if (wupingName == Wuping::Xiantao && Level::HasQuest(HideTask::StrangeStone) &&
         HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) < kPeachStage) {
         PeoplePlayer::instance->Owner().SetPosition(kBeforePeachGarden);
     } else if (PeoplePlayer::instance->inDangerNum <= 0) {
@@ -305,9 +304,9 @@ void BaseCaijiWupi::GiveYield() const {
 }
 
 void BaseCaijiWupi::AdvanceQuests() const {
-    if (GameData::gameLevel == Level::kTraining) {
+    if (Level::Rules().lesson) {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
-    } else if (wupingName == Wuping::SeaStar && RunsQuestsOf(Level::kBeach)) {
+    } else if (wupingName == Wuping::SeaStar && RunsQuest(HideTask::FindSeaStar)) {
         HideTaskManager& quests = *HideTaskManager::instance;
         if (const int found = quests.GetTaskEnd(HideTask::FindSeaStar); found != 0) {
             quests.SetTaskToEnd(HideTask::FindSeaStar, found + 1);
@@ -315,7 +314,7 @@ void BaseCaijiWupi::AdvanceQuests() const {
             LookTextManager::instance->ShowLookText(LangKey::SoBeautifulSeaStar);
             quests.SetTaskToEndWithPoint(HideTask::FindSeaStar, 1);
         }
-    } else if (wupingName == Wuping::Xiantao && RunsQuestsOf(Level::kDelta) &&
+    } else if (wupingName == Wuping::Xiantao && RunsQuest(HideTask::StrangeStone) &&
                HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) == kPeachStage) {
         LookTextManager::instance->ShowLookText(LangUtil::Pick(kBigPeach));
         HideTaskManager::instance->SetTaskToEnd(HideTask::StrangeStone, kPeachStage + 1);

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
@@ -108,7 +108,7 @@ bool BaseFloorWupi::IsAnimal() const {
 
 void BaseFloorWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->inDangerNum > 0) return;
-    if (GameData::gameLevel == Level::kTraining) {
+    if (Level::Rules().lesson) {
         const int step = TrainManager::instance->trainStart;
         if (!isFrozen || (step != TrainStep::LiftLog && step != TrainStep::CarryLog)) return;
         if (fenjieBtn) fenjieBtn->SetActive(false);
@@ -137,7 +137,7 @@ void BaseFloorWupi::SyncDoingPick() {
     PeoplePlayer::instance->ToPickUp(Owner(), pickSprite->sprite, BuildUtil::GetFloorThingScale(wupingName), false,
                                      wupingName);
     ShowButtons(false);
-    if (GameData::gameLevel == Level::kTraining) {
+    if (Level::Rules().lesson) {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
         TrainManager::Report(TrainStep::LiftLog);
     }
@@ -171,7 +171,7 @@ void BaseFloorWupi::NotToPut() {
 
 void BaseFloorWupi::SureToPut() {
     SetGhost(false);
-    if (GameData::gameLevel == Level::kTraining) {
+    if (Level::Rules().lesson) {
         isFrozen = true;
         if (TrainManager::instance->CheckTheFloorTreeIsRightPos()) TrainManager::Report(TrainStep::CarryLog);
     }
@@ -181,7 +181,7 @@ void BaseFloorWupi::SureToPut() {
     } else {
         PlaceManager::instance->AddMoveData(*this);
     }
-    if (wupingName == Wuping::YangObj && GameData::gameLevel == Level::kDream) OfferSheep();
+    if (wupingName == Wuping::YangObj && Level::HasQuest(HideTask::SaintSeiya)) OfferSheep();
 }
 
 void BaseFloorWupi::OfferSheep() {

@@ -12,7 +12,7 @@
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "online/OnlineWupingManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
@@ -54,7 +54,7 @@ void BaseThrowWupi::Bind(engine::Fields& field) {
 
 void BaseThrowWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || other.IsTrigger()) return;
-    if (GameData::gameLevel == Level::kTraining) {
+    if (Level::Rules().lesson) {
         const int step = TrainManager::instance->trainStart;
         if (step < TrainStep::PickStone || step > TrainStep::ShootBird) return;
     }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/GameData.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "progress/TrainManager.h"
 
 /// The training level lets the player use a thing only while it is being taught.
 namespace Training {
 
 inline bool IsOn() {
-    return GameData::gameLevel == Level::kTraining;
+    return Level::Rules().lesson;
 }
 
 /// True at that TrainStep, and in every real level.

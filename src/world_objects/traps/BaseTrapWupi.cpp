@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "hud/LookTextManager.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "progress/HideTaskManager.h"
 #include "world_objects/Yield.h"
@@ -22,7 +22,6 @@ constexpr float kWarningSeconds = 5;
 
 /// An animal that a hidden quest puts into a trap near a certain place, on half of the days.
 struct QuestCatch {
-    int level;
     Wuping trap;
     HideTask quest;
     int stage;
@@ -31,24 +30,16 @@ struct QuestCatch {
     Wuping animal;
 
     bool Happens(Wuping trapType, engine::Vec3 pos) const {
-        return GameData::gameLevel == level && trapType == trap &&
-               HideTaskManager::instance->GetTaskEnd(quest) == stage && engine::Random::Range(0, 10) >= 5 &&
-               engine::Distance(pos, place) < reach;
+        return Level::HasQuest(quest) && trapType == trap && HideTaskManager::instance->GetTaskEnd(quest) == stage &&
+               engine::Random::Range(0, 10) >= 5 && engine::Distance(pos, place) < reach;
     }
 };
 
-constexpr QuestCatch kTurtle{
-    Level::kJungle,    Wuping::BigWaterTrap, HideTask::CatchTurtle, 1, {-146.2695f, 0, -12.65901f}, 10,
-    Wuping::JiayuFresh};
+constexpr QuestCatch kTurtle{Wuping::BigWaterTrap, HideTask::CatchTurtle, 1, {-146.2695f, 0, -12.65901f}, 10,
+                             Wuping::JiayuFresh};
 constexpr QuestCatch kRareFish[] = {
-    {Level::kHomestead, Wuping::SmallWaterTrap, HideTask::Gouyu, 0, {176.51f, 0, -38.16f}, 15, Wuping::GouyuSmall},
-    {Level::kHomestead,
-     Wuping::BigWaterTrap,
-     HideTask::StrangeFish,
-     0,
-     {-89.08f, 0, 54.86f},
-     15,
-     Wuping::GrayHungryStrangeFish},
+    {Wuping::SmallWaterTrap, HideTask::Gouyu, 0, {176.51f, 0, -38.16f}, 15, Wuping::GouyuSmall},
+    {Wuping::BigWaterTrap, HideTask::StrangeFish, 0, {-89.08f, 0, 54.86f}, 15, Wuping::GrayHungryStrangeFish},
 };
 constexpr int kInTrapStage = 1, kCollectedStage = 2;
 
@@ -118,7 +109,7 @@ bool BaseTrapWupi::WearsOut() const {
 int BaseTrapWupi::AgeLimit() const {
     const bool isBig = TrapKind::Of(buildThing).isBig;
     const size_t traps = PlaceManager::instance->Traps().size();
-    if (GameData::gameLevel == Level::kJungle || traps < 10) return isBig ? 3 : 2;
+    if (Level::Rules().gentle || traps < 10) return isBig ? 3 : 2;
     if (traps > 15) return 0;
     return isBig && traps <= 12 ? 2 : 1;
 }
@@ -142,11 +133,10 @@ bool BaseTrapWupi::CanCatchHere(Wuping animal) const {
 }
 
 void BaseTrapWupi::OnCollected(Wuping animal, int num) {
-    const int level = GameData::gameLevel;
-    if (level == kTurtle.level && animal == kTurtle.animal) CollectTurtle();
-    if (level == Level::kSwamp && animal == Wuping::XiaolongxiaFresh) CountCrayfish(num);
+    if (Level::HasQuest(kTurtle.quest) && animal == kTurtle.animal) CollectTurtle();
+    if (Level::HasQuest(HideTask::Catch100Longxia) && animal == Wuping::XiaolongxiaFresh) CountCrayfish(num);
     for (const QuestCatch& find : kRareFish) {
-        if (level != find.level || animal != find.animal) continue;
+        if (!Level::HasQuest(find.quest) || animal != find.animal) continue;
         HideTaskManager& quests = *HideTaskManager::instance;
         if (quests.GetTaskEnd(find.quest) <= kInTrapStage) quests.SetTaskToEndWithPoint(find.quest, kCollectedStage);
     }

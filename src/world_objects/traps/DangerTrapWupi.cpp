@@ -14,6 +14,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookTextManager.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -168,7 +169,7 @@ void DangerTrapWupi::Kill() {
     SetHolding(Holding::Dead);
     SetUpgraded(false);
     animalAi->KillTheDangerAnimal();
-    if (GameData::gameLevel > 0) {
+    if (!Level::Rules().lesson) {
         PlaceManager::instance->AddRankingParam(RankingParam::HuntRanking, AccountUtil::GetHuntAnimalNum(catchAnimal));
     }
     TellPartner(fmt::format("{}|{}|{}|{}", wear.lastPutDay, static_cast<int>(hasCatch), engine::NameOf(catchAnimal),

@@ -9,7 +9,7 @@
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookTextManager.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
@@ -46,7 +46,8 @@ bool TakeTurn(Wuping animal) {
     using enum PlaceManager::Ration;
     PlaceManager& place = *PlaceManager::instance;
     if (Constants::floorAnimal.contains(animal)) return place.TakeRationedTurn(BigAnimal, kBigAnimalGapDays);
-    if (GameData::gameLevel > Level::kJungle && Constants::middleAnimal.contains(animal)) {
+    const LevelRules& rules = Level::Rules();
+    if (!rules.lesson && !rules.gentle && Constants::middleAnimal.contains(animal)) {
         return place.TakeRationedTurn(MiddleAnimal, kMiddleAnimalGapDays);
     }
     return true;
