@@ -1,6 +1,7 @@
 #include "level/LevelRules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/GameData.h"
 #include "core/tables/LevelTables.h"
@@ -8,11 +9,11 @@
 
 const LevelRules& Level::RulesOf(int level) {
     // Taken once from the levels' own tables; the rest of each is dropped again.
-    static const std::array<LevelRules, 13> rules = {
-        TrainingRules(), Place1().rules,  Place2().rules,  Place3().rules, Place4().rules,
-        Place5().rules,  Place6().rules,  Place7().rules,  Place8().rules, Place9().rules,
-        Place10().rules, Place11().rules, Place12().rules,
-    };
+    static const std::vector<LevelRules> rules = [] {
+        std::vector<LevelRules> all = {TrainingRules()};
+        for (const auto place : kPlaces) all.push_back(place().rules);
+        return all;
+    }();
     static const LevelRules base;
     return level >= 0 && level < std::ssize(rules) ? rules[level] : base;
 }

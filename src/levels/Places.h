@@ -20,6 +20,9 @@ PlaceTables Place9();
 PlaceTables Place10();
 PlaceTables Place11();
 PlaceTables Place12();
+/// Levels 1 to 12, in order.
+inline constexpr std::array kPlaces = {Place1, Place2, Place3, Place4,  Place5,  Place6,
+                                       Place7, Place8, Place9, Place10, Place11, Place12};
 /// Level 0 has only its rules.
 LevelRules TrainingRules();
 

@@ -111,8 +111,6 @@ std::string Text(const PlaceTables& place) {
 }
 
 std::string AllPlaces() {
-    constexpr std::array kPlaces = {Place1, Place2, Place3, Place4,  Place5,  Place6,
-                                    Place7, Place8, Place9, Place10, Place11, Place12};
     std::string text;
     for (std::size_t index = 0; index < kPlaces.size(); ++index) {
         text += fmt::format("level {}\n{}", index + 1, Text(kPlaces[index]()));
