@@ -49,7 +49,7 @@ engine::Ref<BaseFloorWupi> AsWantedCarcass(engine::Ref<BaseWupi> placed) {
 }
 
 void SoundAlarm() {
-    Other2DSound& sound = *PeoplePlayer::instance->other2DSound;
+    Other2DSound& sound = PeoplePlayer::instance->Alarms();
     switch (Level::Rules().raidAlarm) {
         case RaidAlarm::None: return;
         case RaidAlarm::Wolf: return sound.PlayWolfStart();
@@ -134,7 +134,7 @@ void AnimalAttackManager::OnFrame() {
 void AnimalAttackManager::CheckAnimalProduce() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     const bool settledForNight =
-        DayManager::instance->currentType != DayPhase::Day && (player.lastMyYingdi || player.lastMyFire);
+        DayManager::instance->currentType != DayPhase::Day && (player.NearbyCamp() || player.NearbyFire());
     if (!inTask && !settledForNight) return;
 
     attackStatus = Status::Running;

@@ -181,7 +181,8 @@ void BaseAI::AddCatchRanking(Wuping wp) {
 void BaseAI::CountAsDanger(bool danger) {
     if (danger == countedAsDanger) return;
     countedAsDanger = danger;
-    if (PeoplePlayer::instance) PeoplePlayer::instance->inDangerNum += danger ? 1 : -1;
+    if (!PeoplePlayer::instance) return;
+    danger ? PeoplePlayer::instance->ChaseBegins() : PeoplePlayer::instance->ChaseEnds();
 }
 
 void BaseAI::LeaveRaid() {
@@ -241,7 +242,7 @@ void BaseAI::PutInBag(Wuping item) {
     HandWupingManager::instance->AddHandThing(item, 1);
     LookDetailNewManager::instance->GetOneWuping(item, 1);
     if (TaskManager::instance) TaskManager::instance->CheckGetSomeThing(item, 1);
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
     MoveOnlineAnimals();
 }
 

@@ -20,7 +20,7 @@ void HideTaskMonkeyAction::RunToEatMangguo() {
 
 engine::Sequence HideTaskMonkeyAction::EatAndHelp() {
     canShow = false;
-    PeoplePlayer::instance->monkeyAction = nullptr;
+    PeoplePlayer::instance->MonkeyLeaves();
     co_await engine::Seconds(kBegSeconds);
     HandWupingManager::instance->RemoveHandThing(Wuping::Mangguo, 1);
     co_await engine::Seconds(kClimbSeconds);
@@ -36,6 +36,6 @@ void HideTaskMonkeyAction::LetMonkeyFollow() {
 
 void HideTaskMonkeyAction::RunAwayByHurt() {
     if (!canShow || !Owner().IsActive()) return;
-    PeoplePlayer::instance->monkeyAction = nullptr;
+    PeoplePlayer::instance->MonkeyLeaves();
     canShow = false;
 }

@@ -106,7 +106,7 @@ void DituManager::TrueOpenDitu() {
     ShowBuildThings();
     stayPoint->SetAnchoredPosition(V3ToV2(playerPoint->Position()));
     dituBiankuang->SetActive(true);
-    PeoplePlayer::instance->peopleSound->PlayOpenDitu();
+    PeoplePlayer::instance->Sounds().PlayOpenDitu();
 }
 
 void DituManager::CloseDitu() {

@@ -48,7 +48,7 @@ void Toast(LangKey text, float seconds) {
 }
 
 PeopleSound& Sounds() {
-    return *PeoplePlayer::instance->peopleSound;
+    return PeoplePlayer::instance->Sounds();
 }
 
 /// A save must not trap the player in a state that he cannot survive.
@@ -61,7 +61,7 @@ bool IsBodySafe() {
 /// Food on the spit, loot in an open chest and what a quest has been given are in neither the bag nor the world.
 bool AreAllThingsInPlace() {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return !player.HasPendingAction() && !player.isLookBaoxiang && !player.anim->GetBool(Anim::DoCai);
+    return !player.HasPendingAction() && !player.IsLookingIntoChest() && !player.IsGathering();
 }
 
 LangKey CauseOfDeath() {
@@ -149,7 +149,7 @@ void ExitManager::OpenExit() {
     if (OnlineConstants::IsSecondPlayer()) return OnlineBoardManager::instance->OpenOnlineBoard();
     if (saving || allObj->IsActive() || gameOverObj->IsActive() || loadFailureObj->IsActive()) return;
     if (GameBeforeEnity::IsDown() || PeoplePlayer::instance->DoingSomething()) return;
-    if (PeoplePlayer::instance->inDangerNum > 0) return Toast(LangKey::DangerAnimalLookAtMe, 4);
+    if (PeoplePlayer::instance->IsChased()) return Toast(LangKey::DangerAnimalLookAtMe, 4);
 
     ShowLevel();
     saveSuccess = false;
@@ -233,7 +233,7 @@ void ExitManager::SaveGameAndQuit() {
 void ExitManager::AutoSaveGame(float waitTime) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
     if (OnlineConstants::IsSecondPlayer() || saving || autoSaveCd > 0) return;
-    if (player.IfDoPickThing() || player.inDangerNum > 0 || !IsBodySafe()) return;
+    if (player.IfDoPickThing() || player.IsChased() || !IsBodySafe()) return;
     autoSaveCd = kAutoSaveCooldown;
     Start(StartAutoSaveGame(waitTime));
 }

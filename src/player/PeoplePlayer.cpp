@@ -76,14 +76,7 @@ void PeoplePlayer::BindLook(engine::Fields& field) {
     field("toolFishingToolIdle", toolFishingToolIdle);
     field("toolFishingToolDoing", toolFishingToolDoing);
 
-    field("clothesRain", clothesRain);
-    field("clothesPiyi", clothesPiyi);
-    field("clothesShipin", clothesShipin);
-    field("clothesHutui", clothesHutui);
-    field("clothesShoe", clothesShoe);
-    field("clothesDouliShow", clothesDouliShow);
-    field("clothesDouliIdle", clothesDouliIdle);
-    field("coats", coats);
+    wardrobe.Bind(field);
 }
 
 void PeoplePlayer::BindState(engine::Fields& field) {
@@ -107,7 +100,7 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("intoWater", intoWater);
     field.State("inOutSea", inOutSea);
     field.State("inBoating", inBoating);
-    field.State("clothesPiyiDay", clothesPiyiDay);
+    field.State("clothesPiyiDay", wardrobe.Worn().piyi);
     field.State("clip", anim ? anim->Clip() : std::string());
 }
 
@@ -177,4 +170,56 @@ float PeoplePlayer::GetNpcDistance() const {
 
 bool PeoplePlayer::IsFarNpc() const {
     return GetNpcDistance() > kNearPartner;
+}
+
+PeopleSound& PeoplePlayer::Sounds() const {
+    return *peopleSound;
+}
+
+ToolSound& PeoplePlayer::ToolSounds() const {
+    return *toolSound;
+}
+
+Other2DSound& PeoplePlayer::Alarms() const {
+    return *other2DSound;
+}
+
+std::string_view PeoplePlayer::CurrentClip() const {
+    return anim->Clip();
+}
+
+bool PeoplePlayer::IsGathering() const {
+    return Pose(Anim::DoCai);
+}
+
+namespace {
+
+/// Forgets `place` if it is the one that `mine` holds.
+template <class Place>
+bool Forget(engine::Ref<Place>& mine, engine::Ref<Place> place) {
+    if (!mine || mine != place) return false;
+    mine = nullptr;
+    return true;
+}
+
+}  // namespace
+
+bool PeoplePlayer::LeavesFire(engine::Ref<FireWupi> fire) {
+    return Forget(lastMyFire, fire);
+}
+
+bool PeoplePlayer::LeavesCamp(engine::Ref<BaseYingdiWupi> camp) {
+    return Forget(lastMyYingdi, camp);
+}
+
+bool PeoplePlayer::LeavesFilter(engine::Ref<GuolvqiWupi> filter) {
+    return Forget(lastGuolvqi, filter);
+}
+
+bool PeoplePlayer::LeavesPlot(engine::Ref<NituWupi> plot) {
+    return Forget(lastNitu, plot);
+}
+
+bool PeoplePlayer::LeavesBoat(engine::Ref<BoatWupi> boat) {
+    return Forget(lastBoatWupi, boat);
 }

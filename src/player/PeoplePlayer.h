@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "player/OnlineMessages.h"
 #include "player/PlayerEnums.h"
+#include "player/people/Wardrobe.h"
 
 namespace engine {
 class Animator;
@@ -140,12 +141,13 @@ public:
     void ToWearAtSnowMountainFirst();
     /// Draws the rain hat (douli) as the weather asks, or hides it. Says whether one is worn.
     bool CheckDouliStatus(bool shown);
-    bool IsWearShoe() const { return clothesShoeDay > 0; }
+    bool IsWearShoe() const { return wardrobe.WearsShoes(); }
     /// The ornament (shipin), which the old man's ghost darkens.
     bool GetClothesShipinEnable() const;
     void SetClothesShipinBlack();
     void SetClothesShipinWhite();
     OnlineClothes GetClothesData() const;
+    const Wardrobe& GetWardrobe() const { return wardrobe; }
 
     // Carrying, placing and crafting.
     /// `isBuildThing`: the object's own save record holds its position.
@@ -238,10 +240,110 @@ public:
     void SetEnumDoServerToNpc(OnlineDo what);
     void OnlineNpcToThrow(int type, float xPower, float yPower);
 
+    // What the others ask, and what they tell him.
+
+    /// The title screen's figure, which only stands there.
+    bool IsTitleFigure() const { return ifHomeIndex; }
+    /// The partner's avatar.
+    bool IsAvatar() const { return isNpc; }
+    float WalkingSpeed() const { return speed; }
+    bool CanMove() const { return canMove; }
+    /// Free again after a menu that held him.
+    void MayMoveAgain() { canMove = true; }
+    /// The walking direction on x and z, of any length, as the stick or keys give it; zero stops him.
+    void Steer(float x, float z) { preMoveX = x, preMoveY = z; }
+    bool IsSteered() const { return preMoveX != 0 || preMoveY != 0; }
+
+    /// Locked by a scripted scene or by ice.
+    bool IsLocked() const { return isTalking; }
+    /// A scripted scene holds him until it ends.
+    void StartsScene() { isTalking = true; }
+    void EndsScene() { isTalking = false; }
+    bool IsHurt() const { return beHurt; }
+    bool HasCollapsed() const { return isDie; }
+    /// As a partner's message says, with no refusal; ToDie is the player's own.
+    void Collapses() { isDie = true; }
+    /// Helped up by his partner.
+    void Revive() { isDie = false; }
+
+    bool IsLookingIntoBag() const { return isLookWuping; }
+    void OpensBag() { isLookWuping = true; }
+    void ClosesBag() { isLookWuping = false; }
+    bool IsLookingIntoChest() const { return isLookBaoxiang; }
+    void StartsLookingIntoChest() { isLookBaoxiang = true; }
+    void StopsLookingIntoChest() { isLookBaoxiang = false; }
+
+    /// A predator starts or stops chasing him.
+    void ChaseBegins() { ++inDangerNum; }
+    void ChaseEnds() { --inDangerNum; }
+    bool IsChased() const { return inDangerNum > 0; }
+    int Chasers() const { return inDangerNum; }
+
+    bool IsPending(PendingAction action) const { return willDoneAction == action; }
+    /// Never the torch.
+    HandThing ToolInHand() const { return handThingId; }
+    /// From the aim until the projectile has finished.
+    bool IsAiming() const { return readyShoot; }
+    bool IsFishing() const { return inFishing; }
+    float CastSecondsLeft() const { return inFishingTime; }
+    /// Placing a ghost.
+    bool IsPlacing() const { return moveDrop; }
+    /// The thing carried, or the ghost.
+    engine::Ref<engine::Object> Carried() const { return lastCarryObj; }
+    /// The carried thing's name tag; empty for none.
+    const std::string& CarriedTag() const { return lastPickUpTag; }
+    bool CarriesChild() const { return hungTovi; }
+    /// Slowed by the petrifying gaze.
+    void SetPetrified(bool petrified) { meidushaSpeed = petrified; }
+
+    // Where he is. The fires, camps, filters, plots and boats tell him; each leaving says whether it was his.
+    engine::Ref<FireWupi> NearbyFire() const { return lastMyFire; }
+    void NearFire(engine::Ref<FireWupi> fire) { lastMyFire = fire; }
+    bool LeavesFire(engine::Ref<FireWupi> fire);
+    engine::Ref<BaseYingdiWupi> NearbyCamp() const { return lastMyYingdi; }
+    void NearCamp(engine::Ref<BaseYingdiWupi> camp) { lastMyYingdi = camp; }
+    bool LeavesCamp(engine::Ref<BaseYingdiWupi> camp);
+    engine::Ref<GuolvqiWupi> NearbyFilter() const { return lastGuolvqi; }
+    void NearFilter(engine::Ref<GuolvqiWupi> filter) { lastGuolvqi = filter; }
+    bool LeavesFilter(engine::Ref<GuolvqiWupi> filter);
+    engine::Ref<NituWupi> NearbyPlot() const { return lastNitu; }
+    void NearPlot(engine::Ref<NituWupi> plot) { lastNitu = plot; }
+    bool LeavesPlot(engine::Ref<NituWupi> plot);
+    engine::Ref<BoatWupi> NearbyBoat() const { return lastBoatWupi; }
+    void NearBoat(engine::Ref<BoatWupi> boat) { lastBoatWupi = boat; }
+    bool LeavesBoat(engine::Ref<BoatWupi> boat);
+    /// Sits in `boat`, which follows him from now on.
+    void Boards(engine::Ref<BoatWupi> boat);
+    /// The partner's avatar is thrown off his boat.
+    void ThrownOffBoat();
+    bool IsAboard() const { return inBoating; }
+    /// The monkey that follows him on the delta, until it has its mango or is hurt.
+    engine::Ref<HideTaskMonkeyAction> Monkey() const { return monkeyAction; }
+    void MonkeyLeaves() { monkeyAction = nullptr; }
+
+    /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
+    void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
+    bool IsInWater() const { return intoWater; }
+    bool IsSwimming() const { return inOutSea; }
+
+    /// The pose that the animator plays.
+    std::string_view CurrentClip() const;
+    bool IsGathering() const;
+
+    PeopleSound& Sounds() const;
+    ToolSound& ToolSounds() const;
+    /// The predators' calls, heard everywhere.
+    Other2DSound& Alarms() const;
+    engine::Ref<PeopleActionTail> ActionTail() const { return actionTail; }
+    /// The rod's hook in the water, while he fishes.
+    engine::Ref<FishingEnter> Hook() const { return fishingEnter; }
+    /// Where the child's bars are shown while he carries him.
+    engine::Ref<engine::Object> ChildBarPoint() const { return toviBloodTarget; }
+
+private:
     std::string nameTag = "People_Tag";  ///< Keys the torch's light.
     bool ifHomeIndex = false;            ///< The title screen's figure, which only stands there.
     float speed = Speed::PeopleSpeed;
-    float addMoveSpeed = 0;  ///< From shoes.
     bool faceRight = true;
     float preMoveX = 0, preMoveY = 0;  ///< The walking direction on x and z, of any length.
     bool canMove = true;
@@ -280,12 +382,6 @@ public:
     bool inOutSea = false;                         ///< Swimming.
     bool inBoating = false;
 
-    // Days left of the raincoat, coat, ornament, gaiters, sandals and hat.
-    int clothesYupiDay = 0, clothesPiyiDay = 0, clothesShipinDay = 0;
-    int clothesHutuiDay = 0, clothesShoeDay = 0, clothesDouliDay = 0;
-    Wuping clothesPiyiWp{};
-    bool oldmanGhostOn = false;
-
     bool isNpc = false;
     int onlineUid = 0;
     engine::Vec3 olTargetPos{0};
@@ -301,7 +397,6 @@ public:
     engine::Ref<FishingEnter> fishingEnter;
     engine::Ref<PeopleActionTail> actionTail;
 
-private:
     using Part = engine::Ref<engine::Object>;
     using Picture = engine::Ref<engine::SpriteRenderer>;
 
@@ -312,14 +407,6 @@ private:
 
         /// Counts one step, and starts over when due. A new period applies from then on.
         bool Tick();
-    };
-
-    /// How one kind of hide coat looks when worn.
-    struct CoatLook {
-        Wuping item{};
-        engine::Sprite sprite;
-
-        void Bind(engine::Fields& field);
     };
 
     void BindLook(engine::Fields& field);
@@ -352,9 +439,6 @@ private:
     void SetSwimLook(bool swimming);
 
     engine::Sequence HurtToIdle(Animals animal);
-
-    void ShowClothes(const OnlineClothes& clothes);
-    void ShowDouli(bool worn, bool onHead);
 
     void BeginAction(PendingAction action, float seconds);
     void AdvanceAction();
@@ -420,9 +504,6 @@ private:
     Part mousePoint, headTopPoint;
 
     Drain rainDrain{20}, nightDrain{40}, coldDrain{75}, outSeaDrain{6}, walkDrain{2}, fireWarmth{2};
-    float addNightKanghan = 1, addRainKanghan = 1;  ///< Health lost to each night's and rain's drain.
-    float addAnimalProtect = 1;                     ///< Scales the losses of an animal's hit.
-    float addAnimalMiss = 0;                        ///< The chance that a hit misses.
     float wudiTime = 0;
     bool waterFast = false;    ///< The shop's upgrade.
     bool walkGrass = false;    ///< The footsteps are playing.
@@ -447,8 +528,5 @@ private:
     std::array<engine::Ref<engine::Particles>, 3> torchFx;  ///< Flame, sparks and glow.
     Part huobaFireObj;
     engine::Sprite mengguGong;
-    std::vector<Part> clothesRain, clothesHutui, clothesShoe;
-    Picture clothesPiyi, clothesShipin;
-    Part clothesDouliShow, clothesDouliIdle;
-    std::vector<CoatLook> coats;
+    Wardrobe wardrobe;
 };

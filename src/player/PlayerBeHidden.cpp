@@ -69,7 +69,7 @@ void PlayerBeHidden::Bind(engine::Fields& field) {
 void PlayerBeHidden::OnFrame() {
     if (engine::Time::Scale() == 0) return;
     FadeTreesInFront();
-    if (peoplePlayer->moveDrop && !peoplePlayer->HasPendingAction()) {
+    if (peoplePlayer->IsPlacing() && !peoplePlayer->HasPendingAction()) {
         DragGhost();
     } else if (Input::WasPointerPressed()) {
         DispatchTap();
@@ -94,7 +94,7 @@ void PlayerBeHidden::FadeTreesInFront() {
 }
 
 void PlayerBeHidden::DragGhost() {
-    const auto ghost = peoplePlayer->lastCarryObj;
+    const auto ghost = peoplePlayer->Carried();
     if (!ghost || !(Input::IsPointerDown() || Input::WasPointerPressed())) {
         moveDropThing = false;
     } else if (Input::WasPointerPressed()) {

@@ -76,12 +76,12 @@ void Drink(const Tap& tap) {
 /// Why a danger or his family keeps the player awake, if one does.
 std::optional<std::string> Worry(const PeoplePlayer& player) {
     constexpr float kMotherNearby = 15;
-    if (player.inDangerNum > 0) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
+    if (player.IsChased()) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
     const auto family = SefraManager::instance;
     // He worries for his son only where the family came along.
     if (!family || !Constants::familyScene.contains(GameData::gameLevel)) return std::nullopt;
     if (family->loseTovi) return LangUtil::Pick(kChildIsLost);
-    if (player.hungTovi && family->GetBrannocToSefraDistance() > kMotherNearby)
+    if (player.CarriesChild() && family->GetBrannocToSefraDistance() > kMotherNearby)
         return LangUtil::Pick(kChildNeedsMother);
     return std::nullopt;
 }
@@ -94,9 +94,9 @@ bool IsHauntedByDoll() {
 void Sleep(const Tap& tap) {
     LookTextManager& bubble = *LookTextManager::instance;
     if (const auto worry = Worry(tap.player)) return bubble.ShowLookTextWithTime(*worry, kExcuseSeconds);
-    if (!tap.player.ifCanSleep() && !tap.player.hungTovi) return bubble.ShowLookText(LangKey::SoBusyNow);
+    if (!tap.player.ifCanSleep() && !tap.player.CarriesChild()) return bubble.ShowLookText(LangKey::SoBusyNow);
     if (IsHauntedByDoll()) return bubble.ShowLookTextWithTime(LangUtil::Pick(kScaredByDoll), kExcuseSeconds);
-    if (tap.player.hungTovi) ActionManager::instance->dropBtn->SetActive(false);
+    if (tap.player.CarriesChild()) ActionManager::instance->dropBtn->SetActive(false);
     CallOn(tap, &BaseYingdiWupi::ClickToSleep);
 }
 
@@ -189,7 +189,7 @@ constexpr Row kRows[] = {
 };
 
 bool Allows(When when, PeoplePlayer& player) {
-    return when == Always || (when == Aboard ? player.inBoating : !player.DoingSomething());
+    return when == Always || (when == Aboard ? player.IsAboard() : !player.DoingSomething());
 }
 
 }  // namespace

@@ -133,12 +133,12 @@ void HideTaskManager::ShowBigBoard(HideTask task, int end) {
     const float textHeight = bigTaskContent->Get<engine::Widget>()->Size().y + kTextMargin;
     bigBoardTextBack->SetHeight(textHeight);
     bigBoradBack->SetHeight(textHeight + kHeaderHeight);
-    PeoplePlayer::instance->peopleSound->PlayJiemianBoard();
+    PeoplePlayer::instance->Sounds().PlayJiemianBoard();
 }
 
 void HideTaskManager::HideBigBoard() {
     bigBoard->SetActive(false);
-    PeoplePlayer::instance->peopleSound->PlayCancelBoard();
+    PeoplePlayer::instance->Sounds().PlayCancelBoard();
 }
 
 void HideTaskManager::InitHideTask(HideTask hide, int end) {

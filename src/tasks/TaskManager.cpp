@@ -45,7 +45,7 @@ TaskParam DrawTask(std::span<const TaskParam> tasks) {
 }
 
 PeopleSound& Sound() {
-    return *PeoplePlayer::instance->peopleSound;
+    return PeoplePlayer::instance->Sounds();
 }
 
 }  // namespace

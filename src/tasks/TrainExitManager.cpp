@@ -16,7 +16,7 @@ constexpr float kYouthCheckSeconds = 60;
 
 void Leave() {
     engine::Time::SetScale(1);
-    PeoplePlayer::instance->peopleSound->PlayBtnClickBoard();
+    PeoplePlayer::instance->Sounds().PlayBtnClickBoard();
     engine::Scenes::Load("Loading");
 }
 
@@ -63,7 +63,7 @@ void TrainExitManager::OpenExit() {
     if (TrainManager::IsAt(TrainStep::Farewell)) PointTipNewManager::instance->SetDisable();
     allObj->SetActive(true);
 
-    PeopleSound& sound = *PeoplePlayer::instance->peopleSound;
+    PeopleSound& sound = PeoplePlayer::instance->Sounds();
     sound.EndAudio();
     sound.PlayJiemianBoard();
 }
@@ -72,7 +72,7 @@ void TrainExitManager::ResumeExit() {
     if (RefusesMinor()) return;
     engine::Time::SetScale(1);
     allObj->SetActive(false);
-    PeoplePlayer::instance->peopleSound->PlayCancelBoard();
+    PeoplePlayer::instance->Sounds().PlayCancelBoard();
 }
 
 void TrainExitManager::BackToMenu() {

@@ -53,7 +53,7 @@ bool IsStillThere(engine::Ref<engine::Object> target) {
 }
 
 void CloseBag() {
-    if (PeoplePlayer::instance->isLookWuping) HandWupingManager::instance->HideHandThingList();
+    if (PeoplePlayer::instance->IsLookingIntoBag()) HandWupingManager::instance->HideHandThingList();
 }
 
 /// Things offer their buttons when the player steps up to them, and only in their own step. This lets him arrive anew.
@@ -65,7 +65,7 @@ void OfferWhatIsInReach() {
 }
 
 void PointAtBag() {
-    if (!PeoplePlayer::instance->isLookWuping)
+    if (!PeoplePlayer::instance->IsLookingIntoBag())
         PointAt(HandWupingManager::instance->packageBtn, PointTipTime::AlwaysTime);
 }
 
@@ -223,7 +223,7 @@ engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pa
 engine::Sequence TrainManager::PointAtRecipe(BuildThing thing, int list) {
     const engine::Ref<BuildManager> menu = BuildManager::instance;
     const auto isPlacing = [] {
-        return PeoplePlayer::instance->moveDrop || PeoplePlayer::instance->HasPendingAction();
+        return PeoplePlayer::instance->IsPlacing() || PeoplePlayer::instance->HasPendingAction();
     };
 
     // The list makes way for the ghost, and comes back if the player calls the building off.

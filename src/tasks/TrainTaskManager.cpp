@@ -30,7 +30,7 @@ void TrainTaskManager::Bind(engine::Fields& field) {
 }
 
 void TrainTaskManager::OnFrame() {
-    const float x = PeoplePlayer::instance->isLookWuping ? kTitleXBesideBag : kTitleX;
+    const float x = PeoplePlayer::instance->IsLookingIntoBag() ? kTitleXBesideBag : kTitleX;
     backRect->SetAnchoredPosition({x, backRect->AnchoredPosition().y});
     if (time > 0) AnimateTitle();
     if (isShowImage) FadeImages();

@@ -68,16 +68,16 @@ TEST_F(FamilyTest, AnEarlySaveLeavesTheStoredFamilyAlone) {
 TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
     Arrive();
     Family().HungBabyByFather();
-    Father().inDangerNum = 1;
+    Father().ChaseBegins();
     Seconds(6);
     EXPECT_TRUE(Sefra().hungTovi);
     Family().HungBabyByFather();
-    EXPECT_FALSE(Father().hungTovi);
+    EXPECT_FALSE(Father().CarriesChild());
     Seconds(36);
     EXPECT_GT(Family().GetBrannocToSefraDistance(), 14);
 
     // Only she takes steps, so that the scripted draw is hers.
-    Father().inDangerNum = 0;
+    Father().ChaseEnds();
     engine::Random::Script({14});
     for (int step = 0; step < 201 && !Family().loseTovi; ++step) Sefra().OnStep();
     ASSERT_TRUE(Family().loseTovi);

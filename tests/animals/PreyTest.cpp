@@ -61,7 +61,7 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
 TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
     EnterLevel();
     Player().Owner().SetPosition({-15.2f, 0, -24});
-    const auto fork = Player().actionTail->throwZuzi;
+    const auto fork = Player().ActionTail()->throwZuzi;
     for (float rise = -0.2f; rise < 0.15f; rise += 0.02f) {
         fork->SetZuziEnable(1, rise);
         Within(1, [&] { return fork->Position().y < 0.7f; });

@@ -293,7 +293,7 @@ TEST_F(LevelSaveTest, AnAutomaticSaveWaitsForWhatIsInThePlayersHands) {
     EnterLevel();
     HandWupingManager::instance->AddHandThing(Wuping::BambooBoxWithDuWater, 1);
     ExitManager::instance->AutoSaveGame(0);
-    PeoplePlayer::instance->isLookWuping = true;
+    PeoplePlayer::instance->OpensBag();
     PeoplePlayer::instance->ToJinghuaWater(Wuping::BambooBoxWithDuWater);
     ASSERT_EQ(Carried(Wuping::BambooBoxWithDuWater), 0);
     Seconds(7);

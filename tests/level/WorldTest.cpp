@@ -84,7 +84,7 @@ TEST_F(WorldTest, ThePlayerLeavesTheWaterOnlyWithTheLastArea) {
     const auto wadeTo = [&](float x) {
         player.Owner().SetPosition({x, 0, -24});
         Frames(3);
-        return player.intoWater;
+        return player.IsInWater();
     };
 
     EXPECT_TRUE(wadeTo(-12));
@@ -114,7 +114,7 @@ TEST_F(WorldTest, ThePlayerSwimsOnlyWhereTheOpenSeaLeavesTheCoast) {
     for (const auto& [x, wet, swims] : way) {
         player.Owner().SetPosition({x, 0, 0});
         Frames(3);
-        EXPECT_EQ(std::pair(player.intoWater, player.inOutSea), std::pair(wet, swims)) << x;
+        EXPECT_EQ(std::pair(player.IsInWater(), player.IsSwimming()), std::pair(wet, swims)) << x;
     }
     EXPECT_EQ(player.GetWaterType(), WaterKind::Undrinkable);
 }
@@ -164,13 +164,13 @@ TEST_F(WorldTest, AFallenPartnerIsRevivedOnlyWhenTheBagHoldsEnough) {
     EnterLevel();
     Place().KeepPartnerCharacter(kPartner, {.healthData = "4,30,0,50"});
     PeoplePlayer& fallen = *PeoplePlayer::instance;
-    fallen.isDie = true;
+    fallen.Collapses();
     Place().TryToHelpNpc(kPartner, fallen);
-    EXPECT_TRUE(fallen.isDie);
+    EXPECT_TRUE(fallen.HasCollapsed());
 
     HandWupingManager::instance->AddHandThing(Wuping::Xiangjiao, 2);
     Place().TryToHelpNpc(kPartner, fallen);
-    EXPECT_FALSE(fallen.isDie);
+    EXPECT_FALSE(fallen.HasCollapsed());
     EXPECT_EQ(Carried(Wuping::Xiangjiao), 1);
 }
 

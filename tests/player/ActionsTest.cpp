@@ -12,7 +12,7 @@ TEST_F(ActionsTest, AnActionNeedsTheBagOpenAndShutsOutTheNext) {
     Player().ToEat(Wuping::YeziGuoshi);
     EXPECT_FALSE(Player().HasPendingAction());
 
-    Player().isLookWuping = true;
+    Player().OpensBag();
     Player().ToEat(Wuping::YeziGuoshi);
     Player().ToEat(Wuping::YeziGuoshi);
     EXPECT_TRUE(Player().DoingSomething());
@@ -94,7 +94,7 @@ TEST_F(ActionsTest, CraftingGivesItemsAndTools) {
     EXPECT_EQ(Held(Wuping::ShuLine), 2);
     EXPECT_EQ(Tools().toolZuzi->GetZuziNum(), 1);
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 55);
-    EXPECT_TRUE(Player().canMove);
+    EXPECT_TRUE(Player().CanMove());
 }
 
 TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
@@ -106,8 +106,8 @@ TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
     Seconds(0.5f);
     log->Destroy();
     Frames(3);
-    EXPECT_FALSE(Player().moveDrop);
-    EXPECT_TRUE(Player().lastPickUpTag.empty());
+    EXPECT_FALSE(Player().IsPlacing());
+    EXPECT_TRUE(Player().CarriedTag().empty());
     EXPECT_FALSE(Player().DoingSomething());
 }
 
@@ -132,26 +132,26 @@ TEST_F(ActionsTest, BowAndTorchExcludeEachOtherAndAFirecrackerNeedsTheTorch) {
 
     Tools().Switch(HandThing::Firecracker);
     Tools().Switch(HandThing::Torch);
-    EXPECT_EQ(Player().handThingId, HandThing::None);
+    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
 }
 
 TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
     Tools().toolStone->SetSaveDataEnable(1);
     Tools().Switch(HandThing::Stone);
-    EXPECT_FALSE(Player().actionTail->ReadyShoot(0, 0));
-    ASSERT_TRUE(Player().actionTail->ReadyShoot(-1, 1));
-    EXPECT_FALSE(Player().faceRight);
+    EXPECT_FALSE(Player().ActionTail()->ReadyShoot(0, 0));
+    ASSERT_TRUE(Player().ActionTail()->ReadyShoot(-1, 1));
+    EXPECT_FALSE(Player().GetFaceRight());
     Player().ToReadyShoot();
     Player().ToThrow(HandThing::Stone);
     EXPECT_EQ(Tools().toolStone->GetStoneNum(), 1);
 
     Seconds(0.4f);
     EXPECT_EQ(Tools().toolStone->GetStoneNum(), 0);
-    EXPECT_EQ(Player().handThingId, HandThing::None);
+    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 692);
-    EXPECT_TRUE(Player().readyShoot);
+    EXPECT_TRUE(Player().IsAiming());
     Seconds(3);
-    EXPECT_FALSE(Player().readyShoot);
+    EXPECT_FALSE(Player().IsAiming());
 }
 
 TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
@@ -161,15 +161,15 @@ TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
     Tools().Switch(HandThing::FishingRod);
     Frames(3);
     Player().TodoFishing();
-    ASSERT_TRUE(Player().inFishing);
+    ASSERT_TRUE(Player().IsFishing());
     Seconds(37.1f);
-    EXPECT_FALSE(Player().inFishing);
+    EXPECT_FALSE(Player().IsFishing());
     EXPECT_EQ(Tools().toolFish->GetFishingNum(), 2);
 
     Player().TodoFishing();
     Player().ToRun();
     EXPECT_FALSE(Tools().toolFish->IsOwned());
-    EXPECT_EQ(Player().handThingId, HandThing::None);
+    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
 }
 
 TEST(AimPreview, FollowsTheArcAndRestsWhereItLands) {

@@ -23,10 +23,10 @@ TEST_F(AvatarTest, WalksToANearTargetAndJumpsToAFarOne) {
     const engine::Vec3 near = partner->Position() - engine::Vec3(2, 0, 0), far = near + engine::Vec3(25, 0, 0);
     partner->SetOnlinePosotion(near);
     Seconds(0.5f);
-    EXPECT_EQ(partner->anim->Clip(), "walk");
-    EXPECT_FALSE(partner->faceRight);
+    EXPECT_EQ(partner->CurrentClip(), "walk");
+    EXPECT_FALSE(partner->GetFaceRight());
     Seconds(1);
-    EXPECT_EQ(partner->anim->Clip(), "idle");
+    EXPECT_EQ(partner->CurrentClip(), "idle");
 
     partner->SetOnlinePosotion(far);
     Frames();
@@ -45,33 +45,33 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     partner->SetOnlinePosotion({-11.5f, 0, -24});
     Seconds(4);
 
-    EXPECT_FALSE(partner->IsHuobaInHand() || partner->inFishing);
+    EXPECT_FALSE(partner->IsHuobaInHand() || partner->IsFishing());
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
-    EXPECT_EQ(Player().handThingId, HandThing::FishingRod);
+    EXPECT_EQ(Player().ToolInHand(), HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());
-    EXPECT_FALSE(Player().intoWater);
+    EXPECT_FALSE(Player().IsInWater());
 }
 
 TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
     PlaceManager::instance->KeepPartnerCharacter(7, {.healthData = "0,300,100,80"});
-    partner->isDie = true;
+    partner->Collapses();
     const auto walkIntoHim = [&] {
         Player().Owner().SetPosition(partner->Position() + engine::Vec3(0, 0, 0.3f));
-        Player().preMoveY = -1;
+        Player().Steer(0, -1);
         for (int step = 0; step < 10; ++step) Player().OnStep();
         Frames();
     };
     Player().CheckIfInYingdiIdle();
     walkIntoHim();
-    EXPECT_TRUE(partner->isDie);
+    EXPECT_TRUE(partner->HasCollapsed());
     EXPECT_TRUE(LookTextManager::instance->IsShowing());
 
     Bag().AddHandThing(Wuping::DalongxiaCanEat, 1);
     walkIntoHim();
-    EXPECT_TRUE(partner->isDie) << "it is too soon for another try";
+    EXPECT_TRUE(partner->HasCollapsed()) << "it is too soon for another try";
     Seconds(2);
     walkIntoHim();
-    EXPECT_FALSE(partner->isDie);
+    EXPECT_FALSE(partner->HasCollapsed());
     EXPECT_EQ(Held(Wuping::DalongxiaCanEat), 0);
 }
 

@@ -70,7 +70,7 @@ TEST_F(BagTest, EachKindOffersItsOwnButtonsAndTheyFitTheRow) {
         EXPECT_LE(buttonsOf(static_cast<Wuping>(kind)).size(), 4u) << engine::NameOf(static_cast<Wuping>(kind));
     }
 
-    PeoplePlayer::instance->isLookBaoxiang = true;
+    PeoplePlayer::instance->StartsLookingIntoChest();
     EXPECT_THAT(buttonsOf(BambooBox), UnorderedElementsAre("DropBtn"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(BagTest, ABuildTakesFromTheBagFirstAndTheCampSecond) {
     EXPECT_EQ(camp->storeNum, 2);
     EXPECT_EQ(HealthManager::instance->myShiwuNum, 20);
 
-    PeoplePlayer::instance->lastMyYingdi = camp;
+    PeoplePlayer::instance->NearCamp(camp);
     EXPECT_FALSE(Bag().CheckIfLoseCailiao({{FireWood, 2}}));
     EXPECT_TRUE(Bag().CheckIfLoseCailiao({{FireWood, 3}}));
 }

@@ -29,11 +29,11 @@ TEST_F(BodyTest, SpeedFollowsStaminaWaterAimAndTheGaze) {
     };
     for (const auto& given : cases) {
         Vitals().myTiliNum = given.stamina;
-        Player().intoWater = given.water;
-        Player().readyShoot = given.aiming;
-        Player().meidushaSpeed = given.petrified;
+        Player().CrossesWaterArea(1, given.water, false, WaterKind::Undrinkable);
+        given.aiming ? Player().ToReadyShoot() : Player().ToResetShootFaceRight();
+        Player().SetPetrified(given.petrified);
         Player().ResetSpeed();
-        EXPECT_FLOAT_EQ(Player().speed, given.speed);
+        EXPECT_FLOAT_EQ(Player().WalkingSpeed(), given.speed);
     }
 }
 
@@ -43,14 +43,14 @@ TEST_F(BodyTest, WalksDiagonallyAtHisSpeedFacesTheWayAndPaysStamina) {
     SetKey(engine::Key::A, true);
     SetKey(engine::Key::W, true);
     Seconds(2.1f);
-    EXPECT_NEAR(engine::Distance(start, Player().Position()), 2.1f * Player().speed, 0.1f);
-    EXPECT_FALSE(Player().faceRight);
+    EXPECT_NEAR(engine::Distance(start, Player().Position()), 2.1f * Player().WalkingSpeed(), 0.1f);
+    EXPECT_FALSE(Player().GetFaceRight());
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 699);
 
     SetKey(engine::Key::A, false);
     SetKey(engine::Key::W, false);
     Frames(3);
-    EXPECT_EQ(Player().anim->Clip(), "idle");
+    EXPECT_EQ(Player().CurrentClip(), "idle");
 }
 
 // At sixty frames a second one frame in six has no fixed step, and a quick tap may fall into it.
@@ -61,13 +61,13 @@ TEST_F(BodyTest, ATapOfAWalkingKeyTurnsHimEvenBetweenSteps) {
         SetKey(engine::Key::D, false);
         game->Engine().Advance(frame);
         Frames(2);
-        EXPECT_TRUE(Player().faceRight) << frame;
+        EXPECT_TRUE(Player().GetFaceRight()) << frame;
         Player().SetFaceRight(true);
         SetKey(engine::Key::Left, true);
         SetKey(engine::Key::Left, false);
         game->Engine().Advance(frame);
         Frames(2);
-        EXPECT_FALSE(Player().faceRight) << frame;
+        EXPECT_FALSE(Player().GetFaceRight()) << frame;
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(BodyTest, RainTakesThePlaceOfTheNightsDrainAndClothesSoftenIt) {
     Seconds(3.1f);
     EXPECT_FLOAT_EQ(Vitals().myHealthNum, 79);
 
-    Player().clothesYupiDay = Player().clothesDouliDay = 5;
+    Player().SetClothesServerToNpc({.yupi = 5, .douli = 5});
     Player().ClothesAllInit();
     WeatherManager::instance->level = WeatherManager::kHeavy;
     Seconds(4.1f);
@@ -85,39 +85,35 @@ TEST_F(BodyTest, RainTakesThePlaceOfTheNightsDrainAndClothesSoftenIt) {
 }
 
 TEST_F(BodyTest, SwimsOnlyWhereThereIsNothingButOpenSea) {
-    Player().lastSeaEnterHashCode = {1};
-    Player().EnterWater(WaterKind::Undrinkable);
-    Player().lastOutSeaEnterHashCode = {2};
-    Player().EnterWater(WaterKind::Undrinkable);
-    EXPECT_FALSE(Player().inOutSea);
+    constexpr engine::ObjectId kCoast = 1, kOpenSea = 2;
+    Player().CrossesWaterArea(kCoast, true, false, WaterKind::Undrinkable);
+    Player().CrossesWaterArea(kOpenSea, true, true, WaterKind::Undrinkable);
+    EXPECT_FALSE(Player().IsSwimming());
     EXPECT_FALSE(Shows("WaterBtn"));
 
-    Player().lastSeaEnterHashCode.clear();
-    Player().OutWater();
+    Player().CrossesWaterArea(kCoast, false, false, WaterKind::Undrinkable);
     Player().ToIdle();
     Seconds(6.1f);
-    EXPECT_EQ(Player().anim->Clip(), "swim");
+    EXPECT_EQ(Player().CurrentClip(), "swim");
     EXPECT_TRUE(Player().DoingSomething());
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 675);
 
-    Player().lastOutSeaEnterHashCode.clear();
-    Player().OutWater();
-    EXPECT_FALSE(Player().inOutSea || Player().intoWater);
+    Player().CrossesWaterArea(kOpenSea, false, true, WaterKind::Undrinkable);
+    EXPECT_FALSE(Player().IsSwimming() || Player().IsInWater());
     EXPECT_FALSE(Player().DoingSomething());
 }
 
 TEST_F(BodyTest, AHitCostsOnceASecondLaterAndLessInArmour) {
-    Player().clothesPiyiWp = Wuping::BearPiyi;
-    Player().clothesPiyiDay = Player().clothesHutuiDay = 9;
+    Player().SetClothesServerToNpc({.piyi = 9, .piyiWuping = Wuping::BearPiyi, .hutui = 9});
     Player().ClothesAllInit();
     Player().ToBeHurt(Animals::Bear);
     Seconds(0.5f);
     Player().ToBeHurt(Animals::Bear);
-    EXPECT_FALSE(Player().canMove);
+    EXPECT_FALSE(Player().CanMove());
     EXPECT_EQ(Vitals().myHealthNum, 80);
 
     Seconds(2);
-    EXPECT_TRUE(Player().canMove);
+    EXPECT_TRUE(Player().CanMove());
     EXPECT_NEAR(Vitals().myHealthNum, 80 - 6.25f, 1.25f);
     EXPECT_NEAR(Vitals().myTiliNum, 700 - 18.75f, 1.25f);
 }
@@ -150,10 +146,10 @@ TEST_F(BodyTest, TheShieldLastsTenSeconds) {
     Player().ShowWudi();
     Seconds(9.9f);
     Player().ToBeHurt(Animals::Wolf);
-    EXPECT_FALSE(Player().beHurt);
+    EXPECT_FALSE(Player().IsHurt());
     Seconds(0.2f);
     Player().ToBeHurt(Animals::Wolf);
-    EXPECT_TRUE(Player().beHurt);
+    EXPECT_TRUE(Player().IsHurt());
 }
 
 TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart) {
@@ -164,18 +160,18 @@ TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart
     Player().DamageTheClothes(true);
     Save();
     Restart();
-    EXPECT_EQ(Player().clothesPiyiDay, 39);
-    EXPECT_EQ(Player().clothesPiyiWp, Wuping::BearPiyi);
+    EXPECT_EQ(Player().GetClothesData().piyi, 39);
+    EXPECT_EQ(Player().GetClothesData().piyiWuping, Wuping::BearPiyi);
     EXPECT_TRUE(Shows("ClothesPiyi"));
 }
 
 TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
-    Player().clothesShoeDay = Player().clothesShipinDay = 1;
+    Player().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
     Player().ClothesAllInit();
     Player().SetClothesShipinBlack();
     Player().DamageTheClothes(true);
     EXPECT_FALSE(Shows("SandalNear"));
-    EXPECT_EQ(Player().addMoveSpeed, 0);
+    EXPECT_EQ(Player().GetWardrobe().Protects().speed, 0);
     EXPECT_TRUE(Player().GetClothesShipinEnable());
 }
 

@@ -29,8 +29,8 @@ TEST_F(HuntingTest, EachWeaponTakesOnlyItsOwnPrey) {
         const auto den = engine::InstantiateAt("Prefab/Animals/" + std::string(home), spot);
         const auto animal = den->GetInChildren<BaseAI>();
         animal->Owner().SetActive(true);
-        const engine::Vec3 aim = spot - player.actionTail->startPoint->Position();
-        player.actionTail->Launch(weapon, aim.x, aim.y + 0.15f);
+        const engine::Vec3 aim = spot - player.ActionTail()->startPoint->Position();
+        player.ActionTail()->Launch(weapon, aim.x, aim.y + 0.15f);
         for (int frame = 0; frame < 50 && !animal->isDie; ++frame) {
             animal->Owner().SetPosition(spot);
             Frames();

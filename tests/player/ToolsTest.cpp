@@ -90,7 +90,7 @@ TEST_F(ToolsTest, AFullPoolMovesItsFarthestStoneAndBadSlotsAreIgnored) {
 
 TEST_F(ToolsTest, AThrowLandsAheadUnlessItHasNoDirectionBreaksOrIsThePartners) {
     EnterLevel();
-    const auto fork = PeoplePlayer::instance->actionTail->throwZuzi;
+    const auto fork = PeoplePlayer::instance->ActionTail()->throwZuzi;
     fork->SetZuziEnable(0, 0);
     EXPECT_FALSE(fork->Owner().IsActive());
 

@@ -121,17 +121,17 @@ TEST_F(Gathering, APlotIsDugSownSavedAndHarvested) {
     EnterLevel();
     Frames(3);
     Tools().SetWadiqiEnable();
-    Player().lastNitu->DoWajue();
+    Player().NearbyPlot()->DoWajue();
     Seconds(3.1f);
-    Player().lastNitu->DoZhongzhi(Wuping::SeedShengcai);
+    Player().NearbyPlot()->DoZhongzhi(Wuping::SeedShengcai);
     Seconds(1.1f);
-    const PlacePlantParam sown = Player().lastNitu->GetPlacePlantParam();
+    const PlacePlantParam sown = Player().NearbyPlot()->GetPlacePlantParam();
     EXPECT_EQ(sown.status, Soil::kSown);
 
     Save();
     Restart();
     Frames(3);
-    NituWupi& plot = *Player().lastNitu;
+    NituWupi& plot = *Player().NearbyPlot();
     EXPECT_EQ(plot.GetPlacePlantParam(), sown);
     for (int day = 0; day < 20 && !plot.CanHarvest(); ++day) {
         plot.KillWorms();

@@ -154,7 +154,7 @@ TEST_F(PlacedThingsTest, AFireBurnsFasterInRainTakesWoodAndLeavesTheSave) {
     EXPECT_EQ(open->lifeTime, 30);
     Seconds(10.1f);
     EXPECT_FALSE(open->GetPlaceSave());
-    EXPECT_FALSE(Player().lastMyFire);
+    EXPECT_FALSE(Player().NearbyFire());
 }
 
 TEST_F(PlacedThingsTest, ACampIsFilledToTheBrimAndRaidedInOrder) {
@@ -218,7 +218,7 @@ TEST_F(PlacedThingsTest, AFilterBreaksAfterItsLastUseAndIsThenForgotten) {
     const auto filter =
         Restore<GuolvqiWupi>("Build/Guolvqi", At(Player().Position() + engine::Vec3(1, 0, 0), Record("32")));
     Frames(3);
-    ASSERT_EQ(Player().lastGuolvqi, filter);
+    ASSERT_EQ(Player().NearbyFilter(), filter);
     filter->HuishouGuolvqi();
     filter->SetFire(true);
     filter->SetFire(false);
@@ -226,7 +226,7 @@ TEST_F(PlacedThingsTest, AFilterBreaksAfterItsLastUseAndIsThenForgotten) {
     filter->HuishouGuolvqi();
     Frames();
     EXPECT_EQ(Held(ZhuziTree), 2);
-    EXPECT_FALSE(Player().lastGuolvqi);
+    EXPECT_FALSE(Player().NearbyFilter());
 }
 
 TEST_F(PlacedThingsTest, ABoatIsBoardedSailsWithTheWindAndIsWreckedByBites) {
@@ -237,16 +237,16 @@ TEST_F(PlacedThingsTest, ABoatIsBoardedSailsWithTheWindAndIsWreckedByBites) {
     Frames(3);
     Player().Owner().SetPosition(kPond);
     Frames(3);
-    ASSERT_TRUE(Player().inBoating);
+    ASSERT_TRUE(Player().IsAboard());
 
     boat->OpenFang();
     Seconds(1);
     EXPECT_NEAR(boat->Position().x, kPond.x - 1.25f, 0.1f);
 
     boat->BeHurtByAnimal(1);
-    EXPECT_TRUE(Player().inBoating);
+    EXPECT_TRUE(Player().IsAboard());
     boat->BeHurtByAnimal(2);
-    EXPECT_FALSE(Player().inBoating);
+    EXPECT_FALSE(Player().IsAboard());
     EXPECT_EQ(boat->GetPlaceSave()->isEnd, 1);
 }
 

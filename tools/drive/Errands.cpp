@@ -119,12 +119,12 @@ void Gather(Driver& driver, Words& words) {
 void FitGhost(Driver& driver) {
     constexpr int kRings = 6, kDirections = 12;
     constexpr float kRingWidth = 25;
-    if (!Player().moveDrop) throw Failure("nothing is being placed");
+    if (!Player().IsPlacing()) throw Failure("nothing is being placed");
     driver.Frame();
     if (Player().CheckCanDrop()) return;
 
     const int finger = driver.FreePointer();
-    const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().lastCarryObj->Position());
+    const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().Carried()->Position());
     driver.Press(start, finger);
     for (int step = 0; step < kRings * kDirections && !Player().CheckCanDrop(); ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kDirections;
@@ -164,7 +164,7 @@ void Drink(Driver& driver, Words&) {
     if (!water) throw Failure("there is no fresh water around");
     const Vec2 middle = OnGround(water->Position());
     Steer(
-        driver, [=] { return Player().intoWater ? Here() : middle; }, kAtPoint);
+        driver, [=] { return Player().IsInWater() ? Here() : middle; }, kAtPoint);
     driver.Run("tap WaterBtn");
     AwaitIdle(driver);
 }
@@ -173,7 +173,7 @@ void Drink(Driver& driver, Words&) {
 Vec2 DirectionToHit(engine::Vec3 target) {
     constexpr int kLowestDegrees = -60, kHighestDegrees = 40;
     constexpr size_t kFlightPoints = 40;
-    const engine::Vec3 hand = Player().actionTail->startPoint->Position();
+    const engine::Vec3 hand = Player().ActionTail()->startPoint->Position();
     const float side = target.x < Here().x ? -1 : 1;
     Vec2 direction{0};
     for (int degrees = kLowestDegrees; degrees <= kHighestDegrees; ++degrees) {

@@ -31,7 +31,7 @@ class Watchdog {
 public:
     void Check() {
         const auto player = PeoplePlayer::instance;
-        const bool inLevel = player && !player->ifHomeIndex;
+        const bool inLevel = player && !player->IsTitleFigure();
         Expect("no button could be reached", !View::ReachableButtons().empty());
         Expect("time stood still", engine::Time::Scale() > 0);
         Expect("the player was busy", !inLevel || IsIdle());

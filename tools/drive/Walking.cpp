@@ -46,8 +46,8 @@ Vec2 Here() {
 
 bool IsIdle() {
     const PeoplePlayer& player = Player();
-    return player.canMove && !player.HasPendingAction() && !player.readyShoot && !player.isTalking &&
-           !player.isLookBaoxiang && !player.ifSleeping() && !player.ifDrinking();
+    return player.CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.IsLocked() &&
+           !player.IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
 }
 
 bool IsFree(Vec2 point) {
@@ -117,7 +117,7 @@ std::vector<Vec2> FindWay(Vec2 start, Vec2 goal, float reach) {
 // Plans anew every second, because the world streams in on the way.
 void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
     const auto stick = MoveControl::instance;
-    const auto usable = [&] { return stick && stick->IsRunning() && Player().canMove; };
+    const auto usable = [&] { return stick && stick->IsRunning() && Player().CanMove(); };
     if (!driver.WaitUntil(usable, kStuckSeconds)) throw Failure("the player cannot be steered now");
     const auto left = [&] { return glm::distance(Here(), goal()); };
     if (left() <= reach) return;

@@ -48,7 +48,7 @@ constexpr Phrase kLaments[] = {
 };
 
 bool PlayerIsChased() {
-    return PeoplePlayer::instance->inDangerNum > 0;
+    return PeoplePlayer::instance->IsChased();
 }
 
 /// In percent.

@@ -68,7 +68,7 @@ void BitingFishAI::HeadAway() {
 }
 
 bool BitingFishAI::CanBitePlayer() const {
-    return inWater && PeoplePlayer::instance->intoWater;
+    return inWater && PeoplePlayer::instance->IsInWater();
 }
 
 void BitingFishAI::SetInWater(bool value) {
@@ -88,7 +88,7 @@ void ShirenyuAI::Rest() {
 }
 
 bool ShirenyuAI::MakesSplash() const {
-    return inWater && PeoplePlayer::instance->intoWater;
+    return inWater && PeoplePlayer::instance->IsInWater();
 }
 
 bool ShirenyuAI::FollowsPartner() const {

@@ -150,7 +150,7 @@ void ChaserAI::ThinkWhatToDo() {
 }
 
 bool ChaserAI::WantsToGiveUp() const {
-    if (PeoplePlayer::instance->isTalking && YieldsToScenes()) return true;
+    if (PeoplePlayer::instance->IsLocked() && YieldsToScenes()) return true;
     if (inDangerTrap) return false;
     return dangeTime > dangerTimeMax ||
            (!isAnimalAttack && engine::Distance(Position(), homePosition) > kind.homeRadius);

@@ -51,7 +51,7 @@ void MiguanAI::SyncDoingCaiji() {
     RemoveSyncNameTag();
     Owner().SetActive(false);
     isDie = false;
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
     MoveOnlineAnimals();
     HandOverCarcass(Position());
 }

@@ -34,7 +34,7 @@ void PredatorAI::BeActive(Vec3 homePos) {
     inDangerTrapDamageMax = inDangerTrapDamageMaxLimit = DrawTrapStrength();
     dangerBrokenRunValue = ChaseRules::EscapeValue(inDangerTrapDamageMax);
     ChaserAI::BeActive(homePos);
-    if (predator.announce && !isAnimalAttack) std::invoke(predator.announce, *PeoplePlayer::instance->other2DSound);
+    if (predator.announce && !isAnimalAttack) std::invoke(predator.announce, PeoplePlayer::instance->Alarms());
 }
 
 int PredatorAI::DrawTrapStrength() const {
@@ -43,7 +43,7 @@ int PredatorAI::DrawTrapStrength() const {
 }
 
 bool PredatorAI::IsHeldBackByFire() const {
-    return PeoplePlayer::instance->lastMyFire || ToolManager::instance->toolHuoba->IfHuobaFire();
+    return PeoplePlayer::instance->NearbyFire() || ToolManager::instance->toolHuoba->IfHuobaFire();
 }
 
 Vec3 PredatorAI::DangerAnimalChoseTheWay() const {

@@ -78,7 +78,7 @@ void HeavyPredatorAI::OutOfDanger() {
 }
 
 bool HeavyPredatorAI::CanBitePlayer() const {
-    return !PeoplePlayer::instance->isTalking;
+    return !PeoplePlayer::instance->IsLocked();
 }
 
 void WolfAI::OnCreate() {
@@ -133,5 +133,5 @@ void JuxiAI::BeActive(engine::Vec3 homePos) {
 
 bool ShakeAI::WantsToGiveUp() const {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return PredatorAI::WantsToGiveUp() || !(player.inOutSea || player.inBoating);
+    return PredatorAI::WantsToGiveUp() || !(player.IsSwimming() || player.IsAboard());
 }

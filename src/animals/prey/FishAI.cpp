@@ -69,7 +69,7 @@ void FishAI::IdleWalk() {
 
 bool FishAI::SeesFloat() const {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return player.inFishing && player.inFishingTime < kFloatSettledSecondsLeft &&
+    return player.IsFishing() && player.CastSecondsLeft() < kFloatSettledSecondsLeft &&
            engine::Distance(player.GetFishingPosition(), Position()) < kFloatSightDistance;
 }
 

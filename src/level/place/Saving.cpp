@@ -171,7 +171,7 @@ void PlaceManager::CollectRows() {
     save->plots = PlantsManager::instance->SavePlantsData();
     save->secondPlayers = onlineSaveRoles;
     save->regrowth = CurrentRegrowth();
-    save->carriedTag = PeoplePlayer::instance->lastPickUpTag;
+    save->carriedTag = PeoplePlayer::instance->CarriedTag();
 }
 
 void PlaceManager::FollowSave() {

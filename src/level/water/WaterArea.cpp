@@ -44,14 +44,7 @@ struct Crossing {
     }
 
     void ByPlayer(PeoplePlayer& player, WaterKind kind) const {
-        if (player.isNpc) return;
-        Areas& areas = isOpenSea ? player.lastOutSeaEnterHashCode : player.lastSeaEnterHashCode;
-        Note(areas);
-        if (entering) {
-            player.EnterWater(kind);
-        } else if (areas.empty()) {
-            player.OutWater();
-        }
+        player.CrossesWaterArea(area, entering, isOpenSea, kind);
     }
 };
 

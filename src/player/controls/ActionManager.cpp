@@ -78,8 +78,8 @@ void ActionManager::ShowDropBtn() {
 }
 
 void ActionManager::Drop() {
-    if (Player().isTalking) return;
-    if (Player().hungTovi) return HandOverChild();
+    if (Player().IsLocked()) return;
+    if (Player().CarriesChild()) return HandOverChild();
     Player().ToReadyDrop();
     Hide({dropBtn});
     Show({dropNotBtn, dropOkBtn});
@@ -218,7 +218,7 @@ void ActionManager::HideFastPlayBtn() {
 }
 
 void ActionManager::FastPlay() {
-    if (Player().inDangerNum <= 0) return LookAdTipManager::instance->OpenNightToDayTip();
+    if (!Player().IsChased()) return LookAdTipManager::instance->OpenNightToDayTip();
     GMManager::instance->ShowText(LangUtil::GetValue(LangKey::BeSeeByDangerAnimal), 4);
 }
 
@@ -234,7 +234,7 @@ void ActionManager::SureFastPlay() {
 }
 
 void ActionManager::ShowTogetherBtn(bool isShow) {
-    if (DayManager::instance->IfNight() || Player().inDangerNum > 0) return;
+    if (DayManager::instance->IfNight() || Player().IsChased()) return;
     togetherBtn->SetActive(isShow);
     if (isShow) HideFastPlayBtn();
 }

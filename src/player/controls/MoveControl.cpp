@@ -74,17 +74,17 @@ void MoveControl::SetDown(bool down) {
 }
 
 void MoveControl::OnStep() {
-    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->canMove) {
+    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->CanMove()) {
         tappedX = 0;
         return MoveKnob({0, 0});
     }
-    if (peoplePlayer->isLookWuping) return StopWalking();
-    if (isDown && !peoplePlayer->isLookBaoxiang) return Steer(lastPressPointer);
+    if (peoplePlayer->IsLookingIntoBag()) return StopWalking();
+    if (isDown && !peoplePlayer->IsLookingIntoChest()) return Steer(lastPressPointer);
 
     const engine::Vec2 keys = KeyDirection();
     if (keys == engine::Vec2(0)) {
         const float tapped = std::exchange(tappedX, 0);
-        if (tapped != 0 && !peoplePlayer->readyShoot) {
+        if (tapped != 0 && !peoplePlayer->IsAiming()) {
             peoplePlayer->SetPositionFaceRight(peoplePlayer->Position() + engine::Vec3(tapped, 0, 0));
         }
         return StopWalking();
@@ -99,8 +99,7 @@ void MoveControl::OnFrame() {
 }
 
 void MoveControl::Steer(engine::Vec2 movePos) {
-    peoplePlayer->preMoveX = movePos.x;
-    peoplePlayer->preMoveY = movePos.y;
+    peoplePlayer->Steer(movePos.x, movePos.y);
     MapManager::instance->SetMyPosIconRotation(movePos.x, movePos.y);
     MoveKnob(movePos);
 }
@@ -110,10 +109,10 @@ void MoveControl::StopWalking() {
     MoveKnob({0, 0});
     // A timed action walks the player to its place by the same input.
     if (player.HasPendingAction()) return;
-    if (player.preMoveX != 0 || player.preMoveY != 0) {
+    if (player.IsSteered()) {
         player.ToIdle();
-        player.preMoveX = player.preMoveY = 0;
-        MapManager::instance->SetMyPosIconRotation(player.faceRight ? 1 : -1, 0);
+        player.Steer(0, 0);
+        MapManager::instance->SetMyPosIconRotation(player.GetFaceRight() ? 1 : -1, 0);
     }
 }
 

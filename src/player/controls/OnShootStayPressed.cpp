@@ -31,7 +31,7 @@ void OnShootStayPressed::OnEnable() {
 }
 
 PeopleActionTail& OnShootStayPressed::Tail() {
-    return actionTail ? *actionTail : *PeoplePlayer::instance->actionTail;
+    return actionTail ? *actionTail : *PeoplePlayer::instance->ActionTail();
 }
 
 void OnShootStayPressed::OnStep() {
@@ -40,7 +40,7 @@ void OnShootStayPressed::OnStep() {
 }
 
 void OnShootStayPressed::OnPointerDown(const engine::PointerEvent& event) {
-    if (PeoplePlayer::instance->HasPendingAction() || PeoplePlayer::instance->isDie) return;
+    if (PeoplePlayer::instance->HasPendingAction() || PeoplePlayer::instance->HasCollapsed()) return;
     if (frozenShoot) {
         heldBackPress = event.position;
     } else if (!isDown) {
@@ -56,7 +56,7 @@ void OnShootStayPressed::BeginAim(engine::Vec2 screenPoint) {
     ShowArrow(aim);
     CameraMove::instance->isShooting = true;
     PeoplePlayer::instance->ToReadyShoot();
-    if (ToolManager::instance->toolId == HandThing::Bow) PeoplePlayer::instance->toolSound->PlayGongStartAudio();
+    if (ToolManager::instance->toolId == HandThing::Bow) PeoplePlayer::instance->ToolSounds().PlayGongStartAudio();
 }
 
 void OnShootStayPressed::OnDrag(const engine::PointerEvent& event) {

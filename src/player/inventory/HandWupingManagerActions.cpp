@@ -96,9 +96,9 @@ void HandWupingManager::GoToDropWater() {
 
 void HandWupingManager::GoToGuolvWater() {
     if (!IsFree()) return;
-    const engine::Ref<GuolvqiWupi> filter = Player().lastGuolvqi;
+    const engine::Ref<GuolvqiWupi> filter = Player().NearbyFilter();
     if (!filter || !filter->CanGuolvWater()) return ShowIcon(ImageMsg::NeedGuolvqi);
-    const bool atFire = Player().lastMyFire && Player().lastMyFire->HaveSideFire();
+    const bool atFire = Player().NearbyFire() && Player().NearbyFire()->HaveSideFire();
     if (!atFire && !ToolManager::instance->toolHuoba->IfHuobaFire()) return ShowIcon(ImageMsg::NeedFire);
     Player().ToGuolv(lastSelectWuping);
 }
@@ -140,7 +140,7 @@ void HandWupingManager::PutTrapThing() {
 
 void HandWupingManager::GoToPlant() {
     if (!IsFree()) return;
-    const engine::Ref<NituWupi> plot = Player().lastNitu;
+    const engine::Ref<NituWupi> plot = Player().NearbyPlot();
     if (!plot) return PlantWithoutPlot();
     if (plot->plantState != Soil::kDug) return Say(LangKey::NeedNewNitu);
 
@@ -167,12 +167,12 @@ void HandWupingManager::PlantWithoutPlot() {
 
 void HandWupingManager::GoToDuanzao() {
     if (!IsFree()) return;
-    if (!Player().lastMyFire) return ShowIcon(ImageMsg::NeedFire);
+    if (!Player().NearbyFire()) return ShowIcon(ImageMsg::NeedFire);
     if (GetHandThingNum(Wuping::Lingzhi) < 1) {
         return LookTextManager::instance->ShowLookTextWithTime(LangKey::NeedLingzhiToFire, 3);
     }
     Player().ToCaiji();
-    Player().peopleSound->PlayCaijiAudio();
+    Player().Sounds().PlayCaijiAudio();
     const WupingCounts cost{{Wuping::StoneSword, 1}, {Wuping::Lingzhi, 1}};
     TakeMaterials(cost, nullptr);
     LookDetailNewManager::instance->CostWuping(cost);
@@ -197,7 +197,7 @@ void HandWupingManager::GiveToYouer() {
     DropLastSelectThing();
     Player().ToGiveFishYouer();
     Player().ShowDefaultTool(DefaultTool::FishingRod);
-    Player().peopleSound->PlayCaijiAudio();
+    Player().Sounds().PlayCaijiAudio();
     After(1.2f, [] {
         Player().ToIdle();
         Player().HideDefaultTool();
@@ -207,7 +207,7 @@ void HandWupingManager::GiveToYouer() {
 void HandWupingManager::GoToRead() {
     if (!IsFree()) return;
     readThing->SetActive(true);
-    Player().peopleSound->PlayOpenDitu();
+    Player().Sounds().PlayOpenDitu();
 }
 
 void HandWupingManager::CancelRead() {
@@ -226,7 +226,7 @@ void HandWupingManager::StoreAllThings() {
     if (wupingNum == 0) return;
     ClearSelection();
     StoreWupingManager::instance->StoreAllThings(handThings);
-    Player().peopleSound->PlayOpenPackage();
+    Player().Sounds().PlayOpenPackage();
 }
 
 void HandWupingManager::SureOrNotDropThing() {
@@ -241,7 +241,7 @@ bool HandWupingManager::HandOverToQuest() {
     if (!questsRun || OnlineConstants::IsSecondPlayer() || !IsFree()) return false;
 
     const Wuping gift = lastSelectWuping;
-    const engine::Ref<HideTaskMonkeyAction> monkey = Player().monkeyAction;
+    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Monkey();
     if (gift == Wuping::Fengmi && StageOf(HideTask::SeeYouAgain) == kAwaitsGift && IsNear(kBurrow, 3)) {
         HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kAwaitsGift + 1);
         LookImageFollowManager::instance->ShowIconCustomFollow(gift, kBurrow);

@@ -130,7 +130,7 @@ void HandWupingManager::BindScreen(engine::Fields& field) {
 
 void HandWupingManager::ToggleHandThingList() {
     if (!handWupingList->IsActiveSelf()) return ShowHandThingList(false);
-    if (closeBtn->IsActiveSelf() && !PeoplePlayer::instance->isLookBaoxiang) HideHandThingList();
+    if (closeBtn->IsActiveSelf() && !PeoplePlayer::instance->IsLookingIntoChest()) HideHandThingList();
 }
 
 void HandWupingManager::ShowHandThingList(bool store) {
@@ -144,15 +144,15 @@ void HandWupingManager::ShowHandThingList(bool store) {
     storeAllBtn->Owner().SetActive(store);
     closeBtn->SetActive(!store);
     ListItems(lookOne);
-    player.isLookWuping = true;
+    player.OpensBag();
     handWupingList->SetActive(true);
-    player.peopleSound->PlayOpenPackage();
+    player.Sounds().PlayOpenPackage();
 }
 
 void HandWupingManager::HideHandThingList() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!player.IfCanCook() && !player.inOutSea) return;
-    player.isLookWuping = false;
+    if (!player.IfCanCook() && !player.IsSwimming()) return;
+    player.ClosesBag();
     handWupingList->SetActive(false);
 }
 
@@ -177,7 +177,7 @@ void HandWupingManager::ClearSelection() {
 void HandWupingManager::ShowActionBtn(Wuping wp) {
     if (isStore) return storeBtn->SetActive(!Constants::cantStore.contains(wp));
     lastSelectWuping = wp;
-    const bool atChest = PeoplePlayer::instance->isLookBaoxiang;
+    const bool atChest = PeoplePlayer::instance->IsLookingIntoChest();
     for (auto button = actionBtns.begin(); const ItemAction& action : ItemActions()) {
         (*button++)->SetActive(action.isOffered(wp) && (action.alsoAtChest || !atChest));
     }

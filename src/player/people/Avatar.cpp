@@ -164,7 +164,7 @@ void PeoplePlayer::SetDefaultToolServerToNpc(const OnlineDefaultTool& tool) {
 
 void PeoplePlayer::SetEnumDoServerToNpc(OnlineDo what) {
     if (isNpc && (what == OnlineDo::DouliPutOn || what == OnlineDo::DouliPutDown)) {
-        ShowDouli(true, what == OnlineDo::DouliPutOn);
+        wardrobe.ShowHat(true, what == OnlineDo::DouliPutOn);
     }
 }
 

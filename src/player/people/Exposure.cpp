@@ -37,7 +37,7 @@ void PeoplePlayer::PutOffSword() {
 }
 
 void PeoplePlayer::SufferCold() {
-    if (!Level::Rules().frozen || clothesPiyiDay > 0 || lastMyFire) return;
+    if (!Level::Rules().frozen || wardrobe.Worn().piyi > 0 || lastMyFire) return;
     if (DayManager::instance->IfNight()) return;
     if (coldDrain.Tick() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
 }
@@ -50,16 +50,16 @@ void PeoplePlayer::SufferExposure() {
     if (lastMyYingdi && !Level::Rules().frozen) return;
 
     if (WeatherManager::instance->IsPouring()) {
-        if (rainDrain.Tick()) Cost(HealthChange, addRainKanghan);
+        if (rainDrain.Tick()) Cost(HealthChange, wardrobe.Protects().rain);
     } else if (DayManager::instance->IfNight()) {
-        if (nightDrain.Tick()) Cost(HealthChange, addNightKanghan);
+        if (nightDrain.Tick()) Cost(HealthChange, wardrobe.Protects().night);
     }
     if (inOutSea && !inBoating && outSeaDrain.Tick()) SufferOpenSea();
 }
 
 float PeoplePlayer::ExposureLoss(float seconds) const {
-    if (WeatherManager::instance->IsPouring()) return seconds / rainDrain.period * addRainKanghan;
-    return DayManager::instance->IfNight() ? seconds / nightDrain.period * addNightKanghan : 0;
+    if (WeatherManager::instance->IsPouring()) return seconds / rainDrain.period * wardrobe.Protects().rain;
+    return DayManager::instance->IfNight() ? seconds / nightDrain.period * wardrobe.Protects().night : 0;
 }
 
 void PeoplePlayer::SufferOpenSea() {

@@ -56,7 +56,7 @@ void Suffer(const Wound& wound, float factor) {
 
 void PeoplePlayer::ToBeHurt(Animals animal) {
     if (beHurt) return;
-    if (Happens(addAnimalMiss) || isWudi) return ThrowManager::instance->ShowMissObj(Position());
+    if (Happens(wardrobe.Protects().miss) || isWudi) return ThrowManager::instance->ShowMissObj(Position());
 
     CancelAim();
     ToolManager::instance->Switch(HandThing::None);
@@ -74,7 +74,7 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
 
 engine::Sequence PeoplePlayer::HurtToIdle(Animals animal) {
     co_await engine::Seconds(1);
-    Suffer(WoundBy(animal), addAnimalProtect);
+    Suffer(WoundBy(animal), wardrobe.Protects().animals);
     beHurt = false;
     canMove = true;
     ToIdle();

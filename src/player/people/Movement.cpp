@@ -49,7 +49,8 @@ void PeoplePlayer::ToMove() {
         return;
     }
 
-    const Vec3 step = engine::Normalized(Vec3(preMoveX, 0, preMoveY)) * (speed + addMoveSpeed) * engine::Time::Delta();
+    const Vec3 step =
+        engine::Normalized(Vec3(preMoveX, 0, preMoveY)) * (speed + wardrobe.Protects().speed) * engine::Time::Delta();
     if (anim->GetFloat(Anim::Speed) == 0) ToRun();
     if (!readyShoot) FaceAlong(step.x);
     anim->SetBool(Anim::DoSit, false);

@@ -26,6 +26,18 @@ void Sink(const std::vector<engine::Ref<engine::SpriteRenderer>>& pictures, bool
 
 }  // namespace
 
+void PeoplePlayer::CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind) {
+    if (isNpc) return;
+    std::vector<engine::ObjectId>& areas = openSea ? lastOutSeaEnterHashCode : lastSeaEnterHashCode;
+    std::erase(areas, area);
+    if (entering) {
+        areas.push_back(area);
+        EnterWater(kind);
+    } else if (areas.empty()) {
+        OutWater();
+    }
+}
+
 void PeoplePlayer::EnterWater(WaterKind kind) {
     SetWading(true);
     if (lastBoatWupi && !lastBoatWupi->boating) lastBoatWupi->StartMoveBoat();
@@ -93,6 +105,20 @@ void PeoplePlayer::LeaveTheBoat() {
     OutWater();
     ThrowManager::instance->ShowWaterSlash(Position());
     lastBoatWupi = nullptr;
+    ResetSpeed();
+}
+
+void PeoplePlayer::Boards(engine::Ref<BoatWupi> boat) {
+    inBoating = true;
+    NotToSwim();
+    lastBoatWupi = boat;
+    ResetSpeed();
+}
+
+void PeoplePlayer::ThrownOffBoat() {
+    inBoating = false;
+    lastBoatWupi = nullptr;
+    SetIntoWaterServerToNpc(intoWater);
     ResetSpeed();
 }
 

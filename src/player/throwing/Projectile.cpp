@@ -40,7 +40,7 @@ bool Projectile::Launch(engine::Vec2 aim, float power) {
     Owner().SetActive(false);
     Owner().SetParent(nullptr);
     Owner().SetScale({velocity.x < 0 ? -1 : 1, 1, 1});
-    MoveTo(holder->GetInParents<PeoplePlayer>()->actionTail->startPoint->Position());
+    MoveTo(holder->GetInParents<PeoplePlayer>()->ActionTail()->startPoint->Position());
     Owner().SetActive(true);
     return true;
 }

@@ -82,7 +82,7 @@ void ToolManager::ifShowHuoba(bool show) {
 }
 
 bool ToolManager::CheckIfCanGetBaozhu() const {
-    return PeoplePlayer::instance->lastMyFire || toolHuoba->IsOwned();
+    return PeoplePlayer::instance->NearbyFire() || toolHuoba->IsOwned();
 }
 
 void ToolManager::GetHuobaStart() {

@@ -56,7 +56,7 @@ bool Tick(float& countdown, float interval, float dt) {
 
 void DropToolFromExhaustion() {
     ToolManager::instance->Switch(HandThing::None);
-    if (PeoplePlayer::instance->readyShoot) PeoplePlayer::instance->CancelAim();
+    if (PeoplePlayer::instance->IsAiming()) PeoplePlayer::instance->CancelAim();
 }
 
 }  // namespace
@@ -245,13 +245,13 @@ void HealthManager::FastPlayHealth(float leftTime) {
 /// Skipped time costs health in the open and gives stamina at a fire. In the snow a camp alone is no shelter.
 void HealthManager::SufferOrRest(float seconds) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    const bool sheltered = player.lastMyFire || (player.lastMyYingdi && !Level::Rules().frozen);
+    const bool sheltered = player.NearbyFire() || (player.NearbyCamp() && !Level::Rules().frozen);
     if (!sheltered) {
         const float loss = player.ExposureLoss(seconds);
         if (loss <= 0) return;
         myHealthNum -= loss;
         PopUp(HealthChange, -loss);
-    } else if (player.lastMyFire && seconds > 10) {
+    } else if (player.NearbyFire() && seconds > 10) {
         myTiliNum = std::min(myTiliNum + seconds / 2, TiliCap());
         PopUp(TiliChange, seconds / 2);
     }

@@ -136,7 +136,7 @@ void HideTaskOldManWupi::CheckStatus(bool isFirstBuild) {
 
 void HideTaskOldManWupi::OnTriggerEnter(engine::Collider& other) {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.inDangerNum > 0) return LookTextManager::instance->ShowLookText(LangKey::DangerAnimalLookAtMe);
+    if (player.IsChased()) return LookTextManager::instance->ShowLookText(LangKey::DangerAnimalLookAtMe);
     if (!other.HasTag(Tags::Player) || isTalking) return;
     switch (Current()) {
         case Unmet: Start(FirstSee()); break;
@@ -187,7 +187,8 @@ void HideTaskOldManWupi::OldManDrinkWater() {
 }
 
 engine::Sequence HideTaskOldManWupi::StartTalk() {
-    isTalking = PeoplePlayer::instance->isTalking = true;
+    isTalking = true;
+    PeoplePlayer::instance->StartsScene();
     waterBtn->SetActive(false);
     drinkWaterObj->SetActive(true);
     co_await engine::Seconds(kDeedSeconds);
@@ -203,7 +204,8 @@ engine::Sequence HideTaskOldManWupi::StartTalk() {
         }
         co_await engine::Seconds(line.wait);
     }
-    isTalking = PeoplePlayer::instance->isTalking = false;
+    isTalking = false;
+    PeoplePlayer::instance->EndsScene();
     RaiseTo(DogIsLost);
 }
 
@@ -212,7 +214,8 @@ engine::Sequence HideTaskOldManWupi::FindOldManDie() {
         SoundUtil::Play(audioSource);
         ScenePlayBackSound::instance->SetVolumn(0);
     }
-    isTalking = PeoplePlayer::instance->isTalking = true;
+    isTalking = true;
+    PeoplePlayer::instance->StartsScene();
     PeoplePlayer::instance->ToIdle();
     co_await engine::Seconds(kDeedSeconds);
     RaiseTo(Farewell);
@@ -224,7 +227,8 @@ engine::Sequence HideTaskOldManWupi::FindOldManDie() {
     ScenePlayBackSound::instance->SetVolumn(1);
     RaiseTo(ToBeBuried);
     maizaBtn->SetActive(true);
-    isTalking = PeoplePlayer::instance->isTalking = false;
+    isTalking = false;
+    PeoplePlayer::instance->EndsScene();
 }
 
 void HideTaskOldManWupi::StartMaiZang() {

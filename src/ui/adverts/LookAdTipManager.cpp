@@ -127,7 +127,7 @@ void LookAdTipManager::Open(LookAdType type, std::string question, engine::Sprit
     CheckGoldLuoboEnough();
     tipOpen = true;
     tipBox->SetActive(true);
-    if (PeoplePlayer::instance) PeoplePlayer::instance->peopleSound->PlayJiemianBoard();
+    if (PeoplePlayer::instance) PeoplePlayer::instance->Sounds().PlayJiemianBoard();
 }
 
 int LookAdTipManager::GetNeedCostGoldLuobo() const {

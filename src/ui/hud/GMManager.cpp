@@ -22,13 +22,13 @@ constexpr float kTiredTili = 250;
 void Remark(const HealthManager& stats, const PeoplePlayer& player) {
     using enum BrannocTalkType;
     BrannocTalkManager& voice = *BrannocTalkManager::instance;
-    if (player.inDangerNum > 0) return voice.BrannocTalk(RunWithDangerAnimal);
+    if (player.IsChased()) return voice.BrannocTalk(RunWithDangerAnimal);
     if (stats.myShiwuNum < 3 * Constants::shiwuDangerMax) return voice.BrannocOrSefraTalk(InHungry);
     if (stats.myWaterNum < 2.5f * Constants::waterDangerMax) return voice.BrannocOrSefraTalk(InThirsty);
     if (stats.myHealthNum < 2 * Constants::healthDangerMax) return voice.BrannocTalk(InLowHealthy);
     if (stats.myTiliNum < kTiredTili) return voice.BrannocTalk(InLowPower);
 
-    if (player.lastMyYingdi || player.lastMyFire) return;
+    if (player.NearbyCamp() || player.NearbyFire()) return;
     if (WeatherManager::instance->IsPouring() && !Level::Rules().snowy) return voice.BrannocOrSefraTalk(OutWhenRain);
     if (DayManager::instance->IfNight()) voice.BrannocOrSefraTalk(OutWhenNight);
 }

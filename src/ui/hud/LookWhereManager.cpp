@@ -75,13 +75,13 @@ void LookWhereManager::OpenTip() {
     if (itemParent->Children().empty()) BuildRows();
     tipOpen = true;
     tipBox->SetActive(true);
-    PeoplePlayer::instance->peopleSound->PlayJiemianBoard();
+    PeoplePlayer::instance->Sounds().PlayJiemianBoard();
 }
 
 void LookWhereManager::CloseTip() {
     if (!std::exchange(tipOpen, false)) return;
     tipBox->SetActive(false);
-    PeoplePlayer::instance->peopleSound->PlayCancelBoard();
+    PeoplePlayer::instance->Sounds().PlayCancelBoard();
 }
 
 void LookWhereManager::CloseTipByNoMap() {

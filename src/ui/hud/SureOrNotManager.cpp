@@ -16,7 +16,7 @@ constexpr Phrase kThrowAway{"确定要丢弃一个吗？", "確定要丟棄一�
 constexpr Phrase kPullDown{"确定要拆除吗？", "確定要拆除嗎？", "Pull this down?"};
 
 PeopleSound& Sound() {
-    return *PeoplePlayer::instance->peopleSound;
+    return PeoplePlayer::instance->Sounds();
 }
 
 void ThrowAwayFromBag() {

@@ -52,7 +52,7 @@ bool IsHeldBack(int id) {
 }
 
 void PlayBoardSound() {
-    PeoplePlayer::instance->peopleSound->PlayJiemianBoard();
+    PeoplePlayer::instance->Sounds().PlayJiemianBoard();
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void BuildManager::OnStart() {
 
 void BuildManager::OnFrame() {
     // A ghost to the player's left would be under the list and the tabs, out of reach.
-    const bool placing = PeoplePlayer::instance->moveDrop;
+    const bool placing = PeoplePlayer::instance->IsPlacing();
     allLists->takesPointer = boxMune->takesPointer = !placing;
     allLists->alpha = placing ? 0 : 1;
 
@@ -201,7 +201,7 @@ void BuildManager::ShowOnlyList(int list) {
 void BuildManager::ShowBuildDetail(int id) {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (Training::IsOn() && !CurrentLesson()) return;
-    if (player.preMoveX != 0 || player.preMoveY != 0 || player.DoingSomething()) return;
+    if (player.IsSteered() || player.DoingSomething()) return;
     buildInfo = BuildUtil::GetBuildEnity(id);
     if (!buildInfo) return;
 
@@ -218,7 +218,7 @@ void BuildManager::CloseBigMenuBox() {
     if (LookAdTipManager::instance && LookAdTipManager::instance->tipOpen)
         return LookAdTipManager::instance->CloseTip();
     PeoplePlayer::instance->ToIdle();
-    PeoplePlayer::instance->canMove = true;
+    PeoplePlayer::instance->MayMoveAgain();
     SetDetailOpen(false);
 }
 

@@ -153,7 +153,7 @@ void WieldTool(const BuildEnity& recipe) {
 void BuildManager::StartBuild() {
     if (engine::Time::Scale() == 0 || !buildInfo) return;
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    const auto camp = player.lastMyYingdi;
+    const auto camp = player.NearbyCamp();
     const bool starts = CheckCanBuild() && HandWupingManager::instance->SureBuildThing(*buildInfo, camp);
     CloseBigMenuBox();
     if (!starts) return;
@@ -189,11 +189,11 @@ void BuildManager::MakeInPlace() {
     WieldTool(*buildInfo);
     HandWupingManager::instance->StartBuildThing();
     player.ReadyStayBuild(buildInfo->buildThing);
-    player.peopleSound->PlayCaijiAudio();
+    player.Sounds().PlayCaijiAudio();
 
     const Wuping* result = Constants::stayBuildMap.Find(buildInfo->buildThing);
-    if (buildInfo->needFire && player.lastMyFire && result && Constants::cookFoodTypeMap.contains(*result)) {
-        player.lastMyFire->ShowCookThing(*result);
+    if (buildInfo->needFire && player.NearbyFire() && result && Constants::cookFoodTypeMap.contains(*result)) {
+        player.NearbyFire()->ShowCookThing(*result);
     }
 }
 

@@ -71,14 +71,14 @@ void BoatWupi::BrokenTheTrap() {
 void BoatWupi::OnPlayerEnter() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (IsBroken()) return brokenBtn->SetActive(true);
-    if (player.inBoating || boating) return;
-    player.lastBoatWupi = this;
-    if (player.intoWater) StartMoveBoat();
+    if (player.IsAboard() || boating) return;
+    player.NearBoat(this);
+    if (player.IsInWater()) StartMoveBoat();
 }
 
 void BoatWupi::OnPlayerExit() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!player.intoWater && !boating && player.lastBoatWupi == this) player.lastBoatWupi = nullptr;
+    if (!player.IsInWater() && !boating) player.LeavesBoat(this);
     ShowButtons(false);
     brokenBtn->SetActive(false);
 }
@@ -100,10 +100,7 @@ void BoatWupi::TakeAboard(engine::Ref<PeoplePlayer> sailor, engine::Vec3 pos) {
     Owner().SetPosition(pos);
     boating = true;
     if (!sailor) return;
-    sailor->inBoating = true;
-    sailor->NotToSwim();
-    sailor->lastBoatWupi = this;
-    sailor->ResetSpeed();
+    sailor->Boards(this);
 }
 
 void BoatWupi::BoatFollowPeople(engine::Vec3 pos) {
@@ -184,10 +181,7 @@ void BoatWupi::ChangeYingdiThings(std::string_view command) {
 
 void BoatWupi::NpcPlayerLeaveBoat() {
     if (const auto partner = OnlineManager::instance->npcPlayer) {
-        partner->inBoating = false;
-        partner->lastBoatWupi = nullptr;
-        partner->SetIntoWaterServerToNpc(partner->intoWater);
-        partner->ResetSpeed();
+        partner->ThrownOffBoat();
         Splash();
     }
     Moor();

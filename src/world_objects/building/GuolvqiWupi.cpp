@@ -21,11 +21,11 @@ void GuolvqiWupi::Bind(engine::Fields& field) {
 
 void GuolvqiWupi::OnPlayerEnter() {
     if (!CanGuolvWater()) return ShowButtons(true);
-    PeoplePlayer::instance->lastGuolvqi = this;
+    PeoplePlayer::instance->NearFilter(this);
 }
 
 void GuolvqiWupi::OnPlayerExit() {
-    if (PeoplePlayer::instance->lastGuolvqi == this) PeoplePlayer::instance->lastGuolvqi = nullptr;
+    PeoplePlayer::instance->LeavesFilter(this);
     ShowButtons(false);
 }
 

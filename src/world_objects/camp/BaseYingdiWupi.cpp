@@ -89,19 +89,18 @@ void BaseYingdiWupi::OnStanding() {
 
 void BaseYingdiWupi::OnLeaving() {
     SefraManager::instance->RemoveSefraLastYingdi(Owner().Id());
-    if (PeoplePlayer::instance->lastMyYingdi != this) return;
-    PeoplePlayer::instance->lastMyYingdi = nullptr;
+    if (!PeoplePlayer::instance->LeavesCamp(this)) return;
     BuildManager::instance->ReCountCailiaoIcons();
 }
 
 void BaseYingdiWupi::OnPlayerEnter() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!(Training::Allows(TrainStep::Sleep) || Training::Allows(TrainStep::Store)) || player.inDangerNum > 0) return;
+    if (!(Training::Allows(TrainStep::Sleep) || Training::Allows(TrainStep::Store)) || player.IsChased()) return;
 
     ShowButtons(true);
     if (storeNum <= 0 && !Training::IsOn() && !OnlineConstants::IsSecondPlayer()) yingdiDestroyBtn->SetActive(true);
-    if (player.lastMyYingdi == this) return;
-    player.lastMyYingdi = this;
+    if (player.NearbyCamp() == this) return;
+    player.NearCamp(this);
     BuildManager::instance->ReCountCailiaoIcons();
 }
 

@@ -32,15 +32,14 @@ void YingdiCicleEnity::OnTriggerExit(engine::Collider& other) {
 void YingdiCicleEnity::EnterYingdiCircle() {
     const auto camp = Camp();
     if (!camp->buildFinished) return;
-    PeoplePlayer::instance->lastMyYingdi = camp;
+    PeoplePlayer::instance->NearCamp(camp);
     if (MapManager::instance) MapManager::instance->ShowYingdiDistance(camp->nameTag);
     BuildManager::instance->ReCountCailiaoIcons();
 }
 
 void YingdiCicleEnity::LeaveYingdiCircle() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.lastMyYingdi == Camp()) {
-        player.lastMyYingdi = nullptr;
+    if (player.LeavesCamp(Camp())) {
         BuildManager::instance->ReCountCailiaoIcons();
         player.CheckDouliStatus(true);
     }

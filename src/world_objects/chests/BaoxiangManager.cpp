@@ -93,7 +93,7 @@ void BaoxiangManager::OpenBaoxiangAfterAd() {
         items[cell]->SetItemValue(loot[cell]->kind, loot[cell]->count);
         totalNum += loot[cell]->count;
     }
-    PeoplePlayer::instance->isLookBaoxiang = true;
+    PeoplePlayer::instance->StartsLookingIntoChest();
 }
 
 void BaoxiangManager::GetOneWuping() {
@@ -101,7 +101,7 @@ void BaoxiangManager::GetOneWuping() {
 }
 
 void BaoxiangManager::CloseBaoxiang() {
-    PeoplePlayer::instance->isLookBaoxiang = false;
+    PeoplePlayer::instance->StopsLookingIntoChest();
     totalObj->SetActive(false);
     HandWupingManager::instance->HideHandThingList();
 }

@@ -53,13 +53,13 @@ void NituWupi::OnStart() {
 void NituWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(true);
-    PeoplePlayer::instance->lastNitu = this;
+    PeoplePlayer::instance->NearPlot(this);
 }
 
 void NituWupi::OnTriggerExit(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(false);
-    if (PeoplePlayer::instance->lastNitu == this) PeoplePlayer::instance->lastNitu = nullptr;
+    PeoplePlayer::instance->LeavesPlot(this);
 }
 
 void NituWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {

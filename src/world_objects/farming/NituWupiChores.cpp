@@ -56,8 +56,8 @@ void UnearthBow(engine::Vec3 plot) {
 
 void TemptMonkey() {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    if (kMonkeyWantsMango.IsCurrent() && player.monkeyAction && engine::Distance(player.Position(), kMangoPlot) < 2) {
-        player.monkeyAction->RunToEatMangguo();
+    if (kMonkeyWantsMango.IsCurrent() && player.Monkey() && engine::Distance(player.Position(), kMangoPlot) < 2) {
+        player.Monkey()->RunToEatMangguo();
     }
 }
 

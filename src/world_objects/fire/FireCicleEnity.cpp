@@ -12,7 +12,7 @@
 namespace {
 
 void SetPlayersFire(engine::Ref<FireWupi> fire) {
-    PeoplePlayer::instance->lastMyFire = fire;
+    PeoplePlayer::instance->NearFire(fire);
     BuildManager::instance->ReCountCailiaoIconsByKnife();
 }
 
@@ -35,7 +35,7 @@ void FireCicleEnity::OnTriggerEnter(engine::Collider& other) {
 }
 
 void FireCicleEnity::OnTriggerExit(engine::Collider& other) {
-    if (PeoplePlayer::instance->willDoneAction == PendingAction::WalkToFire) return;
+    if (PeoplePlayer::instance->IsPending(PendingAction::WalkToFire)) return;
     if (other.HasTag(Tags::Player)) {
         LetPlayerLeave();
     } else if (other.HasTag(Tags::PlayerSefra)) {
@@ -50,8 +50,8 @@ void FireCicleEnity::EnterFireCircle() {
 
 void FireCicleEnity::LetPlayerLeave() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.lastMyFire != Fire()) return;
-    SetPlayersFire(nullptr);
+    if (!player.LeavesFire(Fire())) return;
+    BuildManager::instance->ReCountCailiaoIconsByKnife();
 
     const bool hasNothingToLightItAt =
         ToolManager::instance->toolId == HandThing::Firecracker && !player.IsHuobaInHand();

@@ -225,8 +225,7 @@ void FireWupi::ShowFlames(const Flames& flames) {
 }
 
 void FireWupi::GoOut() {
-    if (PeoplePlayer::instance->lastMyFire == this) {
-        PeoplePlayer::instance->lastMyFire = nullptr;
+    if (PeoplePlayer::instance->LeavesFire(this)) {
         BuildManager::instance->ReCountCailiaoIconsByKnife();
     }
     SefraManager::instance->RemoveSefraLastFire(Owner().Id());
@@ -247,14 +246,14 @@ void FireWupi::ToBigFire() {
     if (fireScale == kBig) return LookTextManager::instance->ShowLookText(LangKey::FireIsBig);
     if (fireScale == kOut || !Materials::Pay({{Wuping::FireWood, 1}})) return;
 
-    if (PeoplePlayer::instance->inDangerNum > 0) {
+    if (PeoplePlayer::instance->IsChased()) {
         lifeTime += kWoodInDanger;
     } else {
         RaiseOneSize();
     }
     PlaySound("fireFeed");
     TaskManager::instance->CheckAddFireWood(1);
-    PeoplePlayer::instance->lastMyFire = this;
+    PeoplePlayer::instance->NearFire(this);
 }
 
 void FireWupi::RaiseOneSize() {
@@ -337,5 +336,5 @@ void FireWupi::OnPlayerExit() {
 }
 
 bool FireWupi::IsGoingToCook(const PeoplePlayer& player) {
-    return player.willDoneAction == PendingAction::WalkToFire || player.willDoneAction == PendingAction::Cook;
+    return player.IsPending(PendingAction::WalkToFire) || player.IsPending(PendingAction::Cook);
 }

@@ -113,7 +113,7 @@ bool IsDiamondSpot(Wuping kind, Vec3 pos) {
 }
 
 bool HasFire() {
-    return PeoplePlayer::instance->lastMyFire || ToolManager::instance->toolHuoba->IfHuobaFire();
+    return PeoplePlayer::instance->NearbyFire() || ToolManager::instance->toolHuoba->IfHuobaFire();
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void BaseCaijiWupi::OnTriggerEnter(engine::Collider& other) {
     if (wupingName == Wuping::Xiantao && Level::HasQuest(HideTask::StrangeStone) &&
         HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) < kPeachStage) {
         PeoplePlayer::instance->Owner().SetPosition(kBeforePeachGarden);
-    } else if (PeoplePlayer::instance->inDangerNum <= 0) {
+    } else if (!PeoplePlayer::instance->IsChased()) {
         ShowButtons(true);
     }
 }

@@ -107,7 +107,7 @@ bool BaseFloorWupi::IsAnimal() const {
 }
 
 void BaseFloorWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->inDangerNum > 0) return;
+    if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->IsChased()) return;
     if (Level::Rules().lesson) {
         const int step = TrainManager::instance->trainStart;
         if (!isFrozen || (step != TrainStep::LiftLog && step != TrainStep::CarryLog)) return;
@@ -208,7 +208,7 @@ void BaseFloorWupi::LeaveWorld() {
 
 bool BaseFloorWupi::CheckCanButcher() const {
     if (!HandWork::kButchering.CheckTool()) return false;
-    if (!PeoplePlayer::instance->lastMyYingdi) {
+    if (!PeoplePlayer::instance->NearbyCamp()) {
         LookTextManager::instance->ShowLookText(LangKey::BetterToYingdiKill);
         return false;
     }

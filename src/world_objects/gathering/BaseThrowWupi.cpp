@@ -94,7 +94,7 @@ void BaseThrowWupi::SyncDoingCaiji() {
                                                           inFloor ? kGridLockSeconds : kPoolLockSeconds);
     }
     AddToToolBar();
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
     if (inFloor) RecordAsTaken();
     SetOnlineCaijiToEnd();
 }

@@ -55,7 +55,7 @@ void HandWork::Begin() const {
     PeoplePlayer& player = *PeoplePlayer::instance;
     player.ToCaiji();
     if (NeedsTool()) player.ShowDefaultTool(tool);
-    (*player.peopleSound.*sound)();
+    (player.Sounds().*sound)();
 }
 
 void HandWork::End() {
@@ -65,5 +65,5 @@ void HandWork::End() {
 
 void HandWork::BeginBriefly() {
     PeoplePlayer::instance->ToCaiji();
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
 }

@@ -38,13 +38,13 @@ void RedHulu::SpeakMyWords() {
 }
 
 void RedHulu::Attempt() {
-    if (!PeoplePlayer::instance->isTalking) Start(Lift());
+    if (!PeoplePlayer::instance->IsLocked()) Start(Lift());
 }
 
 engine::Sequence RedHulu::Lift() {
     tryBtn->SetActive(false);
     PeoplePlayer::instance->Owner().SetPosition(hungTran->Position());
-    PeoplePlayer::instance->isTalking = true;
+    PeoplePlayer::instance->StartsScene();
     SoundUtil::Play(hungSound);
     co_await GrowTo(1);
 
@@ -64,7 +64,7 @@ engine::Sequence RedHulu::GrowTo(float size) {
 }
 
 void RedHulu::SpeakAfterWords(bool success) {
-    PeoplePlayer::instance->isTalking = false;
+    PeoplePlayer::instance->EndsScene();
     if (success) return SuccessGetHulu(kYouWin);
     Speak(kTooWeak);
     tryBtn->SetActive(true);

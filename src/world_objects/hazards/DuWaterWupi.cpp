@@ -76,6 +76,6 @@ void DuWaterWupi::ShowPoison() {
 // The water area tells the player its kind only on entry, so one who stands in the pool must be told of a change.
 void DuWaterWupi::ChangeWaterType() const {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!playerIn || !player.intoWater || player.GetWaterType() == WaterKind::Swamp) return;
+    if (!playerIn || !player.IsInWater() || player.GetWaterType() == WaterKind::Swamp) return;
     player.SetWaterType(isDuWater ? WaterKind::Undrinkable : WaterKind::Drinkable);
 }

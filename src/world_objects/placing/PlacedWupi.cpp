@@ -57,7 +57,7 @@ void PlacedWupi::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlacedWupi::OnPlayerEnter() {
-    if (PeoplePlayer::instance->inDangerNum <= 0) ShowButtons(true);
+    if (!PeoplePlayer::instance->IsChased()) ShowButtons(true);
 }
 
 void PlacedWupi::ReadyToPut() {
@@ -188,7 +188,7 @@ void PlacedWupi::Dismantle() {
 void PlacedWupi::Recycle(const WupingCounts& yield) {
     RemoveSyncNameTag();
     Yield::Give(yield);
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
     Dismantle();
 }
 

@@ -11,7 +11,7 @@ constexpr float kPushSpeed = 0.5f;
 
 void Drift::PushFromPlayer(engine::Component& floater) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    if (drifting || !player.intoWater) return;
+    if (drifting || !player.IsInWater()) return;
     const engine::Vec3 away = (floater.Position() - player.Position()) * engine::Vec3(1, 0, 1);
     floater.Start(Glide(floater.Owner(), engine::Normalized(away) * kPushSpeed));
 }

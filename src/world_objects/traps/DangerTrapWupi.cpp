@@ -253,7 +253,7 @@ void DangerTrapWupi::SyncDoingFenjie() {
 }
 
 void DangerTrapWupi::OnPlayerEnter() {
-    if (PeoplePlayer::instance->inDangerNum > 0) return;
+    if (PeoplePlayer::instance->IsChased()) return;
     if (isBorken) {
         brokenBtn->SetActive(true);
     } else if (hasCatch == Holding::Dead) {

@@ -230,7 +230,7 @@ void PreyTrapWupi::RemarkOnCatch() const {
 }
 
 void PreyTrapWupi::ClearCatchThing() {
-    PeoplePlayer::instance->peopleSound->PlayCaijiAudioNoLoop();
+    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
     const WupingCounts caught = catchThings;
     Empty();
     TellPartner(kEmptied);
@@ -270,7 +270,7 @@ void PreyTrapWupi::GiveYouer() {
 
     PeoplePlayer& player = *PeoplePlayer::instance;
     player.ToCaiji();
-    player.peopleSound->PlayCaijiAudioNoLoop();
+    player.Sounds().PlayCaijiAudioNoLoop();
     // On the player, so that he gets up even if the partner takes the trap meanwhile.
     player.After(kBaitingSeconds, [] { PeoplePlayer::instance->ToIdle(); });
 }
@@ -291,7 +291,7 @@ void PreyTrapWupi::SyncDoingFenjie() {
 }
 
 void PreyTrapWupi::OnPlayerEnter() {
-    if (PeoplePlayer::instance->inDangerNum > 0) return;
+    if (PeoplePlayer::instance->IsChased()) return;
     SetBaited(hasYouer);
     if (look != Look::Broken) return ShowButtons(true);
     BrannocTalkManager::instance->BrannocTalk(BrannocTalkType::TrapBroken);

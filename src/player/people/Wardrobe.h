@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Wuping.h"
+#include "core/records/OnlineClothes.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Fields;
+class SpriteRenderer;
+}  // namespace engine
+
+/// What the survivor wears: the days left of each piece, what they keep off, and how they look on him. The days are
+/// those that the partner is sent, so they are kept as he is sent them.
+class Wardrobe {
+public:
+    /// What gets through what he wears, and what it adds to his step.
+    struct Protection {
+        float night = 1, rain = 1;  ///< Health lost to each night's and rain's drain.
+        float animals = 1;          ///< Scales the losses of an animal's hit.
+        float miss = 0;             ///< The chance that a hit misses.
+        float speed = 0;            ///< From sandals.
+    };
+
+    enum class Fitting { NotClothes, StillWorn, PutOn };
+
+    /// The pictures, under the survivor's own names.
+    void Bind(engine::Fields& field);
+
+    /// Takes up the days that the level saved, and saves them again.
+    void Load(int level);
+    void Save(int level) const;
+    /// Takes on whatever the partner's message says he wears.
+    void Dress(const OnlineClothes& clothes) { worn = clothes; }
+    const OnlineClothes& Worn() const { return worn; }
+
+    /// Works out the protection anew and shows what is worn.
+    void Refresh();
+    const Protection& Protects() const { return protection; }
+
+    /// A piece from the bag, for as long as it lasts; a piece that is still worn is not replaced.
+    Fitting Wear(Wuping garment);
+    /// The coat that the snow mountain starts with, for its ordinary days.
+    void PutOnFirstCoat(Wuping coat);
+    /// A day's wear, or the chance of it from a hit. Says whether a piece wore out.
+    bool WearDown(bool dayDamage);
+
+    bool WearsShoes() const { return worn.shoe > 0; }
+    bool WearsHat() const { return worn.douli > 0; }
+    /// On his head in the rain, else on his back.
+    void ShowHat(bool shown, bool onHead);
+    static bool HatOnHead();
+    void Show(const OnlineClothes& clothes);
+
+    /// The ornament (shipin), which the old man's ghost darkens, and which then neither protects nor wears.
+    bool OrnamentShown() const;
+    void DarkenOrnament(bool dark);
+
+private:
+    using Part = engine::Ref<engine::Object>;
+    using Picture = engine::Ref<engine::SpriteRenderer>;
+
+    /// How one kind of hide coat looks when worn.
+    struct CoatLook {
+        Wuping item{};
+        engine::Sprite sprite;
+
+        void Bind(engine::Fields& field);
+    };
+
+    OnlineClothes worn;
+    bool ornamentDark = false;
+    Protection protection;
+
+    std::vector<Part> rain, gaiters, sandals;
+    Picture coat, ornament;
+    Part hatOnHead, hatOnBack;
+    std::vector<CoatLook> coats;
+};
