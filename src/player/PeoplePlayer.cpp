@@ -34,7 +34,6 @@ void PeoplePlayer::Bind(engine::Fields& field) {
     field("toviBloodTarget", toviBloodTarget);
     // The title screen's figure has none of these.
     field.Optional("waterBtn", waterBtn);
-    field.Optional("fishingEnter", fishingEnter);
     field.Optional("actionTail", actionTail);
     field.Optional("peopleSound", peopleSound);
     field.Optional("toolSound", toolSound);
@@ -44,11 +43,7 @@ void PeoplePlayer::Bind(engine::Fields& field) {
 }
 
 void PeoplePlayer::BindLook(engine::Fields& field) {
-    field("shadow", shadow);
-    field("buttomLegs", buttomLegs);
-    field("outSeabuttomThings", outSeabuttomThings);
-    field("enterWaterFollower", enterWaterFollower);
-    field("swimWaterFollower", swimWaterFollower);
+    water.Bind(field);
     field("wudiObj", wudiObj);
     field("fireSword", fireSword);
 
@@ -73,8 +68,7 @@ void PeoplePlayer::BindLook(engine::Fields& field) {
     field("throwGongOpen", throwGongOpen);
     field("gongSpriteHand", gongSpriteHand);
     field("mengguGong", mengguGong);
-    field("toolFishingToolIdle", toolFishingToolIdle);
-    field("toolFishingToolDoing", toolFishingToolDoing);
+    fishingLine.Bind(field);
 
     wardrobe.Bind(field);
 }
@@ -92,14 +86,14 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("willDoneAction", willDoneAction);
     field.State("handThingId", handThingId);
     field.State("readyShoot", readyShoot);
-    field.State("inFishing", inFishing);
+    field.State("inFishing", fishingLine.IsCasting());
     field.State("moveDrop", moveDrop);
     field.State("lastCarryObj", lastCarryObj);
     field.State("lastMyFire", lastMyFire);
     field.State("lastMyYingdi", lastMyYingdi);
-    field.State("intoWater", intoWater);
-    field.State("inOutSea", inOutSea);
-    field.State("inBoating", inBoating);
+    field.State("intoWater", water.IsWading());
+    field.State("inOutSea", water.IsSwimming());
+    field.State("inBoating", water.IsAboard());
     field.State("clothesPiyiDay", wardrobe.Worn().piyi);
     field.State("clip", anim ? anim->Clip() : std::string());
 }
@@ -121,7 +115,7 @@ void PeoplePlayer::OnStep() {
     } else {
         if (IsInLevel()) {
             SufferCold();
-            if (inFishing && CountDown(inFishingTime)) EndTheFishing();
+            if (fishingLine.CountDown()) EndTheFishing();
             SufferExposure();
             if (isWudi && CountDown(wudiTime)) NoneWudi();
         }
@@ -138,8 +132,8 @@ void PeoplePlayer::OnAnimationEvent(std::string_view name) {
 // No rule reads these parameters: they only choose among the variants of a pose.
 void PeoplePlayer::TellAnimator() {
     anim->SetBool(Anim::DoDie, isDie);
-    anim->SetBool("Hurt", beHurt && !inOutSea);
-    anim->SetBool("Fishing", toolFishingToolDoing->IsActiveSelf());
+    anim->SetBool("Hurt", beHurt && !water.IsSwimming());
+    anim->SetBool("Fishing", fishingLine.ShowsCast());
     anim->SetBool("Cooking", meatObj->IsActiveSelf());
     anim->SetBool("Child", hungTovi);
     anim->SetBool("FarHand", IsHuobaInHand() || handThingId == HandThing::Bow);
@@ -218,8 +212,4 @@ bool PeoplePlayer::LeavesFilter(engine::Ref<GuolvqiWupi> filter) {
 
 bool PeoplePlayer::LeavesPlot(engine::Ref<NituWupi> plot) {
     return Forget(lastNitu, plot);
-}
-
-bool PeoplePlayer::LeavesBoat(engine::Ref<BoatWupi> boat) {
-    return Forget(lastBoatWupi, boat);
 }

@@ -14,7 +14,9 @@
 #include "engine/scene/Object.h"
 #include "player/OnlineMessages.h"
 #include "player/PlayerEnums.h"
+#include "player/people/FishingLine.h"
 #include "player/people/Wardrobe.h"
+#include "player/people/WaterAndBoat.h"
 
 namespace engine {
 class Animator;
@@ -107,8 +109,8 @@ public:
     void ToSwim();
     void NotToSwim();
     void LeaveTheBoat();
-    WaterKind GetWaterType() const { return inWaterType; }
-    void SetWaterType(WaterKind kind) { inWaterType = kind; }
+    WaterKind GetWaterType() const { return water.Kind(); }
+    void SetWaterType(WaterKind kind) { water.SetKind(kind); }
 
     // Hurt and protection.
     void ToBeHurt(Animals animal);
@@ -284,8 +286,8 @@ public:
     HandThing ToolInHand() const { return handThingId; }
     /// From the aim until the projectile has finished.
     bool IsAiming() const { return readyShoot; }
-    bool IsFishing() const { return inFishing; }
-    float CastSecondsLeft() const { return inFishingTime; }
+    bool IsFishing() const { return fishingLine.IsCasting(); }
+    float CastSecondsLeft() const { return fishingLine.SecondsLeft(); }
     /// Placing a ghost.
     bool IsPlacing() const { return moveDrop; }
     /// The thing carried, or the ghost.
@@ -309,22 +311,22 @@ public:
     engine::Ref<NituWupi> NearbyPlot() const { return lastNitu; }
     void NearPlot(engine::Ref<NituWupi> plot) { lastNitu = plot; }
     bool LeavesPlot(engine::Ref<NituWupi> plot);
-    engine::Ref<BoatWupi> NearbyBoat() const { return lastBoatWupi; }
-    void NearBoat(engine::Ref<BoatWupi> boat) { lastBoatWupi = boat; }
-    bool LeavesBoat(engine::Ref<BoatWupi> boat);
+    engine::Ref<BoatWupi> NearbyBoat() const { return water.Boat(); }
+    void NearBoat(engine::Ref<BoatWupi> boat) { water.NearBoat(boat); }
+    bool LeavesBoat(engine::Ref<BoatWupi> boat) { return water.LeavesBoat(boat); }
     /// Sits in `boat`, which follows him from now on.
     void Boards(engine::Ref<BoatWupi> boat);
     /// The partner's avatar is thrown off his boat.
     void ThrownOffBoat();
-    bool IsAboard() const { return inBoating; }
+    bool IsAboard() const { return water.IsAboard(); }
     /// The monkey that follows him on the delta, until it has its mango or is hurt.
     engine::Ref<HideTaskMonkeyAction> Monkey() const { return monkeyAction; }
     void MonkeyLeaves() { monkeyAction = nullptr; }
 
     /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
     void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
-    bool IsInWater() const { return intoWater; }
-    bool IsSwimming() const { return inOutSea; }
+    bool IsInWater() const { return water.IsWading(); }
+    bool IsSwimming() const { return water.IsSwimming(); }
 
     /// The pose that the animator plays.
     std::string_view CurrentClip() const;
@@ -336,7 +338,7 @@ public:
     Other2DSound& Alarms() const;
     engine::Ref<PeopleActionTail> ActionTail() const { return actionTail; }
     /// The rod's hook in the water, while he fishes.
-    engine::Ref<FishingEnter> Hook() const { return fishingEnter; }
+    engine::Ref<FishingEnter> Hook() const { return fishingLine.Hook(); }
     /// Where the child's bars are shown while he carries him.
     engine::Ref<engine::Object> ChildBarPoint() const { return toviBloodTarget; }
 
@@ -358,11 +360,9 @@ private:
     int inDangerNum = 0;          ///< Predators that chase him.
 
     PendingAction willDoneAction = PendingAction::None;
-    HandThing handThingId = HandThing::None;  ///< Never the torch.
-    Wuping lastKillThing{};                   ///< The item being worked, eaten or shown in the hand.
-    bool readyShoot = false;                  ///< From the aim until the projectile has finished.
-    bool inFishing = false;
-    float inFishingTime = 0;                   ///< Seconds left of the cast.
+    HandThing handThingId = HandThing::None;   ///< Never the torch.
+    Wuping lastKillThing{};                    ///< The item being worked, eaten or shown in the hand.
+    bool readyShoot = false;                   ///< From the aim until the projectile has finished.
     bool moveDrop = false;                     ///< Placing a ghost.
     engine::Ref<engine::Object> lastCarryObj;  ///< The thing carried, or the ghost.
     std::string lastPickUpTag;                 ///< The carried thing's name tag; empty for none.
@@ -373,14 +373,7 @@ private:
     engine::Ref<BaseYingdiWupi> lastMyYingdi;
     engine::Ref<GuolvqiWupi> lastGuolvqi;
     engine::Ref<NituWupi> lastNitu;
-    engine::Ref<BoatWupi> lastBoatWupi;
     engine::Ref<HideTaskMonkeyAction> monkeyAction;
-    std::vector<engine::ObjectId> lastSeaEnterHashCode;     ///< Fresh water, swamp and coast.
-    std::vector<engine::ObjectId> lastOutSeaEnterHashCode;  ///< Open sea.
-    bool intoWater = false;
-    WaterKind inWaterType = WaterKind::Drinkable;  ///< Of the area entered last.
-    bool inOutSea = false;                         ///< Swimming.
-    bool inBoating = false;
 
     bool isNpc = false;
     int onlineUid = 0;
@@ -394,7 +387,6 @@ private:
     engine::Ref<PeopleSound> peopleSound;
     engine::Ref<ToolSound> toolSound;
     engine::Ref<Other2DSound> other2DSound;
-    engine::Ref<FishingEnter> fishingEnter;
     engine::Ref<PeopleActionTail> actionTail;
 
     using Part = engine::Ref<engine::Object>;
@@ -431,8 +423,8 @@ private:
     void SetWorkPose(std::string_view flag);
     void StandAndGather();
 
-    bool IsOnBoat() const;
-    engine::Vec3 BoatDrift() const;
+    bool IsOnBoat() const { return water.IsOnBoat(); }
+    engine::Vec3 BoatDrift() const { return water.BoatDrift(); }
     void BringBoatAlong();
     void DecideSwim();
     void SetWading(bool wading);
@@ -518,15 +510,14 @@ private:
     HandThing throwId = HandThing::None;
     DefaultTool shownTool = DefaultTool::Item;
 
-    Picture shadow, carrySprite, meatSprite, eatSprite, waterBox, openThing, gongSpriteHand;
-    std::vector<Picture> buttomLegs;          ///< Under water while he wades.
-    std::vector<Picture> outSeabuttomThings;  ///< Under water too while he swims.
-    Part enterWaterFollower, swimWaterFollower, drinkWaterObj, meatObj, chibaObj, fireSword, wudiObj;
+    Picture carrySprite, meatSprite, eatSprite, waterBox, openThing, gongSpriteHand;
+    Part drinkWaterObj, meatObj, chibaObj, fireSword, wudiObj;
     Part throwStoneHand, throwZuziHand, throwBaozhuHand, throwGong, throwGongClose, throwGongOpen;
-    Part toolFishingToolIdle, toolFishingToolDoing;
     std::vector<Part> defaultTools;                         ///< In the order of DefaultTool.
     std::array<engine::Ref<engine::Particles>, 3> torchFx;  ///< Flame, sparks and glow.
     Part huobaFireObj;
     engine::Sprite mengguGong;
     Wardrobe wardrobe;
+    FishingLine fishingLine;
+    WaterAndBoat water;
 };

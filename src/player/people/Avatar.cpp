@@ -38,7 +38,7 @@ void PeoplePlayer::SetThePeopleNpc(engine::Vec3 pos, int uid) {
     MoveToLayer(Owner(), Layers::OnlineNPC);
     // Fires, waters, animals and fish know the local player by these two.
     Owner().tag = Layers::OnlineNPC;
-    fishingEnter->SetEnabled(false);
+    fishingLine.DisableHook();
     waterBtn->SetActive(false);
     Get<PlayerBeHidden>()->SetEnabled(false);
     actionTail->SetIsNpcActionTail();
@@ -59,10 +59,10 @@ void PeoplePlayer::SyncPeoplePosition() {
         return;
     }
 
-    const bool lostWalkingPose = onlineWalkStatus && !inBoating && anim->GetFloat(Anim::Speed) == 0;
+    const bool lostWalkingPose = onlineWalkStatus && !water.IsAboard() && anim->GetFloat(Anim::Speed) == 0;
     if (olActionType != Action::ToRun || lostWalkingPose) ToRun();
     olActionType = Action::ToRun;
-    if (intoWater && !inOutSea) enterWaterFollower->SetActive(true);
+    if (water.IsWading() && !water.IsSwimming()) water.ShowWake(true);
     if (!readyShoot) SetPositionFaceRight(olTargetPos);
 
     const float stride = !IsOnBoat() || onlineWalkStatus ? olSpeed * engine::Time::Delta() : 0;

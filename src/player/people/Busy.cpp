@@ -10,7 +10,7 @@ bool PeoplePlayer::CanLookSomething() {
         Say(LangKey::NoTiliNeedHelp);
         return true;
     }
-    if (RefuseIfOccupied(inOutSea || IsThrowing()) || !canMove) return true;
+    if (RefuseIfOccupied(water.IsSwimming() || IsThrowing()) || !canMove) return true;
     if (!ClearTheWay() && handThingId != HandThing::None) ToolManager::instance->Switch(HandThing::None);
     return false;
 }
@@ -26,24 +26,25 @@ bool PeoplePlayer::NoDibaoTianxing() {
 }
 
 bool PeoplePlayer::CanHandThing() {
-    if (isTalking || RefuseIfOccupied(inOutSea) || !canMove || isLookBaoxiang) return false;
+    if (isTalking || RefuseIfOccupied(water.IsSwimming()) || !canMove || isLookBaoxiang) return false;
     ClearTheWay();
     return true;
 }
 
 bool PeoplePlayer::IfCanCook() const {
-    return isLookWuping && !isDie && !isTalking && !inOutSea && !inFishing && !HasPendingAction() &&
-           !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() && !IsThrowing();
+    return isLookWuping && !isDie && !isTalking && !water.IsSwimming() && !fishingLine.IsCasting() &&
+           !HasPendingAction() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() && !IsThrowing();
 }
 
 bool PeoplePlayer::ifCanSleep() const {
-    return canMove && !isDie && !isTalking && !inOutSea && !inFishing && !HasPendingAction() && !isLookBaoxiang &&
-           !isLookWuping && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() && !Pose(Anim::DoSit);
+    return canMove && !isDie && !isTalking && !water.IsSwimming() && !fishingLine.IsCasting() && !HasPendingAction() &&
+           !isLookBaoxiang && !isLookWuping && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
+           !Pose(Anim::DoSit);
 }
 
 /// The refusals that all busy tests share, with their words. `occupied` is the caller's own further reason.
 bool PeoplePlayer::RefuseIfOccupied(bool occupied) {
-    if (occupied || inFishing || Pose(Anim::DoCai)) {
+    if (occupied || fishingLine.IsCasting() || Pose(Anim::DoCai)) {
         Say(LangKey::SoBusyNow);
     } else if (IfDoPickThing()) {
         Say(hungTovi ? LangKey::BabyOnBodyCantDo : LangKey::ThingOnBodyCantDo);

@@ -56,7 +56,7 @@ void PeoplePlayer::EndPouring() {
 
 void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
     if (!IfCanCook()) return;
-    if (!intoWater) return ShowIcon(ImageMsg::NeedInRiver);
+    if (!water.IsWading()) return ShowIcon(ImageMsg::NeedInRiver);
     lastKillThing = wp;
     BeginAction(PendingAction::FillBox, kFillSeconds);
     SetWorkPose(Anim::DoCai);
@@ -65,7 +65,7 @@ void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
 }
 
 void PeoplePlayer::EndPutWaterByBox() {
-    if (const Wuping* filled = FilledWith(inWaterType).Find(lastKillThing)) {
+    if (const Wuping* filled = FilledWith(water.Kind()).Find(lastKillThing)) {
         TakeFromBag(lastKillThing);
         Gain(*filled);
     }

@@ -54,7 +54,7 @@ void PeoplePlayer::SufferExposure() {
     } else if (DayManager::instance->IfNight()) {
         if (nightDrain.Tick()) Cost(HealthChange, wardrobe.Protects().night);
     }
-    if (inOutSea && !inBoating && outSeaDrain.Tick()) SufferOpenSea();
+    if (water.IsSwimming() && !water.IsAboard() && outSeaDrain.Tick()) SufferOpenSea();
 }
 
 float PeoplePlayer::ExposureLoss(float seconds) const {

@@ -42,19 +42,15 @@ void PeoplePlayer::TodoFishing() {
     if (IfCanCook()) return;
     if (HandWupingManager::instance->CheckPagIsEnough(1)) return ShowIcon(ImageMsg::PackageFull);
     if (preMoveX != 0 || preMoveY != 0) return;
-    if (!fishingEnter->CanFishing()) return Say(LangKey::NeedGoodPosition);
+    if (!fishingLine.CanCast()) return Say(LangKey::NeedGoodPosition);
 
-    ShowCast(true);
-    inFishingTime = engine::Random::Range(kShortestCast, kLongestCast);
+    fishingLine.Cast(engine::Random::Range(kShortestCast, kLongestCast));
     ActionManager::instance->HideFishingBtn();
     ActionTypeSubmitToServer(OnlineActionType::ToFishing);
 }
 
 void PeoplePlayer::ShowCast(bool cast) {
-    inFishing = cast;
-    toolFishingToolIdle->SetActive(!cast && handThingId == HandThing::FishingRod);
-    toolFishingToolDoing->SetActive(cast);
-    fishingEnter->StartFishing();
+    fishingLine.ShowCast(cast, handThingId == HandThing::FishingRod);
 }
 
 void PeoplePlayer::EndTheFishing() {
@@ -78,7 +74,7 @@ void PeoplePlayer::EndFishingAction() {
 }
 
 engine::Vec3 PeoplePlayer::GetFishingPosition() const {
-    return fishingEnter->GetPositon();
+    return fishingLine.HookPosition();
 }
 
 void PeoplePlayer::ToGiveFishYouer() {

@@ -50,8 +50,7 @@ void PeoplePlayer::ShowHandThing(HandThing id) {
     throwBaozhuHand->SetActive(id == HandThing::Firecracker);
     throwGong->SetActive(id == HandThing::Bow);
     SetBowDrawn(false);
-    toolFishingToolIdle->SetActive(id == HandThing::FishingRod);
-    toolFishingToolDoing->SetActive(false);
+    fishingLine.ShowRod(id == HandThing::FishingRod);
 }
 
 void PeoplePlayer::SetBowDrawn(bool drawn) {
@@ -70,7 +69,7 @@ bool PeoplePlayer::IsHuobaInHand() const {
 }
 
 void PeoplePlayer::LightTorch() {
-    if (inOutSea) return;
+    if (water.IsSwimming()) return;
     ToolManager& tools = *ToolManager::instance;
     huobaHand->SetActive(true);
     tools.ifShowHuoba(true);
@@ -121,6 +120,6 @@ void PeoplePlayer::ShowDefaultTool(DefaultTool id) {
 void PeoplePlayer::HideDefaultTool() {
     shownTool = DefaultTool::Item;
     for (const Part& tool : defaultTools) tool->SetActive(false);
-    if (handThingId == HandThing::FishingRod && !inFishing) toolFishingToolIdle->SetActive(true);
+    fishingLine.ShowRodAgain(handThingId == HandThing::FishingRod);
     ShowDefaultToolToServer(std::nullopt);
 }

@@ -60,7 +60,7 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
 
     CancelAim();
     ToolManager::instance->Switch(HandThing::None);
-    if (IsOnBoat()) return lastBoatWupi->BeHurtByAnimal(BoatDamageBy(animal));
+    if (IsOnBoat()) return water.Boat()->BeHurtByAnimal(BoatDamageBy(animal));
 
     ToSit();
     rigidBody->kinematic = false;

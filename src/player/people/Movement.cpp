@@ -33,9 +33,9 @@ float LandSpeed(float stamina) {
 void PeoplePlayer::ResetSpeed() {
     if (meidushaSpeed) {
         speed = Speed::PeopleSpeedVerySlow / 2;
-    } else if (readyShoot && intoWater) {
+    } else if (readyShoot && water.IsWading()) {
         speed = waterFast ? Speed::PeopleSpeedVerySlowAdd : Speed::PeopleSpeedVerySlow;
-    } else if (readyShoot || intoWater) {
+    } else if (readyShoot || water.IsWading()) {
         speed = waterFast ? Speed::PeopleSpeedSlowAdd : Speed::PeopleSpeedSlow;
     } else {
         speed = LandSpeed(HealthManager::instance->myTiliNum);
@@ -73,9 +73,9 @@ void PeoplePlayer::Walk(Vec3 offset) {
 }
 
 void PeoplePlayer::PlayFootsteps() {
-    if (intoWater) {
-        if (inOutSea || enterWaterFollower->IsActiveSelf()) return;
-        enterWaterFollower->SetActive(true);
+    if (water.IsWading()) {
+        if (water.IsSwimming() || water.ShowsWake()) return;
+        water.ShowWake(true);
         peopleSound->PlayWalkWaterAudio();
     } else if (!walkGrass) {
         walkGrass = true;
@@ -89,7 +89,7 @@ void PeoplePlayer::SetDirection(Vec3 direction) {
 }
 
 void PeoplePlayer::ToIdle() {
-    if ((inOutSea && !inBoating) || isDie) return;
+    if ((water.IsSwimming() && !water.IsAboard()) || isDie) return;
     onlineWalkStatus = false;
     peopleSound->EndAudio();
     LeaveSeat();
@@ -100,17 +100,17 @@ void PeoplePlayer::ToIdle() {
     walkGrass = false;
     SetDirection({});
     drinkWaterObj->SetActive(false);
-    enterWaterFollower->SetActive(false);
+    water.ShowWake(false);
     ActionTypeSubmitToServer(OnlineActionType::ToIdle);
 }
 
 void PeoplePlayer::ToRun() {
     constexpr float kSecondsToLeaveCamp = 1;
     if (isDie) return;
-    if (inFishing && !OnlineConstants::IsSecondPlayer()) EndFishingAction();
-    if (inOutSea) return;
+    if (fishingLine.IsCasting() && !OnlineConstants::IsSecondPlayer()) EndFishingAction();
+    if (water.IsSwimming()) return;
     onlineWalkStatus = true;
-    if (inBoating) return;
+    if (water.IsAboard()) return;
 
     LeaveSeat();
     anim->SetFloat(Anim::Speed, 1);
