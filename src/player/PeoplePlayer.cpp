@@ -44,30 +44,14 @@ void PeoplePlayer::Bind(engine::Fields& field) {
 
 void PeoplePlayer::BindLook(engine::Fields& field) {
     water.Bind(field);
-    field("wudiObj", wudiObj);
-    field("fireSword", fireSword);
+    harm.Bind(field);
+    exposure.Bind(field);
 
-    field("carrySprite", carrySprite);
-    field("meatObj", meatObj);
-    field("meatSprite", meatSprite);
-    field("eatSprite", eatSprite);
-    field("waterBox", waterBox);
-    field("drinkWaterObj", drinkWaterObj);
-    field("openThing", openThing);
-    field("chibaObj", chibaObj);
-    field("defaultTools", defaultTools);
+    carrying.Bind(field);
+    meals.Bind(field);
+    work.Bind(field);
+    hands.Bind(field);
 
-    field("huobaHand", huobaHand);
-    field("huobaFireObj", huobaFireObj);
-    field("torchFx", torchFx);
-    field("throwStoneHand", throwStoneHand);
-    field("throwZuziHand", throwZuziHand);
-    field("throwBaozhuHand", throwBaozhuHand);
-    field("throwGong", throwGong);
-    field("throwGongClose", throwGongClose);
-    field("throwGongOpen", throwGongOpen);
-    field("gongSpriteHand", gongSpriteHand);
-    field("mengguGong", mengguGong);
     fishingLine.Bind(field);
 
     wardrobe.Bind(field);
@@ -76,21 +60,21 @@ void PeoplePlayer::BindLook(engine::Fields& field) {
 void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("x", Position().x);
     field.State("z", Position().z);
-    field.State("speed", speed);
-    field.State("faceRight", faceRight);
-    field.State("canMove", canMove);
-    field.State("isTalking", isTalking);
-    field.State("isDie", isDie);
-    field.State("beHurt", beHurt);
-    field.State("inDangerNum", inDangerNum);
-    field.State("willDoneAction", willDoneAction);
-    field.State("handThingId", handThingId);
-    field.State("readyShoot", readyShoot);
+    field.State("speed", walking.Pace());
+    field.State("faceRight", walking.FacesRight());
+    field.State("canMove", walking.CanMove());
+    field.State("isTalking", attention.IsLocked());
+    field.State("isDie", harm.HasCollapsed());
+    field.State("beHurt", harm.IsHurt());
+    field.State("inDangerNum", attention.Chasers());
+    field.State("willDoneAction", pending.Action());
+    field.State("handThingId", hands.Held());
+    field.State("readyShoot", aim.IsAiming());
     field.State("inFishing", fishingLine.IsCasting());
-    field.State("moveDrop", moveDrop);
-    field.State("lastCarryObj", lastCarryObj);
-    field.State("lastMyFire", lastMyFire);
-    field.State("lastMyYingdi", lastMyYingdi);
+    field.State("moveDrop", carrying.IsPlacing());
+    field.State("lastCarryObj", carrying.Thing());
+    field.State("lastMyFire", around.Fire());
+    field.State("lastMyYingdi", around.Camp());
     field.State("intoWater", water.IsWading());
     field.State("inOutSea", water.IsSwimming());
     field.State("inBoating", water.IsAboard());
@@ -104,20 +88,20 @@ void PeoplePlayer::OnCreate() {
         Owner().SetPosition(kTrainingStart);
         ClothesDayInit();
     }
-    waterFast = PrefsUtil::GetShopThingStatus(ShopThing::WaterFast) > 0;
+    walking.SetFastInWater(PrefsUtil::GetShopThingStatus(ShopThing::WaterFast) > 0);
     charController->SetRadius(kSeatedRadius);
 }
 
 void PeoplePlayer::OnStep() {
     if (ifHomeIndex) return;
-    if (isNpc) {
+    if (IsAvatar()) {
         SyncPeoplePosition();
     } else {
         if (IsInLevel()) {
             SufferCold();
             if (fishingLine.CountDown()) EndTheFishing();
             SufferExposure();
-            if (isWudi && CountDown(wudiTime)) NoneWudi();
+            if (harm.ShieldRunsOut()) NoneWudi();
         }
         AdvanceAction();
         ToMove();
@@ -126,20 +110,20 @@ void PeoplePlayer::OnStep() {
 }
 
 void PeoplePlayer::OnAnimationEvent(std::string_view name) {
-    if (name == "ToThrowEnd" && !isNpc) ToThrowEnd();
+    if (name == "ToThrowEnd" && !IsAvatar()) ToThrowEnd();
 }
 
 // No rule reads these parameters: they only choose among the variants of a pose.
 void PeoplePlayer::TellAnimator() {
-    anim->SetBool(Anim::DoDie, isDie);
-    anim->SetBool("Hurt", beHurt && !water.IsSwimming());
+    anim->SetBool(Anim::DoDie, harm.HasCollapsed());
+    anim->SetBool("Hurt", harm.IsHurt() && !water.IsSwimming());
     anim->SetBool("Fishing", fishingLine.ShowsCast());
-    anim->SetBool("Cooking", meatObj->IsActiveSelf());
-    anim->SetBool("Child", hungTovi);
-    anim->SetBool("FarHand", IsHuobaInHand() || handThingId == HandThing::Bow);
-    anim->SetInt("Hand", static_cast<int>(handThingId));
-    anim->SetInt("Tool", static_cast<int>(shownTool));
-    anim->speed = beFrozen ? 0 : 1;
+    anim->SetBool("Cooking", meals.ShowsSpit());
+    anim->SetBool("Child", carrying.CarriesChild());
+    anim->SetBool("FarHand", IsHuobaInHand() || hands.Held() == HandThing::Bow);
+    anim->SetInt("Hand", static_cast<int>(hands.Held()));
+    anim->SetInt("Tool", static_cast<int>(hands.ShownTool()));
+    anim->speed = harm.IsFrozen() ? 0 : 1;
 }
 
 bool PeoplePlayer::Pose(std::string_view flag) const {
@@ -184,32 +168,4 @@ std::string_view PeoplePlayer::CurrentClip() const {
 
 bool PeoplePlayer::IsGathering() const {
     return Pose(Anim::DoCai);
-}
-
-namespace {
-
-/// Forgets `place` if it is the one that `mine` holds.
-template <class Place>
-bool Forget(engine::Ref<Place>& mine, engine::Ref<Place> place) {
-    if (!mine || mine != place) return false;
-    mine = nullptr;
-    return true;
-}
-
-}  // namespace
-
-bool PeoplePlayer::LeavesFire(engine::Ref<FireWupi> fire) {
-    return Forget(lastMyFire, fire);
-}
-
-bool PeoplePlayer::LeavesCamp(engine::Ref<BaseYingdiWupi> camp) {
-    return Forget(lastMyYingdi, camp);
-}
-
-bool PeoplePlayer::LeavesFilter(engine::Ref<GuolvqiWupi> filter) {
-    return Forget(lastGuolvqi, filter);
-}
-
-bool PeoplePlayer::LeavesPlot(engine::Ref<NituWupi> plot) {
-    return Forget(lastNitu, plot);
 }

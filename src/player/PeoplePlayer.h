@@ -14,7 +14,19 @@
 #include "engine/scene/Object.h"
 #include "player/OnlineMessages.h"
 #include "player/PlayerEnums.h"
+#include "player/people/Aim.h"
+#include "player/people/Attention.h"
+#include "player/people/Avatar.h"
+#include "player/people/Carrying.h"
+#include "player/people/Exposure.h"
 #include "player/people/FishingLine.h"
+#include "player/people/Handiwork.h"
+#include "player/people/Hands.h"
+#include "player/people/Harm.h"
+#include "player/people/Mealtime.h"
+#include "player/people/PendingWork.h"
+#include "player/people/Surroundings.h"
+#include "player/people/Walking.h"
 #include "player/people/Wardrobe.h"
 #include "player/people/WaterAndBoat.h"
 
@@ -22,8 +34,6 @@ namespace engine {
 class Animator;
 class Body;
 class CharacterController;
-class Particles;
-class SpriteRenderer;
 }  // namespace engine
 
 class BaseYingdiWupi;
@@ -38,9 +48,10 @@ class PeopleActionTail;
 class PeopleSound;
 class ToolSound;
 
-/// The survivor. `instance` is the local player; a second body with `isNpc` set is the online partner's avatar, which
-/// only replays what it is told and changes nothing but its own look. The poses are the animator's parameters.
-/// Each group of operations below has its source file in player/people/.
+/// The survivor. `instance` is the local player; a second body that is an `Avatar` is the online partner's avatar,
+/// which only replays what it is told and changes nothing but its own look. The poses are the animator's parameters.
+/// Each group of operations below has its source file in player/people/, and its state in a component there; this
+/// class is what others call, and it orders the components' steps where an operation takes more than one.
 class PeoplePlayer : public engine::Singleton<PeoplePlayer> {
 public:
     void Bind(engine::Fields& field) override;
@@ -67,7 +78,7 @@ public:
     bool IfDoPickThing() const;  ///< Carrying.
     bool ifSleeping() const;
     bool ifDrinking() const;  ///< Or eating.
-    bool HasPendingAction() const { return willDoneAction != PendingAction::None; }
+    bool HasPendingAction() const { return pending.IsAny(); }
     engine::Ref<engine::Object> GetMousePoint() const { return mousePoint; }  ///< Where bubbles point.
     engine::Ref<engine::Object> GetHeadTopPoint() const { return headTopPoint; }
     engine::Vec3 GetPosition() const { return Position(); }
@@ -96,7 +107,7 @@ public:
     /// Stands still until the next ToIdle.
     void StopMove();
     void SetFaceRight(bool right);
-    bool GetFaceRight() const { return faceRight; }
+    bool GetFaceRight() const { return walking.FacesRight(); }
     void SetPositionFaceRight(engine::Vec3 target);
     /// Gives the body its solid, full-sized collider back.
     void CheckIfInYingdiIdle();
@@ -247,70 +258,70 @@ public:
     /// The title screen's figure, which only stands there.
     bool IsTitleFigure() const { return ifHomeIndex; }
     /// The partner's avatar.
-    bool IsAvatar() const { return isNpc; }
-    float WalkingSpeed() const { return speed; }
-    bool CanMove() const { return canMove; }
+    bool IsAvatar() const { return avatar.IsOn(); }
+    float WalkingSpeed() const { return walking.Pace(); }
+    bool CanMove() const { return walking.CanMove(); }
     /// Free again after a menu that held him.
-    void MayMoveAgain() { canMove = true; }
+    void MayMoveAgain() { walking.SetCanMove(true); }
     /// The walking direction on x and z, of any length, as the stick or keys give it; zero stops him.
-    void Steer(float x, float z) { preMoveX = x, preMoveY = z; }
-    bool IsSteered() const { return preMoveX != 0 || preMoveY != 0; }
+    void Steer(float x, float z) { walking.Steer(x, z); }
+    bool IsSteered() const { return walking.IsSteered(); }
 
     /// Locked by a scripted scene or by ice.
-    bool IsLocked() const { return isTalking; }
+    bool IsLocked() const { return attention.IsLocked(); }
     /// A scripted scene holds him until it ends.
-    void StartsScene() { isTalking = true; }
-    void EndsScene() { isTalking = false; }
-    bool IsHurt() const { return beHurt; }
-    bool HasCollapsed() const { return isDie; }
+    void StartsScene() { attention.Lock(true); }
+    void EndsScene() { attention.Lock(false); }
+    bool IsHurt() const { return harm.IsHurt(); }
+    bool HasCollapsed() const { return harm.HasCollapsed(); }
     /// As a partner's message says, with no refusal; ToDie is the player's own.
-    void Collapses() { isDie = true; }
+    void Collapses() { harm.SetCollapsed(true); }
     /// Helped up by his partner.
-    void Revive() { isDie = false; }
+    void Revive() { harm.SetCollapsed(false); }
 
-    bool IsLookingIntoBag() const { return isLookWuping; }
-    void OpensBag() { isLookWuping = true; }
-    void ClosesBag() { isLookWuping = false; }
-    bool IsLookingIntoChest() const { return isLookBaoxiang; }
-    void StartsLookingIntoChest() { isLookBaoxiang = true; }
-    void StopsLookingIntoChest() { isLookBaoxiang = false; }
+    bool IsLookingIntoBag() const { return attention.IsLookingIntoBag(); }
+    void OpensBag() { attention.LookIntoBag(true); }
+    void ClosesBag() { attention.LookIntoBag(false); }
+    bool IsLookingIntoChest() const { return attention.IsLookingIntoChest(); }
+    void StartsLookingIntoChest() { attention.LookIntoChest(true); }
+    void StopsLookingIntoChest() { attention.LookIntoChest(false); }
 
     /// A predator starts or stops chasing him.
-    void ChaseBegins() { ++inDangerNum; }
-    void ChaseEnds() { --inDangerNum; }
-    bool IsChased() const { return inDangerNum > 0; }
-    int Chasers() const { return inDangerNum; }
+    void ChaseBegins() { attention.ChaseBegins(); }
+    void ChaseEnds() { attention.ChaseEnds(); }
+    bool IsChased() const { return attention.Chasers() > 0; }
+    int Chasers() const { return attention.Chasers(); }
 
-    bool IsPending(PendingAction action) const { return willDoneAction == action; }
+    bool IsPending(PendingAction action) const { return pending.Is(action); }
     /// Never the torch.
-    HandThing ToolInHand() const { return handThingId; }
+    HandThing ToolInHand() const { return hands.Held(); }
     /// From the aim until the projectile has finished.
-    bool IsAiming() const { return readyShoot; }
+    bool IsAiming() const { return aim.IsAiming(); }
     bool IsFishing() const { return fishingLine.IsCasting(); }
     float CastSecondsLeft() const { return fishingLine.SecondsLeft(); }
     /// Placing a ghost.
-    bool IsPlacing() const { return moveDrop; }
+    bool IsPlacing() const { return carrying.IsPlacing(); }
     /// The thing carried, or the ghost.
-    engine::Ref<engine::Object> Carried() const { return lastCarryObj; }
+    engine::Ref<engine::Object> Carried() const { return carrying.Thing(); }
     /// The carried thing's name tag; empty for none.
-    const std::string& CarriedTag() const { return lastPickUpTag; }
-    bool CarriesChild() const { return hungTovi; }
+    const std::string& CarriedTag() const { return carrying.Tag(); }
+    bool CarriesChild() const { return carrying.CarriesChild(); }
     /// Slowed by the petrifying gaze.
-    void SetPetrified(bool petrified) { meidushaSpeed = petrified; }
+    void SetPetrified(bool petrified) { walking.SetPetrified(petrified); }
 
     // Where he is. The fires, camps, filters, plots and boats tell him; each leaving says whether it was his.
-    engine::Ref<FireWupi> NearbyFire() const { return lastMyFire; }
-    void NearFire(engine::Ref<FireWupi> fire) { lastMyFire = fire; }
-    bool LeavesFire(engine::Ref<FireWupi> fire);
-    engine::Ref<BaseYingdiWupi> NearbyCamp() const { return lastMyYingdi; }
-    void NearCamp(engine::Ref<BaseYingdiWupi> camp) { lastMyYingdi = camp; }
-    bool LeavesCamp(engine::Ref<BaseYingdiWupi> camp);
-    engine::Ref<GuolvqiWupi> NearbyFilter() const { return lastGuolvqi; }
-    void NearFilter(engine::Ref<GuolvqiWupi> filter) { lastGuolvqi = filter; }
-    bool LeavesFilter(engine::Ref<GuolvqiWupi> filter);
-    engine::Ref<NituWupi> NearbyPlot() const { return lastNitu; }
-    void NearPlot(engine::Ref<NituWupi> plot) { lastNitu = plot; }
-    bool LeavesPlot(engine::Ref<NituWupi> plot);
+    engine::Ref<FireWupi> NearbyFire() const { return around.Fire(); }
+    void NearFire(engine::Ref<FireWupi> fire) { around.NearFire(fire); }
+    bool LeavesFire(engine::Ref<FireWupi> fire) { return around.LeavesFire(fire); }
+    engine::Ref<BaseYingdiWupi> NearbyCamp() const { return around.Camp(); }
+    void NearCamp(engine::Ref<BaseYingdiWupi> camp) { around.NearCamp(camp); }
+    bool LeavesCamp(engine::Ref<BaseYingdiWupi> camp) { return around.LeavesCamp(camp); }
+    engine::Ref<GuolvqiWupi> NearbyFilter() const { return around.Filter(); }
+    void NearFilter(engine::Ref<GuolvqiWupi> filter) { around.NearFilter(filter); }
+    bool LeavesFilter(engine::Ref<GuolvqiWupi> filter) { return around.LeavesFilter(filter); }
+    engine::Ref<NituWupi> NearbyPlot() const { return around.Plot(); }
+    void NearPlot(engine::Ref<NituWupi> plot) { around.NearPlot(plot); }
+    bool LeavesPlot(engine::Ref<NituWupi> plot) { return around.LeavesPlot(plot); }
     engine::Ref<BoatWupi> NearbyBoat() const { return water.Boat(); }
     void NearBoat(engine::Ref<BoatWupi> boat) { water.NearBoat(boat); }
     bool LeavesBoat(engine::Ref<BoatWupi> boat) { return water.LeavesBoat(boat); }
@@ -320,8 +331,8 @@ public:
     void ThrownOffBoat();
     bool IsAboard() const { return water.IsAboard(); }
     /// The monkey that follows him on the delta, until it has its mango or is hurt.
-    engine::Ref<HideTaskMonkeyAction> Monkey() const { return monkeyAction; }
-    void MonkeyLeaves() { monkeyAction = nullptr; }
+    engine::Ref<HideTaskMonkeyAction> Monkey() const { return around.Monkey(); }
+    void MonkeyLeaves() { around.MonkeyLeaves(); }
 
     /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
     void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
@@ -343,63 +354,7 @@ public:
     engine::Ref<engine::Object> ChildBarPoint() const { return toviBloodTarget; }
 
 private:
-    std::string nameTag = "People_Tag";  ///< Keys the torch's light.
-    bool ifHomeIndex = false;            ///< The title screen's figure, which only stands there.
-    float speed = Speed::PeopleSpeed;
-    bool faceRight = true;
-    float preMoveX = 0, preMoveY = 0;  ///< The walking direction on x and z, of any length.
-    bool canMove = true;
-    bool isTalking = false;  ///< Locked by a scripted scene or by ice.
-    bool isDie = false;      ///< Collapsed.
-    bool beHurt = false;
-    bool beFrozen = false;
-    bool isWudi = false;
-    bool meidushaSpeed = false;   ///< Slowed by the petrifying gaze.
-    bool isLookWuping = false;    ///< The bag is open.
-    bool isLookBaoxiang = false;  ///< A chest is open.
-    int inDangerNum = 0;          ///< Predators that chase him.
-
-    PendingAction willDoneAction = PendingAction::None;
-    HandThing handThingId = HandThing::None;   ///< Never the torch.
-    Wuping lastKillThing{};                    ///< The item being worked, eaten or shown in the hand.
-    bool readyShoot = false;                   ///< From the aim until the projectile has finished.
-    bool moveDrop = false;                     ///< Placing a ghost.
-    engine::Ref<engine::Object> lastCarryObj;  ///< The thing carried, or the ghost.
-    std::string lastPickUpTag;                 ///< The carried thing's name tag; empty for none.
-    bool hungTovi = false;                     ///< Carries the child.
-
-    // Where he is. The fires, camps, filters, plots, boats and waters keep these up to date.
-    engine::Ref<FireWupi> lastMyFire;
-    engine::Ref<BaseYingdiWupi> lastMyYingdi;
-    engine::Ref<GuolvqiWupi> lastGuolvqi;
-    engine::Ref<NituWupi> lastNitu;
-    engine::Ref<HideTaskMonkeyAction> monkeyAction;
-
-    bool isNpc = false;
-    int onlineUid = 0;
-    engine::Vec3 olTargetPos{0};
-    float olSpeed = Speed::PeopleSpeed;
-    OnlineActionType olActionType = OnlineActionType::ToIdle;  ///< The last one sent, or on an avatar received.
-    bool onlineWalkStatus = false;                             ///< Walking.
-
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Object> huobaHand, waterBtn, toviBloodTarget;
-    engine::Ref<PeopleSound> peopleSound;
-    engine::Ref<ToolSound> toolSound;
-    engine::Ref<Other2DSound> other2DSound;
-    engine::Ref<PeopleActionTail> actionTail;
-
     using Part = engine::Ref<engine::Object>;
-    using Picture = engine::Ref<engine::SpriteRenderer>;
-
-    /// A loss or gain that falls due again and again while its cause lasts.
-    struct Drain {
-        float period;
-        float left = period;
-
-        /// Counts one step, and starts over when due. A new period applies from then on.
-        bool Tick();
-    };
 
     void BindLook(engine::Fields& field);
     void BindState(engine::Fields& field);
@@ -450,8 +405,6 @@ private:
 
     engine::Vec3 CookPoint() const;
     void StartCook();
-    void ShowSpit(Wuping wp);
-    void BrownFood();
     void EndCookie();
     void ShowEating(Wuping wp);
     void EndEat();
@@ -491,33 +444,32 @@ private:
     void SyncPeoplePosition();
     void PlaceAvatar(engine::Vec3 pos);
 
+    // The body.
+    std::string nameTag = "People_Tag";  ///< Keys the torch's light.
+    bool ifHomeIndex = false;            ///< The title screen's figure, which only stands there.
+    engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Body> rigidBody;
     engine::Ref<engine::CharacterController> charController;
-    Part mousePoint, headTopPoint;
+    Part mousePoint, headTopPoint, waterBtn, toviBloodTarget;
+    engine::Ref<PeopleSound> peopleSound;
+    engine::Ref<ToolSound> toolSound;
+    engine::Ref<Other2DSound> other2DSound;
+    engine::Ref<PeopleActionTail> actionTail;
 
-    Drain rainDrain{20}, nightDrain{40}, coldDrain{75}, outSeaDrain{6}, walkDrain{2}, fireWarmth{2};
-    float wudiTime = 0;
-    bool waterFast = false;    ///< The shop's upgrade.
-    bool walkGrass = false;    ///< The footsteps are playing.
-    bool justToSleep = false;  ///< He lay down since he last walked.
-    bool checkDie = false;     ///< He has just tried to help his partner up.
-    engine::Ref<BaseYingdiWupi> lastSleepYingdi;
-
-    float actionTime = 0;  ///< Left of the pending action; for a walk to a ghost, until it is aimed anew.
-    float cookColorChangeTime = 0;
-    BuildThing stayBuildThing{};
-    Wuping lastCookThing{};
-    HandThing throwId = HandThing::None;
-    DefaultTool shownTool = DefaultTool::Item;
-
-    Picture carrySprite, meatSprite, eatSprite, waterBox, openThing, gongSpriteHand;
-    Part drinkWaterObj, meatObj, chibaObj, fireSword, wudiObj;
-    Part throwStoneHand, throwZuziHand, throwBaozhuHand, throwGong, throwGongClose, throwGongOpen;
-    std::vector<Part> defaultTools;                         ///< In the order of DefaultTool.
-    std::array<engine::Ref<engine::Particles>, 3> torchFx;  ///< Flame, sparks and glow.
-    Part huobaFireObj;
-    engine::Sprite mengguGong;
-    Wardrobe wardrobe;
-    FishingLine fishingLine;
+    // The components, one for each concern.
+    Walking walking;
+    Attention attention;
+    PendingWork pending;
+    Surroundings around;
     WaterAndBoat water;
+    Exposure exposure;
+    Harm harm;
+    Wardrobe wardrobe;
+    Carrying carrying;
+    Mealtime meals;
+    Handiwork work;
+    Hands hands;
+    FishingLine fishingLine;
+    Aim aim;
+    Avatar avatar;
 };

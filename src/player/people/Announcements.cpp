@@ -5,28 +5,28 @@
 using Action = OnlineActionType;
 
 bool PeoplePlayer::Announces() const {
-    return !isNpc && OnlineConstants::IsOnline() && OnlineManager::instance;
+    return !IsAvatar() && OnlineConstants::IsOnline() && OnlineManager::instance;
 }
 
 void PeoplePlayer::ActionTypeSubmitToServer(Action value) {
     if (!Announces()) return;
     // Walking shows from the stream of positions; it is only announced to get the avatar up.
-    if (value == Action::ToRun && olActionType != Action::ToSit && olActionType != Action::ToEndCook) return;
+    if (value == Action::ToRun && !avatar.AnnouncesWalking()) return;
 
     OnlineManager& online = *OnlineManager::instance;
     switch (value) {
-        case Action::ToReadyShoot: online.ActionFaceRightToOnline(faceRight); break;
+        case Action::ToReadyShoot: online.ActionFaceRightToOnline(walking.FacesRight()); break;
         case Action::ToSleep:
         case Action::ToSit:
-            online.ActionFaceRightToOnline(faceRight);
+            online.ActionFaceRightToOnline(walking.FacesRight());
             online.ActionTypeWithPosSubmitToOnline(value, Position());
             break;
-        case Action::ToEat: online.ActionTypeWithWupingSubmitToOnline(value, lastKillThing); break;
-        case Action::ToCook: online.ActionTypeWithCookSubmitToOnline(value, Position(), lastCookThing); break;
+        case Action::ToEat: online.ActionTypeWithWupingSubmitToOnline(value, work.Item()); break;
+        case Action::ToCook: online.ActionTypeWithCookSubmitToOnline(value, Position(), meals.Cooking()); break;
         default: break;
     }
     online.ActionTypeSubmitToOnline(value);
-    olActionType = value;
+    avatar.Did(value);
 }
 
 void PeoplePlayer::PickUpSubmitToServer(Wuping wp) {
@@ -36,16 +36,16 @@ void PeoplePlayer::PickUpSubmitToServer(Wuping wp) {
 }
 
 void PeoplePlayer::ActionFaceRightToServer() {
-    if (AnnouncesNearby()) OnlineManager::instance->ActionFaceRightToOnline(faceRight);
+    if (AnnouncesNearby()) OnlineManager::instance->ActionFaceRightToOnline(walking.FacesRight());
 }
 
 void PeoplePlayer::SwitchHandThingToServer() {
-    if (AnnouncesNearby()) OnlineManager::instance->HandThingToOnline(static_cast<int>(handThingId), IsHuobaInHand());
+    if (AnnouncesNearby()) OnlineManager::instance->HandThingToOnline(static_cast<int>(hands.Held()), IsHuobaInHand());
 }
 
 void PeoplePlayer::ShowDefaultToolToServer(std::optional<DefaultTool> tool) {
     if (!AnnouncesNearby()) return;
-    OnlineManager::instance->DefaultToolToOnline(tool ? static_cast<int>(*tool) : -1, lastKillThing);
+    OnlineManager::instance->DefaultToolToOnline(tool ? static_cast<int>(*tool) : -1, work.Item());
 }
 
 void PeoplePlayer::InToWaterToServer(bool into) {

@@ -1,3 +1,5 @@
+#include "player/people/Avatar.h"
+
 #include "catalogue/BuildUtil.h"
 #include "core/Anim.h"
 #include "core/Layers.h"
@@ -22,16 +24,35 @@ void MoveToLayer(engine::Object& object, std::string_view layer) {
     for (const auto& child : object.Children()) MoveToLayer(*child, layer);
 }
 
-bool HoldsStill(Action action) {
-    return action == Action::ToCaiji || action == Action::ToSleep || action == Action::ToEat ||
-           action == Action::ToSit || action == Action::ToCook;
-}
-
 }  // namespace
 
+void Avatar::Become(int partnerUid, engine::Vec3 pos) {
+    on = true;
+    uid = partnerUid;
+    target = pos;
+}
+
+bool Avatar::HoldsStill() const {
+    return lastAction == Action::ToCaiji || lastAction == Action::ToSleep || lastAction == Action::ToEat ||
+           lastAction == Action::ToSit || lastAction == Action::ToCook;
+}
+
+bool Avatar::HasArrived(engine::Vec3 from) const {
+    return engine::Distance(from, target) <= kArrived;
+}
+
+engine::Vec3 Avatar::StepFrom(engine::Vec3 from, bool aboard, engine::Vec3 drift) const {
+    if (engine::Distance(from, target) > kTooFarToWalk) return target;
+    const float stride = !aboard || walking ? speed * engine::Time::Delta() : 0;
+    return engine::MoveTowards(from, target, stride) + drift;
+}
+
+bool Avatar::AnnouncesWalking() const {
+    return lastAction == Action::ToSit || lastAction == Action::ToEndCook;
+}
+
 void PeoplePlayer::SetThePeopleNpc(engine::Vec3 pos, int uid) {
-    onlineUid = uid;
-    isNpc = true;
+    avatar.Become(uid, pos);
     nameTag = "People_NPC_Tag";
     PlaceAvatar(pos);
     ToIdle();
@@ -45,42 +66,39 @@ void PeoplePlayer::SetThePeopleNpc(engine::Vec3 pos, int uid) {
 }
 
 void PeoplePlayer::PlaceAvatar(engine::Vec3 pos) {
-    olTargetPos = pos;
+    avatar.HeadFor(pos);
     Owner().SetPosition(pos);
 }
 
 void PeoplePlayer::SyncPeoplePosition() {
-    if (HoldsStill(olActionType)) return;
-    const float distance = engine::Distance(Position(), olTargetPos);
-    if (distance <= kArrived) {
-        if (olActionType != Action::ToRun && !onlineWalkStatus) return;
+    if (avatar.HoldsStill()) return;
+    if (avatar.HasArrived(Position())) {
+        if (avatar.LastAction() != Action::ToRun && !avatar.IsWalking()) return;
         ToIdle();
-        olActionType = Action::ToIdle;
+        avatar.Did(Action::ToIdle);
         return;
     }
 
-    const bool lostWalkingPose = onlineWalkStatus && !water.IsAboard() && anim->GetFloat(Anim::Speed) == 0;
-    if (olActionType != Action::ToRun || lostWalkingPose) ToRun();
-    olActionType = Action::ToRun;
+    const bool lostWalkingPose = avatar.IsWalking() && !water.IsAboard() && anim->GetFloat(Anim::Speed) == 0;
+    if (avatar.LastAction() != Action::ToRun || lostWalkingPose) ToRun();
+    avatar.Did(Action::ToRun);
     if (water.IsWading() && !water.IsSwimming()) water.ShowWake(true);
-    if (!readyShoot) SetPositionFaceRight(olTargetPos);
+    if (!aim.IsAiming()) SetPositionFaceRight(avatar.Target());
 
-    const float stride = !IsOnBoat() || onlineWalkStatus ? olSpeed * engine::Time::Delta() : 0;
-    Owner().SetPosition(engine::MoveTowards(Position(), olTargetPos, stride) + BoatDrift());
-    if (distance > kTooFarToWalk) Owner().SetPosition(olTargetPos);
+    Owner().SetPosition(avatar.StepFrom(Position(), IsOnBoat(), BoatDrift()));
     BringBoatAlong();
 }
 
 void PeoplePlayer::SetOnlinePosotion(engine::Vec3 pos) {
-    if (isNpc) olTargetPos = pos;
+    if (IsAvatar()) avatar.HeadFor(pos);
 }
 
 void PeoplePlayer::SetOnlineSpeed(float value) {
-    if (isNpc) olSpeed = value;
+    if (IsAvatar()) avatar.SetSpeed(value);
 }
 
 void PeoplePlayer::SetActionTypeServerToNpc(Action value) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     switch (value) {
         case Action::ToIdle: ToIdle(); break;
         case Action::ToRun: ToRun(); break;
@@ -88,23 +106,23 @@ void PeoplePlayer::SetActionTypeServerToNpc(Action value) {
         case Action::ToReadyShoot: ToReadyShoot(); break;
         case Action::ToResetShoot:
             ToResetShoot();
-            readyShoot = false;
+            aim.Lower();
             ToIdle();
             break;
         case Action::ToSwim: ToSwim(); break;
         case Action::ToNotSwim: NotToSwim(); break;
         case Action::ToEndEat: EndEat(); break;
-        case Action::ToEndCook: meatObj->SetActive(false); break;
+        case Action::ToEndCook: meals.TakeOffSpit(); break;
         case Action::ToEndPickUp: DropLoad(); break;
         case Action::ToFishing: ShowCast(true); break;
         case Action::ToEndFishing: ShowCast(false); break;
         default: break;  // The message that came before it has set the pose.
     }
-    olActionType = value;
+    avatar.Did(value);
 }
 
 void PeoplePlayer::SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     if (value.actionType == Action::ToSleep) {
         ToSleep(value.pos, nullptr);
         HideDefaultTool();
@@ -112,42 +130,42 @@ void PeoplePlayer::SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& va
         PlaceAvatar(value.pos);
         ToSit();
     }
-    olActionType = value.actionType;
+    avatar.Did(value.actionType);
 }
 
 void PeoplePlayer::SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value, engine::Sprite floorSprite) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     if (value.actionType == Action::ToEat) {
         ShowEating(value.wuping);
     } else if (value.actionType == Action::ToPickUp && floorSprite) {
         ShowLoad(floorSprite, BuildUtil::GetFloorThingScale(value.wuping));
     }
-    olActionType = value.actionType;
+    avatar.Did(value.actionType);
 }
 
 void PeoplePlayer::SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     if (value.actionType == Action::ToCook) {
         PlaceAvatar(value.pos);
         SetFaceRight(OnlineConstants::IsSecondPlayer());
         ToSit();
-        ShowSpit(value.wuping);
+        meals.ShowSpit(value.wuping);
     }
-    olActionType = value.actionType;
+    avatar.Did(value.actionType);
 }
 
 void PeoplePlayer::SetFaceRightServerToNpc(bool right) {
-    if (isNpc) SetFaceRight(right);
+    if (IsAvatar()) SetFaceRight(right);
 }
 
 void PeoplePlayer::SetIntoWaterServerToNpc(bool into) {
-    if (isNpc) SetWading(into);
+    if (IsAvatar()) SetWading(into);
 }
 
 void PeoplePlayer::SetHandThingServerToNpc(const OnlineHand& hand) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     if (hand.handFire && !IsHuobaInHand()) {
-        huobaHand->SetActive(true);
+        hands.ShowTorch(true);
         DayManager::instance->BuildPeopleFirePoint(Owner(), nameTag, true);
     } else if (!hand.handFire && IsHuobaInHand()) {
         HideTorch();
@@ -156,18 +174,18 @@ void PeoplePlayer::SetHandThingServerToNpc(const OnlineHand& hand) {
 }
 
 void PeoplePlayer::SetDefaultToolServerToNpc(const OnlineDefaultTool& tool) {
-    if (!isNpc) return;
+    if (!IsAvatar()) return;
     if (tool.toolId < 0) return HideDefaultTool();
-    lastKillThing = tool.wp;
+    work.TakeUp(tool.wp);
     ShowDefaultTool(engine::EnumFromNumber<DefaultTool>(tool.toolId).value_or(DefaultTool::Item));
 }
 
 void PeoplePlayer::SetEnumDoServerToNpc(OnlineDo what) {
-    if (isNpc && (what == OnlineDo::DouliPutOn || what == OnlineDo::DouliPutDown)) {
+    if (IsAvatar() && (what == OnlineDo::DouliPutOn || what == OnlineDo::DouliPutDown)) {
         wardrobe.ShowHat(true, what == OnlineDo::DouliPutOn);
     }
 }
 
 void PeoplePlayer::OnlineNpcToThrow(int type, float xPower, float yPower) {
-    if (isNpc) actionTail->Launch(static_cast<PeopleActionTail::Kind>(type), xPower, yPower);
+    if (IsAvatar()) actionTail->Launch(static_cast<PeopleActionTail::Kind>(type), xPower, yPower);
 }

@@ -5,40 +5,45 @@
 #include "world_objects/camp/StoreWupingManager.h"
 
 bool PeoplePlayer::CanLookSomething() {
-    if (isTalking) return true;
-    if (isDie) {
+    if (attention.IsLocked()) return true;
+    if (harm.HasCollapsed()) {
         Say(LangKey::NoTiliNeedHelp);
         return true;
     }
-    if (RefuseIfOccupied(water.IsSwimming() || IsThrowing()) || !canMove) return true;
-    if (!ClearTheWay() && handThingId != HandThing::None) ToolManager::instance->Switch(HandThing::None);
+    if (RefuseIfOccupied(water.IsSwimming() || IsThrowing()) || !walking.CanMove()) return true;
+    if (!ClearTheWay() && hands.Held() != HandThing::None) ToolManager::instance->Switch(HandThing::None);
     return false;
 }
 
 bool PeoplePlayer::DoingSomething() {
-    return isLookBaoxiang || CanLookSomething();
+    return attention.IsLookingIntoChest() || CanLookSomething();
 }
 
 bool PeoplePlayer::NoDibaoTianxing() {
-    if (isLookBaoxiang || isTalking || RefuseIfOccupied(IsThrowing()) || !canMove) return true;
+    if (attention.IsLookingIntoChest() || attention.IsLocked() || RefuseIfOccupied(IsThrowing()) || !walking.CanMove())
+        return true;
     ClearTheWay();
     return false;
 }
 
 bool PeoplePlayer::CanHandThing() {
-    if (isTalking || RefuseIfOccupied(water.IsSwimming()) || !canMove || isLookBaoxiang) return false;
+    if (attention.IsLocked() || RefuseIfOccupied(water.IsSwimming()) || !walking.CanMove() ||
+        attention.IsLookingIntoChest())
+        return false;
     ClearTheWay();
     return true;
 }
 
 bool PeoplePlayer::IfCanCook() const {
-    return isLookWuping && !isDie && !isTalking && !water.IsSwimming() && !fishingLine.IsCasting() &&
-           !HasPendingAction() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() && !IsThrowing();
+    return attention.IsLookingIntoBag() && !harm.HasCollapsed() && !attention.IsLocked() && !water.IsSwimming() &&
+           !fishingLine.IsCasting() && !HasPendingAction() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
+           !IsThrowing();
 }
 
 bool PeoplePlayer::ifCanSleep() const {
-    return canMove && !isDie && !isTalking && !water.IsSwimming() && !fishingLine.IsCasting() && !HasPendingAction() &&
-           !isLookBaoxiang && !isLookWuping && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
+    return walking.CanMove() && !harm.HasCollapsed() && !attention.IsLocked() && !water.IsSwimming() &&
+           !fishingLine.IsCasting() && !HasPendingAction() && !attention.IsLookingIntoChest() &&
+           !attention.IsLookingIntoBag() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
            !Pose(Anim::DoSit);
 }
 
@@ -47,7 +52,7 @@ bool PeoplePlayer::RefuseIfOccupied(bool occupied) {
     if (occupied || fishingLine.IsCasting() || Pose(Anim::DoCai)) {
         Say(LangKey::SoBusyNow);
     } else if (IfDoPickThing()) {
-        Say(hungTovi ? LangKey::BabyOnBodyCantDo : LangKey::ThingOnBodyCantDo);
+        Say(carrying.CarriesChild() ? LangKey::BabyOnBodyCantDo : LangKey::ThingOnBodyCantDo);
     } else if (ifSleeping()) {
         Toast(LangKey::SleepSoGood);
     } else if (HasPendingAction()) {
@@ -66,7 +71,7 @@ bool PeoplePlayer::IsThrowing() const {
 bool PeoplePlayer::ClearTheWay() {
     if (Pose(Anim::DoSit)) {
         ToIdle();
-    } else if (isLookWuping) {
+    } else if (attention.IsLookingIntoBag()) {
         StoreWupingManager::instance->CloseStoreList();
     } else {
         return false;

@@ -70,6 +70,6 @@ OnlineClothes PeoplePlayer::GetClothesData() const {
 }
 
 void PeoplePlayer::SetClothesServerToNpc(const OnlineClothes& clothes) {
-    if (!isNpc) wardrobe.Dress(clothes);
+    if (!IsAvatar()) wardrobe.Dress(clothes);
     wardrobe.Show(clothes);
 }

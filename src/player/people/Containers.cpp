@@ -39,25 +39,24 @@ void GiveCleaned(Wuping unclean) {
 }  // namespace
 
 void PeoplePlayer::ShowWaterBox(Wuping wp) {
-    waterBox->sprite = BuildUtil::GetWupingSprite(wp);
-    waterBox->Owner().SetActive(true);
+    work.ShowBox(wp);
 }
 
 void PeoplePlayer::StartPouring() {
     peopleSound->PlayWalkWaterAudio();
-    drinkWaterObj->SetActive(true);
+    work.ShowWater(true);
 }
 
 void PeoplePlayer::EndPouring() {
-    waterBox->Owner().SetActive(false);
-    drinkWaterObj->SetActive(false);
+    work.HideBox();
+    work.ShowWater(false);
     ToIdle();
 }
 
 void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
     if (!IfCanCook()) return;
     if (!water.IsWading()) return ShowIcon(ImageMsg::NeedInRiver);
-    lastKillThing = wp;
+    work.TakeUp(wp);
     BeginAction(PendingAction::FillBox, kFillSeconds);
     SetWorkPose(Anim::DoCai);
     ShowWaterBox(wp);
@@ -65,8 +64,8 @@ void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
 }
 
 void PeoplePlayer::EndPutWaterByBox() {
-    if (const Wuping* filled = FilledWith(water.Kind()).Find(lastKillThing)) {
-        TakeFromBag(lastKillThing);
+    if (const Wuping* filled = FilledWith(water.Kind()).Find(work.Item())) {
+        TakeFromBag(work.Item());
         Gain(*filled);
     }
     EndPouring();
@@ -80,26 +79,26 @@ void PeoplePlayer::ToDrinkWaterByBox(Wuping wp) {
         CountRestored(drink->food, drink->water, drink->health);
         if (drink->water >= 1) TaskManager::instance->CheckDrinkWaterInBox(static_cast<int>(drink->water));
     }
-    lastKillThing = wp;
+    work.TakeUp(wp);
     BeginAction(PendingAction::DrinkBox, kDrinkSeconds);
     SetWorkPose(Anim::DoDrink);
     ShowWaterBox(wp);
     peopleSound->PlayDrinkAudio();
-    drinkWaterObj->SetActive(true);
+    work.ShowWater(true);
 }
 
 void PeoplePlayer::EndDrinkWaterByBox() {
     constexpr int kLastDrawThatHolds = 92;
-    if (const auto empty = Constants::boxMap.KeyOf(lastKillThing)) {
-        TakeFromBag(lastKillThing);
+    if (const auto empty = Constants::boxMap.KeyOf(work.Item())) {
+        TakeFromBag(work.Item());
         if (engine::Random::Range(0, 100) > kLastDrawThatHolds) {
             LookTextManager::instance->ShowLookText(BuildUtil::GetWupingName(*empty).value_or("") +
                                                     LangUtil::GetValue(LangKey::IsBroken));
         } else {
             Gain(*empty);
         }
-    } else if (const auto emptyOfPondWater = Constants::boxPondMap.KeyOf(lastKillThing)) {
-        TakeFromBag(lastKillThing);
+    } else if (const auto emptyOfPondWater = Constants::boxPondMap.KeyOf(work.Item())) {
+        TakeFromBag(work.Item());
         Gain(*emptyOfPondWater);
     }
     EndPouring();
@@ -109,13 +108,13 @@ void PeoplePlayer::ToGuolv(Wuping wp) {
     if (!IfCanCook() || !Constants::boxGuolvMap.contains(wp)) return;
     TakeItemFor(PendingAction::Filter, wp, kCleanSeconds);
     StartPouring();
-    if (lastGuolvqi) lastGuolvqi->SetFire(true);
+    if (around.Filter()) around.Filter()->SetFire(true);
 }
 
 void PeoplePlayer::EndGuolvWater() {
-    GiveCleaned(lastKillThing);
+    GiveCleaned(work.Item());
     EndPouring();
-    if (lastGuolvqi) lastGuolvqi->SetFire(false);
+    if (around.Filter()) around.Filter()->SetFire(false);
 }
 
 void PeoplePlayer::ToJinghuaWater(Wuping wp) {
@@ -125,23 +124,23 @@ void PeoplePlayer::ToJinghuaWater(Wuping wp) {
 }
 
 void PeoplePlayer::EndJinghuaWater() {
-    GiveCleaned(lastKillThing);
+    GiveCleaned(work.Item());
     EndPouring();
 }
 
 void PeoplePlayer::ToPlantWaterByBox(Wuping wp) {
-    lastKillThing = wp;
+    work.TakeUp(wp);
     ShowWaterBox(wp);
     ToCaiji();
     StartPouring();
 }
 
 void PeoplePlayer::EndPlantWaterByBox() {
-    willDoneAction = PendingAction::None;
+    pending.Drop();
     EndPouring();
     using namespace Constants;
     for (const auto& filledWith : {boxMap, boxPondMap, boxDirtyMap, boxSeaMap}) {
-        if (const auto empty = filledWith.KeyOf(lastKillThing)) Gain(*empty);
+        if (const auto empty = filledWith.KeyOf(work.Item())) Gain(*empty);
     }
 }
 
@@ -150,9 +149,9 @@ void PeoplePlayer::ToDrink() {
     if (DoingSomething()) return;
     waterBtn->SetActive(false);
     SetWorkPose(Anim::DoDrink);
-    canMove = false;
+    walking.SetCanMove(false);
     SetDirection({});
-    drinkWaterObj->SetActive(true);
+    work.ShowWater(true);
     peopleSound->PlayDrinkAudio();
 }
 
@@ -163,10 +162,10 @@ void PeoplePlayer::ToDoGiveWaterByOther(Wuping wp) {
 
 void PeoplePlayer::ToDoGiveByOther() {
     SetWorkPose(Anim::DoCai);
-    canMove = false;
+    walking.SetCanMove(false);
 }
 
 void PeoplePlayer::ToEndGiveWaterByOther() {
-    canMove = true;
+    walking.SetCanMove(true);
     EndPouring();
 }

@@ -72,15 +72,15 @@ void ServeSeafoodDinner() {
 
 void PeoplePlayer::ReadyStayBuild(BuildThing buildThing) {
     ToCaiji();
-    stayBuildThing = buildThing;
+    work.Craft(buildThing);
     BeginAction(PendingAction::StayBuild, kCraftSeconds);
 }
 
 void PeoplePlayer::ResetStayBuild() {
     HideDefaultTool();
     ToIdle();
-    if (const auto icon = GiveTool(stayBuildThing)) LookImageFollowManager::instance->ShowIconFollow(*icon);
-    GiveItem(stayBuildThing);
-    if (lastMyFire) lastMyFire->HideCookThing();
-    if (stayBuildThing == BuildThing::CookHaixianDacan) ServeSeafoodDinner();
+    if (const auto icon = GiveTool(work.Crafting())) LookImageFollowManager::instance->ShowIconFollow(*icon);
+    GiveItem(work.Crafting());
+    if (around.Fire()) around.Fire()->HideCookThing();
+    if (work.Crafting() == BuildThing::CookHaixianDacan) ServeSeafoodDinner();
 }

@@ -1,4 +1,7 @@
+#include "player/people/Exposure.h"
+
 #include "core/GameData.h"
+#include "engine/assets/Fields.h"
 #include "level/DayManager.h"
 #include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
@@ -11,55 +14,76 @@
 
 using enum TinengChange;
 
-bool PeoplePlayer::Drain::Tick() {
+bool Exposure::Drain::Tick() {
     if (!CountDown(left)) return false;
     left = period;
     return true;
 }
 
-void PeoplePlayer::SetHealthCuntValue(float rainPeriod, float nightPeriod) {
+void Exposure::Bind(engine::Fields& field) {
+    field("fireSword", sword);
+}
+
+void Exposure::SetPeriods(float rainPeriod, float nightPeriod, bool hardened) {
     constexpr float kHardened = 1.15f;
-    const float factor = HasPerfected(Level::kUnderworld) ? kHardened : 1;
-    rainDrain = {rainPeriod * factor};
-    nightDrain = {nightPeriod * factor};
+    const float factor = hardened ? kHardened : 1;
+    rain = {rainPeriod * factor};
+    night = {nightPeriod * factor};
+}
+
+void Exposure::PutOnSword() {
+    constexpr float kNightPeriod = 60;
+    sword->SetActive(true);
+    night.period = kNightPeriod;
+}
+
+void Exposure::PutOffSword() {
+    constexpr float kNightPeriod = 25;
+    sword->SetActive(false);
+    night.period = kNightPeriod;
+}
+
+float Exposure::Loss(float seconds, bool pouring, bool isNight, float rainShare, float nightShare) const {
+    if (pouring) return seconds / rain.period * rainShare;
+    return isNight ? seconds / night.period * nightShare : 0;
+}
+
+void PeoplePlayer::SetHealthCuntValue(float rainPeriod, float nightPeriod) {
+    exposure.SetPeriods(rainPeriod, nightPeriod, HasPerfected(Level::kUnderworld));
 }
 
 void PeoplePlayer::PutOnSword() {
-    constexpr float kNightPeriod = 60;
-    fireSword->SetActive(true);
-    nightDrain.period = kNightPeriod;
+    exposure.PutOnSword();
 }
 
 void PeoplePlayer::PutOffSword() {
-    constexpr float kNightPeriod = 25;
-    fireSword->SetActive(false);
-    nightDrain.period = kNightPeriod;
+    exposure.PutOffSword();
 }
 
 void PeoplePlayer::SufferCold() {
-    if (!Level::Rules().frozen || wardrobe.Worn().piyi > 0 || lastMyFire) return;
+    if (!Level::Rules().frozen || wardrobe.Worn().piyi > 0 || around.Fire()) return;
     if (DayManager::instance->IfNight()) return;
-    if (coldDrain.Tick() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
+    if (exposure.ColdDue() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
 }
 
 void PeoplePlayer::SufferExposure() {
-    if (lastMyFire) {
-        if (fireWarmth.Tick()) Cost(TiliChange, -1);
+    if (around.Fire()) {
+        if (exposure.WarmthDue()) Cost(TiliChange, -1);
         return;
     }
-    if (lastMyYingdi && !Level::Rules().frozen) return;
+    if (around.Camp() && !Level::Rules().frozen) return;
 
     if (WeatherManager::instance->IsPouring()) {
-        if (rainDrain.Tick()) Cost(HealthChange, wardrobe.Protects().rain);
+        if (exposure.RainDue()) Cost(HealthChange, wardrobe.Protects().rain);
     } else if (DayManager::instance->IfNight()) {
-        if (nightDrain.Tick()) Cost(HealthChange, wardrobe.Protects().night);
+        if (exposure.NightDue()) Cost(HealthChange, wardrobe.Protects().night);
     }
-    if (water.IsSwimming() && !water.IsAboard() && outSeaDrain.Tick()) SufferOpenSea();
+    if (water.IsSwimming() && !water.IsAboard() && exposure.OpenSeaDue()) SufferOpenSea();
 }
 
 float PeoplePlayer::ExposureLoss(float seconds) const {
-    if (WeatherManager::instance->IsPouring()) return seconds / rainDrain.period * wardrobe.Protects().rain;
-    return DayManager::instance->IfNight() ? seconds / nightDrain.period * wardrobe.Protects().night : 0;
+    return exposure.Loss(seconds, WeatherManager::instance->IsPouring(), DayManager::instance->IfNight(),
+                         wardrobe.Protects().rain, wardrobe.Protects().night);
 }
 
 void PeoplePlayer::SufferOpenSea() {

@@ -41,7 +41,7 @@ void PeoplePlayer::TodoFishing() {
     constexpr float kShortestCast = 27, kLongestCast = 37;
     if (IfCanCook()) return;
     if (HandWupingManager::instance->CheckPagIsEnough(1)) return ShowIcon(ImageMsg::PackageFull);
-    if (preMoveX != 0 || preMoveY != 0) return;
+    if (walking.IsSteered()) return;
     if (!fishingLine.CanCast()) return Say(LangKey::NeedGoodPosition);
 
     fishingLine.Cast(engine::Random::Range(kShortestCast, kLongestCast));
@@ -50,7 +50,7 @@ void PeoplePlayer::TodoFishing() {
 }
 
 void PeoplePlayer::ShowCast(bool cast) {
-    fishingLine.ShowCast(cast, handThingId == HandThing::FishingRod);
+    fishingLine.ShowCast(cast, hands.Held() == HandThing::FishingRod);
 }
 
 void PeoplePlayer::EndTheFishing() {
@@ -63,8 +63,8 @@ void PeoplePlayer::EndTheFishing() {
 
 void PeoplePlayer::EndFishingAction() {
     ShowCast(false);
-    if (isNpc) return;
-    if (handThingId == HandThing::FishingRod) ActionManager::instance->ShowFishingBtn();
+    if (IsAvatar()) return;
+    if (hands.Held() == HandThing::FishingRod) ActionManager::instance->ShowFishingBtn();
     ActionTypeSubmitToServer(OnlineActionType::ToEndFishing);
 
     if (PlaceManager::instance->UseFishingCast()) return;

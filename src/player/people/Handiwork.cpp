@@ -1,3 +1,6 @@
+#include "player/people/Handiwork.h"
+
+#include "catalogue/BuildUtil.h"
 #include "core/Anim.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
@@ -5,6 +8,7 @@
 #include "core/PrefabUtil.h"
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "hud/LookDetailNewManager.h"
 #include "level/LevelRules.h"
 #include "level/PlaceManager.h"
@@ -86,9 +90,32 @@ void AnswerFlute(engine::Vec3 from) {
 
 }  // namespace
 
+void Handiwork::Bind(engine::Fields& field) {
+    field("waterBox", box);
+    field("drinkWaterObj", water);
+    field("chibaObj", flute);
+}
+
+void Handiwork::ShowBox(Wuping what) {
+    box->sprite = BuildUtil::GetWupingSprite(what);
+    box->Owner().SetActive(true);
+}
+
+void Handiwork::HideBox() {
+    box->Owner().SetActive(false);
+}
+
+void Handiwork::ShowWater(bool shown) {
+    water->SetActive(shown);
+}
+
+void Handiwork::ShowFlute(bool shown) {
+    flute->SetActive(shown);
+}
+
 /// Takes an item out of the bag and kneels to work on it.
 void PeoplePlayer::TakeItemFor(PendingAction action, Wuping wp, float seconds) {
-    lastKillThing = wp;
+    work.TakeUp(wp);
     HandWupingManager::instance->DropLastCookThing(wp, 1);
     BeginAction(action, seconds);
     SetWorkPose(Anim::DoCai);
@@ -111,7 +138,7 @@ void PeoplePlayer::ToKill(Wuping wp) {
 }
 
 void PeoplePlayer::EndKill() {
-    GiveYieldOf(lastKillThing);
+    GiveYieldOf(work.Item());
     ToIdle();
     HideDefaultTool();
 }
@@ -124,7 +151,7 @@ void PeoplePlayer::ToOpen(Wuping wp) {
 }
 
 void PeoplePlayer::EndOpen() {
-    GiveContentOf(lastKillThing);
+    GiveContentOf(work.Item());
     ToIdle();
     HideDefaultTool();
 }
@@ -133,12 +160,12 @@ void PeoplePlayer::ToChuizou(Wuping wp) {
     if (!IfCanCook() || wp != Wuping::Chiba) return;
     BeginAction(PendingAction::Flute, NewMusic()->PlayChibaSound());
     SetWorkPose(Anim::DoChuizou);
-    chibaObj->SetActive(true);
+    work.ShowFlute(true);
 }
 
 void PeoplePlayer::EndChuizou() {
     anim->SetBool(Anim::DoChuizou, false);
-    chibaObj->SetActive(false);
+    work.ShowFlute(false);
     ToIdle();
     AnswerFlute(Position());
 }

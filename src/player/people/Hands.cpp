@@ -1,5 +1,8 @@
+#include "player/people/Hands.h"
+
 #include "catalogue/BuildUtil.h"
 #include "core/GameData.h"
+#include "engine/assets/Fields.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/DayManager.h"
@@ -8,6 +11,70 @@
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolHuoba.h"
 #include "player/tools/ToolManager.h"
+
+void Hands::Bind(engine::Fields& field) {
+    field("openThing", itemInHand);
+    field("defaultTools", tools);
+    field("huobaHand", torch);
+    field("huobaFireObj", flame);
+    field("torchFx", torchFx);
+    field("throwStoneHand", stone);
+    field("throwZuziHand", fork);
+    field("throwBaozhuHand", firecracker);
+    field("throwGong", bow);
+    field("throwGongClose", bowUndrawn);
+    field("throwGongOpen", bowDrawn);
+    field("gongSpriteHand", bowPicture);
+    field("mengguGong", mongolBow);
+}
+
+void Hands::Hold(HandThing id) {
+    held = id;
+    stone->SetActive(id == HandThing::Stone);
+    fork->SetActive(id == HandThing::Fork);
+    firecracker->SetActive(id == HandThing::Firecracker);
+    bow->SetActive(id == HandThing::Bow);
+    DrawBow(false);
+}
+
+void Hands::DrawBow(bool drawn) {
+    bowUndrawn->SetActive(!drawn);
+    bowDrawn->SetActive(drawn);
+}
+
+void Hands::TakeMongolBow() {
+    bowPicture->sprite = mongolBow;
+}
+
+bool Hands::HoldsTorch() const {
+    return torch->IsActiveSelf();
+}
+
+void Hands::ShowTorch(bool shown) {
+    torch->SetActive(shown);
+}
+
+void Hands::SizeTorch(bool big) {
+    constexpr std::array kBigFire{0.6f, 0.03f, 0.3f}, kLittleFire{0.35f, 0.01f, 0.15f};
+    const auto& sizes = big ? kBigFire : kLittleFire;
+    for (size_t i = 0; i < sizes.size(); ++i) torchFx[i]->size = sizes[i];
+    flame->SetScale(sizes.front() / kBigFire.front());
+}
+
+void Hands::ShowTool(DefaultTool id, Wuping item) {
+    if (id == DefaultTool::Item) {
+        const float scale = item == Wuping::YibeiBox ? 0.25f : 0.7f;
+        itemInHand->sprite = BuildUtil::GetWupingSprite(item);
+        itemInHand->Owner().SetScale({-scale, scale, scale});
+    }
+    shownTool = id;
+    tools.at(static_cast<size_t>(id))->SetActive(true);
+}
+
+void Hands::HideTools() {
+    shownTool = DefaultTool::Item;
+    for (const Part& tool : tools) tool->SetActive(false);
+}
 
 void PeoplePlayer::SwitchHandThing(HandThing id) {
     ActionManager& buttons = *ActionManager::instance;
@@ -22,7 +89,7 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
             }
             HuobaEndTime();
             // A firecracker needs a flame.
-            if (handThingId == HandThing::Firecracker && !lastMyFire) tools.Switch(HandThing::None);
+            if (hands.Held() == HandThing::Firecracker && !around.Fire()) tools.Switch(HandThing::None);
             break;
         case HandThing::Stone:
         case HandThing::Fork: buttons.ShowThrowBtn(); break;
@@ -44,38 +111,32 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
 }
 
 void PeoplePlayer::ShowHandThing(HandThing id) {
-    handThingId = id;
-    throwStoneHand->SetActive(id == HandThing::Stone);
-    throwZuziHand->SetActive(id == HandThing::Fork);
-    throwBaozhuHand->SetActive(id == HandThing::Firecracker);
-    throwGong->SetActive(id == HandThing::Bow);
-    SetBowDrawn(false);
+    hands.Hold(id);
     fishingLine.ShowRod(id == HandThing::FishingRod);
 }
 
 void PeoplePlayer::SetBowDrawn(bool drawn) {
-    throwGongClose->SetActive(!drawn);
-    throwGongOpen->SetActive(drawn);
+    hands.DrawBow(drawn);
 }
 
 void PeoplePlayer::GetTheMengguGong() {
     constexpr int kExtraDamage = 2;
-    gongSpriteHand->sprite = mengguGong;
+    hands.TakeMongolBow();
     GameData::gongAttackExtra = kExtraDamage;
 }
 
 bool PeoplePlayer::IsHuobaInHand() const {
-    return huobaHand->IsActiveSelf();
+    return hands.HoldsTorch();
 }
 
 void PeoplePlayer::LightTorch() {
     if (water.IsSwimming()) return;
     ToolManager& tools = *ToolManager::instance;
-    huobaHand->SetActive(true);
+    hands.ShowTorch(true);
     tools.ifShowHuoba(true);
     DayManager::instance->BuildPeopleFirePoint(Owner(), nameTag, tools.toolHuoba->IfBigHuoba());
     // The bow takes both hands.
-    if (handThingId == HandThing::Bow) {
+    if (hands.Held() == HandThing::Bow) {
         tools.SwitchHuoba(HandThing::None);
         ShowHandThing(HandThing::None);
         ActionManager::instance->HideThrowBtn();
@@ -84,21 +145,18 @@ void PeoplePlayer::LightTorch() {
 
 void PeoplePlayer::HideTorch() {
     DayManager::instance->RemovePeopleFirePoint(nameTag);
-    huobaHand->SetActive(false);
+    hands.ShowTorch(false);
 }
 
 void PeoplePlayer::HuobaEndTime() {
     HideTorch();
-    if (!isNpc) ToolManager::instance->ifShowHuoba(false);
+    if (!IsAvatar()) ToolManager::instance->ifShowHuoba(false);
     SwitchHandThingToServer();
 }
 
 void PeoplePlayer::ChangeHuobaScale(bool ifbig) {
-    constexpr std::array kBigFire{0.6f, 0.03f, 0.3f}, kLittleFire{0.35f, 0.01f, 0.15f};
-    const auto& sizes = ifbig ? kBigFire : kLittleFire;
     DayManager::instance->ChangePeopleFireScale(nameTag, ifbig);
-    for (size_t i = 0; i < sizes.size(); ++i) torchFx[i]->size = sizes[i];
-    huobaFireObj->SetScale(sizes.front() / kBigFire.front());
+    hands.SizeTorch(ifbig);
     ChangeHandFireToServer(ifbig);
 }
 
@@ -107,19 +165,12 @@ void PeoplePlayer::DestroyTheHuobaPoint() {
 }
 
 void PeoplePlayer::ShowDefaultTool(DefaultTool id) {
-    if (id == DefaultTool::Item) {
-        const float scale = lastKillThing == Wuping::YibeiBox ? 0.25f : 0.7f;
-        openThing->sprite = BuildUtil::GetWupingSprite(lastKillThing);
-        openThing->Owner().SetScale({-scale, scale, scale});
-    }
-    shownTool = id;
-    defaultTools.at(static_cast<size_t>(id))->SetActive(true);
+    hands.ShowTool(id, work.Item());
     ShowDefaultToolToServer(id);
 }
 
 void PeoplePlayer::HideDefaultTool() {
-    shownTool = DefaultTool::Item;
-    for (const Part& tool : defaultTools) tool->SetActive(false);
-    fishingLine.ShowRodAgain(handThingId == HandThing::FishingRod);
+    hands.HideTools();
+    fishingLine.ShowRodAgain(hands.Held() == HandThing::FishingRod);
     ShowDefaultToolToServer(std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include "player/BloodManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/Harm.h"
 #include "player/people/Rules.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/tools/ToolHuoba.h"
@@ -54,9 +55,28 @@ void Suffer(const Wound& wound, float factor) {
 
 }  // namespace
 
+void Harm::Bind(engine::Fields& field) {
+    field("wudiObj", shield);
+}
+
+void Harm::RaiseShield(float seconds) {
+    shielded = true;
+    shieldLeft = seconds;
+    shield->SetActive(true);
+}
+
+void Harm::DropShield() {
+    shielded = false;
+    shield->SetActive(false);
+}
+
+bool Harm::ShieldRunsOut() {
+    return shielded && CountDown(shieldLeft);
+}
+
 void PeoplePlayer::ToBeHurt(Animals animal) {
-    if (beHurt) return;
-    if (Happens(wardrobe.Protects().miss) || isWudi) return ThrowManager::instance->ShowMissObj(Position());
+    if (harm.IsHurt()) return;
+    if (Happens(wardrobe.Protects().miss) || harm.IsShielded()) return ThrowManager::instance->ShowMissObj(Position());
 
     CancelAim();
     ToolManager::instance->Switch(HandThing::None);
@@ -64,8 +84,8 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
 
     ToSit();
     rigidBody->kinematic = false;
-    canMove = false;
-    beHurt = true;
+    walking.SetCanMove(false);
+    harm.SetHurt(true);
     BloodManager::instance->ShowBlood();
     peopleSound->PlayHurtAudio();
     Start(HurtToIdle(animal));
@@ -75,11 +95,11 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
 engine::Sequence PeoplePlayer::HurtToIdle(Animals animal) {
     co_await engine::Seconds(1);
     Suffer(WoundBy(animal), wardrobe.Protects().animals);
-    beHurt = false;
-    canMove = true;
+    harm.SetHurt(false);
+    walking.SetCanMove(true);
     ToIdle();
     // Were he free while he holds a ghost, he could take up a second one and leave the first standing for ever.
-    if (moveDrop && lastCarryObj) canMove = false;
+    if (carrying.IsPlacing() && carrying.Thing()) walking.SetCanMove(false);
 }
 
 void PeoplePlayer::HurtByDilei() {
@@ -91,7 +111,7 @@ void PeoplePlayer::ToDie() {
     if (!ifCanSleep()) return;
     Say(LangKey::NoTiliNeedHelp);
     ToSit();
-    isDie = true;
+    harm.SetCollapsed(true);
     if (OnlineConstants::IsSecondPlayer()) {
         OnlineOtherManager::instance->MainToPlayer2CommandToServer("Player2Die");
         PlaceManager::instance->SyncPlayer2DataToServer();
@@ -102,39 +122,38 @@ void PeoplePlayer::ToDie() {
 void PeoplePlayer::OnControllerHit(engine::Collider& other) {
     constexpr float kSecondsBetweenTries = 2;
     const auto partner = other.Get<PeoplePlayer>();
-    if (!partner || !partner->isDie || checkDie) return;
-    checkDie = true;
-    After(kSecondsBetweenTries, [this] { checkDie = false; });
-    PlaceManager::instance->TryToHelpNpc(partner->onlineUid, *partner);
+    if (!partner || !partner->HasCollapsed() || harm.IsTryingToHelp()) return;
+    harm.SetTryingToHelp(true);
+    After(kSecondsBetweenTries, [this] { harm.SetTryingToHelp(false); });
+    PlaceManager::instance->TryToHelpNpc(partner->avatar.Uid(), *partner);
 }
 
 void PeoplePlayer::ShowWudi() {
     constexpr float kSeconds = 10;
-    isWudi = true;
-    wudiTime = kSeconds;
-    wudiObj->SetActive(true);
+    harm.RaiseShield(kSeconds);
 }
 
 void PeoplePlayer::NoneWudi() {
-    isWudi = false;
-    wudiObj->SetActive(false);
+    harm.DropShield();
 }
 
 std::optional<float> PeoplePlayer::GetFrozenTime() {
     // What slows the night's drain also thaws him sooner.
     constexpr float kChill = 60;
-    if (beFrozen) return std::nullopt;
+    if (harm.IsFrozen()) return std::nullopt;
     ToolHuoba& torch = *ToolManager::instance->toolHuoba;
     if (torch.IfHuobaFire() || torch.time > 0) torch.time = 1;
     StopMove();
-    beFrozen = isTalking = true;
-    return kChill / nightDrain.period;
+    harm.SetFrozen(true);
+    attention.Lock(true);
+    return kChill / exposure.NightPeriod();
 }
 
 void PeoplePlayer::AwayFromFrozen(Wuping bingjing) {
     ToIdle();
-    beFrozen = isTalking = false;
-    canMove = true;
+    harm.SetFrozen(false);
+    attention.Lock(false);
+    walking.SetCanMove(true);
     const bool keepsIce = engine::Random::Range(0, 10) >= 7;
     if (keepsIce && !HandWupingManager::instance->CheckPagIsEnough(1)) Gain(bingjing);
 }
@@ -144,8 +163,8 @@ void PeoplePlayer::DoDibaoTianxing() {
     constexpr float kJustInFront = 0.05f;
     const auto blast = PrefabUtil::ProducePrefab("Prefab/Build/BigBaozhaObj");
     blast->SetPosition({Position().x, blast->Position().y, Position().z - kJustInFront});
-    canMove = false;
-    After(kRecoilSeconds, [this] { canMove = true; });
+    walking.SetCanMove(false);
+    After(kRecoilSeconds, [this] { walking.SetCanMove(true); });
 }
 
 void PeoplePlayer::SayFirstWords() {

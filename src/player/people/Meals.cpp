@@ -19,13 +19,6 @@
 namespace {
 
 constexpr float kLongestWalkToFire = 3;
-constexpr FoodParam kUnlistedFood{.scale = 1, .seconds = 5};
-
-void ShowFood(engine::SpriteRenderer& picture, Wuping food) {
-    picture.sprite = BuildUtil::GetWupingSprite(food);
-    picture.color = engine::kWhite;
-    picture.Owner().SetScale(Constants::foodParam.ValueOr(food, kUnlistedFood).scale);
-}
 
 /// A dish has its shares of the diet groups; anything else counts in full for each group that lists it.
 void CountDiet(Wuping food, float foodValue) {
@@ -52,54 +45,32 @@ void GiveLeftovers(Wuping eaten) {
 
 void PeoplePlayer::ToCook(Wuping wp) {
     if (!IfCanCook()) return;
-    if (!lastMyFire || !lastMyFire->CanCook()) return ShowIcon(ImageMsg::NeedFire);
-    lastMyFire->SetButtonsHide();
-    lastCookThing = wp;
+    if (!around.Fire() || !around.Fire()->CanCook()) return ShowIcon(ImageMsg::NeedFire);
+    around.Fire()->SetButtonsHide();
+    meals.ChooseToCook(wp);
     BeginAction(PendingAction::WalkToFire, kLongestWalkToFire);
     SetDirection(CookPoint() - Position());
     BrannocTalkManager::instance->BrannocOrSefraTalk(BrannocTalkType::FireCook);
 }
 
 engine::Vec3 PeoplePlayer::CookPoint() const {
-    return (OnlineConstants::IsSecondPlayer() ? lastMyFire->player2Point : lastMyFire->sitPoint)->Position();
+    return (OnlineConstants::IsSecondPlayer() ? around.Fire()->player2Point : around.Fire()->sitPoint)->Position();
 }
 
 void PeoplePlayer::StartCook() {
-    BeginAction(PendingAction::Cook, Constants::foodParam.ValueOr(lastCookThing, kUnlistedFood).seconds);
-    cookColorChangeTime = actionTime / 2;
+    BeginAction(PendingAction::Cook, Mealtime::SecondsFor(meals.Cooking()));
     Owner().SetPosition(CookPoint());
     SetFaceRight(!OnlineConstants::IsSecondPlayer());
     ToSit();
-    ShowSpit(lastCookThing);
-    HandWupingManager::instance->DropLastCookThing(lastCookThing, 1);
+    meals.StartCooking(pending.SecondsLeft());
+    HandWupingManager::instance->DropLastCookThing(meals.Cooking(), 1);
     ActionTypeSubmitToServer(OnlineActionType::ToCook);
 }
 
-void PeoplePlayer::ShowSpit(Wuping wp) {
-    ShowFood(*meatSprite, wp);
-    meatObj->SetActive(true);
-}
-
-// The raw food darkens for half the time, and then looks cooked.
-void PeoplePlayer::BrownFood() {
-    constexpr float kDarkest = 0.75f;
-    constexpr float kDarkeningPerSecond = 0.1f;
-    if (cookColorChangeTime <= 0) return;
-    if (meatSprite->color.r > kDarkest) {
-        const float shade = meatSprite->color.r - kDarkeningPerSecond * engine::Time::Delta();
-        meatSprite->color = {shade, shade, shade, 1};
-    }
-    if (!CountDown(cookColorChangeTime)) return;
-    if (const Wuping* cooked = Constants::cookMap.Find(lastCookThing)) {
-        meatSprite->sprite = BuildUtil::GetWupingSprite(*cooked);
-        meatSprite->color = engine::kWhite;
-    }
-}
-
 void PeoplePlayer::EndCookie() {
-    meatObj->SetActive(false);
-    if (const Wuping* cooked = Constants::cookMap.Find(lastCookThing)) {
-        TaskManager::instance->CheckCookSomeThing(lastCookThing, 1);
+    meals.TakeOffSpit();
+    if (const Wuping* cooked = Constants::cookMap.Find(meals.Cooking())) {
+        TaskManager::instance->CheckCookSomeThing(meals.Cooking(), 1);
         Gain(*cooked);
     }
     ActionTypeSubmitToServer(OnlineActionType::ToEndCook);
@@ -125,10 +96,9 @@ void PeoplePlayer::ToEat(Wuping wp) {
 }
 
 void PeoplePlayer::ShowEating(Wuping wp) {
-    lastKillThing = wp;
+    work.TakeUp(wp);
     SetWorkPose(Anim::DoDrink);
-    ShowFood(*eatSprite, wp);
-    eatSprite->Owner().SetActive(true);
+    meals.ShowEating(wp);
 }
 
 void PeoplePlayer::EatJustAction() {
@@ -136,18 +106,18 @@ void PeoplePlayer::EatJustAction() {
     BeginAction(PendingAction::Eat, kSeconds);
     SetWorkPose(Anim::DoDrink);
     peopleSound->PlayEatAudio();
-    lastKillThing = Wuping::None;
-    canMove = false;
+    work.TakeUp(Wuping::None);
+    walking.SetCanMove(false);
 }
 
 void PeoplePlayer::EndEat() {
     anim->SetBool(Anim::DoDrink, false);
-    eatSprite->Owner().SetActive(false);
-    if (isNpc) return;
+    meals.StopEating();
+    if (IsAvatar()) return;
 
     peopleSound->EndAudio();
     HealthManager::instance->CheckPeopleStatus();
     TrainManager::Report(TrainStep::Eat);
-    GiveLeftovers(lastKillThing);
+    GiveLeftovers(work.Item());
     ActionTypeSubmitToServer(OnlineActionType::ToEndEat);
 }

@@ -10,6 +10,7 @@
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
 #include "player/people/Rules.h"
+#include "player/people/Walking.h"
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
@@ -30,39 +31,46 @@ float LandSpeed(float stamina) {
 
 }  // namespace
 
-void PeoplePlayer::ResetSpeed() {
-    if (meidushaSpeed) {
-        speed = Speed::PeopleSpeedVerySlow / 2;
-    } else if (readyShoot && water.IsWading()) {
-        speed = waterFast ? Speed::PeopleSpeedVerySlowAdd : Speed::PeopleSpeedVerySlow;
-    } else if (readyShoot || water.IsWading()) {
-        speed = waterFast ? Speed::PeopleSpeedSlowAdd : Speed::PeopleSpeedSlow;
+void Walking::SetPace(bool aiming, bool wading, float stamina) {
+    if (petrified) {
+        pace = Speed::PeopleSpeedVerySlow / 2;
+    } else if (aiming && wading) {
+        pace = fastInWater ? Speed::PeopleSpeedVerySlowAdd : Speed::PeopleSpeedVerySlow;
+    } else if (aiming || wading) {
+        pace = fastInWater ? Speed::PeopleSpeedSlowAdd : Speed::PeopleSpeedSlow;
     } else {
-        speed = LandSpeed(HealthManager::instance->myTiliNum);
+        pace = LandSpeed(stamina);
     }
 }
 
+engine::Vec3 Walking::Step(float extra) const {
+    return engine::Normalized(Vec3(steerX, 0, steerZ)) * (pace + extra) * engine::Time::Delta();
+}
+
+void PeoplePlayer::ResetSpeed() {
+    walking.SetPace(aim.IsAiming(), water.IsWading(), HealthManager::instance->myTiliNum);
+}
+
 void PeoplePlayer::ToMove() {
-    if (isDie || isTalking) return;
-    if (preMoveX == 0 && preMoveY == 0) {
+    if (harm.HasCollapsed() || attention.IsLocked()) return;
+    if (!walking.IsSteered()) {
         if (IsOnBoat()) Walk(Vec3(0));
         return;
     }
 
-    const Vec3 step =
-        engine::Normalized(Vec3(preMoveX, 0, preMoveY)) * (speed + wardrobe.Protects().speed) * engine::Time::Delta();
+    const Vec3 step = walking.Step(wardrobe.Protects().speed);
     if (anim->GetFloat(Anim::Speed) == 0) ToRun();
-    if (!readyShoot) FaceAlong(step.x);
+    if (!aim.IsAiming()) FaceAlong(step.x);
     anim->SetBool(Anim::DoSit, false);
-    if (!HasPendingAction() && HealthManager::instance->myTiliNum > 1 && walkDrain.Tick()) {
+    if (!HasPendingAction() && HealthManager::instance->myTiliNum > 1 && walking.TiringDue()) {
         Cost(TinengChange::TiliChange, 1);
     }
 
-    if (canMove || willDoneAction == PendingAction::WalkToDrop || willDoneAction == PendingAction::WalkToBuild) {
+    if (walking.CanMove() || pending.Is(PendingAction::WalkToDrop) || pending.Is(PendingAction::WalkToBuild)) {
         Walk(step);
         PlayFootsteps();
     }
-    if (readyShoot) actionTail->ForeachDraw();
+    if (aim.IsAiming()) actionTail->ForeachDraw();
 }
 
 void PeoplePlayer::Walk(Vec3 offset) {
@@ -77,70 +85,69 @@ void PeoplePlayer::PlayFootsteps() {
         if (water.IsSwimming() || water.ShowsWake()) return;
         water.ShowWake(true);
         peopleSound->PlayWalkWaterAudio();
-    } else if (!walkGrass) {
-        walkGrass = true;
+    } else if (!walking.FootstepsPlay()) {
+        walking.SetFootsteps(true);
         peopleSound->PlayWalkGrassAudio();
     }
 }
 
 void PeoplePlayer::SetDirection(Vec3 direction) {
-    preMoveX = direction.x;
-    preMoveY = direction.z;
+    walking.Steer(direction.x, direction.z);
 }
 
 void PeoplePlayer::ToIdle() {
-    if ((water.IsSwimming() && !water.IsAboard()) || isDie) return;
-    onlineWalkStatus = false;
+    if ((water.IsSwimming() && !water.IsAboard()) || harm.HasCollapsed()) return;
+    avatar.SetWalking(false);
     peopleSound->EndAudio();
     LeaveSeat();
     anim->SetFloat(Anim::Speed, 0);
     for (const auto flag : {Anim::DoCai, Anim::DoSleep, Anim::DoDrink, Anim::DoSwim}) anim->SetBool(flag, false);
     rigidBody->kinematic = true;
-    canMove = true;
-    walkGrass = false;
+    walking.SetCanMove(true);
+    walking.SetFootsteps(false);
     SetDirection({});
-    drinkWaterObj->SetActive(false);
+    work.ShowWater(false);
     water.ShowWake(false);
     ActionTypeSubmitToServer(OnlineActionType::ToIdle);
 }
 
 void PeoplePlayer::ToRun() {
     constexpr float kSecondsToLeaveCamp = 1;
-    if (isDie) return;
+    if (harm.HasCollapsed()) return;
     if (fishingLine.IsCasting() && !OnlineConstants::IsSecondPlayer()) EndFishingAction();
     if (water.IsSwimming()) return;
-    onlineWalkStatus = true;
+    avatar.SetWalking(true);
     if (water.IsAboard()) return;
 
     LeaveSeat();
     anim->SetFloat(Anim::Speed, 1);
     for (const auto flag : {Anim::DoCai, Anim::DoSleep, Anim::DoSwim}) anim->SetBool(flag, false);
-    rigidBody->kinematic = isNpc;
+    rigidBody->kinematic = IsAvatar();
     if (charController->Radius() < kStandingRadius) {
         After(kSecondsToLeaveCamp, [this] { CheckIfInYingdiIdle(); });
-        if (lastMyYingdi && justToSleep) lastMyYingdi->ShowButtonsBySitRun();
+        if (around.Camp() && walking.JustLayDown()) around.Camp()->ShowButtonsBySitRun();
     }
-    justToSleep = false;
+    walking.Walks();
     ActionTypeSubmitToServer(OnlineActionType::ToRun);
 }
 
 void PeoplePlayer::LeaveSeat() {
     if (!Pose(Anim::DoSit)) return;
     anim->SetBool(Anim::DoSit, false);
-    if (OnlineConstants::IsOnline() && lastSleepYingdi) lastSleepYingdi->RemoveSleepNameTag();
-    lastSleepYingdi = nullptr;
+    const auto bed = walking.GetUp();
+    if (OnlineConstants::IsOnline() && bed) bed->RemoveSleepNameTag();
 }
 
 void PeoplePlayer::ToSit() {
-    if (isDie) return;
+    if (harm.HasCollapsed()) return;
     peopleSound->EndAudio();
     anim->SetBool(Anim::DoSleep, false);
     anim->SetBool(Anim::DoSit, true);
     anim->SetFloat(Anim::Speed, 0);
     rigidBody->kinematic = true;
     charController->SetRadius(kSeatedRadius);
-    canMove = true;
-    walkGrass = false;
+    walking.SetCanMove(true);
+    walking.SetFootsteps(false);
     SetDirection({});
     ActionTypeSubmitToServer(OnlineActionType::ToSit);
 }
@@ -150,11 +157,10 @@ void PeoplePlayer::ToSleep(Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi)
     Owner().SetPosition(newPos);
     SetDirection({});
 
-    if (!isNpc) {
-        lastSleepYingdi = sleepYingdi;
-        justToSleep = true;
-        if (lastMyYingdi) lastMyYingdi->HideButtons();
-        if (lastMyFire) lastMyFire->SetButtonsHide();
+    if (!IsAvatar()) {
+        walking.LayDown(sleepYingdi);
+        if (around.Camp()) around.Camp()->HideButtons();
+        if (around.Fire()) around.Fire()->SetButtonsHide();
         ToolManager::instance->SwitchHuoba(HandThing::None);
         if (!IsInLevel()) {
             if (TrainManager::IsAt(TrainStep::Sleep)) TrainManager::instance->SleepToWakeUp();
@@ -169,13 +175,13 @@ void PeoplePlayer::ToSleep(Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi)
     anim->SetBool(Anim::DoSleep, true);
     anim->SetBool(Anim::DoSit, false);
     rigidBody->kinematic = true;
-    canMove = false;
+    walking.SetCanMove(false);
     CheckDouliStatus(false);
     ActionTypeSubmitToServer(OnlineActionType::ToSleep);
 }
 
 void PeoplePlayer::ToCaiji() {
-    if (!isNpc && DoingSomething()) return;
+    if (!IsAvatar() && DoingSomething()) return;
     StandAndGather();
     ActionTypeSubmitToServer(OnlineActionType::ToCaiji);
 }
@@ -193,11 +199,11 @@ void PeoplePlayer::SetWorkPose(std::string_view flag) {
 
 void PeoplePlayer::StopMove() {
     ToIdle();
-    canMove = false;
+    walking.SetCanMove(false);
 }
 
 void PeoplePlayer::SetFaceRight(bool right) {
-    faceRight = right;
+    walking.SetFacesRight(right);
     Owner().SetScale({right ? 1 : -1, 1, 1});
 }
 
@@ -206,7 +212,7 @@ void PeoplePlayer::SetPositionFaceRight(Vec3 target) {
 }
 
 void PeoplePlayer::FaceAlong(float x) {
-    if (x != 0 && (x > 0) != faceRight) SetFaceRight(x > 0);
+    if (x != 0 && (x > 0) != walking.FacesRight()) SetFaceRight(x > 0);
 }
 
 void PeoplePlayer::CheckIfInYingdiIdle() {

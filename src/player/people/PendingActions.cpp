@@ -1,5 +1,6 @@
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
+#include "player/people/PendingWork.h"
 #include "player/people/Rules.h"
 
 namespace {
@@ -14,19 +15,22 @@ bool IsWithin(engine::Vec3 offset, float reach) {
 
 }  // namespace
 
+bool PendingWork::CountDown() {
+    return ::CountDown(seconds);
+}
+
 void PeoplePlayer::BeginAction(PendingAction action, float seconds) {
-    willDoneAction = action;
-    actionTime = seconds;
+    pending.Begin(action, seconds);
 }
 
 void PeoplePlayer::AdvanceAction() {
     if (!HasPendingAction()) return;
-    const bool due = CountDown(actionTime);
-    switch (willDoneAction) {
+    const bool due = pending.CountDown();
+    switch (pending.Action()) {
         case PendingAction::WalkToDrop:
         case PendingAction::WalkToBuild: return AdvanceWalkToGhost();
         case PendingAction::WalkToFire: return AdvanceWalkToFire();
-        case PendingAction::Cook: BrownFood(); break;
+        case PendingAction::Cook: meals.Brown(); break;
         default: break;
     }
     if (due) EndAction();
@@ -34,7 +38,7 @@ void PeoplePlayer::AdvanceAction() {
 
 // The slot is emptied first, so that nothing an ending sets off finds the player still busy or pays out twice.
 void PeoplePlayer::EndAction() {
-    switch (std::exchange(willDoneAction, PendingAction::None)) {
+    switch (pending.Finish()) {
         case PendingAction::WalkToDrop: return ToSureDrop();
         case PendingAction::WalkToBuild: return ToSureBuild();
         case PendingAction::StayBuild: return ResetStayBuild();
@@ -54,14 +58,14 @@ void PeoplePlayer::EndAction() {
 
 void PeoplePlayer::WalkToGhost(PendingAction action) {
     BeginAction(action, kReaimSeconds);
-    if (lastCarryObj) SetDirection(lastCarryObj->Position() - Position());
+    if (const auto ghost = carrying.Thing()) SetDirection(ghost->Position() - Position());
 }
 
 void PeoplePlayer::AdvanceWalkToGhost() {
-    if (lastCarryObj) {
-        if (actionTime <= 0) WalkToGhost(willDoneAction);
-        if (IsWithin(lastCarryObj->Position() - Position(), kGhostReach)) EndAction();
-    } else if (willDoneAction == PendingAction::WalkToDrop) {
+    if (const auto ghost = carrying.Thing()) {
+        if (pending.SecondsLeft() <= 0) WalkToGhost(pending.Action());
+        if (IsWithin(ghost->Position() - Position(), kGhostReach)) EndAction();
+    } else if (pending.Is(PendingAction::WalkToDrop)) {
         DropLoad();
         FinishDrop();
     } else {
@@ -72,10 +76,10 @@ void PeoplePlayer::AdvanceWalkToGhost() {
 }
 
 void PeoplePlayer::AdvanceWalkToFire() {
-    if (!lastMyFire) {
-        willDoneAction = PendingAction::None;
+    if (!around.Fire()) {
+        pending.Drop();
         ToIdle();
-    } else if (actionTime <= 0 || IsWithin(CookPoint() - Position(), kFireReach)) {
+    } else if (pending.SecondsLeft() <= 0 || IsWithin(CookPoint() - Position(), kFireReach)) {
         EndAction();
     }
 }

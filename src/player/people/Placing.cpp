@@ -1,6 +1,5 @@
 #include "core/Anim.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
@@ -11,11 +10,8 @@
 void PeoplePlayer::ToPickUp(engine::Ref<engine::Object> obj, engine::Sprite sprite, float scale, bool isBuildThing,
                             Wuping wp) {
     if (DoingSomething()) return;
-    BaseWupi& thing = *obj->Get<BaseWupi>();
-    lastCarryObj = obj;
-    lastPickUpTag = thing.nameTag;
-    thing.isFrozen = true;
-    if (!isBuildThing) PlaceManager::instance->RemoveMoveData(thing.nameTag, obj->Position());
+    carrying.Lift(obj);
+    if (!isBuildThing) PlaceManager::instance->RemoveMoveData(carrying.Tag(), obj->Position());
     obj->SetActive(false);
 
     ShowLoad(sprite, scale);
@@ -26,18 +22,17 @@ void PeoplePlayer::ToPickUp(engine::Ref<engine::Object> obj, engine::Sprite spri
 
 void PeoplePlayer::ToHungTovi(engine::Sprite sprite) {
     if (DoingSomething()) return;
-    hungTovi = true;
+    carrying.TakeChild();
     ShowLoad(sprite, 1);
     ActionManager::instance->ShowDropBtn();
 }
 
 void PeoplePlayer::ToLoseTovi() {
-    if (std::exchange(hungTovi, false)) DropLoad();
+    if (carrying.LetGoOfChild()) DropLoad();
 }
 
 void PeoplePlayer::ShowLoad(engine::Sprite sprite, float scale) {
-    carrySprite->sprite = sprite;
-    carrySprite->Owner().SetScale(scale);
+    carrying.ShowLoad(sprite, scale);
     ToIdle();
     anim->SetBool(Anim::DoPick, true);
 }
@@ -47,43 +42,40 @@ void PeoplePlayer::DropLoad() {
     anim->SetBool(Anim::DoPick, false);
     anim->SetFloat(Anim::Speed, 0);
     ToIdle();
-    carrySprite->sprite = {};
-    carrySprite->color = engine::kWhite;
+    carrying.ClearLoad();
 }
 
 void PeoplePlayer::HoldGhost(float distance) {
-    lastCarryObj->SetPosition(Position() + engine::Vec3(faceRight ? distance : -distance, 0, 0));
-    lastCarryObj->Get<BaseWupi>()->ReadyToPut();
+    carrying.HoldGhostAt(Position() + engine::Vec3(walking.FacesRight() ? distance : -distance, 0, 0));
     StopMove();
     SetDirection({});
-    moveDrop = true;
 }
 
 void PeoplePlayer::StopPlacing() {
     SetDirection({});
-    willDoneAction = PendingAction::None;
+    pending.Drop();
     anim->SetFloat(Anim::Speed, 0);
-    canMove = true;
-    moveDrop = false;
+    walking.SetCanMove(true);
+    carrying.StopPlacing();
 }
 
 bool PeoplePlayer::CheckCanDrop() {
-    return lastCarryObj && lastCarryObj->Get<BaseWupi>()->CheckIfCanPut();
+    return carrying.CanPut();
 }
 
 void PeoplePlayer::ToReadyDrop() {
     constexpr float kDistance = 2;
-    if (!lastCarryObj) {
+    if (!carrying.Thing()) {
         DropLoad();
         return FinishDrop();
     }
     HoldGhost(kDistance);
-    carrySprite->color = engine::kWhite.WithAlpha(0.5f);
+    carrying.ShowFaint(true);
 }
 
 void PeoplePlayer::ToNotDrop() {
-    if (lastCarryObj) lastCarryObj->Get<BaseWupi>()->NotToPut();
-    carrySprite->color = engine::kWhite;
+    carrying.TakeBackGhost();
+    carrying.ShowFaint(false);
     ToIdle();
     StopPlacing();
 }
@@ -94,29 +86,26 @@ void PeoplePlayer::ToDoingDrop() {
 
 void PeoplePlayer::ToSureDrop() {
     DropLoad();
-    BaseWupi& thing = *lastCarryObj->Get<BaseWupi>();
-    thing.isFrozen = false;
-    thing.SureToPut();
+    carrying.PutDown();
     FinishDrop();
     peopleSound->PlayCaijiAudioNoLoop();
 }
 
 void PeoplePlayer::FinishDrop() {
     StopPlacing();
-    lastCarryObj = nullptr;
-    lastPickUpTag.clear();
+    carrying.Forget();
     ActionManager::instance->DropFinished();
     ActionTypeSubmitToServer(OnlineActionType::ToEndPickUp);
 }
 
 void PeoplePlayer::ToReadyBuild(engine::Ref<engine::Object> obj) {
-    lastCarryObj = obj;
+    carrying.HoldNew(obj);
     HoldGhost(obj->Get<BaseWupi>()->GetBuildDistance());
 }
 
 void PeoplePlayer::ToNotBuild() {
-    if (lastCarryObj) lastCarryObj->Get<BaseWupi>()->NotToPut();
-    lastCarryObj = nullptr;
+    carrying.TakeBackGhost();
+    carrying.ForgetNew();
     ToIdle();
     StopPlacing();
 }
@@ -131,14 +120,13 @@ void PeoplePlayer::ToSureBuild() {
     ActionManager::instance->BuildFinished();
     SetWorkPose(Anim::DoCai);
     peopleSound->PlayCaijiAudio();
-    lastCarryObj->Get<BaseWupi>()->SureToPut();
-    lastCarryObj = nullptr;
+    carrying.Build();
     HandWupingManager::instance->StartBuildThing();
 }
 
 void PeoplePlayer::ToFinishBuild() {
     ToIdle();
     HideDefaultTool();
-    canMove = true;
-    moveDrop = false;
+    walking.SetCanMove(true);
+    carrying.StopPlacing();
 }

@@ -14,7 +14,7 @@
 
 void PeoplePlayer::ToReadyShoot() {
     ToIdle();
-    readyShoot = true;
+    aim.Draw();
     SetBowDrawn(true);
     anim->SetBool(Anim::DoShoot, true);
     anim->SetBool(Anim::DoShooting, false);
@@ -24,13 +24,13 @@ void PeoplePlayer::ToReadyShoot() {
 
 void PeoplePlayer::ToThrow(HandThing id) {
     constexpr float kMonkeyNoticesAfter = 0.7f;
-    if (isDie) return CancelAim();
-    throwId = id;
+    if (harm.HasCollapsed()) return CancelAim();
+    aim.Throw(id);
     // An arrow leaves at once; the rest when the throwing clip says so.
     id == HandThing::Bow ? ToThrowEnd() : anim->SetBool(Anim::DoShooting, true);
-    if (Level::HasQuest(HideTask::StrangeStone) && monkeyAction) {
+    if (Level::HasQuest(HideTask::StrangeStone) && around.Monkey()) {
         After(kMonkeyNoticesAfter, [this] {
-            if (monkeyAction) monkeyAction->RunAwayByHurt();
+            if (around.Monkey()) around.Monkey()->RunAwayByHurt();
         });
     }
 }
@@ -44,7 +44,7 @@ void PeoplePlayer::ToThrowEnd() {
         supply.Cut();
         if (supply.num <= 0) tools.Switch(HandThing::None);
     };
-    switch (std::exchange(throwId, HandThing::None)) {
+    switch (aim.Release()) {
         case HandThing::Stone: release(Kind::Stone, *tools.toolStone); break;
         case HandThing::Fork:
             toolSound->PlayZhuchaAudio();
@@ -73,7 +73,7 @@ void PeoplePlayer::ToResetShoot() {
 }
 
 void PeoplePlayer::ToResetShootFaceRight() {
-    readyShoot = false;
+    aim.Lower();
     ResetSpeed();
     if (OnShootStayPressed::instance) OnShootStayPressed::instance->frozenShoot = false;
 }

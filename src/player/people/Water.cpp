@@ -9,7 +9,7 @@
 #include "world_objects/building/BoatWupi.h"
 
 void PeoplePlayer::CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind) {
-    if (isNpc) return;
+    if (IsAvatar()) return;
     const bool noneOfKindLeft = water.Note(area, entering, openSea);
     if (entering) {
         EnterWater(kind);
@@ -36,7 +36,7 @@ void PeoplePlayer::OutWater() {
     ResetSpeed();
     waterBtn->SetActive(false);
     peopleSound->EndAudio();
-    walkGrass = false;
+    walking.SetFootsteps(false);
     if (water.IsAboard()) {
         if (const auto boat = water.GoAshore()) boat->EndMoveBoat();
     }
@@ -51,9 +51,9 @@ void PeoplePlayer::DecideSwim() {
 void PeoplePlayer::ToSwim() {
     if (IsHuobaInHand()) HuobaEndTime();
     water.SetSwimming(true);
-    if (isNpc) {
+    if (IsAvatar()) {
         ToResetShoot();
-        readyShoot = false;
+        aim.Lower();
     } else {
         CancelAim();
         ToolManager::instance->Switch(HandThing::None);

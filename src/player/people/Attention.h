@@ -1,0 +1,23 @@
+#pragma once
+
+/// What holds the survivor's attention, as others tell him: a scripted scene or ice that locks him, the bag or a chest
+/// that is open, and the predators that chase him.
+class Attention {
+public:
+    bool IsLocked() const { return locked; }
+    void Lock(bool value) { locked = value; }
+    bool IsLookingIntoBag() const { return bagOpen; }
+    void LookIntoBag(bool value) { bagOpen = value; }
+    bool IsLookingIntoChest() const { return chestOpen; }
+    void LookIntoChest(bool value) { chestOpen = value; }
+
+    void ChaseBegins() { ++chasers; }
+    void ChaseEnds() { --chasers; }
+    int Chasers() const { return chasers; }
+
+private:
+    bool locked = false;
+    bool bagOpen = false;
+    bool chestOpen = false;
+    int chasers = 0;
+};
