@@ -32,9 +32,21 @@ constexpr float kPlayerRadius = 0.21f;
 
 /// What the animal of a home, or its carcass, gives.
 const std::multimap<std::string_view, Wuping> kPrey = {
-    {"FrogHome", Wuping::FrogObject}, {"FishHome", Wuping::FishMeatFresh}, {"BirdHome", Wuping::BirdObject},
-    {"TuziHome", Wuping::TuziObj},    {"WolfHome", Wuping::WolfObj},       {"WolfHome", Wuping::DieWolf},
-    {"WolfHome", Wuping::Teeth},      {"FrogHome", Wuping::FrogMeatFresh},
+    {"FrogHome", Wuping::FrogObject},
+    {"FishHome", Wuping::FishMeatFresh},
+    {"BirdHome", Wuping::BirdObject},
+    {"TuziHome", Wuping::TuziObj},
+    {"WolfHome", Wuping::WolfObj},
+    {"WolfHome", Wuping::DieWolf},
+    {"WolfHome", Wuping::Teeth},
+    {"FrogHome", Wuping::FrogMeatFresh},
+    {"PangxieHome", Wuping::PangxieFresh},
+    {"YezixieHome", Wuping::YezixieFresh},
+    {"SijiaosheHome", Wuping::SijiaosheObj},
+    {"SeaLuyuHome", Wuping::SeaLuyuFresh},
+    {"DalongxiaHome", Wuping::DalongxiaFresh},
+    {"DaeyuHome", Wuping::DaeyuObj},
+    {"DaeyuHome", Wuping::DieEyu},
 };
 
 /// What the game's code expects at a place.
@@ -156,6 +168,10 @@ protected:
             }
             if (Constants::sharpBoneGetPro.contains(item)) items.insert(Wuping::SharpBone);
         }
+        // A drunk coconut leaves its flesh, and muddy ground fills a bamboo box.
+        if (items.contains(Wuping::YeziGuoshi)) items.insert(Wuping::YeziGuorou);
+        if (items.contains(Wuping::DirtyWater) && items.contains(Wuping::BambooBox))
+            items.insert(Wuping::BambooBoxWithDirtyWater);
         for (const int id : place->ListObjCanBuild()) {
             const BuildEnity recipe = BuildUtil::GetBuildEnity(id).value();
             if (!std::ranges::all_of(recipe.needCailiao, [&](auto& need) { return items.contains(need.first); }))
@@ -224,10 +240,23 @@ protected:
             const auto isIt = [&](const Line& line) { return line.name == point.name; };
             EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt)) << point.name;
         }
+        // A trap held to small squares catches the animal of the home that stands in the middle of each.
+        const auto& trapZones = place->ListTrapZone();
+        if (trapZones.contains(BuildThing::YeziTrap)) {
+            const auto isHome = [](const Line& line) { return line.name == "YezixieHome"; };
+            for (const Zone& zone : trapZones.at(BuildThing::YeziTrap)) {
+                EXPECT_TRUE(Stands({(zone.minX + zone.maxX) / 2, 0, (zone.minZ + zone.maxZ) / 2}, isHome)) << zone.minX;
+            }
+        }
         for (const auto& [animal, zones] : place->ListAnimalZone()) {
             const auto isHome = [animal](const Line& line) {
                 return kPrey.contains(line.name) && kPrey.find(line.name)->second == animal;
             };
+            // An animal that lives without a home, such as the seabird that only traps catch, needs ground to stand on.
+            if (!std::ranges::any_of(kPrey, [animal](const auto& prey) { return prey.second == animal; })) {
+                EXPECT_TRUE(CanReach(zones)) << engine::NameOf(animal);
+                continue;
+            }
             for (const Zone& zone : zones) {
                 EXPECT_TRUE(Stands({(zone.minX + zone.maxX) / 2, 0, (zone.minZ + zone.maxZ) / 2}, isHome)) << zone.minX;
             }
@@ -251,11 +280,15 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(Level, ShippedMap, testing::ValuesIn(ShippedLevels()), testing::PrintToStringParamName());
 
-TEST(MapBuilder, TheShippedJungleIsWhatItsDescriptionGives) {
+TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
-    const MapBuilder map(engine::Node::Load("Jungle"));
-    EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read("GameData/GameDataPlace1"));
-    EXPECT_TRUE(map.BirdPathText() == engine::AssetFiles::Read("GameData/BirdPathsPlace1"));
+    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Island", 3}}) {
+        const MapBuilder map(engine::Node::Load(description));
+        EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
+            << description;
+        EXPECT_TRUE(map.BirdPathText() == engine::AssetFiles::Read(fmt::format("GameData/BirdPathsPlace{}", level)))
+            << description;
+    }
 }
 
 }  // namespace
