@@ -69,7 +69,7 @@ bool IsCNAndroidAndLumbriteIAP() {
 }
 
 std::string GetPhoneType() {
-    return Platform::IsAndroid() ? "Android" : Platform::IsIPhone() ? "IPhonePlayer" : "LinuxPlayer";
+    return Platform::IsAndroid() ? "Android" : Platform::IsIPhone() ? "IPhonePlayer" : "Linux";
 }
 
 std::string GetLaiyuan() {
