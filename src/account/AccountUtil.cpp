@@ -1,5 +1,7 @@
 #include "account/AccountUtil.h"
 
+#include <algorithm>
+
 #include "account/RankingUtil.h"
 #include "core/LangUtil.h"
 #include "engine/platform/CredentialStore.h"
@@ -80,6 +82,14 @@ void ClearAccountInfo() {
     Prefs::DeleteKey(kUid);
     Prefs::DeleteKey(kNickname);
     Secrets::Erase(kSign);
+}
+
+engine::HttpForm SignedForm(const AccountInfo& account, engine::HttpForm fields) {
+    if (std::ranges::none_of(fields, [](const auto& field) { return field.first == "uid"; })) {
+        fields.insert(fields.begin(), {"uid", std::to_string(account.id)});
+    }
+    fields.emplace_back("sign", account.sign);
+    return fields;
 }
 
 std::string GetTempUsername() {

@@ -9,6 +9,7 @@
 #include "core/Phrase.h"
 #include "core/Wuping.h"
 #include "core/tables/Table.h"
+#include "engine/platform/Http.h"
 #include "engine/render/Sprite.h"
 
 /// A medal (xunzhang) of the ranking screens.
@@ -33,6 +34,10 @@ void SetAccountHexNickname(std::string_view hexNickname);
 void SetAccountNickname(std::string_view nickname);
 /// The remembered user name and password stay.
 void ClearAccountInfo();
+
+/// The fields of a call that acts for `account`: "uid" first where they lack it, and the login token after them all,
+/// which the server checks before it names the account.
+engine::HttpForm SignedForm(const AccountInfo& account, engine::HttpForm fields);
 
 /// Those of the last successful login; empty when there was none.
 std::string GetTempUsername();
