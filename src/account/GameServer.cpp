@@ -77,5 +77,6 @@ template Result<std::int64_t> Read(const engine::HttpRequest&);
 template Result<AccountInfo> Read(const engine::HttpRequest&);
 template Result<MyBackupInfo> Read(const engine::HttpRequest&);
 template Result<MyRankingInfo> Read(const engine::HttpRequest&);
+template Result<ImportInfo> Read(const engine::HttpRequest&);
 
 }  // namespace GameServer

@@ -139,6 +139,11 @@ PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Re
     return std::move(placements.grid);
 }
 
+bool PlaceUtil::StoreFirstVisit(int level, const BasePlace& place) {
+    const Placements placements = ReadPlacements(place, [](float) { return true; });
+    return Storage::Transact([&] { StoreNewRows(level, placements, true); });
+}
+
 PlaceGrid PlaceUtil::BuildAllThingsOnlinePlayer2(const BasePlace& place) {
     Placements placements =
         ReadPlacements(place, [](float kind) { return !IsTracked(kind) || nituThings.contains(kind); });

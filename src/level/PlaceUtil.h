@@ -24,6 +24,9 @@ bool IsMovable(float kind);
 /// The current level's grid. Also creates the objects that are never streamed, and on a first visit stores the world
 /// together with the start items. Throws when the resource or the database fails, and has then stored nothing.
 PlaceGrid BuildAllThings(const BasePlace& place, const SqliteUtil::Regrowth& regrowth);
+/// The rows of a first visit of `level` from its placement resource, without the start items: where an imported
+/// backup starts from. All or nothing; throws when the resource cannot be read.
+bool StoreFirstVisit(int level, const BasePlace& place);
 /// The second player's part of the same: what never changes. The rest comes from the host.
 PlaceGrid BuildAllThingsOnlinePlayer2(const BasePlace& place);
 /// Only the grid, of a level that was built before, without the thing that is being carried. For the save thread.

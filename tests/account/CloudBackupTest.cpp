@@ -1,0 +1,220 @@
+#include <thread>
+
+#include "account/AccountUtil.h"
+#include "account/GameServer.h"
+#include "account/RankingUtil.h"
+#include "core/GameData.h"
+#include "core/tables/Releases.h"
+#include "level/AccountBackup.h"
+#include "level/BasePlace.h"
+#include "level/PlaceUtil.h"
+#include "persistence/Prefs.h"
+#include "persistence/PrefsUtil.h"
+#include "persistence/SqliteUtil.h"
+#include "server/testing/ServerProcess.h"
+#include "support/MenuTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Field = std::pair<std::string, std::string>;
+
+constexpr const char* kPassword = "pass word";
+
+/// Two devices with a data folder each, and one real velunder-server that approves every application.
+class CloudBackupTest : public MenuTest {
+protected:
+    CloudBackupTest() { options.server = server.Url(); }
+
+    /// Starts the game on a device; "a" and "b" are the two. On a damaged one the map of level 3 cannot be read.
+    void On(const std::string& device, bool damaged = false) {
+        Quit();
+        options.dataFolder = (device == "a" ? data : second).Path();
+        options.assetFolders = {"tests/fixtures/clearing"};
+        if (damaged) options.assetFolders.insert(options.assetFolders.begin(), "tests/fixtures/damaged");
+        driver.emplace(options);
+        Prefs::SetString("velunder_phone_id", "phone-" + device);
+    }
+
+    template <class T>
+    Result<T> Post(std::string_view path, const engine::HttpForm& form) {
+        const auto request = GameServer::Post(path, form);
+        while (!request.Done()) std::this_thread::sleep_for(1ms);
+        return GameServer::Read<T>(request);
+    }
+
+    template <class T>
+    T Ok(std::string_view path, const engine::HttpForm& form) {
+        auto result = Post<T>(path, form);
+        if (!result.data) throw std::runtime_error(std::string(path) + ": " + result.error);
+        return *result.data;
+    }
+
+    void SignIn(bool registering) {
+        const engine::HttpForm form =
+            registering ? engine::HttpForm{{"userName", "brannoc"},
+                                           {"passWord", kPassword},
+                                           {"nickName", RankingUtil::Str2HexStr("Brannoc")},
+                                           {"goldNum", "10"},
+                                           {"gameUserId", PrefsUtil::GetGameCenterUserName()},
+                                           {"phoneId", AccountUtil::GetPhoneId()}}
+                        : engine::HttpForm{
+                              {"userName", "brannoc"}, {"passWord", kPassword}, {"phoneId", AccountUtil::GetPhoneId()}};
+        AccountUtil::SetAccountInfo(
+            Ok<AccountInfo>(registering ? "velunderAccount/add" : "velunderAccount/login", form));
+        GameData::accountInfo = AccountUtil::GetAccountInfo();
+    }
+
+    /// A started level as a few days of play leave it.
+    static void Play(int level, int day, float meat) {
+        if (const auto place = PlaceUtil::LoadPlaceData(level)) {
+            try {
+                ASSERT_TRUE(PlaceUtil::StoreFirstVisit(level, *place));
+            } catch (const std::exception&) {
+                // A level whose map cannot be read still has its preferences.
+            }
+        }
+        PrefsUtil::SetLevelStatus(level, PrefsUtil::kLevelStarted);
+        PrefsUtil::SetGameLevelDay(level, day);
+        PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerTool, level, "Shiban:" + std::to_string(day));
+        PrefsUtil::SetBigAnimalDay(level, day - 1);
+        ASSERT_TRUE(
+            SqliteUtil::SaveMyFoodHistory(level, {{day - 1, {.meatFoodValue = meat}}, {day, {.meatFoodValue = 1}}}));
+    }
+
+    /// What the device holds of a level.
+    static std::string LevelState(int level) {
+        return fmt::format("status {} day {} tool {} big {} food {}", PrefsUtil::GetLevelStatus(level),
+                           PrefsUtil::GetGameLevelDay(level),
+                           PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerTool, level).value_or("-"),
+                           PrefsUtil::GetBigAnimalDay(level),
+                           SqliteUtil::GetLevelBackupFoodHistory(level, PrefsUtil::GetGameLevelDay(level)));
+    }
+
+    int BackUp(std::initializer_list<int> levels) {
+        const auto main = AccountUtil::GetSubmitBackupMain();
+        if (!main) throw std::runtime_error("signed out");
+        const int bid = Ok<int>("velunderAccount/backupMain", *main);
+        for (const int level : levels)
+            Ok<bool>("velunderAccount/backupDetail", AccountUtil::GetSubmitBackupDetail(bid, level));
+        return bid;
+    }
+
+    MyBackupInfo ListBackup() { return Ok<MyBackupInfo>("velunderAccount/listBackup", Signed({})); }
+
+    void ApplyForImport() {
+        Ok<bool>("velunderAccount/backupApply",
+                 Signed({{"uid", std::to_string(GameData::accountInfo->id)},
+                         {"nickName", RankingUtil::Str2HexStr(GameData::accountInfo->nickName)},
+                         {"goldNum", std::to_string(PrefsUtil::GetGoldLuoboNum())},
+                         {"phoneId", AccountUtil::GetPhoneId()},
+                         {"gameUserId", PrefsUtil::GetGameCenterUserName()},
+                         {"reasonType", "1"},
+                         {"reason", RankingUtil::Str2HexStr("A new phone")},
+                         {"phoneType", RankingUtil::GetPhoneType()},
+                         {"inGoogle", "0"},
+                         {"version", std::to_string(Constants::VersionCurrent)}}));
+    }
+
+    ImportInfo FetchImport(int bid) {
+        return Ok<ImportInfo>("velunderAccount/backupImportNew",
+                              Signed({{"version", std::to_string(Constants::VersionCurrent)},
+                                      {"phoneId", AccountUtil::GetPhoneId()},
+                                      {"gameUserId", PrefsUtil::GetGameCenterUserName()},
+                                      {"bid", std::to_string(bid)}}));
+    }
+
+    static engine::HttpForm Signed(engine::HttpForm fields) {
+        return AccountUtil::SignedForm(*GameData::accountInfo, std::move(fields));
+    }
+
+    TempFolder serverData, second;
+    server::testing::ServerProcess server{{"--data-dir", serverData.Path().string(), "--auto-approve"}};
+};
+
+TEST_F(CloudBackupTest, ABackupMovesToAnotherDeviceWithEveryLevelAsItWas) {
+    On("a");
+    SignIn(true);
+    Play(1, 7, 2.5f);
+    Play(8, 12, 4);
+    PrefsUtil::SetStaticGoldLuoboNum(77);
+    PrefsUtil::SetShopThingStatus(ShopThing::PackageAdd5, 1);
+    const std::string one = LevelState(1), eight = LevelState(8);
+    const int bid = BackUp({1, 8});
+
+    On("b");
+    SignIn(false);
+    Play(1, 2, 9);
+    ApplyForImport();
+    MyBackupInfo record = ListBackup();
+    EXPECT_GE(record.status, MyBackupInfo::kImportAllowed);
+    EXPECT_EQ(record.phoneId, "phone-b");
+
+    const ImportInfo info = FetchImport(bid);
+    ASSERT_EQ(info.levelInfos.size(), 2u);
+    ASSERT_EQ(AccountUtil::CountUnimportable(info), 0);
+    ASSERT_TRUE(AccountUtil::ImportBackupMain(info));
+    for (const ImportLevelInfo& level : info.levelInfos) {
+        EXPECT_TRUE(AccountUtil::ImportBackupDetail(level)) << level.level;
+        EXPECT_TRUE(AccountUtil::ImportBackupDetailStep2(level)) << level.level;
+    }
+    EXPECT_EQ(LevelState(1), one);
+    EXPECT_EQ(LevelState(8), eight);
+    EXPECT_EQ(PrefsUtil::GetGoldLuoboNum(), 77);
+    EXPECT_EQ(PrefsUtil::GetShopThingStatus(ShopThing::PackageAdd5), 1);
+    EXPECT_TRUE(SqliteUtil::IfLevelHasInit(1));
+
+    Ok<bool>("velunderAccount/finishImport", Signed({{"bid", std::to_string(bid)}}));
+    record = ListBackup();
+    EXPECT_EQ(record.status, MyBackupInfo::kNormal);
+    EXPECT_EQ(record.phoneId, "phone-b");
+}
+
+TEST_F(CloudBackupTest, AnImportThatCannotBeWholeChangesNothingAndCanBeRepeated) {
+    On("a");
+    SignIn(true);
+    Play(1, 7, 2.5f);
+    Play(3, 5, 1);
+    const int bid = BackUp({1, 3});
+
+    On("b", true);
+    SignIn(false);
+    Play(1, 2, 9);
+    Play(3, 4, 6);
+    const std::string before = LevelState(1) + LevelState(3);
+    ApplyForImport();
+    ImportInfo info = FetchImport(bid);
+    EXPECT_EQ(AccountUtil::CountUnimportable(info), 1);
+    for (const ImportLevelInfo& level : info.levelInfos) {
+        if (level.level == 3) EXPECT_FALSE(AccountUtil::ImportBackupDetail(level));
+    }
+    EXPECT_EQ(LevelState(1) + LevelState(3), before);
+
+    // The approval is not used up, so the import may be tried again.
+    info = FetchImport(bid);
+    info.levelInfos.push_back({.level = 13});
+    info.levelInfos.push_back({.level = 0});
+    EXPECT_EQ(AccountUtil::CountUnimportable(info), 3);
+    EXPECT_FALSE(AccountUtil::ImportBackupDetail(info.levelInfos.back()));
+    EXPECT_EQ(LevelState(1) + LevelState(3), before);
+}
+
+TEST_F(CloudBackupTest, EveryAccountRecordEndsInTheLoginToken) {
+    On("a");
+    EXPECT_FALSE(AccountUtil::GetSubmitBackupMain());
+    SignIn(true);
+    const auto main = AccountUtil::GetSubmitBackupMain();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->front(), Field("uid", std::to_string(GameData::accountInfo->id)));
+    EXPECT_EQ(main->back(), Field("sign", GameData::accountInfo->sign));
+    const auto detail = AccountUtil::GetSubmitBackupDetail(5, 1);
+    EXPECT_EQ(detail.back().first, "sign");
+    EXPECT_EQ(detail[1], Field("bid", "5"));
+
+    // A token of an earlier login no longer backs up.
+    GameData::accountInfo->sign = "0123456789abcdef";
+    EXPECT_EQ(Post<int>("velunderAccount/backupMain", *AccountUtil::GetSubmitBackupMain()).msg, "SignNotMatch");
+    EXPECT_FALSE(GameData::accountInfo);
+}
+
+}  // namespace
