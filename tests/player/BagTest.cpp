@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "catalogue/BuildUtil.h"
 #include "core/Constants.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
+#include "player/inventory/Bag.h"
 #include "player/inventory/FamilyMeal.h"
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
@@ -111,6 +114,73 @@ TEST_F(BagTest, ABuildTakesFromTheBagFirstAndTheCampSecond) {
     PeoplePlayer::instance->NearCamp(camp);
     EXPECT_FALSE(Bag().CheckIfLoseCailiao({{FireWood, 2}}));
     EXPECT_TRUE(Bag().CheckIfLoseCailiao({{FireWood, 3}}));
+}
+
+/// The changes that the bag tells, as "kind before>after".
+struct Told {
+    explicit Told(Bag& bag) {
+        bag.Listen([this](const BagChange& change) {
+            changes.push_back(fmt::format("{} {}>{}", engine::NameOf(change.kind), change.before, change.after));
+        });
+    }
+    std::vector<std::string> changes;
+};
+
+TEST(BagContents, TellsEachChangeOnceAndThoseThatListenersMakeAfterIt) {
+    Bag bag;
+    // Eats every apple that comes, as a quest may, and is told before the second listener.
+    bag.Listen([&](const BagChange& change) {
+        if (change.kind == Apple && change.IsGain()) bag.Take(Apple, change.Gained());
+    });
+    const Told told(bag);
+
+    bag.Add(BigLeaf, 3);
+    bag.Take(BigLeaf, 5);
+    bag.Take(Shiban, 1);
+    bag.Add(FireWood, 0);
+    bag.Add(Apple, 2);
+    EXPECT_THAT(told.changes, testing::ElementsAre("BigLeaf 0>3", "BigLeaf 3>0", "Apple 0>2", "Apple 2>0"));
+    EXPECT_EQ(bag.Units(), 0);
+}
+
+TEST(BagContents, ClampsHugeCountsAndKeepsTheTotal) {
+    Bag bag;
+    bag.Add(Shiban, std::numeric_limits<int>::max());
+    bag.Add(Shiban, std::numeric_limits<int>::max());
+    bag.Add(BigLeaf, 4);
+    EXPECT_EQ(bag.Count(Shiban), Bag::kMostOfAKind);
+    EXPECT_EQ(bag.Units(), Bag::kMostOfAKind + 4);
+    EXPECT_FALSE(bag.HasRoomFor(0));
+    bag.Add(BigLeaf, std::numeric_limits<int>::min());
+    EXPECT_EQ(bag.Count(BigLeaf), 0);
+    EXPECT_EQ(bag.Units(), Bag::kMostOfAKind);
+}
+
+TEST(BagContents, RestoresItsSaveTextAndTellsNobody) {
+    Bag bag;
+    const Told told(bag);
+    bag.Add(Apple, 1);
+    bag.Restore("DalongxiaFresh:1,Shiban:2,BigLeaf:0,Shiban:3,FireWood:99999999999,Unicorn:1");
+    EXPECT_THAT(told.changes, testing::ElementsAre("Apple 0>1"));
+    EXPECT_EQ(bag.SaveText(), fmt::format("DalongxiaFresh:1,Shiban:5,FireWood:{}", Bag::kMostOfAKind));
+    EXPECT_EQ(bag.Units(), Bag::kMostOfAKind + 6);
+
+    bag.Restore("Shiban:2,BigLeaf:1");
+    EXPECT_EQ(bag.SaveText(), "Shiban:2,BigLeaf:1");
+    bag.Restore("");
+    EXPECT_EQ(bag.SaveText(), std::nullopt);
+    EXPECT_EQ(bag.Units(), 0);
+}
+
+TEST(BagContents, AListenerThatThrowsStopsNoLaterChange) {
+    Bag bag;
+    bag.Listen([](const BagChange& change) {
+        if (change.kind == Apple) throw std::runtime_error("rotten");
+    });
+    const Told told(bag);
+    EXPECT_THROW(bag.Add(Apple, 1), std::runtime_error);
+    bag.Add(BigLeaf, 1);
+    EXPECT_THAT(told.changes, testing::ElementsAre("BigLeaf 0>1"));
 }
 
 TEST(FamilyMealTest, GoesToWhoeverNeedsItMost) {

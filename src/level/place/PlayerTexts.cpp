@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/SavedCounts.h"
 #include "level/PlaceManager.h"
 #include "level/place/SavedNumbers.h"
 #include "player/inventory/HandWupingManager.h"
@@ -10,23 +11,6 @@
 #include "player/vitals/HealthManager.h"
 
 namespace {
-
-/// Far more of one kind than any bag or tool holds, and a few hundred of them still add up within an int.
-constexpr std::int64_t kMostOfAKind = 999'999;
-
-/// The entries of a text such as "Shiban:2,BigLeaf:1", without those that are malformed. A crafted count is held at
-/// the most of a kind, so that adding to it cannot wrap round.
-std::vector<std::pair<std::string_view, int>> ParseCounts(std::string_view text) {
-    std::vector<std::pair<std::string_view, int>> counts;
-    for (const std::string_view entry : engine::Split(text, ",")) {
-        const std::vector<std::string_view> parts = engine::Split(entry, ":");
-        if (parts.size() < 2) continue;
-        if (const std::optional<std::int64_t> count = engine::ParseInt64(parts[1])) {
-            counts.emplace_back(parts[0], engine::ClampToInt(std::min(*count, kMostOfAKind)));
-        }
-    }
-    return counts;
-}
 
 enum class WhenSpent { Gone, Kept };
 
