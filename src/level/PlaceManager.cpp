@@ -14,6 +14,7 @@
 #include "level/place/SavedNumbers.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "progress/HideTaskManager.h"
 #include "world_objects/BaseWupi.h"
@@ -140,7 +141,7 @@ void PlaceManager::LoadMyPlaceData() {
     const int level = GameData::gameLevel;
     PeoplePlayer& player = *PeoplePlayer::instance;
 
-    InitHandWupingData(SavedText(PrefsPlayerInfo::PlayerHandThings));
+    HandWupingManager::instance->RestoreContents(SavedText(PrefsPlayerInfo::PlayerHandThings));
     InitToolData(SavedText(PrefsPlayerInfo::PlayerTool));
     InitHealthData(SavedText(PrefsPlayerInfo::PlayerHealthInfo));
     const SavedNumbers position(SavedText(PrefsPlayerInfo::PlayerInfo));

@@ -41,11 +41,8 @@ public:
 
     // The player's saved texts
 
-    static void InitHandWupingData(std::string_view text);
     static void InitToolData(std::string_view text);
     static void InitHealthData(std::string_view text);
-    /// "Shiban:2,BigLeaf:1"; none for an empty bag.
-    static std::optional<std::string> GetMyHandWupingStr();
     /// "ToolAx:3,ToolGong:0"
     static std::string GetToolInfo();
     /// Food, water, stamina (tili) and health.

@@ -89,7 +89,7 @@ void GiveStartItems(int level) {
     bag.AddHandThing(Wuping::Shiban, 2);
     bag.AddHandThing(rules.startsWithCloth ? Wuping::Pobu : Wuping::BigLeaf, 1);
     if (Constants::familyScene.contains(level)) bag.AddHandThing(Wuping::Xiangjiao, 3);
-    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, level, PlaceManager::GetMyHandWupingStr());
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, level, bag.Contents().SaveText());
 
     if (rules.startFur) {
         PeoplePlayer::instance->ToWearAtSnowMountainFirst();

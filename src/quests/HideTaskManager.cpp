@@ -61,6 +61,7 @@ void HideTaskManager::Bind(engine::Fields& field) {
 }
 
 void HideTaskManager::OnCreate() {
+    ListenToBag();
     const auto* lines = Constants::sceneHideTaskMap.Find(GameData::gameLevel);
     if (!OwnsStages() || !lines) return;
 

@@ -82,6 +82,8 @@ public:
     int oldmanAgainTaskEnd = 0;  ///< On level 1, the stored stage of OldManAgain.
 
 private:
+    /// Quests that something coming into the bag moves on.
+    void ListenToBag();
     /// False for a line that is not played here.
     bool Raise(HideTask task, int end);
     void CommSetTaskToEnd(HideTask task, int end, bool showPointTip);

@@ -37,6 +37,27 @@ constexpr int kCampList = 1, kTrapList = 3;
 constexpr int kGatheringSteps[] = {TrainStep::GetLeaves, TrainStep::GetRattans, TrainStep::GetStick,
                                    TrainStep::GetHay,    TrainStep::GetResin,   TrainStep::GetFirewood};
 
+struct GatheringGoal {
+    int step;
+    Wuping kind;
+    int count;
+};
+
+constexpr GatheringGoal kGatheringGoals[] = {
+    {TrainStep::GetLeaves, Wuping::BigLeaf, 18},      {TrainStep::GetRattans, Wuping::Tengtiao, 4},
+    {TrainStep::GetStick, Wuping::HardLittleWood, 1}, {TrainStep::GetHay, Wuping::FireGrass, 4},
+    {TrainStep::GetResin, Wuping::Shuzhi, 1},         {TrainStep::GetFirewood, Wuping::FireWood, 4},
+    {TrainStep::Cook, Wuping::FrogMeatCanEat, 1},     {TrainStep::MakeTrap, Wuping::SmallWaterTrap, 1},
+};
+
+/// The steps that ask for so many of a kind in the bag.
+void ReachGatheringGoals(const BagChange& change) {
+    if (!change.IsGain()) return;
+    for (const GatheringGoal& goal : kGatheringGoals) {
+        if (goal.kind == change.kind && change.after >= goal.count) TrainManager::Report(goal.step);
+    }
+}
+
 void PointAt(engine::Ref<engine::Widget> control, PointTipTime time = PointTipTime::LittleTime) {
     if (control) PointTipNewManager::instance->GiveThePointTip(control, time);
 }
@@ -98,6 +119,7 @@ void TrainManager::Bind(engine::Fields& field) {
 void TrainManager::OnCreate() {
     // Here only a frozen log offers to be carried.
     floorTree->Get<BaseWupi>()->isFrozen = true;
+    if (HandWupingManager::instance) HandWupingManager::instance->ListenToContents(ReachGatheringGoals);
 }
 
 void TrainManager::OnStart() {

@@ -48,10 +48,10 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
         Frames(2);
         EXPECT_TRUE(animal->buttons->IsActive());
 
-        bag.wupingMax = bag.wupingNum;
+        bag.AddHandThing(Shiban, bag.Contents().Capacity() - bag.Contents().Units());
         animal->BeCatch();
         EXPECT_TRUE(animal->buttons->IsActive());
-        bag.wupingMax += 1;
+        bag.RemoveHandThing(Shiban, 1);
         animal->BeCatch();
         EXPECT_EQ(bag.GetHandThingNum(item), 1);
         EXPECT_FALSE(animal->Owner().IsActive());

@@ -15,10 +15,7 @@ protected:
     static constexpr engine::Vec3 kStart{-11.58f, 0, -17.01f}, kFarEast{100, 0, -20};
 
     static PlaceManager& Place() { return *PlaceManager::instance; }
-    static int Carried(Wuping item) {
-        const auto& bag = HandWupingManager::instance->handThings;
-        return bag.contains(item) ? bag.at(item) : 0;
-    }
+    static int Carried(Wuping item) { return HandWupingManager::instance->Contents().Count(item); }
     static bool IsPresent(std::string_view tag) { return Wupi(tag) && Wupi(tag)->Owner().IsActive(); }
     static void SetDay(int day) { HealthManager::instance->ReloadDayData(day); }
 

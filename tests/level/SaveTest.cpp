@@ -171,8 +171,8 @@ TEST_F(LevelSaveTest, BrokenTextsKeepTheirDefaults) {
     Restart();
     HandWupingManager::instance->AddHandThing(Wuping::Xiangjiao, 5);
 
-    // A crafted count is held at the most of a kind, where adding to it cannot wrap round to nothing.
-    EXPECT_EQ(PlaceManager::GetMyHandWupingStr(), "Shiban:2,Xiangjiao:1000004,Pobu:999999");
+    // A crafted count is held at the most of a kind, and adding to it cannot take it further.
+    EXPECT_EQ(HandWupingManager::instance->Contents().SaveText(), "Shiban:2,Xiangjiao:999999,Pobu:999999");
     EXPECT_GT(HealthManager::instance->myShiwuNum, 0);
     EXPECT_NEAR(HealthManager::instance->myWaterNum, 300, 2);
     EXPECT_EQ(PeoplePlayer::instance->Position(), kStart);

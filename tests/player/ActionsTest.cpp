@@ -24,7 +24,7 @@ TEST_F(ActionsTest, AnActionNeedsTheBagOpenAndShutsOutTheNext) {
 TEST_F(ActionsTest, GuttingNeedsRoomForAllButOneOfItsYield) {
     ToolDefaultManager::instance->SetKnifeEnable();
     OpenBagWith(Wuping::TuziObj);
-    Bag().AddHandThing(Wuping::FireWood, Bag().wupingMax - Bag().wupingNum - 3);
+    Bag().AddHandThing(Wuping::FireWood, Bag().Contents().Capacity() - Bag().Contents().Units() - 3);
     Player().ToKill(Wuping::TuziObj);
     EXPECT_FALSE(Player().HasPendingAction());
 
@@ -34,7 +34,7 @@ TEST_F(ActionsTest, GuttingNeedsRoomForAllButOneOfItsYield) {
     FinishAction(2, {99});
     EXPECT_EQ(Held(Wuping::TuziObj), 0);
     EXPECT_EQ(Held(Wuping::BigMeatFresh), 2);
-    EXPECT_EQ(Bag().wupingNum, Bag().wupingMax);
+    EXPECT_EQ(Bag().Contents().Units(), Bag().Contents().Capacity());
     EXPECT_FALSE(Shows("Knife"));
 }
 

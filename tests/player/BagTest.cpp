@@ -20,7 +20,7 @@ class BagTest : public LevelTest {
 protected:
     void EnterWithEmptyBag() {
         EnterLevel();
-        for (const auto& [wp, count] : WupingCounts(Bag().handThings)) Bag().RemoveHandThing(wp, count);
+        for (const auto& [wp, count] : WupingCounts(Bag().Contents().Counts())) Bag().RemoveHandThing(wp, count);
     }
     static HandWupingManager& Bag() { return *HandWupingManager::instance; }
     static engine::Ref<HandWupingItem> Cell(Wuping wp) {
@@ -45,7 +45,7 @@ TEST_F(BagTest, CountsNeverFallBelowZeroAndCapacityCountsUnits) {
     Bag().RemoveHandThing(FireWood, 5);
     Bag().RemoveHandThing(Apple, 1);
     EXPECT_EQ(Bag().GetHandThingNum(FireWood), 0);
-    EXPECT_EQ(Bag().wupingNum, 27);
+    EXPECT_EQ(Bag().Contents().Units(), 27);
     EXPECT_FALSE(Cell(FireWood)->Owner().IsActiveSelf());
 }
 
@@ -55,7 +55,7 @@ TEST_F(BagTest, RewardsEnlargeTheBagAndTheStats) {
     PrefsUtil::SetLevelStatus(1, 3);
     PrefsUtil::SetShopThingStatus(ShopThing::PackageAdd5, 1);
     EnterWithEmptyBag();
-    EXPECT_EQ(Bag().wupingMax, 40);
+    EXPECT_EQ(Bag().Contents().Capacity(), 40);
     EXPECT_EQ(HealthManager::instance->shiwuNumMax, 1100);
 }
 
@@ -91,7 +91,7 @@ TEST_F(BagTest, ARaidTakesOnlyItsKindsInTheOrderTheyCameAndEndsTheirSelection) {
               fmt::format(" {}(2) {}(2)", *BuildUtil::GetWupingName(LuyuFresh), *BuildUtil::GetWupingName(Apple)));
     EXPECT_THAT(OfferedButtons(), testing::IsEmpty());
     EXPECT_EQ(Bag().LoseWupingByAnimalAttack(4, {{Apple, 1}}, lost), 3);
-    EXPECT_EQ(Bag().wupingNum, 5);
+    EXPECT_EQ(Bag().Contents().Units(), 5);
 }
 
 TEST_F(BagTest, ABuildTakesFromTheBagFirstAndTheCampSecond) {
@@ -107,7 +107,7 @@ TEST_F(BagTest, ABuildTakesFromTheBagFirstAndTheCampSecond) {
     EXPECT_FALSE(Bag().SureBuildThing(recipe, nullptr));
     ASSERT_TRUE(Bag().SureBuildThing(recipe, camp));
     Bag().StartBuildThing();
-    EXPECT_EQ(Bag().wupingNum, 0);
+    EXPECT_EQ(Bag().Contents().Units(), 0);
     EXPECT_EQ(camp->storeNum, 2);
     EXPECT_EQ(HealthManager::instance->myShiwuNum, 20);
 

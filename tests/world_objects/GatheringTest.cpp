@@ -42,7 +42,7 @@ TEST_F(Gathering, ARefusalCostsNothing) {
     DayManager::instance->ReloadSaveData(DayPhase::Night, 0);
     EXPECT_TRUE(refused(70)) << "dark";
     DayManager::instance->ReloadSaveData(DayPhase::Day, 0);
-    Bag().AddHandThing(Wuping::Shiban, Bag().wupingMax - Bag().wupingNum - 1);
+    Bag().AddHandThing(Wuping::Shiban, Bag().Contents().Capacity() - Bag().Contents().Units() - 1);
     EXPECT_TRUE(refused(70)) << "full";
     Bag().RemoveHandThing(Wuping::Shiban, 1);
 

@@ -68,7 +68,7 @@ TEST_F(Gourds, TheQuestCanBePlayedThrough) {
     Try(1);
     ASSERT_EQ(HuluQuest::Stage(), HuluQuest::kAllWon);
 
-    const int bagSize = Bag().wupingMax;
+    const int bagSize = Bag().Contents().Capacity();
     const auto mountain = Show<HuluShanWupi>("HideTask/SevenHulu/TotalHuluShan");
     mountain->PutAllHuluOn();
     Seconds(5.5f);
@@ -76,7 +76,7 @@ TEST_F(Gourds, TheQuestCanBePlayedThrough) {
     mountain->CaijiEndHulu();
     Seconds(2.1f);
     EXPECT_EQ(HuluQuest::Stage(), HuluQuest::kFinished);
-    EXPECT_GT(Bag().wupingMax, bagSize);
+    EXPECT_GT(Bag().Contents().Capacity(), bagSize);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(PlacedThingsTest, ACampIsFilledToTheBrimAndRaidedInOrder) {
     Bag().AddHandThing(Shiban, 5 - Held(Shiban));
     Bag().AddHandThing(Tengtiao, 3);
     camp->ClickToStore();
-    StoreWupingManager::instance->StoreAllThings(Bag().handThings);
+    StoreWupingManager::instance->StoreAllThings(Bag().Contents().Counts());
     EXPECT_EQ(camp->storeNum, 200);
     EXPECT_EQ(Held(Shiban), 4);
     EXPECT_EQ(Held(Tengtiao), 3);

@@ -4,6 +4,7 @@
 
 #include "BuildingTest.h"
 #include "level/LevelNumbers.h"
+#include "persistence/PrefsUtil.h"
 #include "player/inventory/HandWupingItem.h"
 #include "progress/HideTaskManager.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -55,6 +56,35 @@ TEST_F(QuestFinds, TheFirstLobsterOpensItsDishes) {
     Bag().AddHandThing(DalongxiaFresh, 1);
     Seconds(4.6f);
     EXPECT_TRUE(menu.Card(BuildThing::CookHaixianDacan));
+}
+
+TEST_F(QuestFinds, ALobsterThatASaveHoldsOpensNothing) {
+    Begin(Level::kBeach, HideTask::CookHaixianDacan, 0);
+    PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, Level::kBeach, "DalongxiaFresh:1");
+    Restart();
+    Seconds(4.6f);
+    EXPECT_EQ(Held(DalongxiaFresh), 1);
+    EXPECT_EQ(Stage(), 0);
+}
+
+TEST_F(QuestFinds, TheHungryStrangeFishEatsFlyingFishUntilItIsSated) {
+    Begin(Level::kHomestead, HideTask::StrangeFish, 3);
+    Bag().AddHandThing(HungryStrangeFish, 1);
+    const int units = Bag().Contents().Units();
+
+    Bag().AddHandThing(FeiyuFresh, 2);
+    EXPECT_EQ(Stage(), 5);
+    EXPECT_EQ(Held(FeiyuFresh), 0);
+    Bag().AddHandThing(FeiyuFresh, 8);
+    EXPECT_EQ(Stage(), 10);
+    EXPECT_EQ(Held(StrangeFish), 1);
+    EXPECT_EQ(Held(HungryStrangeFish), 0);
+    EXPECT_EQ(Held(FeiyuFresh), 0);
+    EXPECT_EQ(Bag().Contents().Units(), units);
+
+    Bag().AddHandThing(FeiyuFresh, 1);
+    EXPECT_EQ(Held(FeiyuFresh), 1);
+    EXPECT_EQ(Stage(), 10);
 }
 
 TEST_F(QuestFinds, TheTreasureMapLeadsToDiamondsInIceAndInAChest) {

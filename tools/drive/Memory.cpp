@@ -11,6 +11,7 @@
 #include "drive/Walking.h"
 #include "engine/Strings.h"
 #include "level/PlaceManager.h"
+#include "player/inventory/HandWupingManager.h"
 #include "world_objects/gathering/BaseCaijiWupi.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
 
@@ -62,7 +63,7 @@ std::string Listed(const std::multiset<std::string>& entries) {
 }
 
 std::string Bag(Words&) {
-    const std::string text = PlaceManager::GetMyHandWupingStr().value_or("");
+    const std::string text = HandWupingManager::instance->Contents().SaveText().value_or("");
     const std::vector<std::string_view> stacks = engine::Split(text, ",");
     return Listed(std::multiset<std::string>(stacks.begin(), stacks.end()));
 }

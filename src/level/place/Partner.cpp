@@ -100,9 +100,9 @@ void PlaceManager::MoveOnlineFloorDataToClient(std::string_view nameTag, float w
 void PlaceManager::SyncPlayer2DataToServer() {
     if (!OnlineConstants::IsSecondPlayer() || StoreWupingManager::instance->isDoingStore) return;
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    OnlineOtherManager::instance->SyncPlayer2DataToServer(AccountId(), roleType, ClothesJson(player.GetClothesData()),
-                                                          GetToolInfo(), GetMyHandWupingStr().value_or(""),
-                                                          GetMyTiliInfo(), player.Position());
+    OnlineOtherManager::instance->SyncPlayer2DataToServer(
+        AccountId(), roleType, ClothesJson(player.GetClothesData()), GetToolInfo(),
+        HandWupingManager::instance->Contents().SaveText().value_or(""), GetMyTiliInfo(), player.Position());
 }
 
 void PlaceManager::TryToHelpNpc(int uid, PeoplePlayer& npcPlayer) {
@@ -116,7 +116,7 @@ void PlaceManager::TryToHelpNpc(int uid, PeoplePlayer& npcPlayer) {
     Need health(stats.ValueOr(3, 0), kLeastHealth);
     WupingCounts used;
     bool isEnough = false;
-    for (const auto& [item, count] : HandWupingManager::instance->handThings) {
+    for (const auto& [item, count] : HandWupingManager::instance->Contents().Counts()) {
         const FoodParam* gives = Constants::foodParam.Find(item);
         if (count < 1 || !gives) continue;
         for (const bool isOfUse : {food.Take(gives->food), water.Take(gives->water), health.Take(gives->health)}) {

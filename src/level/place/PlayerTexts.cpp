@@ -1,11 +1,10 @@
-// PlaceManager: the texts in which the player's bag, tools and stats are saved and sent to the host.
+// PlaceManager: the texts in which the player's tools and stats are saved and sent to the host. The bag writes its own.
 
 #include <fmt/ranges.h>
 
 #include "core/SavedCounts.h"
 #include "level/PlaceManager.h"
 #include "level/place/SavedNumbers.h"
-#include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
@@ -34,13 +33,6 @@ void ForEachTool(const auto& visit) {
 
 }  // namespace
 
-void PlaceManager::InitHandWupingData(std::string_view text) {
-    for (const auto& [name, count] : ParseCounts(text)) {
-        const std::optional<Wuping> item = engine::ParseEnum<Wuping>(name);
-        if (item && count > 0) HandWupingManager::instance->AddHandThing(*item, count);
-    }
-}
-
 void PlaceManager::InitToolData(std::string_view text) {
     for (const auto& saved : ParseCounts(text)) {
         ForEachTool([&](std::string_view name, auto& tool, int, WhenSpent) {
@@ -55,15 +47,6 @@ void PlaceManager::InitHealthData(std::string_view text) {
     HealthManager& stats = *HealthManager::instance;
     stats.ReloadSaveData(saved.ValueOr(0, stats.myShiwuNum), saved.ValueOr(1, stats.myWaterNum),
                          saved.ValueOr(2, stats.myTiliNum), saved.ValueOr(3, stats.myHealthNum));
-}
-
-std::optional<std::string> PlaceManager::GetMyHandWupingStr() {
-    std::vector<std::string> entries;
-    for (const auto& [item, count] : HandWupingManager::instance->handThings) {
-        if (count > 0) entries.push_back(fmt::format("{}:{}", engine::NameOf(item), count));
-    }
-    if (entries.empty()) return std::nullopt;
-    return fmt::format("{}", fmt::join(entries, ","));
 }
 
 std::string PlaceManager::GetToolInfo() {

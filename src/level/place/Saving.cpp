@@ -20,6 +20,7 @@
 #include "level/place/SavedNumbers.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
@@ -120,7 +121,7 @@ void PlaceManager::SaveMyPersonalData() const {
         PrefsUtil::SetPrefsPlayerInfo(which, level, text);
     };
 
-    store(PrefsPlayerInfo::PlayerHandThings, GetMyHandWupingStr());
+    store(PrefsPlayerInfo::PlayerHandThings, HandWupingManager::instance->Contents().SaveText());
     store(PrefsPlayerInfo::PlayerHealthInfo, GetMyTiliInfo());
     store(PrefsPlayerInfo::PlayerWeather, SavedNumbers::Join({static_cast<float>(day.currentType), day.currentTime,
                                                               weather.level, weather.time, weather.nextLevel}));

@@ -5,7 +5,6 @@
 #include "core/OnlineConstants.h"
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
-#include "hud/LookTextManager.h"
 #include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
 #include "level/PlaceManager.h"
@@ -13,42 +12,11 @@
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
 #include "progress/HideTaskManager.h"
-#include "progress/TrainManager.h"
 #include "world_objects/BaseWupi.h"
-#include "world_objects/build_menu/BuildManager.h"
 
 namespace {
 
 constexpr float kFloorReach = 6;
-
-struct TrainingGoal {
-    int step;
-    Wuping kind;
-    int count;
-};
-
-constexpr TrainingGoal kTrainingGoals[] = {
-    {TrainStep::GetLeaves, Wuping::BigLeaf, 18},      {TrainStep::GetRattans, Wuping::Tengtiao, 4},
-    {TrainStep::GetStick, Wuping::HardLittleWood, 1}, {TrainStep::GetHay, Wuping::FireGrass, 4},
-    {TrainStep::GetResin, Wuping::Shuzhi, 1},         {TrainStep::GetFirewood, Wuping::FireWood, 4},
-    {TrainStep::Cook, Wuping::FrogMeatCanEat, 1},     {TrainStep::MakeTrap, Wuping::SmallWaterTrap, 1},
-};
-
-void CheckTrainingGoal(Wuping wp, int held) {
-    for (const TrainingGoal& goal : kTrainingGoals) {
-        if (goal.kind == wp && held >= goal.count) TrainManager::Report(goal.step);
-    }
-}
-
-void CheckFirstLobster(Wuping wp) {
-    if (wp != Wuping::DalongxiaFresh || !Level::HasQuest(HideTask::CookHaixianDacan) ||
-        OnlineConstants::IsSecondPlayer())
-        return;
-    if (HideTaskManager::instance->GetTaskEnd(HideTask::CookHaixianDacan) != 0) return;
-    LookTextManager::instance->ShowLookTextWithTime(LangKey::SoLuckToGetDalongxia, 4);
-    HideTaskManager::instance->SetTaskToEndWithPoint(HideTask::CookHaixianDacan, 1);
-    BuildManager::instance->SetLongxiaDinnerEnable();
-}
 
 bool IsWithinReach(engine::Ref<engine::Object> thing, engine::Vec3 centre) {
     return thing && thing->IsActive() && engine::Distance(thing->Position(), centre) <= kFloorReach;
@@ -64,17 +32,19 @@ void HandWupingManager::Bind(engine::Fields& field) {
     field("addThingMucaiClip", addThingMucaiClip);
     field("addThingShupiClip", addThingShupiClip);
     field("addThingWaterClip", addThingWaterClip);
-    field.State("wupingNum", wupingNum);
-    field.State("wupingMax", wupingMax);
+    field.State("wupingNum", contents.Units());
+    field.State("wupingMax", contents.Capacity());
 }
 
 void HandWupingManager::OnCreate() {
+    constexpr int kRewardRoom = 5;
     if (!OnlineConstants::IsSecondPlayer()) {
-        if (Level::IsPerfect(Level::kSwamp)) wupingMax += 5;
-        if (PrefsUtil::GetShopThingStatus(ShopThing::PackageAdd5) > 0) wupingMax += 5;
+        if (Level::IsPerfect(Level::kSwamp)) contents.Enlarge(kRewardRoom);
+        if (PrefsUtil::GetShopThingStatus(ShopThing::PackageAdd5) > 0) contents.Enlarge(kRewardRoom);
         if (Level::IsPerfect(Level::kSteppe)) GameData::gongAttackExtra = 1;
     }
     tabs->onTap = [this](BagFilter look) { SelectLookOne(look); };
+    contents.Listen([this](const BagChange& change) { ShowCount(change.kind); });
     ShowTotal();
 }
 
@@ -83,28 +53,29 @@ bool HandWupingManager::LiesOnFloor(Wuping wp) {
 }
 
 void HandWupingManager::AddHandThing(Wuping wp, int num) {
-    if (FeedStrangeFish(wp, num)) return;
-    const int held = std::max(handThings[wp] + num, 0);
-    SetCount(wp, held);
-    CheckTrainingGoal(wp, held);
-    CheckFirstLobster(wp);
-    BuildManager::instance->ReCountCailiaoBySingle(wp);
+    contents.Add(wp, num);
 }
 
 void HandWupingManager::RemoveHandThing(Wuping wp, int num) {
     if (num <= 0) return;
     if (LiesOnFloor(wp)) return RemoveFloorThing(wp, num);
-    if (const int held = GetHandThingNum(wp); held > 0) SetCount(wp, std::max(held - num, 0));
+    contents.Take(wp, num);
 }
 
 int HandWupingManager::GetHandThingNum(Wuping wp) const {
     if (LiesOnFloor(wp)) return CountFloorThingNum(wp, PeoplePlayer::instance->Position());
-    const auto entry = handThings.find(wp);
-    return entry == handThings.end() ? 0 : entry->second;
+    return contents.Count(wp);
 }
 
-void HandWupingManager::SetCount(Wuping wp, int count) {
-    wupingNum += count - std::exchange(handThings[wp], count);
+void HandWupingManager::RestoreContents(std::string_view text) {
+    contents.Restore(text);
+    for (const auto& [wp, count] : contents.Counts()) ShowCount(wp);
+    for (const auto& [wp, cell] : handThingsItems) ShowCount(wp);
+    ShowTotal();
+}
+
+void HandWupingManager::ShowCount(Wuping wp) {
+    const int count = contents.Count(wp);
     ShowTotal();
 
     engine::Ref<HandWupingItem>& cell = handThingsItems[wp];
@@ -115,23 +86,7 @@ void HandWupingManager::SetCount(Wuping wp, int count) {
 }
 
 void HandWupingManager::ShowTotal() {
-    wupingNumText->text = wupingNumText2->text = fmt::format("{} / {}", wupingNum, wupingMax);
-}
-
-/// While the strange fish is hungry, it eats every flying fish before that reaches the bag.
-bool HandWupingManager::FeedStrangeFish(Wuping wp, int num) {
-    constexpr int kHungry = 3, kSated = 10;
-    if (wp != Wuping::FeiyuFresh || num <= 0) return false;
-    if (!Level::HasQuest(HideTask::StrangeFish) || OnlineConstants::IsSecondPlayer()) return false;
-    const int stage = HideTaskManager::instance->GetTaskEnd(HideTask::StrangeFish);
-    if (stage < kHungry || stage >= kSated) return false;
-
-    HideTaskManager::instance->SetTaskToEnd(HideTask::StrangeFish, std::min(stage + num, kSated));
-    if (stage + num >= kSated) {
-        AddHandThing(Wuping::StrangeFish, 1);
-        RemoveHandThing(Wuping::HungryStrangeFish, GetHandThingNum(Wuping::HungryStrangeFish));
-    }
-    return true;
+    wupingNumText->text = wupingNumText2->text = fmt::format("{} / {}", contents.Units(), contents.Capacity());
 }
 
 void HandWupingManager::RegisterFloorThing(Wuping wp, engine::Ref<engine::Object> tran) {
@@ -162,7 +117,8 @@ void HandWupingManager::FinishTheQicaiTask() {
     constexpr int kLastGourdStage = 16;
     if (!Level::HasQuest(HideTask::SevenHulu)) return;
     if (HideTaskManager::instance->GetTaskEnd(HideTask::SevenHulu) <= kLastGourdStage) return;
-    wupingMax += 10;
+    constexpr int kGourdsRoom = 10;
+    contents.Enlarge(kGourdsRoom);
     ShowTotal();
     packageIcon->sprite = engine::Sprite::Load("TaskUI/huluPackageIcon");
 }

@@ -10,14 +10,15 @@
 #include "core/WupingCounts.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Graphics.h"
+#include "player/inventory/Bag.h"
 #include "player/inventory/BagTabs.h"
 
 class BaseYingdiWupi;
 class HandWupingItem;
 
-/// The bag: every item (wuping) that the survivor carries, and the screen that lists them. It never refuses an item;
-/// whoever adds one asks CheckPagIsEnough first. Fallen trees, loose stones and snow are not carried, but are counted
-/// and used up where they lie around the player.
+/// The bag's screen and what its buttons do, over the bag itself (Bag), which it owns and follows as any other listener
+/// does. It never refuses an item; whoever adds one asks CheckPagIsEnough first. Fallen trees, loose stones and snow
+/// are not carried, but are counted and used up where they lie around the player.
 class HandWupingManager : public engine::Singleton<HandWupingManager> {
 public:
     void Bind(engine::Fields& field) override;
@@ -29,9 +30,15 @@ public:
     void RemoveHandThing(Wuping wp, int num);
     int GetHandThingNum(Wuping wp) const;
     /// True when `num` more units would NOT fit.
-    bool CheckPagIsEnough(int num) const { return wupingNum + num > wupingMax; }
+    bool CheckPagIsEnough(int num) const { return !contents.HasRoomFor(num); }
     /// True when the bag alone covers the need.
     bool CheckIfHandLoseCailiao(Wuping wp, int num) const { return GetHandThingNum(wp) >= num; }
+    /// What is carried, to be read. It changes through AddHandThing and RemoveHandThing alone.
+    const Bag& Contents() const { return contents; }
+    /// Told of every change that adding or taking makes, for as long as the bag lives.
+    void ListenToContents(Bag::Listener listener) { contents.Listen(std::move(listener)); }
+    /// The contents of a save, and the screen to match. Nobody else is told.
+    void RestoreContents(std::string_view text);
     void RegisterFloorThing(Wuping wp, engine::Ref<engine::Object> tran);
     int CountFloorThingNum(Wuping wp, engine::Vec3 centpos) const;
     /// Enlarges the bag once the seven-gourd quest is done.
@@ -96,9 +103,6 @@ public:
     /// many more they want.
     int LoseWupingByAnimalAttack(int loseNum, const WupingCounts& wupingScoreMap, std::string& loseSomeThing);
 
-    WupingCounts handThings;  ///< An entry stays when its count falls to 0. Only this class changes it.
-    int wupingNum = 0;
-    int wupingMax = 30;
     engine::Ref<HandWupingItem> lastSelectItem;
     Wuping lastSelectWuping = Wuping::None;
     bool canPlantDacaimei = false;  ///< The big-strawberry quest takes a seed without a soil plot.
@@ -113,9 +117,8 @@ private:
 
     void BindScreen(engine::Fields& field);
     void ToggleHandThingList();
-    void SetCount(Wuping wp, int count);
+    void ShowCount(Wuping wp);
     void ShowTotal();
-    bool FeedStrangeFish(Wuping wp, int num);
     void RemoveFloorThing(Wuping wp, int num);
     void ClearSelection();
     void StartPlacing(std::string_view prefab);
@@ -124,6 +127,7 @@ private:
     engine::Sequence EndDuanzao();
     void TakeMaterials(const WupingCounts& cailiao, engine::Ref<BaseYingdiWupi> yingdi);
 
+    Bag contents;
     std::map<Wuping, engine::Ref<HandWupingItem>> handThingsItems;
     std::map<Wuping, std::vector<engine::Ref<engine::Object>>> floorThings;
     BagFilter lookOne = BagFilter::All;

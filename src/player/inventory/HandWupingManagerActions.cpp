@@ -21,7 +21,6 @@
 #include "player/tools/ToolManager.h"
 #include "player/voice/PeopleSound.h"
 #include "progress/HideTaskManager.h"
-#include "world_objects/build_menu/BuildManager.h"
 #include "world_objects/building/GuolvqiWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 #include "world_objects/farming/NituWupi.h"
@@ -223,9 +222,9 @@ void HandWupingManager::StoreLastSelectThing() {
 }
 
 void HandWupingManager::StoreAllThings() {
-    if (wupingNum == 0) return;
+    if (contents.Units() == 0) return;
     ClearSelection();
-    StoreWupingManager::instance->StoreAllThings(handThings);
+    StoreWupingManager::instance->StoreAllThings(contents.Counts());
     Player().Sounds().PlayOpenPackage();
 }
 
@@ -265,5 +264,4 @@ void HandWupingManager::DropLastSelectThing() {
 
 void HandWupingManager::DropLastCookThing(Wuping wp, int num) {
     RemoveHandThing(wp, num);
-    BuildManager::instance->ReCountCailiaoBySingle(wp);
 }

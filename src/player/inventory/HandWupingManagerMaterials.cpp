@@ -108,7 +108,7 @@ void HandWupingManager::TakeMaterials(const WupingCounts& cailiao, engine::Ref<B
 
 int HandWupingManager::LoseWupingByAnimalAttack(int loseNum, const WupingCounts& wupingScoreMap,
                                                 std::string& loseSomeThing) {
-    for (const auto& [wp, held] : WupingCounts(handThings)) {
+    for (const auto& [wp, held] : WupingCounts(contents.Counts())) {
         const int lost = wupingScoreMap.contains(wp) ? std::min(held, loseNum) : 0;
         if (lost <= 0) continue;
         loseSomeThing += fmt::format(" {}({})", BuildUtil::GetWupingName(wp).value_or(""), lost);

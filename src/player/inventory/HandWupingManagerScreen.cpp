@@ -139,7 +139,7 @@ void HandWupingManager::ShowHandThingList(bool store) {
     }
     isStore = store;
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if ((wupingNum == 0 && !store) || player.CanLookSomething()) return;
+    if ((contents.Units() == 0 && !store) || player.CanLookSomething()) return;
 
     storeAllBtn->Owner().SetActive(store);
     closeBtn->SetActive(!store);

@@ -21,9 +21,9 @@ PeopleSound& Sound() {
 
 void ThrowAwayFromBag() {
     HandWupingManager& bag = *HandWupingManager::instance;
-    const int before = bag.wupingNum;
+    const int before = bag.Contents().Units();
     bag.DropLastSelectThing();
-    if (bag.wupingNum < before) DetailRows::instance->Next().SetDetailCostEnable(bag.lastSelectWuping, 1);
+    if (bag.Contents().Units() < before) DetailRows::instance->Next().SetDetailCostEnable(bag.lastSelectWuping, 1);
 }
 
 }  // namespace

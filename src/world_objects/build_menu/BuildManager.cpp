@@ -11,6 +11,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
@@ -81,6 +82,11 @@ void BuildManager::OnCreate() {
     if (PrefsUtil::GetShopThingStatus(ShopThing::ThrowThingAdd2) > 0) extraThrowNum = kExtraThrowables;
     for (int list = 1; list <= kListCount; ++list) {
         Tab(list)->Get<engine::Button>()->SetAction(*this, [this, list] { ShowBoxList(list); });
+    }
+    if (HandWupingManager::instance) {
+        HandWupingManager::instance->ListenToContents([](const BagChange& change) {
+            if (BuildManager::instance) BuildManager::instance->ReCountCailiaoBySingle(change.kind);
+        });
     }
 }
 
