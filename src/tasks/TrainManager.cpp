@@ -87,7 +87,7 @@ void OfferWhatIsInReach() {
 
 void PointAtBag() {
     if (!PeoplePlayer::instance->IsLookingIntoBag())
-        PointAt(HandWupingManager::instance->packageBtn, PointTipTime::AlwaysTime);
+        PointAt(HandWupingManager::instance->PackageButton(), PointTipTime::AlwaysTime);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ void HandWupingItem::Fill(Wuping wp) {
     Owner().SetActive(true);
 }
 
-template <class List>
-void HandWupingItem::ToggleIn(List& list) {
+void HandWupingItem::ToggleInStore() {
+    StoreWupingManager& list = *StoreWupingManager::instance;
     if (beSelect) {
         list.lastSelectItem = nullptr;
         list.HideActionBtn();
@@ -92,11 +92,8 @@ void HandWupingItem::ToggleIn(List& list) {
 void HandWupingItem::SelectThis() {
     if (isBaoxiang) return TakeFromChest();
     if (!PeoplePlayer::instance->IfCanCook()) return;
-    if (storeThing) {
-        ToggleIn(*StoreWupingManager::instance);
-    } else {
-        ToggleIn(*HandWupingManager::instance);
-    }
+    if (storeThing) return ToggleInStore();
+    SetSelected(HandWupingManager::instance->ToggleSelection(this));
 }
 
 void HandWupingItem::ClearSelect() {

@@ -25,8 +25,7 @@ public:
 private:
     void Fill(Wuping wp);
     void TakeFromChest();
-    template <class List>
-    void ToggleIn(List& list);
+    void ToggleInStore();
     void SetSelected(bool selected);
 
     engine::Ref<engine::Image> itemBackImage, itemHeader;

@@ -50,6 +50,12 @@ public:
     void ShowHandThingList(bool store);
     /// Does nothing while the player is in the middle of an action.
     void HideHandThingList();
+    /// The tap on a cell: it becomes the selected one, or none does if it was. Returns whether it is selected.
+    bool ToggleSelection(engine::Ref<HandWupingItem> cell);
+    /// The kind whose buttons are shown, which stays after they are hidden.
+    Wuping SelectedKind() const { return lastSelectWuping; }
+    engine::Ref<engine::Widget> PackageButton() const { return packageBtn; }
+    engine::Ref<engine::Widget> StoreAllButton() const { return storeAllBtn; }
     /// A tap on a tab; the chosen one goes back to all.
     void SelectLookOne(BagFilter look);
     /// Filters the cells and clears the selection.
@@ -103,12 +109,6 @@ public:
     /// many more they want.
     int LoseWupingByAnimalAttack(int loseNum, const WupingCounts& wupingScoreMap, std::string& loseSomeThing);
 
-    engine::Ref<HandWupingItem> lastSelectItem;
-    Wuping lastSelectWuping = Wuping::None;
-    bool canPlantDacaimei = false;  ///< The big-strawberry quest takes a seed without a soil plot.
-    engine::Ref<engine::Object> handWupingList;
-    engine::Ref<engine::Widget> packageBtn, storeAllBtn;
-
 private:
     struct ItemAction;
     static std::span<const ItemAction> ItemActions();
@@ -132,6 +132,9 @@ private:
     std::map<Wuping, std::vector<engine::Ref<engine::Object>>> floorThings;
     BagFilter lookOne = BagFilter::All;
     bool isStore = false;
+    engine::Ref<HandWupingItem> lastSelectItem;
+    Wuping lastSelectWuping = Wuping::None;
+    bool canPlantDacaimei = false;  ///< The big-strawberry quest takes a seed without a soil plot.
 
     std::optional<BuildEnity> currentBuild;
     engine::Ref<BaseYingdiWupi> currentYingdi;
@@ -139,7 +142,8 @@ private:
 
     engine::Ref<engine::Text> wupingNumText, wupingNumText2;
     engine::Ref<engine::Image> packageIcon;
-    engine::Ref<engine::Object> gridParent, storeBtn, closeBtn, readThing;
+    engine::Ref<engine::Object> handWupingList, gridParent, storeBtn, closeBtn, readThing;
+    engine::Ref<engine::Widget> packageBtn, storeAllBtn;
     engine::Ref<BagTabs> tabs;
     std::vector<engine::Ref<engine::Object>> actionBtns;  ///< One for each of ItemActions.
     engine::Ref<engine::AudioSource> audioSouce;

@@ -168,6 +168,18 @@ void HandWupingManager::ListItems(BagFilter look) {
     for (const auto& [wp, cell] : handThingsItems) cell->Owner().SetActive(cell->initNum > 0 && PassesFilter(wp, look));
 }
 
+bool HandWupingManager::ToggleSelection(engine::Ref<HandWupingItem> cell) {
+    if (cell->beSelect) {
+        lastSelectItem = nullptr;
+        HideActionBtn();
+        return false;
+    }
+    if (lastSelectItem) lastSelectItem->ClearSelect();
+    lastSelectItem = cell;
+    ShowActionBtn(cell->itemWp);
+    return true;
+}
+
 void HandWupingManager::ClearSelection() {
     if (lastSelectItem) lastSelectItem->ClearSelect();
     lastSelectItem = nullptr;

@@ -23,7 +23,7 @@ void ThrowAwayFromBag() {
     HandWupingManager& bag = *HandWupingManager::instance;
     const int before = bag.Contents().Units();
     bag.DropLastSelectThing();
-    if (bag.Contents().Units() < before) DetailRows::instance->Next().SetDetailCostEnable(bag.lastSelectWuping, 1);
+    if (bag.Contents().Units() < before) DetailRows::instance->Next().SetDetailCostEnable(bag.SelectedKind(), 1);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void StoreWupingManager::OpenStoreList(engine::Ref<BaseYingdiWupi> camp) {
     HandWupingManager::instance->ShowHandThingList(true);
     isDoingStore = true;
     if (TrainManager::IsAt(TrainStep::Store)) {
-        PointTipNewManager::instance->GiveThePointTip(HandWupingManager::instance->storeAllBtn,
+        PointTipNewManager::instance->GiveThePointTip(HandWupingManager::instance->StoreAllButton(),
                                                       PointTipTime::LittleTime);
     }
 }
