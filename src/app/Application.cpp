@@ -12,10 +12,12 @@
 #include "core/Notices.h"
 #include "core/Settings.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Heap.h"
 #include "engine/scene/Scenes.h"
 #include "level/Components.h"
+#include "level/ExitManager.h"
 #include "online/Components.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/Storage.h"
@@ -54,6 +56,11 @@ bool awaitingKeyring = false;
 void RestoreAccount() {
     awaitingKeyring = !engine::CredentialStore::IsLoaded();
     GameData::accountInfo = AccountUtil::GetAccountInfo();
+}
+
+/// In a level the pause board asks first, as its way out does. Elsewhere nothing would be lost.
+bool AsksBeforeClosing() {
+    return ExitManager::instance && ExitManager::instance->AskToClose();
 }
 
 void EndOfFrame() {
@@ -99,6 +106,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
         .endOfFrame = EndOfFrame,
     });
     engine::Audio::SetButtonClip(engine::AudioClip::Load("Audio/Interface/buttonTap"));
+    engine::Input::OnClose(AsksBeforeClosing);
 
     Storage::Open(folder.Path());
     engine::CredentialStore::Open(folder.Path());

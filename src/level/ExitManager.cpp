@@ -9,10 +9,12 @@
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
+#include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "hud/GMManager.h"
+#include "level/LevelNumbers.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "online/OnlineBoardManager.h"
@@ -143,6 +145,12 @@ void ExitManager::OnFrame() {
     if (childModeStopPlay) ChildModeLoadWait();
     if (saving) FollowSave();
     if (autoSaveCd > 0) autoSaveCd -= engine::Time::Delta();
+    if (closeAsked && CanPauseNow()) AskWhenFree();
+}
+
+bool ExitManager::CanPauseNow() const {
+    return !saving && !GameBeforeEnity::IsDown() && !PeoplePlayer::instance->DoingSomething() &&
+           !PeoplePlayer::instance->IsChased();
 }
 
 void ExitManager::OpenExit() {
@@ -173,8 +181,32 @@ void ExitManager::CheckPeopleStatus() {
     saveAndBack.SetUsable(IsBodySafe());
 }
 
+bool ExitManager::AskToClose() {
+    // The training keeps nothing, and the second player's game is saved by the host.
+    if (GameData::gameLevel <= Level::kTraining || OnlineConstants::IsSecondPlayer() || gameOverObj->IsActive() ||
+        loadFailureObj->IsActive())
+        return false;
+    if (closing) return true;
+    // Closed again before the board could come up: he means it. A save that runs is finished all the same.
+    if (closeAsked) return false;
+    closeAsked = true;
+    if (CanPauseNow() || (allObj->IsActive() && !saving)) {
+        AskWhenFree();
+    } else if (PeoplePlayer::instance->IsChased()) {
+        Toast(LangKey::DangerAnimalLookAtMe, 4);
+    }
+    return true;
+}
+
+void ExitManager::AskWhenFree() {
+    OpenExit();
+    closeAsked = false;
+    closing = allObj->IsActive();
+}
+
 void ExitManager::ResumeExit() {
     if (saving || RefusesMinor()) return;
+    closing = false;
     Sounds().PlayCancelBoard();
     engine::Time::SetScale(1);
     allObj->SetActive(false);
@@ -188,6 +220,7 @@ void ExitManager::ReloadGame() {
 void ExitManager::BackToMenu() {
     if (saving) return;
     EndOnlinePlay();
+    if (closing) return engine::Quit();
     LeaveLevel(false);
 }
 
@@ -298,6 +331,11 @@ void ExitManager::GiveUpSave() {
 }
 
 engine::Sequence ExitManager::QuitSuccess() {
+    // It is on the disk.
+    if (closing) {
+        engine::Quit();
+        co_return;
+    }
     co_await engine::RealSeconds(1.5f);
     Toast(LangKey::DoQuiting, 2);
     co_await engine::RealSeconds(2);

@@ -31,6 +31,10 @@ public:
     void ReloadGame();
     /// Leaves without saving.
     void BackToMenu();
+    /// The window is being closed: the pause board asks, once he is free to pause, and its ways out then end the
+    /// program, a save first if he asks for one. False where nothing would be lost, and when he closes it again before
+    /// the board could open.
+    bool AskToClose();
     /// Explains the grey save buttons.
     void WillDieCantSave();
     /// Explains one of the HUD's warning signs, 0 to 9.
@@ -70,6 +74,8 @@ private:
     engine::Sequence StartAutoSaveGame(float waitTime);
     bool RefusesMinor() const;
     void ChildModeLoadWait();
+    bool CanPauseNow() const;
+    void AskWhenFree();
 
     engine::Ref<engine::Object> allObj, gameOverObj, loadFailureObj;
     Choice resume, save, back, saveAndBack;
@@ -83,5 +89,7 @@ private:
     float checkSaveTime = 0;  ///< Real seconds since the save started.
     float autoSaveCd = 0;
     bool childModeStopPlay = false;
+    bool closeAsked = false;     ///< The window was closed, and the board is not up yet.
+    bool closing = false;        ///< The board is up for that: leaving ends the program.
     float childModeTimeBet = 5;  ///< Real seconds to the next youth-mode check.
 };

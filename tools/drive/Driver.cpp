@@ -4,12 +4,14 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include "app/Application.h"
 #include "drive/View.h"
 #include "drive/Vocabulary.h"
 #include "drive/Xdotool.h"
+#include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/Random.h"
 #include "engine/Strings.h"
@@ -151,7 +153,7 @@ void Driver::Frame() {
 /// A busy machine leaves pictures out, never frames, so the play goes the same way on any.
 void Driver::ShowFrame() {
     constexpr int kMostFramesPerPicture = 10;
-    if (!engine::Input::PollWindow()) throw Failure("the window was closed");
+    if (!engine::Input::PollWindow()) engine::Quit();
     GetEngine().Advance(kFrameSeconds);
     const auto now = std::chrono::steady_clock::now();
     if (now < frameDue || frames % kMostFramesPerPicture == 0) GetEngine().Draw();
@@ -217,6 +219,16 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::SetKey(engine::Key key, bool down) {
     Send({.type = down ? EventType::KeyDown : EventType::KeyUp, .key = key});
+}
+
+void Driver::CloseWindow() {
+    if (options.window) {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    } else if (!engine::Input::AskToClose()) {
+        engine::Quit();
+    }
+    Frame();
 }
 
 void Driver::Send(engine::InputEvent event) {

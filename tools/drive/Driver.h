@@ -73,6 +73,8 @@ public:
     void Release(int pointer = 0);
     void Tap(engine::Vec2 point);
     void SetKey(engine::Key key, bool down);
+    /// As the close button of a window's frame does. Where the game does not ask first, it is then quitting.
+    void CloseWindow();
     void Send(engine::InputEvent event);
     /// Where a pointer is held.
     engine::Vec2 PointerPosition(int pointer) const;

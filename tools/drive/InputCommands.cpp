@@ -79,6 +79,7 @@ void AddInputCommands(Vocabulary& vocabulary) {
         {"keydown", [](Driver& driver, Words& words) { driver.SetKey(ReadEnum<Key>(words), true); }},
         {"keyup", [](Driver& driver, Words& words) { driver.SetKey(ReadEnum<Key>(words), false); }},
         {"type", Type},
+        {"close", [](Driver& driver, Words&) { driver.CloseWindow(); }},
     });
 }
 

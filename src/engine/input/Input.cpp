@@ -32,6 +32,8 @@ struct State {
     Edges edges;
 } state;
 
+std::function<bool()> closeHandler;
+
 size_t IndexOf(Key key) {
     return static_cast<size_t>(key);
 }
@@ -105,6 +107,14 @@ bool WasAnyPointerPressed() {
     return state.edges.anyPointerPressed;
 }
 
+void OnClose(std::function<bool()> asksFirst) {
+    closeHandler = std::move(asksFirst);
+}
+
+bool AskToClose() {
+    return closeHandler && closeHandler();
+}
+
 void Send(InputEvent event) {
     state.queue.push_back(std::move(event));
 }
@@ -123,6 +133,7 @@ void BeginFrame() {
 
 void Reset() {
     state = {};
+    closeHandler = nullptr;
 }
 
 }  // namespace engine::Input

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Enum.h"
@@ -44,8 +45,14 @@ bool WasFocusGained();
 /// Queues an event for the next frame.
 void Send(InputEvent event);
 
+/// What closing the window does. Unless `asksFirst` says true, the game ends at once; when it does, it has asked the
+/// player, and calls Quit itself if he chooses to leave.
+void OnClose(std::function<bool()> asksFirst);
+/// As the window's close button does: false when the game is to end now.
+bool AskToClose();
+
 // For the Engine.
-/// Queues the window's events; false once it was closed.
+/// Queues the window's events; false once it was closed and nobody asked the player first.
 bool PollWindow();
 /// Hands the queue to the interface, and what that leaves to the functions above.
 void BeginFrame();

@@ -152,7 +152,7 @@ bool PollWindow() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) FollowFocus();
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        open &= event.type != SDL_QUIT;
+        if (event.type == SDL_QUIT) open &= AskToClose();
         Translate(event);
     }
     return open;
