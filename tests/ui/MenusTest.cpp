@@ -213,7 +213,7 @@ TEST_F(MenusTest, TheLevelPagePromotesOnlyWhatWasEarned) {
 
     Play({"tap ResetBtn", "tap CancelResetBtn", "expect DayTitle:Text.text == 5", "tap ResetBtn", "tap SureResetBtn",
           "expect DayTitle:Text.text == 0", "expect hidden Level1/DayNumObj", "tap GoBtn",
-          "until \"Chose beast attack!\""});
+          "until visible ClickOutObj"});
     EXPECT_EQ(SqliteUtil::GetOneHideTaskEnd(first), 0);
 }
 

@@ -37,7 +37,7 @@ void AnimalAttackChose::Init(int level) {
 }
 
 void AnimalAttackChose::ShowChosen() {
-    const bool chosen = attackLevel >= 0;
+    const bool chosen = IsChosen();
     choseText->SetActive(!chosen);
     animalAttackIcon->Owner().SetActive(chosen);
     if (chosen) animalAttackIcon->sprite = BuildUtil::GetAnimalAttackSprite(attackLevel);

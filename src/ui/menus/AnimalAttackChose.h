@@ -17,10 +17,12 @@ public:
     void OnCreate() override;
 
     void Init(int level);
+    /// Opens the panel of choices.
+    void ShowClickOut();
+    bool IsChosen() const { return attackLevel >= 0; }
 
 private:
     void ShowChosen();
-    void ShowClickOut();
     void CancelClickOut();
     void ChoseAttackLevel(int choseId);
     void ShowSureBoard();

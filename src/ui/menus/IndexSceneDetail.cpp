@@ -127,9 +127,8 @@ void IndexSceneDetail::Promote(bool mainTaskDone, bool perfect) const {
 }
 
 void IndexSceneDetail::GoToGamePlay() const {
-    if (PrefsUtil::GetAnimalAttackLevel(lastLevel) < 0) {
-        return ChoseTipManager::instance->ShowText(LangKey::PleaseChoseDiff);
-    }
+    // A level is not entered before its raids are chosen, and that choice is the next step.
+    if (!attackChose->IsChosen()) return attackChose->ShowClickOut();
     ToGameManager::instance->ToPlaceGame(lastLevel);
 }
 
