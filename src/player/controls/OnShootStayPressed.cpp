@@ -1,6 +1,8 @@
 #include "player/controls/OnShootStayPressed.h"
 
+#include "core/LangUtil.h"
 #include "engine/Basics.h"
+#include "hud/LookTextManager.h"
 #include "level/CameraMove.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr float kLeastAimSeconds = 0.3f;
+constexpr float kCalledOffSeconds = 1.5f;
+constexpr Phrase kCalledOff{"取消投掷", "取消投擲", "Throw cancelled"};
 
 bool IsThrowable(HandThing id) {
     return id == HandThing::Stone || id == HandThing::Fork || id == HandThing::Bow || id == HandThing::Firecracker;
@@ -63,7 +67,7 @@ void OnShootStayPressed::OnDrag(const engine::PointerEvent& event) {
     if (heldBackPress) heldBackPress = event.position;
     if (!isDown) return;
     const engine::Vec2 aim = rect->ScreenToLocal(event.position);
-    if (!Tail().MoveShoot(aim.x, aim.y)) return CancelAim();
+    if (!Tail().MoveShoot(aim.x, aim.y)) return CallOff();
     ShowArrow(aim);
 }
 
@@ -74,7 +78,7 @@ void OnShootStayPressed::ShowArrow(engine::Vec2 aim) {
 
 void OnShootStayPressed::OnPointerExit(const engine::PointerEvent&) {
     heldBackPress.reset();
-    if (isDown) CancelAim();
+    if (isDown) CallOff();
 }
 
 void OnShootStayPressed::OnPointerUp(const engine::PointerEvent&) {
@@ -88,6 +92,12 @@ void OnShootStayPressed::OnPointerUp(const engine::PointerEvent&) {
     moveArrow->SetActive(false);
     CameraMove::instance->ResetCameraLate();
     PeoplePlayer::instance->ToThrow(tool);
+}
+
+/// The finger went too far: he says so, or the player would wait for a throw.
+void OnShootStayPressed::CallOff() {
+    CancelAim();
+    LookTextManager::instance->ShowLookTextWithTime(LangUtil::Pick(kCalledOff), kCalledOffSeconds);
 }
 
 void OnShootStayPressed::CancelAim() {

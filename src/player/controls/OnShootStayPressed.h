@@ -29,6 +29,7 @@ private:
     PeopleActionTail& Tail();
     void BeginAim(engine::Vec2 screenPoint);
     void ShowArrow(engine::Vec2 aim);
+    void CallOff();
 
     engine::Ref<PeopleActionTail> actionTail;
     engine::Ref<engine::Widget> rect;
