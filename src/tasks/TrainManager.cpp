@@ -101,6 +101,7 @@ void TrainManager::Bind(engine::Fields& field) {
     field("floorTree", floorTree);
     field("frogPoint", frogPoint);
     field("birdPoint", birdPoint);
+    field("bird", bird);
     field("littleHardWood", littleHardWood);
     field("shuzhi", shuzhi);
     field("bigLeafs", bigLeafs);
@@ -193,12 +194,12 @@ void TrainManager::SetTheScene() {
             SetTranPoints({frogPoint});
             frogAI->SetTrainFrogPosition(frogPoint->Position());
             tips = After(1, [] { PointAt(ToolManager::instance->toolStone->Owner(), PointTipTime::AlwaysTime); });
-            TrainTaskManager::instance->ShowTipImage1();
+            TrainTaskManager::instance->ShowTipImage1(frogAI->Owner());
             break;
         case TrainStep::ShootBird:
             SetTranPoints({birdPoint});
             EndRainAtDusk();
-            TrainTaskManager::instance->ShowTipImage2();
+            TrainTaskManager::instance->ShowTipImage2(bird);
             break;
         case TrainStep::GetStick: SetTranPoints({littleHardWood}); break;
         case TrainStep::GetHay: SetTranPoints(gancaos); break;

@@ -46,6 +46,7 @@ private:
 
     engine::Ref<FrogAI> frogAI;
     engine::Ref<engine::Object> river, floorTreePoint, floorTree, frogPoint, birdPoint, littleHardWood, shuzhi;
+    engine::Ref<engine::Object> bird;
     Targets bigLeafs, tengtiaos, stones, gancaos, fireWoods;
     Targets trainPointOuts;                                                ///< The markers.
     std::map<engine::ObjectId, engine::Ref<engine::Object>> hashTransMap;  ///< The marker of each marked target.

@@ -24,13 +24,16 @@ public:
 
     void ShowText(std::string msg);
     void HideText();
-    void ShowTipImage1();  ///< The frog.
-    void ShowTipImage2();  ///< The bird.
+    /// The frog's card, or the bird's. It fades while the animal is behind it, and a tap puts it away.
+    void ShowTipImage1(engine::Ref<engine::Object> frog);
+    void ShowTipImage2(engine::Ref<engine::Object> bird);
     /// Lets the picture fade out.
     void HideTipImage() override { startShowImage = false; }
 
 private:
-    void ShowTipImage(engine::Ref<engine::Object> picture);
+    void ShowTipImage(engine::Ref<engine::Object> picture, engine::Ref<engine::Object> animal);
+    /// The animal of the card is drawn under it.
+    bool HidesItsAnimal() const;
     void AnimateTitle();
     void FadeImages();
     void RealHideImage();
@@ -44,6 +47,7 @@ private:
     engine::Ref<engine::Group> images;
     bool isShowImage = false;
     bool startShowImage = false;  ///< Fading in rather than out.
+    engine::Ref<engine::Object> shownAnimal;
 };
 
 }  // namespace tasks

@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/ui/Widget.h"
 #include "level/DayManager.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
@@ -83,6 +85,24 @@ TEST_F(TrainingTest, WhatHeAlreadyStandsByIsOfferedWhenItsStepBegins) {
     TrainManager::instance->FinishTheTask();
     Frames(2);
     EXPECT_TRUE(hay->Find("Buttons")->IsActive());
+}
+
+TEST_F(TrainingTest, ATapPutsAThrowingCardAway) {
+    for (const auto& [step, card] :
+         {std::pair{TrainStep::CatchFrog, "TipImage1"}, {TrainStep::ShootBird, "TipImage2"}}) {
+        SkipTo(step);
+        const auto shown = engine::Scenes::Find(card);
+        // After what he says of the step.
+        for (int glance = 0; glance < 40 && !shown->IsActive(); ++glance) Seconds(0.5f);
+        ASSERT_TRUE(shown->IsActive()) << card;
+
+        using Type = engine::InputEvent::Type;
+        const engine::Vec2 middle = shown->Parent()->Get<engine::Widget>()->ScreenRect().Center();
+        engine::Input::Send({.type = Type::PointerDown, .position = middle});
+        engine::Input::Send({.type = Type::PointerUp, .position = middle});
+        Seconds(3);
+        EXPECT_FALSE(shown->IsActive()) << card;
+    }
 }
 
 }  // namespace
