@@ -56,18 +56,14 @@ TEST_F(BodyTest, WalksDiagonallyAtHisSpeedFacesTheWayAndPaysStamina) {
 // At sixty frames a second one frame in six has no fixed step, and a quick tap may fall into it.
 TEST_F(BodyTest, ATapOfAWalkingKeyTurnsHimEvenBetweenSteps) {
     for (const float frame : {engine::Time::kStep, engine::Time::kStep / 4}) {
-        Player().SetFaceRight(false);
-        SetKey(engine::Key::D, true);
-        SetKey(engine::Key::D, false);
-        game->Engine().Advance(frame);
-        Frames(2);
-        EXPECT_TRUE(Player().GetFaceRight()) << frame;
-        Player().SetFaceRight(true);
-        SetKey(engine::Key::Left, true);
-        SetKey(engine::Key::Left, false);
-        game->Engine().Advance(frame);
-        Frames(2);
-        EXPECT_FALSE(Player().GetFaceRight()) << frame;
+        for (const auto& [key, right] : {std::pair{engine::Key::D, true}, {engine::Key::Left, false}}) {
+            Player().SetFaceRight(!right);
+            SetKey(key, true);
+            SetKey(key, false);
+            game->Engine().Advance(frame);
+            Frames(2);
+            EXPECT_EQ(Player().GetFaceRight(), right) << engine::NameOf(key) << " in a frame of " << frame;
+        }
     }
 }
 
