@@ -20,11 +20,12 @@ private:
     /// Parts of the HUD, found by name; of a holder, its shown children count.
     std::vector<std::string> keepsClearOf;
     std::vector<engine::Ref<engine::Object>> parts;
-    engine::Vec2 lowFree{0};  ///< What the stick and the bag take from the left and from the right edge.
-    float top = 0;            ///< Below the top edge.
-    float low = 0;            ///< Above the bottom edge, clear of the small map.
-    float narrowest = 0;      ///< The least width of the toast for which the top is used.
-    float widest = 0;         ///< Of the text.
-    float padding = 0;        ///< Beside the text.
-    float gap = 0;            ///< Between the toast and the HUD.
+    engine::Vec2 lowFree{
+        0};               ///< What the stick, and the bag under the throw pad, take from the left and the right edge.
+    float top = 0;        ///< Below the top edge.
+    float low = 0;        ///< Above the bottom edge, clear of the small map.
+    float narrowest = 0;  ///< The least width of the toast for which the top is used.
+    float widest = 0;     ///< Of the text.
+    float padding = 0;    ///< Beside the text.
+    float gap = 0;        ///< Between the toast and the HUD.
 };
