@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "animals/BaseAI.h"
+#include "animals/prey/FishAI.h"
 #include "core/Constants.h"
 #include "drive/Driver.h"
 #include "drive/View.h"
@@ -198,9 +199,25 @@ void FetchStone(Driver& driver) {
     if (!UseUntil<BaseThrowWupi>(driver, "PickThrowBtn", isStone, hasStone)) throw Failure("there is no stone around");
 }
 
-void ThrowStoneAt(Driver& driver, const BaseAI& animal) {
+/// A fish is speared with a fork, which a miss leaves in the water; anything else is hit with a stone.
+struct Weapon {
+    const char* slot;
+    CountedTool& tool;
+};
+
+Weapon WeaponFor(bool fish) {
+    if (fish) return {"ToolZuzi", *ToolManager::instance->toolZuzi};
+    return {"ToolStone", *ToolManager::instance->toolStone};
+}
+
+void Arm(Driver& driver, bool fish) {
+    if (!fish) return FetchStone(driver);
+    if (WeaponFor(fish).tool.num == 0) throw Failure("there is no fork left");
+}
+
+void ThrowAt(Driver& driver, const BaseAI& animal, const Weapon& weapon) {
     constexpr float kFingerOffset = 35;
-    if (!ToolManager::instance->toolStone->IfStoneHand()) driver.Run("tap ToolStone");
+    if (!weapon.tool.IsInHand()) driver.Run(fmt::format("tap {}", weapon.slot));
     const Vec2 button = OnShootStayPressed::instance->Get<engine::Widget>()->ScreenRect().Center();
     const auto aim = [&] { return button + kFingerOffset * DirectionToHit(animal.Position()); };
     const int finger = driver.FreePointer();
@@ -222,21 +239,25 @@ void AwaitRest(Driver& driver, const BaseAI& animal) {
 
 void Hunt(Driver& driver, Words& words) {
     const std::string& home = words.Text();
+    const auto isFish = [](const BaseAI& animal) { return dynamic_cast<const FishAI*>(&animal) != nullptr; };
+    // Prey on land is hunted there, not where it has fled into water; a fish only in water, where it can be seen.
     const auto isQuarry = [&](const BaseAI& animal) {
-        return animal.Owner().Parent()->name == home && !animal.inWater && !animal.ifDanger;
+        return animal.Owner().Parent()->name == home && animal.inWater == isFish(animal) && !animal.ifDanger &&
+               !animal.isDie;
     };
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        FetchStone(driver);
         const Ref<BaseAI> animal = Nearest<BaseAI>(isQuarry);
         if (!animal) {
             driver.Wait(kLongestChore);
             continue;
         }
+        const bool fish = isFish(*animal);
+        Arm(driver, fish);
         AwaitRest(driver, *animal);
         const Vec2 stand = StandFor(*animal);
         WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
         const bool stillThere = animal->Owner().IsActive() && glm::distance(Here(), StandFor(*animal)) < 2 * kAtPoint;
-        if (stillThere) ThrowStoneAt(driver, *animal);
+        if (stillThere) ThrowAt(driver, *animal, WeaponFor(fish));
         if (animal->isDie && Use(driver, animal->Owner(), "CatchBtn")) return;
     }
     throw Failure("nothing was caught");
