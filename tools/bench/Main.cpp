@@ -18,6 +18,7 @@ constexpr int kLaunches = 9;
 struct Request {
     std::string part;
     int mapTimes = 1;
+    int level = 1;
     bool isShort = false, trace = false;
 };
 
@@ -25,7 +26,7 @@ Figures MeasureWalk(const Request& request) {
     const drive::ScratchFolder scratch;
     drive::Options options{.dataFolder = scratch.Path() / "data"};
     if (request.mapTimes > 1) WriteLargeMap(options.assetFolders.emplace_back(scratch.Path()), request.mapTimes);
-    return Walk(options, request.isShort ? 0 : kWalkSeconds, request.trace).Measure();
+    return Walk(options, request.level, request.isShort ? 0 : kWalkSeconds, request.trace).Measure();
 }
 
 void AddLaunches(Figures& figures, int count) {
@@ -49,8 +50,10 @@ void AddLaunches(Figures& figures, int count) {
 
 Figures MeasureAll(const Request& request) {
     const std::string walk = request.isShort ? "--part walk --short" : "--part walk";
-    // Side by side, so that whatever else the machine is doing slows both alike.
-    Child shipped(kProgram, walk + (request.trace ? " --trace" : "")), large(kProgram, walk + " --map-times 10");
+    const std::string level = fmt::format(" --level {}", request.level);
+    // Side by side, so that whatever else the machine is doing slows both alike. The large map is always the Jungle's.
+    Child shipped(kProgram, walk + level + (request.trace ? " --trace" : "")),
+        large(kProgram, walk + " --map-times 10");
     Figures figures = shipped.Finish();
     figures["frame_ratio_10x_map"] = large.Finish().at("frame_ms_mean") / figures.at("frame_ms_mean");
     AddLaunches(figures, request.isShort ? 1 : kLaunches);
@@ -84,6 +87,8 @@ int main(int argc, char** argv) try {
     program.add_option("--part", request.part, "Measure this, on the present display instead of under Xvfb")
         ->check(CLI::IsMember({"all", "walk", "launch"}));
     program.add_option("--map-times", request.mapTimes, "How many Jungles the map of '--part walk' holds");
+    program.add_option("--level", request.level, "Walk this level: 1, the Jungle, or 3, the Island")
+        ->check(CLI::IsMember({1, 3}));
     CLI11_PARSE(program, argc, argv);
 
     if (request.part.empty()) bench::StartAgainUnderXvfb({argv, argv + argc});

@@ -14,10 +14,19 @@ namespace {
 using drive::Driver;
 
 /// A round of the trails of tools/maps/levels/Jungle.yaml, from the start and back to it.
-constexpr engine::Vec2 kStops[] = {{-15, -4},  {-22, 8},   {-34, 14},  {-43, 18},  {-60, 18}, {-78, 26}, {-94, 24},
-                                   {-112, 20}, {-126, 8},  {-130, -6}, {-118, -8}, {-96, -8}, {-78, -4}, {-60, -8},
-                                   {-44, -18}, {-26, -20}, {-12, -17}, {2, -13},   {18, -10}, {34, -4},  {50, -2},
-                                   {34, -4},   {18, -10},  {2, -13},   {-12, -17}};
+constexpr engine::Vec2 kJungleStops[] = {
+    {-15, -4},  {-22, 8},   {-34, 14}, {-43, 18}, {-60, 18}, {-78, 26},  {-94, 24},  {-112, 20}, {-126, 8},
+    {-130, -6}, {-118, -8}, {-96, -8}, {-78, -4}, {-60, -8}, {-44, -18}, {-26, -20}, {-12, -17}, {2, -13},
+    {18, -10},  {34, -4},   {50, -2},  {34, -4},  {18, -10}, {2, -13},   {-12, -17}};
+
+/// Along the Island's south beach with the open sea in sight, through the woods inland and back to the start.
+constexpr engine::Vec2 kIslandStops[] = {{-60, -48.5}, {-30, -48}, {0, -48}, {30, -49}, {60, -49},  {60, -20},
+                                         {40, 5},      {0, 10},    {-40, 5}, {-70, -5}, {-80, -30}, {-93, -46}};
+
+std::span<const engine::Vec2> StopsOf(int level) {
+    if (level == 3) return kIslandStops;
+    return kJungleStops;
+}
 
 /// Painting without a graphics card takes far longer than all the rest, so only a sample of the frames is painted.
 constexpr int kFramesPerPainting = 50;
@@ -25,8 +34,8 @@ constexpr double kSlowFrameMs = 3;
 
 }  // namespace
 
-Walk::Walk(drive::Options options, float gameSeconds, bool trace)
-    : gameSeconds(gameSeconds), trace(trace), driver(Timed(std::move(options))) {}
+Walk::Walk(drive::Options options, int level, float gameSeconds, bool trace)
+    : level(level), stops(StopsOf(level)), gameSeconds(gameSeconds), trace(trace), driver(Timed(std::move(options))) {}
 
 drive::Options Walk::Timed(drive::Options options) {
     options.window = true;
@@ -95,7 +104,7 @@ void Walk::Enter() {
     Run("wait 0.5");
     engine::Screen::Present();
     firstVisitMs = curtainMs = 0;
-    Run("level 1");
+    Run(fmt::format("level {}", level));
     playing = true;
 }
 
@@ -134,7 +143,7 @@ void Walk::Save() {
 
 void Walk::WalkUntil(float share) {
     do {
-        const engine::Vec2 stop = kStops[nextStop++ % std::size(kStops)];
+        const engine::Vec2 stop = stops[nextStop++ % stops.size()];
         Run("stats food 1000 water 1000 stamina 1000 health 100");
         Run(fmt::format("walk {} {}", stop.x, stop.y));
     } while (static_cast<float>(frames) * Driver::kFrameSeconds < share * gameSeconds);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "bench/Child.h"
 #include "bench/Samples.h"
 #include "drive/Driver.h"
 
 namespace bench {
 
-/// A first visit to the Jungle, in a window: along its trails by day, in rain and at night, past a camp, with a wolf
-/// at the player's heels and with saves between. Every frame is timed.
+/// A first visit to a level (the Jungle or the Island), in a window: along its trails by day, in rain and at night,
+/// past a camp, with a wolf at the player's heels and with saves between. Every frame is timed.
 class Walk {
 public:
     /// With `trace`, every slow frame is named on standard error.
-    Walk(drive::Options options, float gameSeconds, bool trace);
+    Walk(drive::Options options, int level, float gameSeconds, bool trace);
 
     Figures Measure();
 
@@ -28,6 +30,8 @@ private:
     void WalkUntil(float share);
     void Run(const std::string& command);
 
+    int level;
+    std::span<const engine::Vec2> stops;
     float gameSeconds;
     bool trace;
     std::string doing;
