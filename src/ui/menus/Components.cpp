@@ -1,6 +1,8 @@
 #include "ui/menus/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/account/AccountBackupManager.h"
+#include "ui/account/AccountLoginManager.h"
 #include "ui/adverts/AddGoldLuoboManager.h"
 #include "ui/adverts/AdvertCard.h"
 #include "ui/adverts/LookAdTipManager.h"
@@ -37,7 +39,7 @@
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<HomeManager, HomePictures, OutlinePulse, HomeLeaf, HomeTalkTip, AndroidTipManager, TelegaramManager>();
-    registry.Add<PeopleModeManager, FcmTipManager, TermsLink>();
+    registry.Add<PeopleModeManager, FcmTipManager, TermsLink, AccountLoginManager, AccountBackupManager>();
     registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager, NoticeBoard>();
     registry.Add<AnimalAttackChose, IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
     registry

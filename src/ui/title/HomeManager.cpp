@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "persistence/PrefsUtil.h"
+#include "ui/account/AccountBackupManager.h"
+#include "ui/account/AccountLoginManager.h"
 #include "ui/menus/IndexSettingsManager.h"
 #include "ui/title/TitleBoards.h"
 #include "ui/youth/PeopleModeManager.h"
@@ -61,10 +63,12 @@ void HomeManager::Bind(engine::Fields& field) {
     field("eventObj", eventObj);
     field("eventText", eventText);
     field.Optional("autoBackupObj", autoBackupObj);
+    field("accountBtn", accountBtn);
     field("mustUpdateVersion", mustUpdateVersion);
 
     field.OnClick("StartBtn", [this] { LeaveFor("ChoseLevel"); });
     field.OnClick("SettingsBtn", [this] { OpenSetting(); });
+    field.OnClick("AccountBtn", [this] { OpenAccountBorad(); });
     field.OnClick("QuitBtn", engine::Quit);
     field.OnClick("Mengban", [this] { CloseSetting(); });
     field.OnClick("AndroidTip", [this] { OpenAndroidTip(); });
@@ -98,6 +102,7 @@ void HomeManager::OnCreate() {
     const bool otherChineseStore = RankingUtil::IsCNAndroid() && !RankingUtil::IsCNAndroidWithLumbrite();
     zanBtnObj->SetActive(!otherChineseStore && !RankingUtil::GetAppStoreUrl().empty());
     storeBadgeObj->SetActive(RankingUtil::IsCNAndroidWithLumbrite());
+    accountBtn->SetActive(Settings::HttpUrl.has_value());
     CheckOnlineOpen();
 }
 
@@ -137,6 +142,12 @@ void HomeManager::OpenSetting() {
     PlayJiemianSound();
     mengban->SetActive(true);
     IndexSettingsManager::instance->OpenIndex();
+}
+
+void HomeManager::OpenAccountBorad() {
+    PlayJiemianSound();
+    if (GameData::accountInfo) return AccountBackupManager::instance->OpenUpdateBoard();
+    AccountLoginManager::instance->Init();
 }
 
 void HomeManager::OpenAndroidTip() {

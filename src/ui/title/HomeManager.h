@@ -25,6 +25,8 @@ public:
 
 private:
     void OpenSetting();
+    /// The account's own board, or with none stored the board that signs one in.
+    void OpenAccountBorad();
     void OpenAndroidTip();
     void CheckAndroidTipShow();
     void CloseAndroidTip();
@@ -45,7 +47,7 @@ private:
     engine::Ref<engine::Object> mengban;  ///< The dimmer.
     engine::Ref<engine::Object> englishTitle, chineseTitle, homeTipObj;
     engine::Ref<engine::Object> androidTip, peopleModeObj, yearOldTip, shilingTip, storeBadgeObj, zanBtnObj;
-    engine::Ref<engine::Object> newVersionObj, lumbriteVersionObj, nowifiObj, eventObj, autoBackupObj;
+    engine::Ref<engine::Object> newVersionObj, lumbriteVersionObj, nowifiObj, eventObj, autoBackupObj, accountBtn;
     std::vector<engine::Ref<engine::Object>> androidNeedHide;
     engine::Ref<engine::Text> versionText, faqTipText, lumbriteText, eventText;
     int mustUpdateVersion = 0;  ///< The oldest release that is still allowed.
