@@ -10,11 +10,11 @@
 #include "engine/Strings.h"
 #include "persistence/PrefsUtil.h"
 #include "ui/account/AccountLoginManager.h"
+#include "ui/account/MessageLine.h"
 #include "ui/title/HomeManager.h"
 
 namespace {
 
-constexpr float kMessageTime = 2.5f;
 constexpr size_t kMinPassword = 6;
 constexpr std::string_view kSignNotMatch = "SignNotMatch";
 
@@ -36,11 +36,7 @@ void AccountBackupManager::Bind(engine::Fields& field) {
 }
 
 void AccountBackupManager::OnFrame() {
-    if (errorTime <= 0) return;
-    const float delta = engine::Time::Delta();
-    errorTime -= delta;
-    if (errorTime < 1) updateInputErrorText->color.a -= delta;
-    if (errorTime <= 0) updateInputErrorText->color.a = 0;
+    MessageLine::Fade(updateInputErrorText, errorTime);
 }
 
 void AccountBackupManager::OpenUpdateBoard() {
@@ -111,7 +107,5 @@ void AccountBackupManager::SignOut() {
 }
 
 void AccountBackupManager::ShowUpdateErrorText(const std::string& text) {
-    updateInputErrorText->text = text;
-    updateInputErrorText->color.a = 1;
-    errorTime = kMessageTime;
+    MessageLine::Show(updateInputErrorText, errorTime, text);
 }

@@ -10,10 +10,10 @@
 #include "engine/Strings.h"
 #include "persistence/PrefsUtil.h"
 #include "ui/account/AccountBackupManager.h"
+#include "ui/account/MessageLine.h"
 
 namespace {
 
-constexpr float kMessageTime = 2.5f;
 constexpr size_t kMinLength = 6;
 constexpr int kLastLevel = 12;
 const engine::Color kSuccessColor{0, 1, 0, 1}, kFailureColor{1, 0.43f, 0, 1};
@@ -36,21 +36,6 @@ std::optional<LangKey> CheckNameAndPassword(std::string_view userName, std::stri
     if (password.empty()) return LangKey::AccountEnterPassword;
     if (Utf16Length(password) < kMinLength) return LangKey::AccountPasswordNeed6;
     return std::nullopt;
-}
-
-void ShowLine(const engine::Ref<engine::Text>& line, float& timer, const std::string& text) {
-    line->text = text;
-    line->color.a = 1;
-    timer = kMessageTime;
-}
-
-/// A message stays 1.5 s and fades out over its last second.
-void FadeLine(const engine::Ref<engine::Text>& line, float& timer) {
-    if (timer <= 0) return;
-    const float delta = engine::Time::Delta();
-    timer -= delta;
-    if (timer < 1) line->color.a -= delta;
-    if (timer <= 0) line->color.a = 0;
 }
 
 }  // namespace
@@ -95,9 +80,9 @@ void AccountLoginManager::Bind(engine::Fields& field) {
 }
 
 void AccountLoginManager::OnFrame() {
-    FadeLine(newInputErrorText, errorTime);
-    FadeLine(loginInputErrorText, loginErrorTime);
-    FadeLine(emailErrorText, emailErrorTime);
+    MessageLine::Fade(newInputErrorText, errorTime);
+    MessageLine::Fade(loginInputErrorText, loginErrorTime);
+    MessageLine::Fade(emailErrorText, emailErrorTime);
 }
 
 void AccountLoginManager::Init() {
@@ -254,14 +239,14 @@ void AccountLoginManager::ShowAccountDetail() {
 }
 
 void AccountLoginManager::ShowErrorText(const std::string& text) {
-    ShowLine(newInputErrorText, errorTime, text);
+    MessageLine::Show(newInputErrorText, errorTime, text);
 }
 
 void AccountLoginManager::ShowLoginErrorText(const std::string& text) {
-    ShowLine(loginInputErrorText, loginErrorTime, text);
+    MessageLine::Show(loginInputErrorText, loginErrorTime, text);
 }
 
 void AccountLoginManager::ShowEmailErrorText(const std::string& text, bool isSuccess) {
     emailErrorText->color = isSuccess ? kSuccessColor : kFailureColor;
-    ShowLine(emailErrorText, emailErrorTime, text);
+    MessageLine::Show(emailErrorText, emailErrorTime, text);
 }
