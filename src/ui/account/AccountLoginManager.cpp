@@ -123,14 +123,18 @@ void AccountLoginManager::ShowPage(const engine::Ref<engine::Object>& page) {
     engine::Audio::PlayOnce(pageClip);
 }
 
+bool AccountLoginManager::AsksAgreement() const {
+    return needYinsiAgree || RankingUtil::IsCNAndroid();
+}
+
 void AccountLoginManager::ShowYinsiBox() {
-    if (!needYinsiAgree) return;
+    if (!AsksAgreement()) return;
     agreeYinsiImage->SetEnabled(false);
     yinsiBoxObj->SetActive(true);
 }
 
 bool AccountLoginManager::MayPost() const {
-    return !needYinsiAgree || agreeYinsiImage->IsEnabled();
+    return !AsksAgreement() || agreeYinsiImage->IsEnabled();
 }
 
 void AccountLoginManager::LoginAccount() {

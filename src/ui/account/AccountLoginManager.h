@@ -22,6 +22,8 @@ private:
     void OpenNew();
     void OpenResetBoard();
     void ShowPage(const engine::Ref<engine::Object>& page);
+    /// Where the scene says so, and in the Chinese Android edition, whose settings show the same terms.
+    bool AsksAgreement() const;
     void ShowYinsiBox();
     bool MayPost() const;
 
