@@ -4,15 +4,20 @@
 set -euo pipefail
 work=$(mktemp -d)
 server_pid=
+serving=
 cleanup() {
     [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkfifo "$work/said"
 "$1" --address 127.0.0.1 --port 0 --data-dir "$work/server" >"$work/said" &
 server_pid=$!
-read -r -t 30 serving url <"$work/said" || { echo "velunder-server did not start"; exit 1; }
-[[ $serving == Serving ]] || { echo "velunder-server said: $serving $url"; exit 1; }
+# It says where it listens once it does.
+for _ in {1..300}; do
+    read -r serving url <"$work/said" && [[ $serving == Serving ]] && break
+    kill -0 "$server_pid" 2>/dev/null || { echo "velunder-server did not start"; exit 1; }
+    sleep 0.1
+done
+[[ $serving == Serving ]] || { echo "velunder-server did not start"; exit 1; }
 "$2" "$3" --with "server $url" "${@:4}"
