@@ -4,6 +4,7 @@
 
 #include "bench/LargeMap.h"
 #include "bench/Launch.h"
+#include "bench/Painting.h"
 #include "bench/Walk.h"
 #include "drive/ScratchFolder.h"
 #include "engine/assets/AssetFiles.h"
@@ -48,6 +49,16 @@ void AddLaunches(Figures& figures, int count) {
     figures["title_screen_ms"] = title.Median();
 }
 
+/// After the rest, which it would disturb: it keeps every core busy.
+void AddPainting(Figures& figures, const Request& request) {
+    for (const auto& [name, value] :
+         Child(kProgram, request.isShort ? "--part paint --short" : "--part paint").Finish()) {
+        figures[name] = value;
+    }
+    const Figures empty = Child("velunder-empty-window", request.isShort ? "0.3" : "3").Finish();
+    figures["paint_cpu_ms_empty"] = empty.at("paint_cpu_ms");
+}
+
 Figures MeasureAll(const Request& request) {
     const std::string walk = request.isShort ? "--part walk --short" : "--part walk";
     const std::string level = fmt::format(" --level {}", request.level);
@@ -57,12 +68,18 @@ Figures MeasureAll(const Request& request) {
     Figures figures = shipped.Finish();
     figures["frame_ratio_10x_map"] = large.Finish().at("frame_ms_mean") / figures.at("frame_ms_mean");
     AddLaunches(figures, request.isShort ? 1 : kLaunches);
+    // Painting is measured in the Jungle alone.
+    if (request.level == 1) AddPainting(figures, request);
     return figures;
 }
 
 Figures Measure(const Request& request) {
     if (request.part == "walk") return MeasureWalk(request);
     if (request.part == "launch") return MeasureLaunch(drive::ScratchFolder().Path());
+    if (request.part == "paint") {
+        const drive::ScratchFolder scratch;
+        return Painting({.dataFolder = scratch.Path() / "data"}, request.isShort).Measure();
+    }
     return MeasureAll(request);
 }
 
@@ -85,7 +102,7 @@ int main(int argc, char** argv) try {
     program.add_flag("--short", request.isShort, "Only show that every measurement runs");
     program.add_flag("--trace", request.trace, "Name the slow frames");
     program.add_option("--part", request.part, "Measure this, on the present display instead of under Xvfb")
-        ->check(CLI::IsMember({"all", "walk", "launch"}));
+        ->check(CLI::IsMember({"all", "walk", "launch", "paint"}));
     program.add_option("--map-times", request.mapTimes, "How many Jungles the map of '--part walk' holds");
     program.add_option("--level", request.level, "Walk this level: 1, the Jungle, or 3, the Island")
         ->check(CLI::IsMember({1, 3}));
