@@ -4,6 +4,7 @@
 #include "hud/LookTextManager.h"
 #include "level/ExitManager.h"
 #include "level/ItemShowIcon.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
 #include "player/voice/BrannocTalkManager.h"
@@ -110,6 +111,24 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
         GMManager::instance->ShowText("Save the game successfully!", 3);
         Frames(2);
         EXPECT_GT(Area("Toast").min.y, Area("PauseBoard/Board").max.y);
+    }
+}
+
+// As when the training's next line comes while he still eats from the bag.
+TEST_F(MessagesTest, TheToastKeepsClearOfTheOpenBag) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        HandWupingManager::instance->ShowHandThingList(false);
+        GMManager::instance->ShowText("Well,now use the materials to make a small fishing trap.", 3);
+        Frames(2);
+        ASSERT_TRUE(Shows("Toast"));
+        const engine::Rect toast = Area("Toast");
+        for (const std::string_view hud : {"HandWupingList", "PackageBtn", "PeopleStatusBtn", "SmallMap"}) {
+            EXPECT_FALSE(toast.Overlaps(Area(hud))) << hud;
+        }
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        EXPECT_TRUE(whole.Contains(toast.min) && whole.Contains(toast.max));
     }
 }
 
