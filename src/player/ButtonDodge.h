@@ -3,17 +3,21 @@
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 
-/// On a row of in-world buttons: slides it the shortest way off the player, whose face it would often cover.
+/// On a row of in-world buttons: slides it the shortest way off the player, whose face it would often cover, and lifts
+/// it above the row of a nearer thing that it would hide, as when two stones lie side by side.
 class ButtonDodge : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnEnable() override;
     void OnLateFrame() override;
+    void OnDisable() override;
 
 private:
     /// From its resting place, along the screen.
     engine::Vec2 WayOffThePlayer() const;
+    /// How far it must rise to clear the buttons of the rows of things nearer to the player.
+    float AboveNearerRows(engine::Vec2 way) const;
 
     bool sideways = true;  ///< False where other buttons stand beside the row, so that it only rises.
     engine::Vec3 rest{0};
