@@ -20,6 +20,7 @@
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineOtherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "persistence/SqliteUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
 #include "player/voice/PeopleSound.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kSaveDone = 100;
 constexpr float kSaveTimeLimit = 8;
+constexpr float kFailureSeconds = 4;
 constexpr float kAutoSaveCooldown = 20;
 constexpr float kChildModePeriod = 60;
 
@@ -65,6 +67,33 @@ bool AreAllThingsInPlace() {
     const PeoplePlayer& player = *PeoplePlayer::instance;
     return !player.HasPendingAction() && !player.IsLookingIntoChest() && !player.IsGathering();
 }
+
+/// Why a save failed, where the player can do something about it.
+constexpr Phrase kDiskFull{"保存失败：磁盘已满。请腾出空间后重试。", "保存失敗：磁碟已滿。請騰出空間後重試。",
+                           "Not saved: the disk is full. Make some room, then retry."};
+constexpr Phrase kReadOnly{"保存失败：存档文件夹是只读的。", "保存失敗：存檔資料夾是唯讀的。",
+                           "Not saved: the save folder is read-only."};
+constexpr Phrase kDamaged{"保存失败：存档文件已损坏。", "保存失敗：存檔檔案已損壞。",
+                          "Not saved: the save file is damaged."};
+
+std::string ReasonOf(DatabaseError::Cause cause) {
+    using Cause = DatabaseError::Cause;
+    switch (cause) {
+        case Cause::DiskFull: return LangUtil::Pick(kDiskFull);
+        case Cause::ReadOnly: return LangUtil::Pick(kReadOnly);
+        case Cause::Damaged: return LangUtil::Pick(kDamaged);
+        case Cause::Other: break;
+    }
+    return LangUtil::GetValue(LangKey::SaveDataErrorPlsRetry);
+}
+
+constexpr Phrase kWorldLost{
+    "这一关已经开始过，但存档数据库里没有它的世界了：文件丢失或被替换。背包和进度都还保留着。",
+    "這一關已經開始過，但存檔資料庫裡沒有它的世界了：檔案遺失或被替換。背包和進度都還保留著。",
+    "This level was started, but its world is missing from the save: the file was lost or replaced. Your bag and "
+    "progress are kept."};
+constexpr Phrase kAfreshFailed{"无法重新开始这一关，存档没有被改动。", "無法重新開始這一關，存檔沒有被改動。",
+                               "The level could not be started afresh; your save is as it was."};
 
 LangKey CauseOfDeath() {
     if (HealthManager::instance->myShiwuNum < 1) return LangKey::IAmDieByHungry;
@@ -116,6 +145,7 @@ void ExitManager::Bind(engine::Fields& field) {
     field("allObj", allObj);
     field("gameOverObj", gameOverObj);
     field("loadFailureObj", loadFailureObj);
+    field("afreshBtn", afreshBtn);
     field("resume", resume);
     field("save", save);
     field("back", back);
@@ -130,6 +160,7 @@ void ExitManager::Bind(engine::Fields& field) {
     field.OnClick("saveBtn", [this] { SaveGame(); });
     field.OnClick("saveAndBackBtn", [this] { SaveGameAndQuit(); });
     field.OnClick("reloadBtn", [this] { ReloadGame(); });
+    field.OnClick("afreshBtn", [this] { StartAfresh(); });
     for (const char* name : {"backBtn", "giveUpBtn", "leaveBtn"}) field.OnClick(name, [this] { BackToMenu(); });
     for (const char* name : {"saveGrayBtn", "saveAndBackGrayBtn"}) field.OnClick(name, [this] { WillDieCantSave(); });
     field.State("saving", saving);
@@ -249,6 +280,21 @@ void ExitManager::OpenLoadFailure(std::string_view reason) {
     loadFailureObj->SetActive(true);
 }
 
+void ExitManager::OpenWorldLost(std::string_view detail) {
+    if (loadFailureObj->IsActive()) return;
+    OpenLoadFailure(detail);
+    loadFailureText->text = LangUtil::Pick(kWorldLost);
+    afreshBtn->SetActive(true);
+}
+
+void ExitManager::StartAfresh() {
+    if (!SqliteUtil::ResetLevel(GameData::gameLevel)) {
+        loadFailureText->text = LangUtil::Pick(kAfreshFailed);
+        return;
+    }
+    LeaveLevel(true);
+}
+
 void ExitManager::SaveGame() {
     if (OnlineConstants::IsSecondPlayer() || saving) return;
     for (const Choice& choice : {resume, save, back, saveAndBack}) choice.SetUsable(false);
@@ -301,7 +347,7 @@ void ExitManager::FollowSave() {
     if (myProcess >= kSaveDone) {
         SaveGameSuccess();
     } else if (checkSaveTime > kSaveTimeLimit) {
-        GiveUpSave();
+        GiveUpSave(LangUtil::GetValue(LangKey::SaveDataErrorPlsRetry));
     }
 }
 
@@ -323,9 +369,13 @@ void ExitManager::SaveGameSuccess() {
     UploadRanking();
 }
 
-void ExitManager::GiveUpSave() {
+void ExitManager::SaveFailed(DatabaseError::Cause cause) {
+    if (saving) GiveUpSave(ReasonOf(cause));
+}
+
+void ExitManager::GiveUpSave(std::string_view reason) {
     EndSave();
-    Toast(LangKey::SaveDataErrorPlsRetry, 3);
+    GMManager::instance->ShowText(reason, kFailureSeconds);
     PlaceManager::instance->ResumeStreaming();
     CheckPeopleStatus();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "persistence/DatabaseError.h"
 
 namespace engine {
 class Image;
@@ -25,6 +26,8 @@ public:
     void ResumeExit();
     /// The pause board is up and offers to go on.
     bool CanResume() const { return resume.usable->IsActive(); }
+    /// A save asked for on the board that is open now has reached the disk.
+    bool HasSaved() const { return saveSuccess; }
     void SaveGame();
     void SaveGameAndQuit();
     /// Enters the level again from its last save.
@@ -43,11 +46,18 @@ public:
     /// Something of the level could not be read: says why, and offers only the way back. Playing on with half of it
     /// would let the next save replace the whole.
     void OpenLoadFailure(std::string_view reason);
+    /// The level was started, but its world is gone from the save: says so in the player's language, and offers,
+    /// beside the way back, to start the level afresh. `detail` goes to the log.
+    void OpenWorldLost(std::string_view detail);
+    /// Empties the level's bag and deletes its rows together, then enters it as on a first visit.
+    void StartAfresh();
     /// Saves after `waitTime` game seconds, if the player is safe and no save was asked for lately. It lets him
     /// finish the chore in hand first.
     void AutoSaveGame(float waitTime);
     /// The running save's progress (jindu); 100 once it is on disk.
     void GetSaveProcess(int jindu);
+    /// The running save stored nothing: gives it up at once and tells the player why.
+    void SaveFailed(DatabaseError::Cause cause);
 
     void SyncOnlineStopGame();
     void SyncOnlineStartGame(bool stopGame, bool stopApp);
@@ -69,7 +79,7 @@ private:
     void FollowSave();
     void EndSave();
     void SaveGameSuccess();
-    void GiveUpSave();
+    void GiveUpSave(std::string_view reason);
     engine::Sequence QuitSuccess();
     engine::Sequence StartAutoSaveGame(float waitTime);
     bool RefusesMinor() const;
@@ -77,7 +87,7 @@ private:
     bool CanPauseNow() const;
     void AskWhenFree();
 
-    engine::Ref<engine::Object> allObj, gameOverObj, loadFailureObj;
+    engine::Ref<engine::Object> allObj, gameOverObj, loadFailureObj, afreshBtn;
     Choice resume, save, back, saveAndBack;
     engine::Ref<engine::Text> dayText, sceneTitle, gameOverDayText, whyDieText, loadFailureText;
     engine::Ref<engine::Image> iconSprite;

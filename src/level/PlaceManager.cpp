@@ -58,6 +58,8 @@ std::optional<std::string_view> TemplateOfSavedThing(std::string_view name) {
 }
 
 void RebuildSavedThings(int level) {
+    // Those of a level that is not started belong to an earlier start, whose preferences were lost.
+    if (PrefsUtil::GetLevelStatus(level) < PrefsUtil::kLevelStarted) return;
     std::set<std::pair<float, float>> takenPlaces;
     for (const PlaceSave& thing : SqliteUtil::ListMySaveingData(level)) {
         const std::optional<std::string_view> path = TemplateOfSavedThing(thing.wpName);
@@ -102,6 +104,8 @@ void PlaceManager::OnStart() {
         playerPoint = PeoplePlayer::instance->Owner();
         birdPoints = placeData->ListBirdPoints();
         OnlineConstants::IsSecondPlayer() ? StartAsSecondPlayer() : StartAsHost();
+    } catch (const PlaceUtil::WorldLost& lost) {
+        return ExitManager::instance->OpenWorldLost(lost.what());
     } catch (const std::exception& error) {
         return ExitManager::instance->OpenLoadFailure(error.what());
     }

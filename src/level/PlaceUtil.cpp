@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "engine/scene/Scenes.h"
@@ -115,6 +117,9 @@ bool PlaceUtil::IsMovable(float kind) {
 PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Regrowth& regrowth) {
     const int level = GameData::gameLevel;
     const bool hasInit = SqliteUtil::IfLevelHasInit(level);
+    if (!hasInit && PrefsUtil::GetLevelStatus(level) >= PrefsUtil::kLevelStarted) {
+        throw WorldLost(fmt::format("Level {} was started, but the save database holds none of its world", level));
+    }
     const bool plantsInit = SqliteUtil::IfLevelPlantsHasInit(level);
     const auto isStored = [&](float kind) {
         if (nituThings.contains(kind)) return plantsInit;
@@ -128,6 +133,8 @@ PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Re
 
     if (!hasInit || !plantsInit) {
         const bool stored = Storage::Transact([&] {
+            // Preferences that were lost leave the rows of the levels behind, which a new start must not double.
+            if (!hasInit) SqliteUtil::DeleteLevelData(level);
             StoreNewRows(level, placements, !plantsInit);
             if (!hasInit) GiveStartItems(level);
         });

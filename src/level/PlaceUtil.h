@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/records/PlaceParam.h"
@@ -13,6 +14,13 @@ class BasePlace;
 /// which holds every object of a tracked kind from the first visit on.
 namespace PlaceUtil {
 
+/// A level that was started, but whose world the save database no longer holds: the file was lost, emptied or
+/// replaced. It is damage, not a first visit, which would hand out the start items once more.
+class WorldLost : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
 /// A new definition of level 1 to 12; null for the training level and any other number.
 std::unique_ptr<BasePlace> LoadPlaceData(int level);
 
@@ -22,7 +30,8 @@ bool IsTracked(float kind);
 bool IsMovable(float kind);
 
 /// The current level's grid. Also creates the objects that are never streamed, and on a first visit stores the world
-/// together with the start items. Throws when the resource or the database fails, and has then stored nothing.
+/// together with the start items, in place of any rows that the level kept from before it was bought again. Throws
+/// when the resource or the database fails, WorldLost for a started level without rows, and has then stored nothing.
 PlaceGrid BuildAllThings(const BasePlace& place, const SqliteUtil::Regrowth& regrowth);
 /// The rows of a first visit of `level` from its placement resource, without the start items: where an imported
 /// backup starts from. All or nothing; throws when the resource cannot be read.

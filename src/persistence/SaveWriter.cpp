@@ -9,12 +9,25 @@
 
 namespace {
 
+/// A copy that could not be made takes nothing from the save.
+void KeepPair(SaveFiles& files) {
+    try {
+        files.KeepPair();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The game was saved, but no copy of the save was kept: {}\n", error.what());
+    }
+}
+
 SaveWriter::Result Write(const std::function<void()>& writeRows) {
     try {
         SaveFiles& files = SaveFiles::Current();
         files.Transact(PrefsStore::Hold::Save, writeRows);
+        KeepPair(files);
         files.ReleaseDatabase();
         return {.saved = true};
+    } catch (const DatabaseError& error) {
+        fmt::print(stderr, "The game was not saved: {}\n", error.what());
+        return {.error = error.what(), .cause = error.GetCause()};
     } catch (const std::exception& error) {
         fmt::print(stderr, "The game was not saved: {}\n", error.what());
         return {.error = error.what()};

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "persistence/DatabaseError.h"
+
 /// Makes one save's preferences and rows durable together, on a thread of its own. A level owns one and uses it from
 /// the main thread:
 ///
@@ -20,6 +22,7 @@ public:
     struct Result {
         bool saved = false;
         std::string error;
+        DatabaseError::Cause cause = DatabaseError::Cause::Other;  ///< Of a failure.
     };
 
     SaveWriter() = default;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Notices.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelFixture.h"
@@ -203,7 +204,7 @@ TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {
             faults.Arm(Fault::FailFromThenOn, nth);
             ExitManager::instance->SaveGame();
             Frames(3);
-            const bool reportedAsSaved = !ExitManager::instance->saving;
+            const bool reportedAsSaved = ExitManager::instance->HasSaved();
             reached = faults.Disarm();
             if (retry) Save();
 
@@ -232,24 +233,56 @@ TEST_F(LevelSaveTest, AKilledFirstVisitGivesTheStartItemsOnce) {
                 ElementsAre(HasSubstr("in the world true, in the bag 0, slates 2")));
 }
 
-TEST_F(LevelSaveTest, TheBoardGivesUpAfterEightSecondsAndLetsThePlayerRetry) {
-    EnterLevel();
-    Gather("tag_0");
-    ExitManager::instance->OpenExit();
-    faults.Arm(Fault::FailFromThenOn, 1);
-    ExitManager::instance->SaveGameAndQuit();
-    Seconds(7.5f);
-    EXPECT_TRUE(ExitManager::instance->saving);
-    faults.Disarm();
-    Seconds(5);
-    ASSERT_EQ(engine::Scenes::Current(), "GamePlayNew");
-    EXPECT_FALSE(ExitManager::instance->saving);
-    EXPECT_TRUE(engine::Scenes::Find("SaveBtn")->IsActive());
+TEST_F(LevelSaveTest, AFirstVisitThatFailedGivesTheStartItemsOnce) {
+    EnterLevel(0);
+    Leave();
+    Replace(original.Path(), data.Path());
+    testing::internal::CaptureStderr();
+    for (int nth = 1, reached = true; reached; ++nth) {
+        SCOPED_TRACE(fmt::format("failing write {}", nth));
+        Replace(data.Path(), original.Path());
+        Storage::Open(data.Path());
+        faults.Arm(Fault::FailFromThenOn, nth);
+        EnterLevel();
+        reached = faults.Disarm();
+        TakeError();
+        Leave();
+        ComeBack();
+        ASSERT_THAT(Found(), HasSubstr("in the world true, in the bag 0, slates 2"));
+        Leave();
+    }
+    testing::internal::GetCapturedStderr();
+    Storage::Open(data.Path());
+}
 
+TEST_F(LevelSaveTest, AFailedSaveSaysWhyAtOnceAndLetsThePlayerRetry) {
+    const std::pair<Fault, std::string_view> failures[] = {
+        {Fault::FailFromThenOn, "Not saved: the disk is full. Make some room, then retry."},
+        {Fault::ReadOnlyFolder, "Not saved: the save folder is read-only."},
+    };
+    EnterLevel();
+    testing::internal::CaptureStderr();
+    for (const auto& [fault, reason] : failures) {
+        Gather(fault == Fault::ReadOnlyFolder ? "tag_1" : "tag_0");
+        ExitManager::instance->OpenExit();
+        faults.Arm(fault, 1);
+        ExitManager::instance->SaveGameAndQuit();
+        Frames(3);
+        faults.Disarm();
+        ASSERT_EQ(engine::Scenes::Current(), "GamePlayNew");
+        EXPECT_FALSE(ExitManager::instance->saving);
+        EXPECT_EQ(engine::Scenes::Find("ToastText")->Get<engine::Text>()->text, reason);
+        EXPECT_TRUE(engine::Scenes::Find("SaveBtn")->IsActive());
+        ExitManager::instance->ResumeExit();
+    }
+    testing::internal::GetCapturedStderr();
+
+    ExitManager::instance->OpenExit();
     ExitManager::instance->SaveGame();
     Frames(3);
     EXPECT_FALSE(ExitManager::instance->saving);
-    EXPECT_THAT(AfterRestart(), HasSubstr("in the world false, in the bag 1"));
+    EXPECT_TRUE(ExitManager::instance->HasSaved());
+    EXPECT_THAT(AfterRestart(), HasSubstr("in the world false, in the bag 2"));
 }
 
 TEST_F(LevelSaveTest, WhatIsTakenDuringASaveGoesIntoTheNext) {
@@ -321,15 +354,70 @@ TEST_F(LevelSaveTest, ALevelCannotBePlayedWithoutItsTasksOrQuests) {
     }
 }
 
-TEST_F(LevelSaveTest, ADeletedDatabaseMakesTheNextVisitAFirstOne) {
+TEST_F(LevelSaveTest, AStartedLevelWithoutItsDatabaseIsDamageUntilThePlayerStartsItAfresh) {
+    for (const std::string_view loss : {"deleted", "emptied", "one byte"}) {
+        SCOPED_TRACE(loss);
+        EnterLevel();
+        Play();
+        Save();
+        Leave();
+        const fs::path file = data.Path() / "velunder_with_brannoc.db";
+        fs::remove(file);
+        if (loss != "deleted") std::ofstream(file) << (loss == "one byte" ? "x" : "");
+
+        // Each visit would otherwise hand out the start items again.
+        for (int visit = 0; visit < 2; ++visit) {
+            ComeBack();
+            EXPECT_THAT(TakeError(), HasSubstr("none of its world"));
+            EXPECT_TRUE(engine::Scenes::Find("LoadFailureBoard")->IsActive());
+            EXPECT_EQ(engine::Scenes::Find("LoadFailureText")->Get<engine::Text>()->text,
+                      "This level was started, but its world is missing from the save: the file was lost or replaced. "
+                      "Your bag and progress are kept.");
+            Leave();
+            Storage::Open(data.Path());
+            EXPECT_EQ(PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1),
+                      "Shiban:2,BigLeaf:1,FireWood:1");
+            Storage::Close();
+        }
+
+        ComeBack();
+        TakeError();
+        ASSERT_TRUE(engine::Scenes::Find("AfreshBtn")->IsActive());
+        ExitManager::instance->StartAfresh();
+        Frames(3);
+        EnterLevel();
+        EXPECT_FALSE(engine::Scenes::Find("LoadFailureBoard")->IsActive());
+        EXPECT_THAT(Found(), HasSubstr("in the world true, in the bag 0, slates 2"));
+        Leave();
+        fs::remove_all(data.Path());
+        fs::create_directories(data.Path());
+        Storage::Open(data.Path());
+    }
+}
+
+TEST_F(LevelSaveTest, ALevelBoughtAgainAfterItsPreferencesWereLostReplacesItsRows) {
     EnterLevel();
     Play();
     Save();
     Leave();
-    fs::remove(data.Path() / "velunder_with_brannoc.db");
+    const auto rows = [&] {
+        Storage::Open(data.Path());
+        const auto db = SaveFiles::Current().Rows();
+        auto count = db->ExecuteQuery(
+            "SELECT (SELECT count(*) FROM velunder_wuping_data) || ',' || (SELECT count(*) FROM velunder_level_save)");
+        count.Read();
+        return count.Text();
+    };
+    const std::string firstVisit = rows();
+    Storage::Close();
+    fs::remove(data.Path() / "preferences.db");
+
     ComeBack();
-    EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_8"));
-    EXPECT_EQ(tasks::TaskManager::instance->tasks.size(), 3u);
+    EXPECT_THAT(Found(), HasSubstr("in the world true, in the bag 0, slates 2"));
+    Leave();
+    EXPECT_EQ(rows(), firstVisit.substr(0, firstVisit.find(',')) + ",0");
+    EXPECT_TRUE(fs::exists(data.Path() / "velunder_with_brannoc.db.damaged"));
+    EXPECT_THAT(Notices::Take(), testing::Contains(HasSubstr("The preferences were lost or replaced")));
 }
 
 TEST_F(LevelSaveTest, ADamagedDatabaseIsShownAndNeverSavedOver) {

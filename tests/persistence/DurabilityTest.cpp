@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Notices.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/StorageFixture.h"
 
@@ -173,6 +174,35 @@ TEST_F(Durability, AKillDuringTheFirstStartNeitherDoublesNorLosesTheFirstTasks) 
         ASSERT_EQ(SqlText("SELECT count(*) FROM velunder_task_save"), "36") << "killed at write " << n;
         ASSERT_FALSE(fs::exists(PrefsFile().string() + ".damaged"));
     }
+}
+
+TEST_F(Durability, ASaveCutOffAndBereftOfItsJournalsGoesBackToTheLastWholeSave) {
+    ASSERT_TRUE(FirstVisit() && Save());
+    Prepare(Save);
+    int wentBack = 0;
+    for (const std::string_view lost : {"-journal", "-mj"}) {
+        for (int n = 1, killed = true; killed; ++n) {
+            Rewind();
+            killed = RunInChildProcess([&] {
+                Restart();
+                faults.Arm(Fault::Kill, n);
+                Save();
+                faults.Disarm();
+                Storage::Close();
+            });
+            // Deleting the per-file journals, or only the one that joins them, makes SQLite take what it finds as
+            // committed.
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+                if (entry.path().filename().string().find(lost) != std::string::npos) fs::remove(entry.path());
+            }
+            testing::internal::CaptureStderr();
+            Restart();
+            wentBack += testing::internal::GetCapturedStderr().find("Going back to save") != std::string::npos;
+            ASSERT_THAT(Everything(), testing::AnyOf(before, after)) << "killed at write " << n << ", lost " << lost;
+        }
+    }
+    EXPECT_GT(wentBack, 0);
+    EXPECT_THAT(Notices::Take(), testing::Contains(testing::HasSubstr("went back to the last whole save")));
 }
 
 TEST_F(Durability, ARetryAfterAnyFailedWriteStoresEverythingExactlyOnce) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/Notices.h"
 #include "core/tables/Releases.h"
 #include "persistence/StorageFixture.h"
 
@@ -95,6 +96,54 @@ TEST_F(SaveFilesTest, DamagedPreferencesAreSetAsideEachTime) {
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(suffix));
         EXPECT_EQ(Bytes(PrefsFile().string() + suffix), damaged);
         EXPECT_EQ(TaskCount(), "36");
+    }
+}
+
+TEST_F(SaveFilesTest, PreferencesLostBesideAWorldAreToldAndTheDatabaseIsCopiedAside) {
+    struct Loss {
+        std::string_view name;
+        std::function<void(const fs::path& prefs, const fs::path& database)> inflict;
+        bool setAside;
+    };
+    const Loss losses[] = {
+        {"deleted", [](const fs::path& prefs, const fs::path&) { fs::remove(prefs); }, false},
+        {"emptied", [](const fs::path& prefs, const fs::path&) { std::ofstream(prefs, std::ios::trunc); }, false},
+        {"one byte", [](const fs::path& prefs, const fs::path&) { std::ofstream(prefs, std::ios::trunc) << 'x'; },
+         false},
+        {"another file",
+         [](const fs::path& prefs, const fs::path& database) {
+             fs::copy_file(database, prefs, fs::copy_options::overwrite_existing);
+         },
+         true},
+        {"another shape",
+         [](const fs::path& prefs, const fs::path&) {
+             fs::remove(prefs);
+             DbAccess(prefs).ExecuteNonQuery("CREATE TABLE preferences (name text, number integer)");
+         },
+         true},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        ASSERT_TRUE(StoreWorld(1, {Object("tag_0", kTree, {})}));
+        Storage::Close();
+        loss.inflict(PrefsFile(), DatabaseFile());
+
+        testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(Restart());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(PrefsFile().string() + ".damaged"), loss.setAside);
+        DbAccess copy(DatabaseFile().string() + ".damaged");
+        auto copied = copy.ExecuteQuery("SELECT wpTag FROM velunder_wuping_data");
+        EXPECT_TRUE(copied.Read() && copied.Text() == "tag_0");
+        const std::vector<std::string> notices = Notices::Take();
+        EXPECT_THAT(notices, testing::Contains(HasSubstr("velunder_with_brannoc.db.damaged")));
+        EXPECT_EQ(notices.size(), loss.setAside ? 2u : 1u);
+        EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelLocked);
+        EXPECT_EQ(TaskCount(), "36");
+
+        Storage::Close();
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        Restart();
     }
 }
 

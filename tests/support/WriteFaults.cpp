@@ -30,7 +30,7 @@ sqlite3_vfs faultyVfs;
 
 bool NextWriteFails() {
     const std::scoped_lock lock(mutex);
-    if (!armed || --writesToGo > 0) return false;
+    if (!armed || armed == Fault::ReadOnlyFolder || --writesToGo > 0) return false;
     if (armed == Fault::Kill) std::raise(SIGKILL);
     return writesToGo == 0 || armed == Fault::FailFromThenOn;
 }
@@ -57,7 +57,13 @@ int Delete(sqlite3_vfs*, const char* name, int syncsFolder) {
     return code == SQLITE_OK && syncsFolder && NextWriteFails() ? SQLITE_IOERR_DIR_FSYNC : code;
 }
 
+bool JournalsAreRefused(int flags) {
+    const std::scoped_lock lock(mutex);
+    return armed == Fault::ReadOnlyFolder && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL)) != 0;
+}
+
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* grantedFlags) {
+    if (JournalsAreRefused(flags)) return SQLITE_CANTOPEN;
     const int code = realVfs->xOpen(realVfs, name, file, flags, grantedFlags);
     if (code != SQLITE_OK) return code;
 

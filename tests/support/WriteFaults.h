@@ -10,6 +10,7 @@ public:
         FailOnce,
         FailFromThenOn,  ///< As a full disk does, until `Disarm`.
         Kill,            ///< Only inside `RunInChildProcess`.
+        ReadOnlyFolder,  ///< No journal can be made, whatever the count.
     };
 
     WriteFaults();

@@ -187,6 +187,7 @@ void PlaceManager::FollowSave() {
     } else {
         ReportToServer("save sqlite error", result->error);
         KeepForNextSave();
+        if (!saveIsWaiting) ExitManager::instance->SaveFailed(result->cause);
     }
     // It holds a whole grid, which takes too long to free within a frame. Nor may a frame wait for the last one.
     disposal = std::async(std::launch::async, [last = std::move(disposal), finished = std::move(save)]() mutable {

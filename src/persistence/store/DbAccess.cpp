@@ -36,6 +36,20 @@ std::string Spell(const DbTerms& terms, std::string_view separator, DbRow& value
     return sql;
 }
 
+DatabaseError::Cause CauseOf(int code) {
+    using Cause = DatabaseError::Cause;
+    switch (code & 0xff) {
+        case SQLITE_FULL: return Cause::DiskFull;
+        // A journal that cannot be made beside the file means a folder that may not be written.
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return Cause::ReadOnly;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Cause::Damaged;
+        default: return Cause::Other;
+    }
+}
+
 std::string Where(const DbTerms& terms, DbRow& values) {
     return terms.empty() ? "" : " WHERE " + Spell(terms, " AND ", values);
 }
@@ -185,6 +199,36 @@ void DbAccess::CheckIntegrity(std::string_view schema) {
     if (!verdict.Read() || verdict.Text() != "ok") throw DatabaseError("the file is damaged", true);
 }
 
+namespace {
+
+/// Copies the whole of one file into another, both through open connections.
+void Copy(sqlite3* to, std::string_view toSchema, sqlite3* from, std::string_view fromSchema) {
+    sqlite3_backup* backup =
+        sqlite3_backup_init(to, std::string(toSchema).c_str(), from, std::string(fromSchema).c_str());
+    if (!backup) throw DatabaseError(sqlite3_errmsg(to), CauseOf(sqlite3_errcode(to)));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    const int code = stepped != SQLITE_DONE ? stepped : finished;
+    if (code != SQLITE_DONE && code != SQLITE_OK) throw DatabaseError(sqlite3_errstr(code), CauseOf(code));
+}
+
+}  // namespace
+
+void DbAccess::CopyTo(std::string_view schema, const std::filesystem::path& file) {
+    const std::filesystem::path part = file.string() + ".part";
+    std::filesystem::remove(part);
+    {
+        DbAccess copy(part);
+        Copy(copy.connection.get(), "main", connection.get(), schema);
+    }
+    std::filesystem::rename(part, file);
+}
+
+void DbAccess::CopyFrom(std::string_view schema, const std::filesystem::path& file) {
+    DbAccess original(file);
+    Copy(connection.get(), schema, original.connection.get(), "main");
+}
+
 void DbAccess::Begin() {
     ExecuteNonQuery("BEGIN");
     inTransaction = true;
@@ -209,5 +253,5 @@ void DbAccess::Rollback() noexcept {
 
 void DbAccess::Fail(int code) {
     SpoilTransaction();
-    throw DatabaseError(sqlite3_errmsg(connection.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+    throw DatabaseError(sqlite3_errmsg(connection.get()), CauseOf(code));
 }

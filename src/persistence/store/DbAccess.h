@@ -95,6 +95,11 @@ public:
     /// Throws a DatabaseError that `IsDamaged` unless the file's structure is sound.
     void CheckIntegrity(std::string_view schema);
 
+    /// Copies one of the connection's files to `file`, which it replaces whole or not at all.
+    void CopyTo(std::string_view schema, const std::filesystem::path& file);
+    /// Replaces one of the connection's files by a copy of `file`. Not inside a transaction.
+    void CopyFrom(std::string_view schema, const std::filesystem::path& file);
+
     /// Once anything in a transaction has failed, every statement fails until `Rollback`, so that a caller who
     /// catches the error cannot commit half of the work.
     void Begin();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Notices.h"
 #include "persistence/DatabaseError.h"
 
 namespace PrefsFile {
@@ -11,46 +12,68 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTable = "main.preferences";
 
-DbAccess Load(const fs::path& file, PrefsStore& store) {
+constexpr Phrase kSetAside{"设置文件已损坏，已重新开始。旧文件保存为 {}。",
+                           "設定檔已損壞，已重新開始。舊檔案保存為 {}。",
+                           "The preferences were damaged and start afresh. The old file is kept as {}."};
+
+/// Another program's file, or one whose table has other columns, would otherwise be written into or stop the game.
+void RequireOwnShape(DbAccess& db) {
+    const bool hasTables = db.ExecuteQuery("SELECT name FROM main.sqlite_master").Read();
+    int columns = 0;
+    for (auto column = db.ExecuteQuery("SELECT name FROM pragma_table_info('preferences', 'main')"); column.Read();) {
+        const std::string name = column.Text();
+        columns += name == "key" || name == "value";
+    }
+    if (hasTables && columns != 2) throw DatabaseError("it holds no table of preferences", true);
+}
+
+DbAccess Load(const fs::path& file, PrefsStore& store, Found& found) {
     DbAccess db(file);
     db.PrepareForCommits("main");
     db.CheckIntegrity("main");
+    RequireOwnShape(db);
     db.CreateTable(kTable, "key text PRIMARY KEY, value");
+    Read(db, store);
+    found.empty = !db.SelectWhere(kTable, "key", {}).Read();
+    return db;
+}
 
+fs::path SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
+    fs::rename(file, aside);
+    fmt::print(stderr, "The preferences were damaged and start afresh. The old file is kept as {}\n", aside.string());
+    Notices::Add(kSetAside, aside.filename().string());
+    return aside;
+}
+
+DbAccess LoadOrSetAside(const fs::path& file, PrefsStore& store, Found& found) {
+    try {
+        return Load(file, store, found);
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamaged()) throw;
+    }
+    found.setAside = SetAside(file);
+    return Load(file, store, found);
+}
+
+}  // namespace
+
+DbAccess Open(const fs::path& file, PrefsStore& store, Found& found) {
+    try {
+        return LoadOrSetAside(file, store, found);
+    } catch (const std::runtime_error& error) {
+        throw DatabaseError(fmt::format("Cannot open the preferences {}: {}", file.string(), error.what()));
+    }
+}
+
+void Read(DbAccess& db, PrefsStore& store) {
     PrefsStore::Values values;
     for (auto row = db.SelectWhere(kTable, "key, value", {}); row.Read();) {
         std::string key = row.Text();
         values.emplace(std::move(key), row.NextIsText() ? PrefsStore::Value(row.Text()) : row.Int());
     }
     store.Reset(std::move(values));
-    return db;
-}
-
-void SetAside(const fs::path& file) {
-    fs::path aside = file.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
-    fs::rename(file, aside);
-    fmt::print(stderr, "The preferences were damaged and start afresh. The old file is kept as {}\n", aside.string());
-}
-
-DbAccess LoadOrSetAside(const fs::path& file, PrefsStore& store) {
-    try {
-        return Load(file, store);
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamaged()) throw;
-    }
-    SetAside(file);
-    return Load(file, store);
-}
-
-}  // namespace
-
-DbAccess Open(const fs::path& file, PrefsStore& store) {
-    try {
-        return LoadOrSetAside(file, store);
-    } catch (const std::runtime_error& error) {
-        throw DatabaseError(fmt::format("Cannot open the preferences {}: {}", file.string(), error.what()));
-    }
 }
 
 void Write(DbAccess& db, const PrefsStore::Changes& changes) {

@@ -1,9 +1,11 @@
 #include "persistence/store/SaveFiles.h"
 
+#include <charconv>
 #include <chrono>
 
 #include <fmt/format.h>
 
+#include "core/Notices.h"
 #include "core/tables/Releases.h"
 #include "engine/platform/Platform.h"
 #include "persistence/DatabaseError.h"
@@ -18,6 +20,42 @@ using Hold = PrefsStore::Hold;
 
 constexpr std::string_view kDatabaseName = "velunder_with_brannoc.db";
 constexpr std::string_view kPrefsName = "preferences.db";
+
+namespace fs = std::filesystem;
+
+/// The generation of the last transaction that wrote rows, as each file has it.
+constexpr std::string_view kStampKey = "save_generation";
+constexpr std::string_view kStampConfigKey = "saveGeneration";
+/// The copies of the last good save are called after the files, with this and the generation.
+constexpr std::string_view kKeptMark = ".kept-";
+
+constexpr Phrase kPrefsLost{
+    "设置文件丢失或被替换，关卡将重新开始。存档数据库的副本保存为 {}。",
+    "設定檔遺失或被替換，關卡將重新開始。存檔資料庫的副本保存為 {}。",
+    "The preferences were lost or replaced, so the levels begin anew. A copy of the save database is kept as {}."};
+constexpr Phrase kReturned{"上次保存被中断，两个存档文件不一致。游戏已回到最后一次完整的保存。",
+                           "上次保存被中斷，兩個存檔檔案不一致。遊戲已回到最後一次完整的保存。",
+                           "The last save was cut off and its two files disagreed. The game went back to the last "
+                           "whole save."};
+constexpr Phrase kNoPairKept{"上次保存被中断，两个存档文件不一致，也没有可以回到的完整保存。",
+                             "上次保存被中斷，兩個存檔檔案不一致，也沒有可以回到的完整保存。",
+                             "The last save was cut off and its two files disagree, and no whole save was kept to go "
+                             "back to."};
+
+fs::path KeptFile(const fs::path& file, int generation) {
+    return fmt::format("{}{}{}", file.string(), kKeptMark, generation);
+}
+
+/// The generation in the name of a kept copy of `file`, or none for any other name.
+std::optional<int> KeptGeneration(const fs::path& candidate, const fs::path& file) {
+    const std::string name = candidate.filename().string();
+    const std::string prefix = file.filename().string() + std::string(kKeptMark);
+    if (!name.starts_with(prefix)) return std::nullopt;
+    int generation = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, generation);
+    return error == std::errc() && stop == end ? std::optional(generation) : std::nullopt;
+}
 
 /// The rest between two flushes, so that a value that changes every frame does not keep the disk busy.
 constexpr auto kFlushRest = 250ms;
@@ -36,9 +74,113 @@ SaveFiles& SaveFiles::Current() {
 }
 
 SaveFiles::SaveFiles(const std::filesystem::path& folder)
-    : databasePath(std::filesystem::absolute(folder / kDatabaseName)),
-      db(PrefsFile::Open(std::filesystem::absolute(folder / kPrefsName), prefs)),
-      flusher([this](std::stop_token stop) { FlushInBackground(stop); }) {}
+    : databasePath(fs::absolute(folder / kDatabaseName)),
+      prefsPath(fs::absolute(folder / kPrefsName)),
+      db(PrefsFile::Open(prefsPath, prefs, found)),
+      flusher([this](std::stop_token stop) { FlushInBackground(stop); }) {
+    LookAtDatabase();
+}
+
+void SaveFiles::LookAtDatabase() {
+    std::error_code unreadable;
+    if (!fs::exists(databasePath, unreadable)) return;
+    const std::scoped_lock lock(mutex);
+    try {
+        db.ExecuteNonQuery(fmt::format("ATTACH DATABASE ? AS {}", Schema::kName), {databasePath.string()});
+        attached = true;
+        const std::optional<int> rows = StampOfDatabase(), preferences = StampOfPrefs();
+        if (found.empty && HoldsAWorld()) {
+            KeepOrphanedDatabase();
+        } else if (rows && preferences && *rows != *preferences) {
+            ReturnToKeptPair();
+        }
+    } catch (const std::exception& error) {
+        // What is wrong with the file itself is told where it is used.
+        fmt::print(stderr, "Could not compare the save database with the preferences: {}\n", error.what());
+    }
+    ReleaseDatabase();
+}
+
+bool SaveFiles::HoldsAWorld() {
+    for (const std::string_view table : {Schema::kWorldObjects, Schema::kWorldObjects2, Schema::kPlants}) {
+        try {
+            if (db.SelectWhere(fmt::format("{}.{}", Schema::kName, table), "rowid", {}).Read()) return true;
+        } catch (const DatabaseError&) {
+            // A database of an early release lacks the later tables.
+        }
+    }
+    return false;
+}
+
+/// The rows of the levels stay where they are, but as the levels are begun anew, they are replaced one by one.
+void SaveFiles::KeepOrphanedDatabase() {
+    fs::path aside = databasePath.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", databasePath.string(), copy);
+    db.CopyTo(Schema::kName, aside);
+    fmt::print(stderr, "The preferences were lost beside a save database with rows. A copy of it is kept as {}\n",
+               aside.string());
+    Notices::Add(kPrefsLost, aside.filename().string());
+}
+
+std::optional<int> SaveFiles::StampOfDatabase() {
+    try {
+        auto row = db.SelectWhere(fmt::format("{}.{}", Schema::kName, Schema::kConfig), "configValue",
+                                  {{"configKey", kStampConfigKey}});
+        if (!row.Read()) return std::nullopt;
+        const std::string text = row.Text();
+        int generation = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+        return error == std::errc() ? std::optional(generation) : std::nullopt;
+    } catch (const DatabaseError&) {
+        return std::nullopt;  // A database of an early release has no table for it.
+    }
+}
+
+std::optional<int> SaveFiles::StampOfPrefs() const {
+    const std::optional<PrefsStore::Value> stamp = prefs.Get(kStampKey);
+    const int* generation = stamp ? std::get_if<int>(&*stamp) : nullptr;
+    return generation ? std::optional(*generation) : std::nullopt;
+}
+
+void SaveFiles::ReturnToKeptPair() {
+    std::optional<int> newest;
+    for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path())) {
+        const std::optional<int> generation = KeptGeneration(entry.path(), prefsPath);
+        if (generation && fs::exists(KeptFile(databasePath, *generation)) && (!newest || *generation > *newest)) {
+            newest = generation;
+        }
+    }
+    fmt::print(stderr, "The preferences are of save {} and the save database of save {}. {}\n",
+               StampOfPrefs().value_or(0), StampOfDatabase().value_or(0),
+               newest ? fmt::format("Going back to save {}", *newest) : "No whole save is kept");
+    if (!newest) return Notices::Add(kNoPairKept);
+
+    db.CopyFrom("main", KeptFile(prefsPath, *newest));
+    db.CopyFrom(Schema::kName, KeptFile(databasePath, *newest));
+    PrefsFile::Read(db, prefs);
+    Notices::Add(kReturned);
+}
+
+void SaveFiles::KeepPair() {
+    const Lease lease = Rows();
+    const int generation = StampOfDatabase().value_or(0);
+    // The copy of the preferences comes last: a pair is only whole with it.
+    db.CopyTo(Schema::kName, KeptFile(databasePath, generation));
+    db.CopyTo("main", KeptFile(prefsPath, generation));
+    for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path())) {
+        for (const fs::path& file : {prefsPath, databasePath}) {
+            const std::optional<int> kept = KeptGeneration(entry.path(), file);
+            if (kept && *kept != generation) fs::remove(entry.path());
+        }
+    }
+}
+
+void SaveFiles::Stamp(const PrefsStore::Changes& changes) {
+    const std::optional<PrefsStore::Value>& stamp = changes.at(std::string(kStampKey));
+    const int* generation = stamp ? std::get_if<int>(&*stamp) : nullptr;
+    db.Delete(Schema::kConfig, {{"configKey", kStampConfigKey}});
+    db.InsertInto(Schema::kConfig, {kStampConfigKey, std::to_string(generation ? *generation : 0)});
+}
 
 SaveFiles::~SaveFiles() {
     flusher.request_stop();
@@ -54,7 +196,7 @@ SaveFiles::Lease SaveFiles::Rows() {
     } catch (const DatabaseError& error) {
         ReleaseDatabase();
         throw DatabaseError(fmt::format("Cannot use the save database {}: {}", databasePath.string(), error.what()),
-                            error.IsDamaged());
+                            error.GetCause());
     }
     return lease;
 }
@@ -109,7 +251,10 @@ void SaveFiles::Commit(Hold hold, const std::function<void()>& work) {
     try {
         db.Begin();
         work();
+        const bool writesRows = hold != Hold::None;
+        if (writesRows) prefs.Add(kStampKey, 1);
         const PrefsStore::Changes changes = prefs.ToWrite(hold);
+        if (writesRows) Stamp(changes);
         PrefsFile::Write(db, changes);
         db.Commit();
         prefs.Committed(hold, changes);

@@ -7,10 +7,15 @@
 #include <thread>
 
 #include "persistence/store/DbAccess.h"
+#include "persistence/store/PrefsFile.h"
 #include "persistence/store/PrefsStore.h"
 
 /// The two files of a data folder behind one connection, so that one transaction can span both: the preferences,
 /// open throughout, and the save database, attached when it is needed. One re-entrant lock orders all threads.
+///
+/// Each transaction that writes rows stamps both files with the same new generation. Where a start finds two
+/// different stamps, a save was cut off and its journals were lost; it then returns to the pair of copies that the
+/// last good save kept.
 class SaveFiles {
 public:
     /// The connection with the save database attached and up to date. It holds the lock while it lives.
@@ -32,6 +37,8 @@ public:
     /// Throws DatabaseError while none are open.
     static SaveFiles& Current();
 
+    /// Opens the preferences, and looks once at the save database to find a mismatch or a lost pair of files: both are
+    /// told as notices.
     explicit SaveFiles(const std::filesystem::path& folder);
     /// Writes the preferences that are still due.
     ~SaveFiles();
@@ -49,14 +56,26 @@ public:
 
     void EndOfFrame();
 
+    /// Copies both files, as the last save left them, beside them; the copies of earlier saves go. On the save thread,
+    /// after a save. Throws DatabaseError or a file system error, which leaves the earlier copies.
+    void KeepPair();
+
 private:
+    void LookAtDatabase();
+    bool HoldsAWorld();
+    void KeepOrphanedDatabase();
+    std::optional<int> StampOfDatabase();
+    std::optional<int> StampOfPrefs() const;
+    void ReturnToKeptPair();
+    void Stamp(const PrefsStore::Changes& changes);
     void Attach();
     void Commit(PrefsStore::Hold hold, const std::function<void()>& work);
     bool FlushPrefs();
     void FlushInBackground(std::stop_token stop);
 
     PrefsStore& prefs = PrefsStore::Instance();
-    const std::filesystem::path databasePath;
+    const std::filesystem::path databasePath, prefsPath;
+    PrefsFile::Found found;
 
     std::recursive_mutex mutex;
     DbAccess db;
