@@ -50,7 +50,7 @@ TEST_F(BagTest, CountsNeverFallBelowZeroAndCapacityCountsUnits) {
 }
 
 TEST_F(BagTest, RewardsEnlargeTheBagAndTheStats) {
-    Launch();
+    EnterLevel();  // A level is started by its first visit, which stores its world.
     PrefsUtil::SetPefectStatus(4, 1);
     PrefsUtil::SetLevelStatus(1, 3);
     PrefsUtil::SetShopThingStatus(ShopThing::PackageAdd5, 1);

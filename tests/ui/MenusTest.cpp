@@ -238,6 +238,7 @@ TEST_F(MenusTest, ListsFinishedTasksWithTheirDates) {
 
 TEST_F(MenusTest, AFreeSlotOfTheTaskBoardIsFilledForTwoCarrots) {
     Launch();
+    Play({"level 1"});
     PlayJungle(1);
     SqliteUtil::SaveMyTasks({{.taskType = TaskType::GetSomeThing, .wp = Wuping::BigLeaf, .totalNum = 9}}, 1);
     Play({"level 1", "expect TaskManager.tasks == 1", "tap SmallTimeRect", "tap CanBuyBtn", "expect gold == 8",
