@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "core/Settings.h"
+#include "engine/Strings.h"
 #include "engine/platform/Platform.h"
 
 namespace GameServer {
@@ -37,7 +38,9 @@ json Parse(const std::string& text) {
 
 template <class T>
 Result<T> Failure(std::string_view code) {
-    return {.data = {}, .msg = std::string(code), .error = AccountUtil::GetErrorMsg(code)};
+    // A text of the server's own is shown as it comes, so only a line of it.
+    constexpr size_t kMostShown = 200;
+    return {.data = {}, .msg = std::string(code), .error = engine::Shorten(AccountUtil::GetErrorMsg(code), kMostShown)};
 }
 
 void SignOut() {

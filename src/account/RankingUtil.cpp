@@ -52,6 +52,14 @@ std::string HexStr2Str(std::string_view hex) {
     return engine::EncodeUtf8(engine::DecodeUtf8(bytes));
 }
 
+bool AsksPrivacyConsent() {
+    return IsCNAndroid() && Constants::androidFrom != AndroidFrom::Taptap;
+}
+
+bool HasPrivacyConsent() {
+    return !AsksPrivacyConsent() || PrefsUtil::GetYinsiState() > 0;
+}
+
 bool IsAndroidWithGoogle() {
     return Platform::IsAndroid() && GameData::inGooglePlay;
 }

@@ -24,6 +24,11 @@ std::string GetPhoneType();
 /// The source (laiyuan) that follows a user name: "|" and the store on Android, nothing elsewhere.
 std::string GetLaiyuan();
 
+/// Whether this edition asks the player to agree to its privacy terms before he plays.
+bool AsksPrivacyConsent();
+/// He has agreed, or this edition does not ask. Until then no request may name him, his device or his save.
+bool HasPrivacyConsent();
+
 /// Whether this edition limits the play of minors.
 bool NeedPeopleMode();
 /// Whether a minor may play now: from 20:00 to 20:59 on weekends and public holidays.

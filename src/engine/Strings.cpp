@@ -80,6 +80,15 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
+std::string Shorten(std::string_view text, size_t maxCharacters) {
+    std::u32string kept;
+    while (!text.empty() && kept.size() <= maxCharacters) kept += TakeCharacter(text);
+    if (kept.size() <= maxCharacters) return EncodeUtf8(kept);
+    kept.resize(maxCharacters > 0 ? maxCharacters - 1 : 0);
+    if (maxCharacters > 0) kept += U'\u2026';
+    return EncodeUtf8(kept);
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) decoded += TakeCharacter(text);

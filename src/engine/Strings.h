@@ -23,6 +23,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// At most `maxCharacters` characters of the text; one that was longer ends in an ellipsis within them.
+std::string Shorten(std::string_view text, size_t maxCharacters);
+
 /// Invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

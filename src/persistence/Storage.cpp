@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Strings.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/store/SaveFiles.h"
 
@@ -20,6 +21,11 @@ void Close() {
     SaveFiles::Opened().reset();
     PrefsStore::Instance().Reset({});
     PrefsUtil::hasAddPeopleModeCount = false;
+}
+
+std::string WithoutFolder(std::string_view text) {
+    if (!SaveFiles::Opened()) return std::string(text);
+    return engine::ReplaceAll(text, SaveFiles::Opened()->DatabasePath().parent_path().string(), "<data>");
 }
 
 bool Transact(const std::function<void()>& work) {

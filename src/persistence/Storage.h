@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "persistence/DatabaseError.h"
 
@@ -15,6 +17,9 @@ void Open(const std::filesystem::path& folder);
 void EndOfFrame();
 /// Writes what is left and forgets everything. Every SaveWriter must be gone by now.
 void Close();
+
+/// The text with the open data folder's path written as "<data>", for whatever leaves this machine.
+std::string WithoutFolder(std::string_view text);
 
 /// Runs `work` now. The preferences and rows it writes become durable together, or, if any write fails or it throws,
 /// none of them happens: the reason goes to standard error and the result is false. Inside another transaction or a

@@ -6,9 +6,12 @@
 #include "account/HttpUtil.h"
 #include "account/LoopbackServer.h"
 #include "account/RankingUtil.h"
+#include "core/LangUtil.h"
 #include "core/Settings.h"
+#include "engine/Strings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Graphics.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
 #include "support/MenuTest.h"
@@ -174,6 +177,42 @@ TEST_F(ServerTest, AppliesTheRemoteSwitches) {
     Play({"tap \"abc\"", "expect openedUrl == https://example.com/event"});
 }
 
+TEST_F(ServerTest, ATitleOrNoticeOfAReplyIsShownOnlyInPart) {
+    const std::string huge = RankingUtil::Str2HexStr(std::string(300'000, 'a'));
+    const std::string hugeChinese = RankingUtil::Str2HexStr([] {
+        std::string text;
+        for (int i = 0; i < 100'000; ++i) text += "雾";
+        return text;
+    }());
+    OpenTitle({"0|||https://example.com/event|" + hugeChinese + "|" + huge + "|qqGroup:" + std::string(5000, '1')});
+    const std::u32string shown = engine::DecodeUtf8(engine::Scenes::Find("EventText")->Get<engine::Text>()->text);
+    ASSERT_EQ(shown.size(), 60u + 1 + 600);
+    EXPECT_EQ(shown.substr(58, 3), U"雾\u2026\n");
+    EXPECT_EQ(shown.back(), U'\u2026');
+    EXPECT_EQ(Settings::QQGroupNumber.size(), 39u + 3);
+
+    server.ReplyWith({R"({"code":500,"msg":")" + std::string(300'000, 'x') + R"("})"});
+    const auto request = GameServer::Post("velunderAccount/login", {});
+    while (!request.Done()) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(engine::DecodeUtf8(GameServer::Read<bool>(request).error).size(), 200u);
+}
+
+TEST_F(ServerTest, TheTitleNamesNobodyBeforeThePrivacyTermsAreAgreedTo) {
+    options.platform = PlatformKind::Android;
+    OpenTitle({"0"});
+    for (const char* field : {"userName", "gameUserId", "phoneId", "levelInfo", "goldNum", "sosNum"}) {
+        EXPECT_THAT(server.LastRequest().form, Not(Contains(Key(field)))) << field;
+    }
+    EXPECT_THAT(server.LastRequest().form, Contains(Pair("version", "V2.4.3")));
+
+    PrefsUtil::SetYinsiStateAgree();
+    GameData::hasCheckUpdate = false;
+    Play({"scene Home"});
+    WaitFor([] { return GameData::hasCheckUpdate; });
+    EXPECT_THAT(server.LastRequest().form, Contains(Pair("phoneId", AccountUtil::GetPhoneId())));
+    EXPECT_THAT(server.LastRequest().form, Contains(Key("goldNum")));
+}
+
 TEST_F(ServerTest, AndroidIsOfferedTheDownloadOnlyAtAWebAddress) {
     options.platform = PlatformKind::Android;
     OpenTitle({"20240101|https://example.com/new.apk|616263|mustUpdate:20240101"});
@@ -215,6 +254,16 @@ TEST_F(ServerTest, TheRealNameCheckKeepsOnlyARealVerdict) {
     Play({"expect hidden NewFcmContent", "expect \"你是未成年人\""});
     Quit();
     EXPECT_FALSE(DataFolderHolds("00000020120101000X"));
+}
+
+TEST_F(ServerTest, ARealNameCheckThatIsNeverAnsweredGivesUpAndSaysSo) {
+    options.platform = PlatformKind::IPhone;
+    options.locale = "zh_CN";
+    OpenTitle({"0"});
+    Play({"tap TrueName", "type \"布兰诺\"", "tap TrueSfz", "type \"00000020120101000X\""});
+    SubmitRealName({"2", 200, 9s});
+    Play({"expect \"" + LangUtil::GetValue(LangKey::ServiceNoReply) + "\""});
+    EXPECT_EQ(PrefsUtil::GetFcmAuthDataType(), PrefsUtil::kFcmUnverified);
 }
 
 }  // namespace

@@ -152,6 +152,12 @@ TEST_F(SaveFilesTest, AFolderThatCannotBeUsedIsAnError) {
     EXPECT_FALSE(SqliteUtil::SaveMyTasks({}, 1));
 }
 
+TEST_F(SaveFilesTest, ATextThatLeavesTheGameCallsTheDataFolderData) {
+    const std::string file = SaveFiles::Current().DatabasePath().string();
+    EXPECT_EQ(Storage::WithoutFolder("Cannot use the save database " + file + ": disk I/O error"),
+              "Cannot use the save database <data>/velunder_with_brannoc.db: disk I/O error");
+}
+
 TEST_F(SaveFilesTest, TheSignStaysWithTheFile) {
     engine::Platform::Configure({.deviceId = "phone"});
     const std::string sign = SqliteUtil::GetDbSign();

@@ -19,6 +19,7 @@
 #include "level/place/LevelSave.h"
 #include "level/place/SavedNumbers.h"
 #include "persistence/PrefsUtil.h"
+#include "persistence/Storage.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
@@ -34,7 +35,7 @@ void ReportToServer(const std::string& stage, const std::string& error) {
     if (!GameData::debug || !Settings::HttpUrl) return;
     const std::string platform(engine::NameOf(engine::Platform::Kind()));
     engine::Http::Post(*Settings::HttpUrl + "velunder/error",
-                       {{"sql", stage}, {"errorText", error}, {"phoneType", platform}});
+                       {{"sql", stage}, {"errorText", Storage::WithoutFolder(error)}, {"phoneType", platform}});
 }
 
 void ReportFault(const std::string& stage, const std::exception& error) {

@@ -15,27 +15,38 @@ namespace {
 constexpr const char* kCompanyName = "Tamrosk";
 constexpr const char* kPackageName = "com.tamrosk.velunder";
 constexpr int kQuietOfflineVisits = 7;
+/// What the title shows of a reply at most, in characters: a longer one would take the frames' time to draw.
+constexpr size_t kMostOfATitle = 60, kMostOfANotice = 600, kMostOfANumber = 40;
 
 /// The fields of the reply that have a fixed place.
 enum ReplyPart : size_t { kRelease, kDownloadUrl, kNewVersionText, kEventUrl, kEventTitle, kEventInfo };
 
+/// Until the player has agreed to the privacy terms, nothing that names him, his device or his save.
 engine::HttpForm DescribeInstallation() {
-    const std::string guest = PrefsUtil::GetGameCenterUserName();
     engine::HttpForm form{
-        {"userName", guest + RankingUtil::GetLaiyuan()},
         {"country", std::string(engine::NameOf(engine::Platform::Language()))},
-        {"levelInfo", PrefsUtil::GetAllLevelDateInfo()},
-        {"goldNum", std::to_string(PrefsUtil::GetGoldLuoboNum())},
-        {"sosNum", std::to_string(PrefsUtil::GetSosTicketCount())},
         {"version", std::string(Constants::VersionName)},
         {"lang", std::string(engine::NameOf(GameData::lang))},
-        {"gameUserId", guest},
-        {"phoneId", AccountUtil::GetPhoneId()},
         {"packageName", kPackageName},
         {"companyName", kCompanyName},
     };
     if (engine::Platform::IsAndroid()) form.emplace_back("androidFrom", engine::NameOf(Constants::androidFrom));
+    if (!RankingUtil::HasPrivacyConsent()) return form;
+
+    const std::string guest = PrefsUtil::GetGameCenterUserName();
+    form.insert(form.end(), {
+                                {"userName", guest + RankingUtil::GetLaiyuan()},
+                                {"levelInfo", PrefsUtil::GetAllLevelDateInfo()},
+                                {"goldNum", std::to_string(PrefsUtil::GetGoldLuoboNum())},
+                                {"sosNum", std::to_string(PrefsUtil::GetSosTicketCount())},
+                                {"gameUserId", guest},
+                                {"phoneId", AccountUtil::GetPhoneId()},
+                            });
     return form;
+}
+
+std::string ShownText(std::string_view hex, size_t most) {
+    return engine::Shorten(RankingUtil::HexStr2Str(hex), most);
 }
 
 /// What follows the first ":" of a field that mentions `key`.
@@ -84,11 +95,11 @@ void HomeManager::ApplyUpdateInfo(std::string_view reply) {
 
     const auto has = [&](ReplyPart part) { return part < parts.size() && !parts[part].empty(); };
     if (has(kDownloadUrl)) GameData::targetUrl = parts[kDownloadUrl];
-    if (has(kNewVersionText)) GameData::qarvNewVersionText = RankingUtil::HexStr2Str(parts[kNewVersionText]);
+    if (has(kNewVersionText)) GameData::qarvNewVersionText = ShownText(parts[kNewVersionText], kMostOfANotice);
     if (parts.size() > kEventInfo) {
         if (has(kEventUrl)) GameData::qarvActiveUrl = parts[kEventUrl];
-        if (has(kEventTitle)) GameData::qarvActiveTitle = RankingUtil::HexStr2Str(parts[kEventTitle]);
-        if (has(kEventInfo)) GameData::qarvActiveInfo = RankingUtil::HexStr2Str(parts[kEventInfo]);
+        if (has(kEventTitle)) GameData::qarvActiveTitle = ShownText(parts[kEventTitle], kMostOfATitle);
+        if (has(kEventInfo)) GameData::qarvActiveInfo = ShownText(parts[kEventInfo], kMostOfANotice);
     }
     GameData::needUpdate = engine::ParseInt(parts[kRelease]).value_or(0) > Constants::VersionCurrent;
     ShowServerNews();
@@ -98,7 +109,9 @@ void HomeManager::WriteMyAdsType(std::span<const std::string_view> parts) {
     if (!GameData::myAdsPlay.empty()) return;
     for (const std::string_view part : parts) {
         if (GameData::myAdsPlay.empty()) ReadAdvertOrder(part);
-        if (const auto group = SwitchValue(part, "qqGroup")) Settings::QQGroupNumber = *group;
+        if (const auto group = SwitchValue(part, "qqGroup")) {
+            Settings::QQGroupNumber = engine::Shorten(*group, kMostOfANumber);
+        }
         if (part == "debug") GameData::debug = true;
         if (part.find("nightToDayNeedAds") != part.npos) GameData::nightToDayNeedAds = true;
         if (part.find("dropNightToDayNeedAds") != part.npos) GameData::nightToDayNeedAds = false;

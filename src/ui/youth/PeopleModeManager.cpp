@@ -4,7 +4,6 @@
 #include "account/RankingUtil.h"
 #include "core/LangUtil.h"
 #include "core/Settings.h"
-#include "core/tables/Releases.h"
 #include "engine/Basics.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
@@ -67,8 +66,7 @@ void PeopleModeManager::Bind(engine::Fields& field) {
 }
 
 void PeopleModeManager::ShowPeopleMode() {
-    const bool asksConsent = RankingUtil::IsCNAndroid() && Constants::androidFrom != AndroidFrom::Taptap;
-    if (!asksConsent || PrefsUtil::GetYinsiState() > 0) return Init();
+    if (RankingUtil::HasPrivacyConsent()) return Init();
     ShowWhetherRead();
     yinsiObject->SetActive(true);
 }
@@ -118,7 +116,7 @@ void PeopleModeManager::FcmAuthSubmit() {
 
 engine::Sequence PeopleModeManager::RequestFcmAuth(std::string name, std::string sfz) {
     const engine::HttpForm form{{"name", name}, {"sfz", sfz}, {"phoneType", RankingUtil::GetPhoneType()}};
-    const auto request = GameServer::Post("velunder/fcmAuth", form, engine::Http::kNoTimeout);
+    const auto request = GameServer::Post("velunder/fcmAuth", form);
     authSendLoading->SetActive(loadingtipBox = true);
     co_await engine::Until([&] { return request.Done(); });
     authSendLoading->SetActive(loadingtipBox = false);
