@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Notices.h"
 #include "core/OnlineConstants.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,10 @@ class StorageFixture : public testing::Test {
 protected:
     static constexpr float kTree = 25, kLog = 1004, kScenery = 7, kPlot = 1101;
 
-    StorageFixture() { Storage::Open(folder.Path()); }
+    StorageFixture() {
+        Notices::Take();  // Those of an earlier test in this process.
+        Storage::Open(folder.Path());
+    }
 
     ~StorageFixture() override {
         Storage::Close();
