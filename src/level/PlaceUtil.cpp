@@ -148,7 +148,10 @@ PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Re
 
 bool PlaceUtil::StoreFirstVisit(int level, const BasePlace& place) {
     const Placements placements = ReadPlacements(place, [](float) { return true; });
-    return Storage::Transact([&] { StoreNewRows(level, placements, true); });
+    return Storage::Transact([&] {
+        SqliteUtil::DeleteLevelData(level);
+        StoreNewRows(level, placements, true);
+    });
 }
 
 PlaceGrid PlaceUtil::BuildAllThingsOnlinePlayer2(const BasePlace& place) {

@@ -33,8 +33,8 @@ bool IsMovable(float kind);
 /// together with the start items, in place of any rows that the level kept from before it was bought again. Throws
 /// when the resource or the database fails, WorldLost for a started level without rows, and has then stored nothing.
 PlaceGrid BuildAllThings(const BasePlace& place, const SqliteUtil::Regrowth& regrowth);
-/// The rows of a first visit of `level` from its placement resource, without the start items: where an imported
-/// backup starts from. All or nothing; throws when the resource cannot be read.
+/// The rows of a first visit of `level` from its placement resource, without the start items, in place of whatever
+/// rows it had: where an imported backup starts from. All or nothing; throws when the resource cannot be read.
 bool StoreFirstVisit(int level, const BasePlace& place);
 /// The second player's part of the same: what never changes. The rest comes from the host.
 PlaceGrid BuildAllThingsOnlinePlayer2(const BasePlace& place);
