@@ -31,7 +31,6 @@ float RoundUpToHalfOctave(float value) {
 
 void DrawList::Reset(float targetPixelsPerUnit) {
     pixelsPerUnit = targetPixelsPerUnit;
-    groundAnchor.reset();
     UseAtlas(AtlasKind::Interface);
     clips.clear();
     shapes.clear();

@@ -57,8 +57,8 @@ Painter& PreparedPainter() {
     return current;
 }
 
-void PaintFrame(bool exact) {
-    PreparedPainter().Paint(background, exact);
+void PaintFrame() {
+    PreparedPainter().Paint(background);
     display->DrawBars();
 }
 
@@ -105,7 +105,6 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
     if (camera) {
         const View view = camera->CurrentView();
         WorldPicture::Draw(frame, view);
-        frame.AnchorGround(view.ToCanvas(Vec3(0)));
         NightLayer::DrawAll(frame, view);
     }
     frame.UseAtlas(AtlasKind::Interface);
@@ -113,12 +112,12 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
 }
 
 void Screen::Present() {
-    PaintFrame(false);
+    PaintFrame();
     SDL_RenderPresent(&display->Target());
 }
 
 void Screen::SavePng(const std::filesystem::path& png) {
-    PaintFrame(true);
+    PaintFrame();
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
     if (IMG_SavePNG(display->ReadPixels().get(), png.c_str()) != 0) ThrowSdlError("cannot write " + png.string());
 }
