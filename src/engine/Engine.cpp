@@ -10,6 +10,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/net/Link.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
@@ -77,6 +78,7 @@ void Engine::Run() {
 void Engine::Advance(float seconds) {
     gameClock.BeginFrame(seconds);
     Input::BeginFrame();
+    net::PumpLinks();
     stage->RunStarts();
     while (gameClock.NextStep()) {
         stage->RunSteps();

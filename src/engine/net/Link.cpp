@@ -1,0 +1,499 @@
+#include "engine/net/Link.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <enet/enet.h>
+#include <sodium.h>
+
+#include "engine/net/Wire.h"
+
+namespace engine::net {
+namespace {
+
+constexpr std::size_t kBatchBytes = 64 * 1024;
+constexpr std::size_t kMaxHostPeers = 4;
+constexpr std::uint32_t kBindRetryMs = 500;
+constexpr std::uint32_t kBindKeepMs = 5000;
+constexpr std::uint32_t kGoodbyeMs = 300;
+
+using Stream = crypto_secretstream_xchacha20poly1305_state;
+constexpr std::size_t kHeader = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
+constexpr std::size_t kSealOverhead = crypto_secretstream_xchacha20poly1305_ABYTES;
+
+// The first byte of every packet.
+enum class Packet : std::uint8_t { Key = 'K', StreamStart = 'S', Sealed = 'D' };
+// The first byte inside a sealed packet.
+enum class Sealed : std::uint8_t { Hello = 'H', Welcome = 'W', Messages = 'M' };
+
+std::map<ENetHost*, Link*>& Hosts() {
+    static std::map<ENetHost*, Link*> hosts;
+    return hosts;
+}
+
+void StartLibraries() {
+    static const bool started = [] {
+        if (enet_initialize() != 0 || sodium_init() < 0) throw std::runtime_error("The network cannot be started");
+        return true;
+    }();
+    (void)started;
+}
+
+std::optional<ENetAddress> Resolve(std::string_view host, std::uint16_t port) {
+    ENetAddress address{};
+    const std::string name(host);
+    if (enet_address_set_host_ip(&address, name.c_str()) != 0 && enet_address_set_host(&address, name.c_str()) != 0)
+        return std::nullopt;
+    address.port = port;
+    return address;
+}
+
+bool SameAddress(const ENetAddress& a, const ENetAddress& b) {
+    return a.host == b.host && a.port == b.port;
+}
+
+void PutLength(std::vector<std::uint8_t>& out, std::size_t length) {
+    do {
+        const auto low = static_cast<std::uint8_t>(length & 0x7F);
+        length >>= 7;
+        out.push_back(length ? low | 0x80 : low);
+    } while (length);
+}
+
+std::optional<std::size_t> TakeLength(std::span<const std::uint8_t>& in) {
+    std::size_t length = 0;
+    for (int shift = 0; shift < 28; shift += 7) {
+        if (in.empty()) return std::nullopt;
+        const std::uint8_t byte = in.front();
+        in = in.subspan(1);
+        length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return length;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> WriteHello(const Hello& hello) {
+    WireWriter writer;
+    writer.Text(hello.helpCode);
+    writer.Int32(hello.release);
+    writer.Int32(hello.accountId);
+    return writer.Take();
+}
+
+std::optional<Hello> ReadHello(std::span<const std::uint8_t> bytes) {
+    WireReader reader(bytes);
+    Hello hello;
+    hello.helpCode = reader.Text().value_or("");
+    hello.release = reader.Int32();
+    hello.accountId = reader.Int32();
+    if (!reader.Done() || hello.helpCode.size() > Hello::kMaxHelpCode) return std::nullopt;
+    return hello;
+}
+
+bool SameCode(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+struct Link::Session {
+    enum class Stage { Connecting, Keyed, Streaming, Admitted };
+
+    ENetPeer* peer = nullptr;
+    Stage stage = Stage::Connecting;
+    PeerId id = 0;
+    std::uint32_t sinceMs = 0;
+    unsigned char publicKey[crypto_kx_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_kx_SECRETKEYBYTES];
+    unsigned char sendKey[crypto_kx_SESSIONKEYBYTES];
+    unsigned char receiveKey[crypto_kx_SESSIONKEYBYTES];
+    Stream out, in;
+    std::vector<std::uint8_t> batch;
+
+    ~Session() {
+        sodium_memzero(secretKey, sizeof secretKey);
+        sodium_memzero(sendKey, sizeof sendKey);
+        sodium_memzero(receiveKey, sizeof receiveKey);
+    }
+};
+
+Link::Link() {
+    StartLibraries();
+}
+
+Link::~Link() {
+    pumping = false;
+    Shutdown();
+}
+
+bool Link::Open(const char* address, std::uint16_t port, std::size_t peers) {
+    Shutdown();
+    ENetAddress bind{};
+    bind.host = ENET_HOST_ANY;
+    if (address && enet_address_set_host_ip(&bind, address) != 0) return false;
+    bind.port = port;
+    transport = enet_host_create(&bind, peers, 1, 0, 0);
+    if (!transport) return false;
+    transport->maximumPacketSize = kMaxMessage + kBatchBytes + 1024;
+    transport->maximumWaitingData = 4 * transport->maximumPacketSize;
+    transport->intercept = &Link::Intercept;
+    Hosts()[transport] = this;
+    lastEnding = Ending::None;
+    startedMs = enet_time_get();
+    return true;
+}
+
+void Link::Close() {
+    if (!transport) return;
+    Hosts().erase(transport);
+    sessions.clear();
+    enet_host_destroy(std::exchange(transport, nullptr));
+    partner.reset();
+    expected.reset();
+    relay.reset();
+    relayBound = false;
+}
+
+bool Link::StartHost(std::string_view address, std::uint16_t port) {
+    const std::string name(address);
+    if (!Open(name.c_str(), port, kMaxHostPeers)) return false;
+    hosting = true;
+    return true;
+}
+
+bool Link::StartHostThroughRelay(const RelayEnd& end) {
+    const std::optional<ENetAddress> address = Resolve(end.host, end.port);
+    if (!address || !Open(nullptr, 0, kMaxHostPeers)) return false;
+    hosting = true;
+    relay = end;
+    relayAddress = {address->host, address->port};
+    KeepRelay();
+    return true;
+}
+
+bool Link::StartClient(std::string_view address, std::uint16_t port, Hello own) {
+    const std::optional<ENetAddress> target = Resolve(address, port);
+    if (!target || !Open(nullptr, 0, 1)) return false;
+    hosting = false;
+    hello = std::move(own);
+    ENetPeer* peer = enet_host_connect(transport, &*target, 1, Link::kProtocol);
+    if (!peer) {
+        Close();
+        return false;
+    }
+    enet_peer_timeout(peer, 0, kTimeoutMs, kTimeoutMs);
+    auto& session = sessions[peer] = std::make_unique<Session>();
+    session->peer = peer;
+    session->sinceMs = enet_time_get();
+    return true;
+}
+
+bool Link::StartClientThroughRelay(const RelayEnd& end, Hello own) {
+    const std::optional<ENetAddress> address = Resolve(end.host, end.port);
+    if (!address || !Open(nullptr, 0, 1)) return false;
+    hosting = false;
+    hello = std::move(own);
+    relay = end;
+    relayAddress = {address->host, address->port};
+    KeepRelay();
+    return true;
+}
+
+void Link::Expect(std::optional<Hello> wanted) {
+    expected = std::move(wanted);
+    if (expected) hello = *expected;
+}
+
+void Link::Shutdown() {
+    if (!transport) return;
+    if (pumping) {
+        shutdownAsked = true;
+        return;
+    }
+    Flush();
+    for (auto& [peer, session] : sessions) enet_peer_disconnect(peer, static_cast<enet_uint32>(Ending::Quit));
+    const std::uint32_t deadline = enet_time_get() + kGoodbyeMs;
+    ENetEvent event;
+    while (!sessions.empty() && enet_time_get() < deadline) {
+        if (enet_host_service(transport, &event, 10) <= 0) continue;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) sessions.erase(event.peer);
+    }
+    Close();
+}
+
+void Link::Pump() {
+    if (!transport) return;
+    pumping = true;
+    KeepRelay();
+    ENetEvent event;
+    while (transport && !shutdownAsked && enet_host_service(transport, &event, 0) > 0) Handle(event);
+    const std::uint32_t now = enet_time_get();
+    std::vector<Session*> late;
+    for (auto& [peer, session] : sessions)
+        if (session->stage != Session::Stage::Admitted && now - session->sinceMs > kHandshakeMs)
+            late.push_back(session.get());
+    for (Session* session : late) {
+        if (!transport) break;
+        Drop(*session, hosting ? Ending::Refused : Ending::Unreachable);
+    }
+    if (transport && relay && !relayBound && !hosting && now - startedMs > kHandshakeMs) {
+        lastEnding = Ending::Unreachable;
+        Close();
+    }
+    Flush();
+    pumping = false;
+    if (std::exchange(shutdownAsked, false)) Shutdown();
+}
+
+void Link::Send(std::span<const std::uint8_t> message) {
+    if (!transport || shutdownAsked || !partner || message.size() > kMaxMessage) return;
+    for (auto& [peer, session] : sessions) {
+        if (session->stage != Session::Stage::Admitted) continue;
+        PutLength(session->batch, message.size());
+        session->batch.insert(session->batch.end(), message.begin(), message.end());
+        if (session->batch.size() >= kBatchBytes) SendSealed(*session, std::uint8_t(Sealed::Messages), {});
+    }
+}
+
+std::uint16_t Link::Port() const {
+    if (!transport) return 0;
+    ENetAddress address{};
+    return enet_socket_get_address(transport->socket, &address) == 0 ? address.port : 0;
+}
+
+Link::Session* Link::SessionOf(ENetPeer* peer) {
+    const auto found = sessions.find(peer);
+    return found == sessions.end() ? nullptr : found->second.get();
+}
+
+void Link::Handle(const ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            if (!hosting) {
+                if (Session* session = SessionOf(event.peer)) SendKey(*session);
+                return;
+            }
+            auto& session = sessions[event.peer] = std::make_unique<Session>();
+            session->peer = event.peer;
+            session->sinceMs = enet_time_get();
+            enet_peer_timeout(event.peer, 0, kTimeoutMs, kTimeoutMs);
+            if (event.data != Link::kProtocol) return Drop(*session, Ending::Malformed);
+            if (!expected) return Drop(*session, Ending::Refused);
+            if (partner) return Drop(*session, Ending::Full);
+            return;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const std::vector<std::uint8_t> packet(event.packet->data, event.packet->data + event.packet->dataLength);
+            enet_packet_destroy(event.packet);
+            if (Session* session = SessionOf(event.peer)) HandleData(*session, packet);
+            return;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            Session* session = SessionOf(event.peer);
+            if (!session) return;
+            const bool known = event.data > 0 && event.data <= static_cast<enet_uint32>(Ending::Unreachable);
+            Ending why = known ? static_cast<Ending>(event.data) : Ending::TimedOut;
+            if (!hosting && session->stage != Session::Stage::Admitted && why == Ending::TimedOut)
+                why = Ending::Unreachable;
+            Lose(*session, why);
+            return;
+        }
+        case ENET_EVENT_TYPE_NONE: return;
+    }
+}
+
+void Link::SendKey(Session& session) {
+    crypto_kx_keypair(session.publicKey, session.secretKey);
+    std::vector<std::uint8_t> packet{std::uint8_t(Packet::Key)};
+    packet.insert(packet.end(), std::begin(session.publicKey), std::end(session.publicKey));
+    enet_peer_send(session.peer, 0, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+}
+
+void Link::HandleData(Session& session, std::span<const std::uint8_t> packet) {
+    using Stage = Session::Stage;
+    if (packet.empty()) return Drop(session, Ending::Malformed);
+    const auto kind = static_cast<Packet>(packet[0]);
+    const std::span<const std::uint8_t> body = packet.subspan(1);
+
+    if (hosting && session.stage == Stage::Connecting) {
+        // The partner's public key: derive both directions' keys, and answer with ours and our stream's start.
+        if (kind != Packet::Key || body.size() != crypto_kx_PUBLICKEYBYTES) return Drop(session, Ending::Malformed);
+        crypto_kx_keypair(session.publicKey, session.secretKey);
+        if (crypto_kx_server_session_keys(session.receiveKey, session.sendKey, session.publicKey, session.secretKey,
+                                          body.data()) != 0)
+            return Drop(session, Ending::Malformed);
+        std::vector<std::uint8_t> answer{std::uint8_t(Packet::Key)};
+        answer.insert(answer.end(), std::begin(session.publicKey), std::end(session.publicKey));
+        std::uint8_t header[kHeader];
+        crypto_secretstream_xchacha20poly1305_init_push(&session.out, header, session.sendKey);
+        answer.insert(answer.end(), std::begin(header), std::end(header));
+        enet_peer_send(session.peer, 0, enet_packet_create(answer.data(), answer.size(), ENET_PACKET_FLAG_RELIABLE));
+        session.stage = Stage::Keyed;
+        return;
+    }
+    if (hosting && session.stage == Stage::Keyed) {
+        if (kind != Packet::StreamStart || body.size() != kHeader ||
+            crypto_secretstream_xchacha20poly1305_init_pull(&session.in, body.data(), session.receiveKey) != 0)
+            return Drop(session, Ending::Malformed);
+        session.stage = Stage::Streaming;
+        return;
+    }
+    if (!hosting && session.stage == Stage::Connecting) {
+        // The host's key and stream start: derive, open both streams, and say hello.
+        if (kind != Packet::Key || body.size() != crypto_kx_PUBLICKEYBYTES + kHeader)
+            return Drop(session, Ending::Malformed);
+        const unsigned char* hostKey = body.data();
+        if (crypto_kx_client_session_keys(session.receiveKey, session.sendKey, session.publicKey, session.secretKey,
+                                          hostKey) != 0 ||
+            crypto_secretstream_xchacha20poly1305_init_pull(&session.in, body.data() + crypto_kx_PUBLICKEYBYTES,
+                                                            session.receiveKey) != 0)
+            return Drop(session, Ending::Malformed);
+        std::vector<std::uint8_t> start{std::uint8_t(Packet::StreamStart)};
+        std::uint8_t header[kHeader];
+        crypto_secretstream_xchacha20poly1305_init_push(&session.out, header, session.sendKey);
+        start.insert(start.end(), std::begin(header), std::end(header));
+        enet_peer_send(session.peer, 0, enet_packet_create(start.data(), start.size(), ENET_PACKET_FLAG_RELIABLE));
+        session.stage = Stage::Streaming;
+        SendSealed(session, std::uint8_t(Sealed::Hello), WriteHello(hello));
+        return;
+    }
+    if (kind != Packet::Sealed || body.size() < kSealOverhead) return Drop(session, Ending::Malformed);
+    std::vector<std::uint8_t> plain(body.size() - kSealOverhead);
+    unsigned long long plainSize = 0;
+    unsigned char tag = 0;
+    if (crypto_secretstream_xchacha20poly1305_pull(&session.in, plain.data(), &plainSize, &tag, body.data(),
+                                                   body.size(), nullptr, 0) != 0 ||
+        tag != crypto_secretstream_xchacha20poly1305_TAG_MESSAGE || plainSize == 0)
+        return Drop(session, Ending::Malformed);
+    plain.resize(plainSize);
+    HandlePlain(session, plain);
+}
+
+void Link::HandlePlain(Session& session, std::span<const std::uint8_t> plain) {
+    using Stage = Session::Stage;
+    const auto kind = static_cast<Sealed>(plain[0]);
+    const std::span<const std::uint8_t> body = plain.subspan(1);
+
+    if (session.stage == Stage::Streaming) {
+        const std::optional<Hello> said = ReadHello(body);
+        if (hosting) {
+            if (kind != Sealed::Hello || !said) return Drop(session, Ending::Malformed);
+            if (!expected || partner) return Drop(session, partner ? Ending::Full : Ending::Refused);
+            if (!SameCode(said->helpCode, expected->helpCode)) return Drop(session, Ending::Refused);
+            if (said->release != expected->release) return Drop(session, Ending::WrongRelease);
+            session.id = nextPeer++;
+        } else {
+            if (kind != Sealed::Welcome || !said) return Drop(session, Ending::Malformed);
+            session.id = kHostPeer;
+        }
+        session.stage = Stage::Admitted;
+        partner = session.id;
+        partnerHello = *said;
+        if (hosting) SendSealed(session, std::uint8_t(Sealed::Welcome), WriteHello(hello));
+        if (events.admitted) events.admitted(session.id, partnerHello);
+        return;
+    }
+    if (session.stage != Stage::Admitted || kind != Sealed::Messages) return Drop(session, Ending::Malformed);
+
+    // Find every message's bounds first, so that a malformed batch delivers nothing.
+    std::vector<std::span<const std::uint8_t>> messages;
+    std::span<const std::uint8_t> rest = body;
+    while (!rest.empty()) {
+        const std::optional<std::size_t> length = TakeLength(rest);
+        if (!length || *length > kMaxMessage || *length > rest.size()) return Drop(session, Ending::Malformed);
+        messages.push_back(rest.first(*length));
+        rest = rest.subspan(*length);
+    }
+    const PeerId from = session.id;
+    for (const std::span<const std::uint8_t> message : messages) {
+        if (shutdownAsked || !transport || partner != from) return;
+        if (events.message) events.message(from, message);
+    }
+}
+
+void Link::SendSealed(Session& session, std::uint8_t kind, std::span<const std::uint8_t> body) {
+    const bool isBatch = kind == std::uint8_t(Sealed::Messages);
+    std::vector<std::uint8_t> plain{kind};
+    if (isBatch)
+        plain.insert(plain.end(), session.batch.begin(), session.batch.end());
+    else
+        plain.insert(plain.end(), body.begin(), body.end());
+    std::vector<std::uint8_t> packet(1 + plain.size() + kSealOverhead);
+    packet[0] = std::uint8_t(Packet::Sealed);
+    crypto_secretstream_xchacha20poly1305_push(&session.out, packet.data() + 1, nullptr, plain.data(), plain.size(),
+                                               nullptr, 0, crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
+    enet_peer_send(session.peer, 0, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+    if (isBatch) session.batch.clear();
+}
+
+void Link::Flush() {
+    if (!transport) return;
+    for (auto& [peer, session] : sessions)
+        if (session->stage == Session::Stage::Admitted && !session->batch.empty())
+            SendSealed(*session, std::uint8_t(Sealed::Messages), {});
+    enet_host_flush(transport);
+}
+
+void Link::Drop(Session& session, Ending why) {
+    enet_peer_disconnect_now(session.peer, static_cast<enet_uint32>(why));
+    Lose(session, why);
+}
+
+void Link::Lose(Session& session, Ending why) {
+    const bool admitted = session.stage == Session::Stage::Admitted;
+    const PeerId id = session.id;
+    sessions.erase(session.peer);
+    if (admitted) partner.reset();
+    if (!hosting) {
+        lastEnding = why;
+        Close();
+    } else if (admitted) {
+        lastEnding = why;
+    }
+    if (admitted && events.lost) events.lost(id, why);
+}
+
+void Link::KeepRelay() {
+    if (!relay) return;
+    const std::uint32_t now = enet_time_get();
+    if (lastBindMs != 0 && now - lastBindMs < (relayBound ? kBindKeepMs : kBindRetryMs)) return;
+    lastBindMs = now;
+    ENetAddress address{.host = relayAddress.first, .port = relayAddress.second};
+    auto datagram = relay::Bind(relay->secret);
+    ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
+    enet_socket_send(transport->socket, &address, &buffer, 1);
+}
+
+int Link::Intercept(ENetHost* host, ENetEvent*) {
+    const auto found = Hosts().find(host);
+    if (found == Hosts().end()) return 0;
+    Link& link = *found->second;
+    if (!link.relay) return 0;
+    ENetAddress relayAddress{.host = link.relayAddress.first, .port = link.relayAddress.second};
+    // Through the relay, nothing but the relay is heard.
+    if (!SameAddress(host->receivedAddress, relayAddress)) return 1;
+    const std::optional<std::uint8_t> state = relay::ReadBound({host->receivedData, host->receivedDataLength});
+    if (!state) return 0;
+    if (!link.relayBound && !link.hosting && link.sessions.empty()) {
+        ENetPeer* peer = enet_host_connect(host, &relayAddress, 1, Link::kProtocol);
+        if (peer) {
+            enet_peer_timeout(peer, 0, kTimeoutMs, kTimeoutMs);
+            auto& session = link.sessions[peer] = std::make_unique<Session>();
+            session->peer = peer;
+            session->sinceMs = enet_time_get();
+        }
+    }
+    link.relayBound = true;
+    return 1;
+}
+
+void PumpLinks() {
+    std::vector<Link*> running;
+    for (const auto& [host, link] : Hosts())
+        if (std::find(running.begin(), running.end(), link) == running.end()) running.push_back(link);
+    for (Link* link : running)
+        if (std::ranges::any_of(Hosts(), [link](const auto& entry) { return entry.second == link; })) link->Pump();
+}
+
+}  // namespace engine::net

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/RelayWire.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetEvent ENetEvent;
+
+namespace engine::net {
+
+/// Who sent a message: the host is always 0, each partner that the host admits gets the next number.
+using PeerId = std::uint32_t;
+inline constexpr PeerId kHostPeer = 0;
+
+/// What a joining game says of itself, inside the encrypted handshake.
+struct Hello {
+    static constexpr std::size_t kMaxHelpCode = 32;
+
+    std::string helpCode;  ///< The code under which the host registered its game.
+    std::int32_t release = 0;
+    std::int32_t accountId = 0;  ///< 0 without an account.
+};
+
+/// Why a connection ended, as the side that did not end it learns it.
+enum class Ending : std::uint32_t {
+    None,
+    Quit,          ///< The other side shut down.
+    TimedOut,      ///< Nothing heard for kTimeoutMs.
+    Refused,       ///< The host is not admitting, or the help code is wrong.
+    WrongRelease,  ///< The two games are of different releases.
+    Full,          ///< The host has its partner already.
+    Malformed,     ///< A frame that does not decrypt or parse.
+    Unreachable,   ///< No answer to connecting or binding.
+};
+
+/// The address of the relay and the secret that binds one end of an allocation there.
+struct RelayEnd {
+    std::string host;
+    std::uint16_t port = 0;
+    relay::Secret secret{};
+};
+
+/// The partner link: one reliable ordered stream of messages between a host and one partner, over UDP on the local
+/// network or through the relay, encrypted end to end. Messages of any size and number are split, queued and joined
+/// by the transport, so none is dropped; each is delivered whole and in order, or the connection ends.
+///
+/// The host admits nobody until Expect names the help code and release it waits for, and then one partner whose
+/// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender.
+///
+/// Main thread only. Pump it every frame, whatever the time scale: it keeps the connection alive on real time and
+/// delivers what arrived. Events are called from inside Pump. Survives scene loads; owned by whoever started it.
+class Link {
+public:
+    static constexpr std::uint16_t kLanPort = 7777;
+    /// Carried by the transport's connect, so that a stray program is told apart from a game at once.
+    static constexpr std::uint32_t kProtocol = 0x564C4E31;
+    static constexpr std::uint32_t kTimeoutMs = 30000;
+    /// A connection that has not said hello by then is dropped.
+    static constexpr std::uint32_t kHandshakeMs = 10000;
+    /// One message at most; a larger one is the sender's fault and drops it.
+    static constexpr std::size_t kMaxMessage = 1 << 20;
+
+    struct Events {
+        /// On the host: a partner was admitted. On a client: the host admitted it (the peer is kHostPeer).
+        std::function<void(PeerId, const Hello&)> admitted;
+        std::function<void(PeerId, std::span<const std::uint8_t>)> message;
+        /// An admitted connection ended. Not called for one's own Shutdown.
+        std::function<void(PeerId, Ending)> lost;
+    };
+
+    Link();
+    ~Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    Events events;
+
+    /// Listens on `address` ("0.0.0.0" for every one); port 0 takes any free port. False when it cannot bind.
+    bool StartHost(std::string_view address, std::uint16_t port = kLanPort);
+    /// Listens through the relay: binds the host's end there, and keeps it bound while running.
+    bool StartHostThroughRelay(const RelayEnd& relay);
+    bool StartClient(std::string_view address, std::uint16_t port, Hello hello);
+    /// Binds the joining end at the relay, then connects through it.
+    bool StartClientThroughRelay(const RelayEnd& relay, Hello hello);
+
+    /// What the host admits; none admits nobody. `accountId` is not compared.
+    void Expect(std::optional<Hello> expected);
+    /// Tells the partner, waits a moment for it to hear, and closes. Safe to call when stopped, and from an event.
+    void Shutdown();
+    /// Services the transport and calls the events. Does nothing when stopped.
+    void Pump();
+    /// Queues a message to the partner (on the host) or the host (on a client). Nothing without one.
+    void Send(std::span<const std::uint8_t> message);
+
+    bool IsRunning() const { return transport != nullptr; }
+    bool IsHost() const { return IsRunning() && hosting; }
+    bool IsClient() const { return IsRunning() && !hosting; }
+    bool IsListening() const { return IsHost(); }
+    /// A started host counts as connected, as does a client once admitted.
+    bool IsConnected() const { return IsHost() || (IsClient() && partner.has_value()); }
+    /// The admitted other side: the partner's id on the host, kHostPeer on a client.
+    std::optional<PeerId> Partner() const { return partner; }
+    /// What the partner said in its hello (the host's own on a client).
+    const Hello& PartnerHello() const { return partnerHello; }
+    /// The port this side listens or sends from; 0 when stopped.
+    std::uint16_t Port() const;
+    /// Why the last connection of this side ended or was refused.
+    Ending LastEnding() const { return lastEnding; }
+    /// True once the relay answered this side's bind.
+    bool RelayBound() const { return relayBound; }
+
+private:
+    struct Session;
+
+    bool Open(const char* address, std::uint16_t port, std::size_t peers);
+    void Close();
+    void Handle(const ENetEvent& event);
+    void HandleData(Session& session, std::span<const std::uint8_t> packet);
+    void HandlePlain(Session& session, std::span<const std::uint8_t> plain);
+    void SendKey(Session& session);
+    void SendSealed(Session& session, std::uint8_t kind, std::span<const std::uint8_t> body);
+    void Flush();
+    void Drop(Session& session, Ending why);
+    void Lose(Session& session, Ending why);
+    void KeepRelay();
+    Session* SessionOf(ENetPeer* peer);
+    static int Intercept(ENetHost* host, ENetEvent* event);
+
+    ENetHost* transport = nullptr;
+    bool hosting = false;
+    bool pumping = false;
+    bool shutdownAsked = false;
+    std::optional<Hello> expected;
+    Hello hello, partnerHello;
+    std::optional<PeerId> partner;
+    PeerId nextPeer = 1;
+    Ending lastEnding = Ending::None;
+    std::map<ENetPeer*, std::unique_ptr<Session>> sessions;
+
+    std::optional<RelayEnd> relay;
+    std::pair<std::uint32_t, std::uint16_t> relayAddress;  ///< Resolved once: host in network order, port.
+    bool relayBound = false;
+    std::uint32_t lastBindMs = 0;
+    std::uint32_t startedMs = 0;
+};
+
+/// Pumps every running link; the engine calls it at the start of each frame.
+void PumpLinks();
+
+}  // namespace engine::net

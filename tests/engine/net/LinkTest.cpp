@@ -1,0 +1,232 @@
+#include <chrono>
+#include <thread>
+
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include "engine/net/Link.h"
+
+namespace engine::net {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+constexpr std::int32_t kRelease = 20260101;
+const Hello kHostHello{.helpCode = "4711", .release = kRelease, .accountId = 5};
+
+/// Pumps the links it is given until a condition holds or a few seconds of real time pass.
+bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& done,
+               std::chrono::milliseconds limit = 5s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        for (Link* link : links) link->Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+/// A host on loopback that records what it hears, and clients to join it.
+struct LinkTest : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(host.StartHost("127.0.0.1", 0));
+        host.Expect(kHostHello);
+        host.events.admitted = [this](PeerId id, const Hello& hello) { admitted.emplace_back(id, hello); };
+        host.events.message = [this](PeerId id, std::span<const std::uint8_t> bytes) {
+            heard.emplace_back(id, Bytes(bytes.begin(), bytes.end()));
+        };
+        host.events.lost = [this](PeerId id, Ending why) { lost.emplace_back(id, why); };
+    }
+
+    bool Join(Link& client, Hello hello = {.helpCode = "4711", .release = kRelease, .accountId = 9}) {
+        return client.StartClient("127.0.0.1", host.Port(), std::move(hello)) &&
+               PumpUntil({&host, &client}, [&] { return client.IsConnected() || !client.IsRunning(); }) &&
+               client.IsConnected();
+    }
+
+    Link host;
+    std::vector<std::pair<PeerId, Hello>> admitted;
+    std::vector<std::pair<PeerId, Bytes>> heard;
+    std::vector<std::pair<PeerId, Ending>> lost;
+};
+
+TEST_F(LinkTest, AdmitsTheMatchingPartnerAndCarriesMessagesBothWays) {
+    EXPECT_TRUE(host.IsConnected()) << "a started host counts as connected";
+    Link client;
+    Bytes toClient;
+    client.events.message = [&](PeerId from, std::span<const std::uint8_t> bytes) {
+        EXPECT_EQ(from, kHostPeer);
+        toClient.insert(toClient.end(), bytes.begin(), bytes.end());
+    };
+    ASSERT_TRUE(Join(client));
+    ASSERT_EQ(admitted.size(), 1u);
+    EXPECT_EQ(admitted[0].second.accountId, 9);
+    EXPECT_EQ(host.Partner(), admitted[0].first);
+    EXPECT_NE(admitted[0].first, kHostPeer);
+    EXPECT_EQ(client.PartnerHello().accountId, 5);
+
+    client.Send(Bytes{1, 2, 3});
+    client.Send(Bytes{});
+    host.Send(Bytes{7});
+    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return heard.size() == 2 && !toClient.empty(); }));
+    EXPECT_EQ(heard[0].second, (Bytes{1, 2, 3}));
+    EXPECT_EQ(heard[1].second, Bytes{});
+    EXPECT_EQ(heard[0].first, admitted[0].first) << "the true sender comes with each message";
+    EXPECT_EQ(toClient, Bytes{7});
+}
+
+TEST_F(LinkTest, ASnapshotOfThousandsOfMessagesInOneFrameArrivesWholeAndInOrder) {
+    Link client;
+    std::vector<Bytes> received;
+    client.events.message = [&](PeerId, std::span<const std::uint8_t> bytes) {
+        received.emplace_back(bytes.begin(), bytes.end());
+    };
+    ASSERT_TRUE(Join(client));
+    std::vector<Bytes> sent;
+    for (int i = 0; i < 6000; ++i) {
+        // Mostly small, now and then one far larger than a datagram.
+        Bytes message(i % 500 == 0 ? 200'000 : 20 + i % 300);
+        for (std::size_t b = 0; b < message.size(); ++b) message[b] = static_cast<std::uint8_t>(i * 31 + b);
+        host.Send(message);
+        sent.push_back(std::move(message));
+    }
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return received.size() >= sent.size(); }, 20s));
+    EXPECT_TRUE(received == sent);
+}
+
+TEST_F(LinkTest, RefusesStrangersWithoutDisturbingTheHost) {
+    Link partner;
+    ASSERT_TRUE(Join(partner));
+    struct Case {
+        const char* name;
+        Hello hello;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"second partner", {.helpCode = "4711", .release = kRelease}, Ending::Full},
+        {"wrong code", {.helpCode = "4712", .release = kRelease}, Ending::Refused},
+        {"other release", {.helpCode = "4711", .release = kRelease + 1}, Ending::WrongRelease},
+    };
+    for (const Case& c : cases) {
+        if (c.ending != Ending::Full) {
+            partner.Shutdown();
+            ASSERT_TRUE(PumpUntil({&host}, [&] { return !host.Partner(); }));
+        }
+        Link stranger;
+        EXPECT_FALSE(Join(stranger, c.hello)) << c.name;
+        EXPECT_EQ(stranger.LastEnding(), c.ending) << c.name;
+        EXPECT_FALSE(stranger.IsRunning()) << c.name;
+        EXPECT_TRUE(host.IsListening()) << c.name;
+    }
+    EXPECT_EQ(admitted.size(), 1u);
+
+    host.Expect(std::nullopt);
+    Link early;
+    EXPECT_FALSE(Join(early));
+    EXPECT_EQ(early.LastEnding(), Ending::Refused) << "nobody is admitted before the game is registered";
+}
+
+TEST_F(LinkTest, DropsMalformedFramesAndStillAdmitsThePartner) {
+    // A raw transport peer, as a hostile program would speak it.
+    ENetHost* raw = enet_host_create(nullptr, 1, 1, 0, 0);
+    ASSERT_NE(raw, nullptr);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = host.Port();
+    const auto dropped = [&](enet_uint32 greeting, const std::vector<Bytes>& packets) {
+        ENetPeer* peer = enet_host_connect(raw, &address, 1, greeting);
+        bool gone = false;
+        PumpUntil({&host}, [&] {
+            ENetEvent event;
+            while (enet_host_service(raw, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                    for (const Bytes& packet : packets)
+                        enet_peer_send(peer, 0,
+                                       enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) gone = true;
+            }
+            return gone;
+        });
+        return gone;
+    };
+    const Bytes key = [] {
+        Bytes packet(33, 0x42);
+        packet[0] = 'K';
+        return packet;
+    }();
+    const Bytes streamStart = [] {
+        Bytes packet(25, 0x17);
+        packet[0] = 'S';
+        return packet;
+    }();
+    struct Case {
+        const char* name;
+        enet_uint32 greeting;
+        std::vector<Bytes> packets;
+    };
+    const Case cases[] = {
+        {"another protocol", Link::kProtocol + 1, {}},
+        {"empty packet", Link::kProtocol, {Bytes{}}},
+        {"unknown kind", Link::kProtocol, {Bytes{'Z', 1, 2, 3}}},
+        {"short key", Link::kProtocol, {Bytes{'K', 1, 2, 3}}},
+        {"sealed before any key", Link::kProtocol, {Bytes(64, 'D')}},
+        {"sealed that does not decrypt", Link::kProtocol, {key, streamStart, Bytes(64, 'D')}},
+        {"a second key", Link::kProtocol, {key, key}},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(dropped(c.greeting, c.packets)) << c.name;
+    enet_host_destroy(raw);
+    EXPECT_TRUE(lost.empty());
+
+    Link partner;
+    EXPECT_TRUE(Join(partner));
+}
+
+TEST_F(LinkTest, ShuttingDownTellsThePeerAndTheHostCanRestartAtOnce) {
+    Link client;
+    std::vector<Ending> clientLost;
+    client.events.lost = [&](PeerId, Ending why) { clientLost.push_back(why); };
+    ASSERT_TRUE(Join(client));
+
+    client.Shutdown();
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return !lost.empty(); }));
+    EXPECT_EQ(lost[0].second, Ending::Quit);
+    EXPECT_TRUE(host.IsListening());
+    EXPECT_TRUE(clientLost.empty()) << "one's own shutdown calls nothing";
+
+    ASSERT_TRUE(Join(client)) << "the partner may rejoin";
+    EXPECT_NE(admitted[1].first, admitted[0].first);
+    const std::uint16_t port = host.Port();
+    host.Shutdown();
+    ASSERT_TRUE(PumpUntil({&client}, [&] { return !clientLost.empty(); }));
+    EXPECT_EQ(clientLost[0], Ending::Quit);
+    EXPECT_FALSE(client.IsRunning());
+
+    const auto restarted = std::chrono::steady_clock::now();
+    ASSERT_TRUE(host.StartHost("127.0.0.1", port));
+    host.Expect(kHostHello);
+    EXPECT_TRUE(Join(client));
+    EXPECT_LT(std::chrono::steady_clock::now() - restarted, 2s);
+}
+
+TEST_F(LinkTest, AShutdownAskedForInsideAnEventWaitsForThePumpToEnd) {
+    Link client;
+    ASSERT_TRUE(Join(client));
+    int after = 0;
+    host.events.message = [&](PeerId, std::span<const std::uint8_t>) {
+        ++after;
+        host.Shutdown();
+        EXPECT_TRUE(host.IsRunning());
+    };
+    client.Send(Bytes{1});
+    client.Send(Bytes{2});
+    ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return !host.IsRunning(); }));
+    EXPECT_EQ(after, 1) << "nothing is delivered once shutting down";
+    host.Send(Bytes{3});
+    host.Pump();
+}
+
+}  // namespace
+}  // namespace engine::net
