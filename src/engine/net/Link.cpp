@@ -176,12 +176,16 @@ bool Link::StartClient(std::string_view address, std::uint16_t port, Hello own) 
     if (!target || !Open(nullptr, 0, 1)) return false;
     hosting = false;
     hello = std::move(own);
-    ENetPeer* peer = enet_host_connect(transport, &*target, 1, Link::kProtocol);
-    if (!peer) {
-        Close();
-        return false;
-    }
-    enet_peer_timeout(peer, 0, kTimeoutMs, kTimeoutMs);
+    if (Connect(target->host, target->port)) return true;
+    Close();
+    return false;
+}
+
+bool Link::Connect(std::uint32_t address, std::uint16_t port) {
+    const ENetAddress target{.host = address, .port = port};
+    ENetPeer* peer = enet_host_connect(transport, &target, 1, Link::kProtocol);
+    if (!peer) return false;
+    enet_peer_timeout(peer, 0, timeoutMs, timeoutMs);
     auto& session = sessions[peer] = std::make_unique<Session>();
     session->peer = peer;
     session->sinceMs = enet_time_get();
@@ -277,7 +281,7 @@ void Link::Handle(const ENetEvent& event) {
             auto& session = sessions[event.peer] = std::make_unique<Session>();
             session->peer = event.peer;
             session->sinceMs = enet_time_get();
-            enet_peer_timeout(event.peer, 0, kTimeoutMs, kTimeoutMs);
+            enet_peer_timeout(event.peer, 0, timeoutMs, timeoutMs);
             if (event.data != Link::kProtocol) return Drop(*session, Ending::Malformed);
             if (!expected) return Drop(*session, Ending::Refused);
             if (partner) return Drop(*session, Ending::Full);
@@ -475,15 +479,7 @@ int Link::Intercept(ENetHost* host, ENetEvent*) {
     if (!SameAddress(host->receivedAddress, relayAddress)) return 1;
     const std::optional<std::uint8_t> state = relay::ReadBound({host->receivedData, host->receivedDataLength});
     if (!state) return 0;
-    if (!link.relayBound && !link.hosting && link.sessions.empty()) {
-        ENetPeer* peer = enet_host_connect(host, &relayAddress, 1, Link::kProtocol);
-        if (peer) {
-            enet_peer_timeout(peer, 0, kTimeoutMs, kTimeoutMs);
-            auto& session = link.sessions[peer] = std::make_unique<Session>();
-            session->peer = peer;
-            session->sinceMs = enet_time_get();
-        }
-    }
+    if (!link.relayBound && !link.hosting && link.sessions.empty()) link.Connect(relayAddress.host, relayAddress.port);
     link.relayBound = true;
     return 1;
 }

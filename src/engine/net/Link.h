@@ -84,6 +84,8 @@ public:
     Link& operator=(const Link&) = delete;
 
     Events events;
+    /// Silence after which a connection ends; set before starting. Tests shorten it.
+    std::uint32_t timeoutMs = kTimeoutMs;
 
     /// Listens on `address` ("0.0.0.0" for every one); port 0 takes any free port. False when it cannot bind.
     bool StartHost(std::string_view address, std::uint16_t port = kLanPort);
@@ -124,6 +126,8 @@ private:
 
     bool Open(const char* address, std::uint16_t port, std::size_t peers);
     void Close();
+    /// A client's one connection; the address in network order.
+    bool Connect(std::uint32_t address, std::uint16_t port);
     void Handle(const ENetEvent& event);
     void HandleData(Session& session, std::span<const std::uint8_t> packet);
     void HandlePlain(Session& session, std::span<const std::uint8_t> plain);

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <deque>
+#include <random>
 #include <thread>
 
 #include <enet/enet.h>
@@ -15,6 +17,9 @@ using namespace std::chrono_literals;
 constexpr std::int32_t kRelease = 20260101;
 const Hello kHostHello{.helpCode = "4711", .release = kRelease, .accountId = 5};
 
+/// Something else to run between pumps, such as a relay.
+std::function<void()> alongside;
+
 /// Pumps the links it is given until a condition holds or a few seconds of real time pass.
 bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& done,
                std::chrono::milliseconds limit = 5s) {
@@ -22,10 +27,93 @@ bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& 
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         for (Link* link : links) link->Pump();
+        if (alongside) alongside();
         std::this_thread::sleep_for(1ms);
     }
     return true;
 }
+
+/// A relay of one allocation on loopback, as small as the link needs: it binds each end by its secret and then
+/// forwards between the two, losing, doubling and holding back datagrams as told.
+class TinyRelay {
+public:
+    TinyRelay() {
+        socket = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        ENetAddress address{};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        enet_socket_bind(socket, &address);
+        enet_socket_set_option(socket, ENET_SOCKOPT_NONBLOCK, 1);
+        enet_socket_get_address(socket, &address);
+        port = address.port;
+        hostEnd.secret.fill(1);
+        joinEnd.secret.fill(2);
+        hostEnd.host = joinEnd.host = "127.0.0.1";
+        hostEnd.port = joinEnd.port = port;
+    }
+    ~TinyRelay() { enet_socket_destroy(socket); }
+
+    void Pump() {
+        std::uint8_t data[4096];
+        ENetAddress from{};
+        ENetBuffer buffer{.data = data, .dataLength = sizeof data};
+        int size;
+        while ((size = enet_socket_receive(socket, &from, &buffer, 1)) > 0) {
+            const std::span<const std::uint8_t> datagram(data, static_cast<std::size_t>(size));
+            if (const std::optional<relay::Secret> secret = relay::ReadBind(datagram)) {
+                const int end = *secret == hostEnd.secret ? 0 : *secret == joinEnd.secret ? 1 : -1;
+                if (end < 0) continue;
+                ends[end] = from;
+                const auto bound = relay::Bound(ends[1 - end] ? relay::kPaired : relay::kWaiting);
+                Send(from, Bytes(bound.begin(), bound.end()));
+                continue;
+            }
+            for (int end = 0; end < 2; ++end)
+                if (ends[end] && ends[1 - end] && Same(*ends[end], from)) Forward(*ends[1 - end], datagram);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        while (!held.empty() && held.front().due <= now) {
+            Send(held.front().to, held.front().bytes);
+            held.pop_front();
+        }
+    }
+
+    std::uint16_t port = 0;
+    RelayEnd hostEnd, joinEnd;
+    double loss = 0, doubling = 0;
+    std::chrono::milliseconds delay{0};
+
+private:
+    struct Held {
+        std::chrono::steady_clock::time_point due;
+        ENetAddress to;
+        Bytes bytes;
+    };
+
+    static bool Same(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+    void Forward(const ENetAddress& to, std::span<const std::uint8_t> datagram) {
+        std::uniform_real_distribution<double> chance(0, 1);
+        if (chance(random) < loss) return;
+        const int copies = chance(random) < doubling ? 2 : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            // Held for a random part of the delay, so that some overtake others.
+            const auto wait = std::chrono::milliseconds(
+                delay.count() ? std::uniform_int_distribution<long>(delay.count() / 2, delay.count())(random) : 0);
+            held.push_back({std::chrono::steady_clock::now() + wait, to, Bytes(datagram.begin(), datagram.end())});
+        }
+        std::ranges::stable_sort(held, {}, &Held::due);
+    }
+
+    void Send(const ENetAddress& to, const Bytes& bytes) {
+        ENetBuffer buffer{.data = const_cast<std::uint8_t*>(bytes.data()), .dataLength = bytes.size()};
+        enet_socket_send(socket, &to, &buffer, 1);
+    }
+
+    ENetSocket socket;
+    std::optional<ENetAddress> ends[2];
+    std::deque<Held> held;
+    std::mt19937 random{7};
+};
 
 /// A host on loopback that records what it hears, and clients to join it.
 struct LinkTest : testing::Test {
@@ -226,6 +314,53 @@ TEST_F(LinkTest, AShutdownAskedForInsideAnEventWaitsForThePumpToEnd) {
     EXPECT_EQ(after, 1) << "nothing is delivered once shutting down";
     host.Send(Bytes{3});
     host.Pump();
+}
+
+TEST_F(LinkTest, ThroughALossyRelayNothingIsLostOrDoubled) {
+    host.Shutdown();
+    TinyRelay relay;
+    relay.loss = 0.1;
+    relay.doubling = 0.05;
+    relay.delay = 150ms;
+    alongside = [&] { relay.Pump(); };
+    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
+    host.Expect(kHostHello);
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
+
+    Link client;
+    std::vector<Bytes> received;
+    client.events.message = [&](PeerId, std::span<const std::uint8_t> bytes) {
+        received.emplace_back(bytes.begin(), bytes.end());
+    };
+    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+    std::vector<Bytes> sent;
+    for (int i = 0; i < 2000; ++i) {
+        sent.push_back(Bytes(40, static_cast<std::uint8_t>(i)));
+        sent.back()[0] = static_cast<std::uint8_t>(i >> 8);
+        host.Send(sent.back());
+        client.Send(sent.back());
+    }
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return received.size() >= sent.size() && heard.size() >= sent.size(); }, 30s));
+    EXPECT_TRUE(received == sent);
+    EXPECT_EQ(heard.size(), sent.size());
+    alongside = nullptr;
+}
+
+TEST_F(LinkTest, APartnerThatFallsSilentTimesOut) {
+    host.Shutdown();
+    host.timeoutMs = 1500;
+    ASSERT_TRUE(host.StartHost("127.0.0.1", 0));
+    host.Expect(kHostHello);
+    Link client;
+    ASSERT_TRUE(Join(client));
+    ASSERT_TRUE(PumpUntil(
+        {&host}, [&] { return !lost.empty(); }, 10s))
+        << "the partner is no longer pumped";
+    EXPECT_EQ(lost[0].second, Ending::TimedOut);
+    EXPECT_FALSE(host.Partner());
 }
 
 }  // namespace
