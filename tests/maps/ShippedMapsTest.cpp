@@ -47,6 +47,14 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"DalongxiaHome", Wuping::DalongxiaFresh},
     {"DaeyuHome", Wuping::DaeyuObj},
     {"DaeyuHome", Wuping::DieEyu},
+    {"XieziHome", Wuping::XieziObj},
+    {"XiyiHome", Wuping::XiyiObj},
+    {"SnakeHome", Wuping::SnakeObj},
+    {"ChangyuHome", Wuping::ChangyuFresh},
+    {"BearHome", Wuping::BearObj},
+    {"BearHome", Wuping::DieBeer},
+    {"LiegouHome", Wuping::LiegouObj},
+    {"LiegouHome", Wuping::DieLiegou},
 };
 
 /// What the game's code expects at a place.
@@ -58,6 +66,30 @@ struct FixedPoint {
 constexpr FixedPoint kFixedPoints[] = {
     {1, "OldMan", {-43.25f, 0, 21.64f}},
     {1, "shuitang1", {-146.27f, 0, -12.66f}},
+};
+
+/// Ground that the game's code sends the player or an animal to, which must be open, dry and within reach.
+struct OpenSpot {
+    int level;
+    std::string_view what;
+    Vec3 at;
+    float radius;
+};
+constexpr OpenSpot kOpenSpots[] = {
+    {6, "the goat's spot", {-32.62f, 0, 30.58f}, 0.5f},
+    {6, "the Gemini return point", {-35.86f, 0, 46.88f}, 0.5f},
+};
+
+/// Something that must stand within reach not far from a place.
+struct NearPoint {
+    int level;
+    std::string_view name;
+    Vec3 at;
+    float within;
+};
+constexpr NearPoint kNearPoints[] = {
+    {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
+    {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
 };
 
 struct Line {
@@ -240,6 +272,21 @@ protected:
             const auto isIt = [&](const Line& line) { return line.name == point.name; };
             EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt)) << point.name;
         }
+        for (const OpenSpot& spot : kOpenSpots) {
+            if (spot.level != GetParam()) continue;
+            for (const Vec3 at : {spot.at, spot.at + Vec3(spot.radius, 0, 0), spot.at - Vec3(spot.radius, 0, 0),
+                                  spot.at + Vec3(0, 0, spot.radius), spot.at - Vec3(0, 0, spot.radius)}) {
+                EXPECT_TRUE(CanReach(at) && !IsBlocked(at) && !IsWet(at))
+                    << spot.what << " at " << at.x << ", " << at.z;
+            }
+        }
+        for (const NearPoint& point : kNearPoints) {
+            const auto isNear = [&](const Line& line) {
+                return line.name == point.name && engine::Distance(line.at, point.at) < point.within &&
+                       CanReach(line.at);
+            };
+            EXPECT_TRUE(point.level != GetParam() || std::ranges::any_of(lines, isNear)) << point.name;
+        }
         // A trap held to small squares catches the animal of the home that stands in the middle of each.
         const auto& trapZones = place->ListTrapZone();
         if (trapZones.contains(BuildThing::YeziTrap)) {
@@ -282,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Level, ShippedMap, testing::ValuesIn(ShippedLevels()), 
 
 TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
-    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Island", 3}}) {
+    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Island", 3}, {"Nightmare", 6}}) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
             << description;
