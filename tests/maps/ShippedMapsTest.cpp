@@ -64,8 +64,9 @@ struct FixedPoint {
     Vec3 at;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},
-    {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {1, "OldMan", {-43.25f, 0, 21.64f}},      {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},     {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},
 };
 
 /// Ground that the game's code sends the player or an animal to, which must be open, dry and within reach.
@@ -91,6 +92,14 @@ constexpr NearPoint kNearPoints[] = {
     {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
     {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
 };
+/// The pool of the secret water is filled by a sign stone on each of its four points.
+constexpr int kSignPoints = 4;
+/// The freed pangolin's two dashes, at 2.05 units a second: 2 s to the right, then 15 s down to the left.
+constexpr Vec3 kFirstDash{4.1f, 0, 0};
+constexpr float kLastDashLength = 30.75f;
+/// How far from the rock its hidden place must lie along x or z, so that it is out of the streamed cells while the
+/// rock breaks and comes back in with the line's new stage when the player follows.
+constexpr float kOutOfStreaming = 45;
 
 struct Line {
     float kind, scale;
@@ -310,6 +319,46 @@ protected:
         }
     }
 
+    std::vector<const Line*> Named(std::string_view name) const {
+        std::vector<const Line*> named;
+        for (const Line& line : lines) {
+            if (line.name == name) named.push_back(&line);
+        }
+        return named;
+    }
+
+    /// Each point of a dry pool lies free for a stone to be put on, and enough sign stones lie where a player finds
+    /// and carries them.
+    void ExpectSignStonesForEachPool() const {
+        for (const Line* pool : Named("FeiZhoushuitang")) {
+            for (int i = 1; i <= kSignPoints; ++i) {
+                const Vec3 point = pool->object->Find(fmt::format("Point{}", i))->Position();
+                EXPECT_TRUE(CanReach(point) && !IsBlocked(point)) << "point " << i;
+            }
+            const auto stones = Named("WaterSignFloorStone");
+            EXPECT_GE(std::ranges::count_if(stones, [&](const Line* stone) { return CanReach(stone->at); }),
+                      kSignPoints);
+        }
+    }
+
+    /// The player can follow the freed pangolin all the way, and its hidden place lies beyond where it vanishes.
+    void ExpectThePangolinsWay() const {
+        const Vec3 lastDash = glm::normalize(Vec3(-2.2f, 0, -1)) * kLastDashLength;
+        for (const Line* rock : Named("ChuanSanjiaVelunder")) {
+            const Vec3 turn = rock->at + kFirstDash;
+            for (float along = 0; along <= 1; along += 0.02f) {
+                const Vec3 at = turn + lastDash * along;
+                EXPECT_TRUE(CanReach(at)) << "the pangolin runs out of reach at " << at.x << ", " << at.z;
+            }
+            const auto hidden = Named("ChuanSanjiaFindThing");
+            ASSERT_EQ(hidden.size(), 1);
+            const Vec3 apart = hidden.front()->at - rock->at;
+            EXPECT_TRUE(std::abs(apart.x) > kOutOfStreaming || std::abs(apart.z) > kOutOfStreaming);
+            EXPECT_GT(glm::dot(hidden.front()->at - (turn + lastDash), lastDash), 0)
+                << "the hidden place is not beyond";
+        }
+    }
+
     TempFolder data;
     Application game{{.dataFolder = data.Path(), .firstScene = "GamePlayNew"}};
     std::unique_ptr<BasePlace> place = PlaceUtil::LoadPlaceData(GetParam());
@@ -322,6 +371,8 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectSoundLines();
     ExpectEverythingCanBeHad();
     ExpectFixedPoints();
+    ExpectSignStonesForEachPool();
+    ExpectThePangolinsWay();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
 }
 
@@ -329,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Level, ShippedMap, testing::ValuesIn(ShippedLevels()), 
 
 TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
-    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Island", 3}, {"Nightmare", 6}}) {
+    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Africa", 2}, {"Island", 3}, {"Nightmare", 6}}) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
             << description;
