@@ -16,6 +16,7 @@
 #include "level/BasePlace.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceUtil.h"
+#include "level/water/WaterArea.h"
 #include "maps/MapBuilder.h"
 #include "persistence/SqliteUtil.h"
 #include "support/TempFolder.h"
@@ -55,6 +56,8 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"BearHome", Wuping::DieBeer},
     {"LiegouHome", Wuping::LiegouObj},
     {"LiegouHome", Wuping::DieLiegou},
+    {"YeyaHome", Wuping::YeyaObj},
+    {"NianyuHome", Wuping::NianyuFresh},
 };
 
 /// What the game's code expects at a place.
@@ -66,7 +69,29 @@ struct FixedPoint {
 constexpr FixedPoint kFixedPoints[] = {
     {1, "OldMan", {-43.25f, 0, 21.64f}},      {1, "shuitang1", {-146.27f, 0, -12.66f}},
     {2, "FeiZhoushuitang", {-40, 0, 70}},     {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}}, {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+};
+
+/// Quest objects that must stand in water that the player reaches, and how many at least.
+struct WetPlace {
+    int level;
+    std::string_view name;
+    int atLeast;
+};
+constexpr WetPlace kWetPlaces[] = {
+    {4, "XiaolongxiaHome", 6},
+    {4, "ShuihuluHua", 3},
+};
+
+/// A part of a quest object that the game's code expects at an offset from another of its parts, on dry ground that
+/// the player reaches: the stone where the bees fly from their hive.
+struct FixedPart {
+    int level;
+    std::string_view name, from, part;
+    Vec3 offset;
+};
+constexpr FixedPart kFixedParts[] = {
+    {4, "HideTaskFengmi", "Hive", "Stone", {1.15f, -1.37f, -3.07f}},
 };
 
 /// Ground that the game's code sends the player or an animal to, which must be open, dry and within reach.
@@ -193,6 +218,8 @@ protected:
             if (const auto plant = line.object->Get<BaseCaijiWupi>()) items.insert(plant->wupingName);
             if (const auto thing = line.object->Get<BaseFloorWupi>()) items.insert(thing->wupingName);
             for (auto [prey, end] = kPrey.equal_range(line.name); prey != end; ++prey) items.insert(prey->second);
+            // Swamp water fills a box with muddy water, as muddy ground does.
+            if (line.object->GetInChildren<ZaozeEnter>()) items.insert(Wuping::DirtyWater);
         }
         if (items.contains(Wuping::Dabian)) items.insert(Wuping::Quchong);
         return items;
@@ -296,6 +323,24 @@ protected:
             };
             EXPECT_TRUE(point.level != GetParam() || std::ranges::any_of(lines, isNear)) << point.name;
         }
+        for (const WetPlace& place : kWetPlaces) {
+            if (place.level != GetParam()) continue;
+            const auto wet = std::ranges::count_if(lines, [&](const Line& line) {
+                return line.name == place.name && IsWet(line.at) && CanReach(line.at);
+            });
+            EXPECT_GE(wet, place.atLeast) << place.name;
+        }
+        for (const FixedPart& fixed : kFixedParts) {
+            if (fixed.level != GetParam()) continue;
+            const auto isIt = [&](const Line& line) { return line.name == fixed.name; };
+            EXPECT_TRUE(std::ranges::any_of(lines, isIt)) << fixed.name;
+            for (const Line& line : lines | std::views::filter(isIt)) {
+                const Vec3 part = line.object->Find(fixed.part)->Position();
+                EXPECT_LT(engine::Distance(part - line.object->Find(fixed.from)->Position(), fixed.offset), 0.01f)
+                    << fixed.part;
+                EXPECT_TRUE(!IsBlocked(part) && !IsWet(part) && CanReach(part)) << fixed.part << " of " << fixed.name;
+            }
+        }
         // A trap held to small squares catches the animal of the home that stands in the middle of each.
         const auto& trapZones = place->ListTrapZone();
         if (trapZones.contains(BuildThing::YeziTrap)) {
@@ -380,7 +425,13 @@ INSTANTIATE_TEST_SUITE_P(Level, ShippedMap, testing::ValuesIn(ShippedLevels()), 
 
 TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
-    for (const auto& [description, level] : {std::pair("Jungle", 1), {"Africa", 2}, {"Island", 3}, {"Nightmare", 6}}) {
+    for (const auto& [description, level] : {
+             std::pair("Jungle", 1),
+             {"Africa", 2},
+             {"Island", 3},
+             {"Swamp", 4},
+             {"Nightmare", 6},
+         }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
             << description;
