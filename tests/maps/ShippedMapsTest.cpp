@@ -1,4 +1,5 @@
 #include <deque>
+#include <limits>
 #include <set>
 
 #include <fmt/format.h>
@@ -126,6 +127,16 @@ constexpr float kLastDashLength = 30.75f;
 /// rock breaks and comes back in with the line's new stage when the player follows.
 constexpr float kOutOfStreaming = 45;
 
+/// Something that a level's first day needs, to be made of what lies within so many units of the start.
+struct FirstNeed {
+    int level;
+    BuildThing thing;
+    float within;
+};
+constexpr FirstNeed kFirstNeeds[] = {
+    {4, BuildThing::Guolvqi, 16},  // Swamp water must be filtered.
+};
+
 struct Line {
     float kind, scale;
     Vec3 at;
@@ -210,11 +221,11 @@ protected:
         return std::ranges::any_of(walkable, [&](auto cell) { return InAnyZone(zones, PointOf(cell)); });
     }
 
-    /// What can be picked up or hunted where it stands.
-    std::set<Wuping> RawSources() const {
+    /// What can be picked up or hunted where it stands, within so many units of the start.
+    std::set<Wuping> RawSources(float within = std::numeric_limits<float>::infinity()) const {
         std::set<Wuping> items;
         for (const Line& line : lines) {
-            if (!CanReach(line.at)) continue;
+            if (!CanReach(line.at) || engine::Distance(line.at, place->GetPeoplePos()) > within) continue;
             if (const auto plant = line.object->Get<BaseCaijiWupi>()) items.insert(plant->wupingName);
             if (const auto thing = line.object->Get<BaseFloorWupi>()) items.insert(thing->wupingName);
             for (auto [prey, end] = kPrey.equal_range(line.name); prey != end; ++prey) items.insert(prey->second);
@@ -254,6 +265,16 @@ protected:
         }
     }
 
+    /// Works the items until nothing new comes of them, and gives what can be built.
+    std::set<BuildThing> WorkAll(std::set<Wuping>& items) const {
+        std::set<BuildThing> builds;
+        for (size_t known = 0; known != items.size() + builds.size();) {
+            known = items.size() + builds.size();
+            Work(items, builds);
+        }
+        return builds;
+    }
+
     void ExpectEverythingCanBeHad() const {
         std::set<Wuping> items = RawSources();
         for (const Wuping item : place->ListCouldFindWupings()) {
@@ -261,11 +282,7 @@ protected:
             const auto yields = [&](const Line& line) { return std::ranges::count(kinds, line.kind) > 0; };
             EXPECT_TRUE(items.contains(item) && std::ranges::any_of(lines, yields)) << engine::NameOf(item);
         }
-        std::set<BuildThing> builds;
-        for (size_t known = 0; known != items.size() + builds.size();) {
-            known = items.size() + builds.size();
-            Work(items, builds);
-        }
+        const std::set<BuildThing> builds = WorkAll(items);
         for (const auto* pool : {&place->ListTaskCanGet(), &place->ListTaskCanCook(), &place->ListTaskCanEat(),
                                  &place->ListTaskCanToolStoneCatch(), &place->ListTaskCanToolZhuchaCatch(),
                                  &place->ListTaskCanToolBaozhuCatch(), &place->ListTaskCanToolGongCatch(),
@@ -275,6 +292,11 @@ protected:
         for (const int id : place->ListObjCanBuild()) {
             const BuildThing thing = BuildUtil::GetBuildEnity(id)->buildThing;
             EXPECT_TRUE(builds.contains(thing)) << "materials are missing for " << engine::NameOf(thing);
+        }
+        for (const FirstNeed& need : kFirstNeeds) {
+            std::set<Wuping> near = RawSources(need.within);
+            EXPECT_TRUE(need.level != GetParam() || WorkAll(near).contains(need.thing))
+                << engine::NameOf(need.thing) << " is not to be made near the start";
         }
         for (const TaskParam& task : SqliteUtil::ListMyTasks(GetParam())) {
             EXPECT_TRUE(task.taskType == TaskType::BuildSomeThing ? builds.contains(task.bt) : items.contains(task.wp));
