@@ -21,10 +21,15 @@ using Field = std::pair<std::string, std::string>;
 
 constexpr const char* kPassword = "pass word";
 
-/// Two devices with a data folder each, and one real velunder-server that approves every application.
+/// Two devices with a data folder each, and one real velunder-server that approves every application, unless it is
+/// told to wait for its operator.
 class CloudBackupTest : public MenuTest {
 protected:
-    CloudBackupTest() { options.server = server.Url(); }
+    explicit CloudBackupTest(bool autoApprove = true)
+        : server(autoApprove ? std::vector<std::string>{"--data-dir", serverData.Path().string(), "--auto-approve"}
+                             : std::vector<std::string>{"--data-dir", serverData.Path().string()}) {
+        options.server = server.Url();
+    }
 
     /// Starts the game on a device; "a" and "b" are the two. On a damaged one the map of level 3 cannot be read.
     void On(const std::string& device, bool damaged = false) {
@@ -64,6 +69,8 @@ protected:
             Ok<AccountInfo>(registering ? "velunderAccount/add" : "velunderAccount/login", form));
         GameData::accountInfo = AccountUtil::GetAccountInfo();
     }
+
+    using MenuTest::Play;
 
     /// A started level as a few days of play leave it.
     static void Play(int level, int day, float meat) {
@@ -129,7 +136,7 @@ protected:
     }
 
     TempFolder serverData, second;
-    server::testing::ServerProcess server{{"--data-dir", serverData.Path().string(), "--auto-approve"}};
+    server::testing::ServerProcess server;
 };
 
 TEST_F(CloudBackupTest, ABackupMovesToAnotherDeviceWithEveryLevelAsItWas) {
@@ -215,6 +222,146 @@ TEST_F(CloudBackupTest, EveryAccountRecordEndsInTheLoginToken) {
     GameData::accountInfo->sign = "0123456789abcdef";
     EXPECT_EQ(Post<int>("velunderAccount/backupMain", *AccountUtil::GetSubmitBackupMain()).msg, "SignNotMatch");
     EXPECT_FALSE(GameData::accountInfo);
+}
+
+/// The backup board as a player uses it, on a server whose operator approves each application by its command.
+class ReviewedBackupTest : public CloudBackupTest {
+protected:
+    ReviewedBackupTest() : CloudBackupTest(false) {}
+
+    /// Also takes "await CONDITION", for what a reply of the server brings: it takes real time, while game time may
+    /// race ahead on a busy machine.
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) {
+            if (!line.starts_with("await ")) {
+                MenuTest::Play({line});
+                continue;
+            }
+            for (int tries = 0;; ++tries) {
+                try {
+                    driver->Run(fmt::format("until {} within 1", line.substr(6)));
+                    break;
+                } catch (const std::exception&) {
+                    ASSERT_LT(tries, 300) << line;
+                    std::this_thread::sleep_for(100ms);
+                }
+            }
+        }
+    }
+
+    /// Plays a level to that day with that many big leaves in the bag, and saves on the way out.
+    void PlayLevel(int level, int day, int leaves) {
+        Play({"scene ChoseLevel"});
+        driver->Run(fmt::format("level {}", level));
+        driver->Run(fmt::format("day {}", day));
+        driver->Run(fmt::format("give BigLeaf {}", leaves));
+        Play({"key Escape", "tap SaveAndBackBtn", "until not scene GamePlayNew within 30"});
+    }
+
+    void ExpectLevel(int level, int day, int leaves) {
+        Play({"scene ChoseLevel"});
+        driver->Run(fmt::format("level {}", level));
+        driver->Run(fmt::format("expect day == {}", day));
+        // Beside the one leaf that he begins with.
+        driver->Run(fmt::format("expect held BigLeaf == {}", leaves + 1));
+        Play({"key Escape", "tap BackBtn", "until not scene GamePlayNew within 30"});
+    }
+
+    /// A new account plays levels 1 and 3 on device "a" and opens the board.
+    void PlayOnTheFirstDevice() {
+        On("a");
+        SignIn(true);
+        Play({"until scene Home within 20"});
+        PlayLevel(1, 6, 4);
+        PlayLevel(3, 5, 7);
+        OpenBoard();
+    }
+
+    /// The first time since the title was shown, the board asks for a mail address, which the player skips.
+    void OpenBoard() {
+        Play({"scene Home", "until scene Home within 20", "tap AccountBtn", "await visible BindMailObj",
+              "tap CancelBindMailBtn", "until visible BackUpObj"});
+    }
+
+    /// What the server's operator does: `velunder-server review approve` for the one application that waits.
+    std::string Review(const std::string& action, const std::string& id = {}) {
+        std::string command =
+            fmt::format("{} --data-dir '{}' review {}", server::testing::ProgramBeside("velunder-server"),
+                        serverData.Path().string(), action);
+        if (!id.empty()) command += " " + id;
+        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+        std::string output;
+        char buffer[4096];
+        while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        EXPECT_EQ(pclose(pipe), 0) << output;
+        return output;
+    }
+
+    void ApproveTheApplication() {
+        const std::string list = Review("list");
+        const size_t mark = list.find('#');
+        ASSERT_NE(mark, std::string::npos) << list;
+        Review("approve", list.substr(mark + 1, list.find(' ', mark) - mark - 1));
+    }
+};
+
+TEST_F(ReviewedBackupTest, ABackupIsAppliedForReviewedAndImportedOnAnotherDevice) {
+    PlayOnTheFirstDevice();
+    Play({"expect \"Backing up\"", "tap DoBackupBtn", "await \"Success!\"", "await BackDay/Day[1]:Text.text == \"6\"",
+          "expect BackDay/Day[2]:Text.text == \"5\"", "expect hidden MyDay", "wait 0.2", "screenshot backup-board-done",
+          // Once a day is enough.
+          "await hidden JinduBox", "tap DoBackupBtn", "expect \"Tomorrow Try!\""});
+
+    On("b");
+    SignIn(false);
+    Play({"until scene Home within 20"});
+    PlayLevel(1, 2, 1);
+    OpenBoard();
+    Play({"expect BackDay/Day[1]:Text.text == \"6\"", "expect MyDay/Day[1]:Text.text == \"2\"", "tap DoApplyImportBtn",
+          "until visible ApplyBoxObj", "tap SubmitApplyBtn",
+          "expect ApplyBoxObj/Board/ErrorText:Text.text == \"Give your reason...\"", "tap ApplyChangePhoneBtn",
+          "screenshot backup-apply", "tap SubmitApplyBtn", "await \"In review\"", "expect \"Check within 24 hours\"",
+          "wait 0.2", "screenshot backup-in-review"});
+
+    ApproveTheApplication();
+    On("b");
+    SignIn(false);
+    OpenBoard();
+    Play({"await \"Can import\"", "screenshot backup-can-import", "tap DoImportBtn", "await \"Success!\"",
+          "expect \"Backing up\""});
+    ExpectLevel(1, 6, 4);
+    ExpectLevel(3, 5, 7);
+    const MyBackupInfo record = ListBackup();
+    EXPECT_EQ(record.status, MyBackupInfo::kNormal);
+    EXPECT_EQ(record.phoneId, "phone-b");
+    EXPECT_EQ(PrefsUtil::GetLastBackupUser(), GameData::accountInfo->id);
+}
+
+TEST_F(ReviewedBackupTest, AFailedImportLeavesTheLevelsAndTheApprovalForAnotherTry) {
+    PlayOnTheFirstDevice();
+    Play({"tap DoBackupBtn", "await \"Success!\""});
+
+    // On this device the map of level 3 cannot be read, so its record cannot be imported.
+    On("b", true);
+    SignIn(false);
+    Play({"until scene Home within 20"});
+    PlayLevel(1, 2, 1);
+    OpenBoard();
+    Play({"tap DoApplyImportBtn", "tap ApplyFileLoseBtn", "tap SubmitApplyBtn", "await \"In review\""});
+    ApproveTheApplication();
+    On("b", true);
+    SignIn(false);
+    OpenBoard();
+    Play({"await \"Can import\"", "tap DoImportBtn", "await \"[1]Error!\"", "screenshot backup-import-failed",
+          "await hidden JinduBox", "expect \"Can import\""});
+    ExpectLevel(1, 2, 1);
+    EXPECT_GE(ListBackup().status, MyBackupInfo::kImportAllowed);
+
+    On("b");
+    SignIn(false);
+    OpenBoard();
+    Play({"tap DoImportBtn", "await \"Success!\""});
+    ExpectLevel(1, 6, 4);
 }
 
 }  // namespace

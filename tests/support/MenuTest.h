@@ -41,6 +41,7 @@ protected:
         GameData::checkDataBaseHere = GameData::DatabaseCheck::Untested;
         GameData::dbSign = GameData::targetUrl = GameData::qarvNewVersionText = std::nullopt;
         GameData::qarvActiveUrl = GameData::qarvActiveTitle = GameData::qarvActiveInfo = std::nullopt;
+        GameData::myBackupInfo.reset();
     }
 
     TempFolder data;

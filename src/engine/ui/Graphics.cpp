@@ -1,5 +1,6 @@
 #include "engine/ui/Graphics.h"
 
+#include "engine/Strings.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -143,6 +144,11 @@ void Mesh::Draw(DrawList& list, const Element& element) const {
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         list.AddPolygon(std::array{corner(i), corner(i + 1), corner(i + 2)});
     }
+}
+
+std::string Literally(std::string_view text) {
+    // A tag runs from "<" to the first ">", so an empty pair after each "<" leaves it one that nobody knows.
+    return ReplaceAll(text, "<", "<<b></b>");
 }
 
 }  // namespace engine

@@ -88,6 +88,9 @@ private:
     mutable Cache cache;
 };
 
+/// Puts `text` into a text with markup so that whatever in it looks like a tag is shown as it stands.
+std::string Literally(std::string_view text);
+
 /// Shows the picture of a texture camera.
 class CameraImage : public Graphic {
 public:

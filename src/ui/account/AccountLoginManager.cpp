@@ -239,7 +239,7 @@ engine::Sequence AccountLoginManager::RequestMailForget(std::string mail) {
 void AccountLoginManager::ShowAccountDetail() {
     CloseBoard();
     GameData::accountInfo = AccountUtil::GetAccountInfo();
-    if (isHome && AccountBackupManager::instance) AccountBackupManager::instance->OpenUpdateBoard();
+    if (isHome && AccountBackupManager::instance) AccountBackupManager::instance->OpenBackupBoard();
 }
 
 void AccountLoginManager::ShowErrorText(const std::string& text) {

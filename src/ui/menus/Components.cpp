@@ -39,7 +39,7 @@
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Add<HomeManager, HomePictures, OutlinePulse, HomeLeaf, HomeTalkTip, AndroidTipManager, TelegaramManager>();
-    registry.Add<PeopleModeManager, FcmTipManager, TermsLink, AccountLoginManager, AccountBackupManager>();
+    registry.Add<PeopleModeManager, FcmTipManager, TermsLink, AccountLoginManager, AccountBackupManager, BackupItem>();
     registry.Add<SelectManager, ChoseTipManager, ToGameManager, SceneItem, LoadingEnity, LoadingManager, NoticeBoard>();
     registry.Add<AnimalAttackChose, IndexSceneDetail, IndexSettingsManager, IndexShop, IndexShopItem, IndexSosTicket>();
     registry

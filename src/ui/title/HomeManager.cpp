@@ -146,7 +146,7 @@ void HomeManager::OpenSetting() {
 
 void HomeManager::OpenAccountBorad() {
     PlayJiemianSound();
-    if (GameData::accountInfo) return AccountBackupManager::instance->OpenUpdateBoard();
+    if (GameData::accountInfo) return AccountBackupManager::instance->OpenBackupBoard();
     AccountLoginManager::instance->Init();
 }
 
