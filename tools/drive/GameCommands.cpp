@@ -138,6 +138,9 @@ void AddGameCommands(Vocabulary& vocabulary) {
         PrefsUtil::SetShopThingStatus(ReadEnum<ShopThing>(words), 1);
     };
     vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
+    vocabulary.setUps["passed"] = [](Driver&, Words& words) {
+        while (!words.AtEnd()) PrefsUtil::SetLevelStatus(words.Integer(), PrefsUtil::kLevelPassed);
+    };
     vocabulary.commands["reseed"] = [](Driver&, Words& words) { engine::Random::Seed(words.Integer()); };
     vocabulary.commands["spawn"] = Spawn;
     vocabulary.commands["built"] = Build;
