@@ -1,5 +1,7 @@
 #include "level/ItemShowIcon.h"
 
+#include <array>
+
 #include "core/GameData.h"
 #include "engine/Basics.h"
 #include "level/LevelRules.h"
@@ -9,8 +11,6 @@ namespace {
 
 constexpr float kMetresPerUnit = 2, kLeastShownMetres = 10;
 constexpr float kBlinkSeconds = 10, kBlinkAlpha = 0.8f, kBlinkSpeed = 2;
-/// Of the frame's half height: farther south, a label above the marker is clear of the arrow.
-constexpr float kLabelBelowReach = 0.6f;
 
 float TimedLife() {
     return Level::Rules().gentle ? 80 : 60;
@@ -21,16 +21,17 @@ float AlphaAt(float distance) {
     return distance < 50 ? 0.8f : 0.6f;
 }
 
+float Covered(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), 0.f);
+    return size.x * size.y;
+}
+
 }  // namespace
 
 void ItemShowIcon::Bind(engine::Fields& field) {
     field("myRect", myRect);
     field("iconImage", iconImage);
     field("distanceText", distanceText);
-}
-
-void ItemShowIcon::OnCreate() {
-    labelAt = distanceText->Get<engine::Widget>()->AnchoredPosition();
 }
 
 void ItemShowIcon::SetIconActive(std::string tag, float width, float height, engine::Vec3 target, ShowType type,
@@ -60,10 +61,6 @@ void ItemShowIcon::SetIconPosition(engine::Vec3 playerPosition) {
         place /= reach;
     }
     myRect->SetAnchoredPosition(place * halfFrame);
-    // The label keeps off the player's arrow in the middle: below a marker a little south of him, else above.
-    engine::Widget& label = *distanceText->Get<engine::Widget>();
-    const bool below = place.y < 0 && place.y > -kLabelBelowReach;
-    label.SetAnchoredPosition({labelAt.x, below ? -labelAt.y : labelAt.y});
 
     const float distance = glm::length(offset), metres = kMetresPerUnit * distance;
     if (isShowDistance) {
@@ -71,6 +68,36 @@ void ItemShowIcon::SetIconPosition(engine::Vec3 playerPosition) {
     } else {
         iconImage->color.a = AlphaAt(distance);
     }
+    // Off the player's arrow in the middle, until the map places it among all its markers.
+    const engine::Vec2 arrow = myRect->Size() / 2.f;
+    PlaceLabel(std::array{engine::Rect{-arrow, arrow}});
+}
+
+engine::Rect ItemShowIcon::MarkerRect() const {
+    if (!iconImage->IsRunning()) return {};
+    const engine::Vec2 at = myRect->AnchoredPosition(), half = myRect->Size() / 2.f;
+    return {at - half, at + half};
+}
+
+void ItemShowIcon::PlaceLabel(std::span<const engine::Rect> keepClear) {
+    if (distanceText->text.empty()) return;
+    using engine::Vec2;
+    const Vec2 at = myRect->AnchoredPosition(), half = distanceText->PreferredSize() / 2.f;
+    const Vec2 apart = myRect->Size() / 2.f + half, room = glm::max(halfFrame - half, 0.f);
+    // Above the marker, below it, or beside it, slid inside the frame: the first that covers least.
+    Vec2 best{0};
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        const Vec2 centre = glm::clamp(at + side * apart, -room, room);
+        const engine::Rect spot{centre - half, centre + half};
+        float covered = 0;
+        for (const engine::Rect& other : keepClear) covered += Covered(spot, other);
+        if (covered < least) {
+            least = covered;
+            best = centre - at;
+        }
+    }
+    distanceText->Get<engine::Widget>()->SetAnchoredPosition(best);
 }
 
 void ItemShowIcon::SetDistanceEnable() {

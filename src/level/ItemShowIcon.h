@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/ui/Graphics.h"
@@ -14,7 +15,6 @@ public:
     static constexpr float trueMaxHeight = 20;  ///< and to its top and bottom.
 
     void Bind(engine::Fields& field) override;
-    void OnCreate() override;
     void OnFrame() override;
 
     /// `width` and `height` are those of the map's frame.
@@ -24,6 +24,10 @@ public:
     void SetIconOnlineActive(float width, float height);
     void SetMyPosition(engine::Vec3 pos) { myPosition = pos; }
     void SetIconPosition(engine::Vec3 playerPosition);
+    /// Its marker, measured from the frame's centre; empty while it is hidden.
+    engine::Rect MarkerRect() const;
+    /// Sets its distance above or below its marker, wholly inside the frame, where it covers least of `keepClear`.
+    void PlaceLabel(std::span<const engine::Rect> keepClear);
     /// From now on it shows its distance instead of dimming with it.
     void SetDistanceEnable();
     void ResetTime();
@@ -39,7 +43,6 @@ private:
     engine::Ref<engine::Widget> myRect;
     engine::Ref<engine::Text> distanceText;
     engine::Vec2 halfFrame{1};
-    engine::Vec2 labelAt{0};  ///< Above the marker.
     float totalShowTime = 0;
     bool isShowDistance = false;
 };

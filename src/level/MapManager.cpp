@@ -87,6 +87,7 @@ void MapManager::BuildNewItemShowIcon(std::string_view tag, engine::Vec3 pos, in
     icon->SetIconActive(key, rect->Size().x, rect->Size().y, pos, showType, sprite);
     icon->SetIconPosition(playerPosition);
     icons[key] = icon;
+    PlaceLabels();
 }
 
 void MapManager::BuildYingdiShowIcon(std::string_view tag, engine::Vec3 pos, int type) {
@@ -110,7 +111,21 @@ void MapManager::ShowYingdiDistance(std::string_view tag) {
 
 void MapManager::ReCountMapThingPos() {
     for (const auto& entry : icons) entry.second->SetIconPosition(playerPosition);
+    PlaceLabels();
     DayManager::instance->RunMapCamera(playerPosition);
+}
+
+void MapManager::PlaceLabels() {
+    std::vector<engine::Rect> keepClear;
+    const auto measured = [this](const engine::Widget& widget) {
+        const engine::Rect onScreen = widget.ScreenRect();
+        return engine::Rect{rect->ScreenToLocal(onScreen.min), rect->ScreenToLocal(onScreen.max)};
+    };
+    keepClear.push_back(measured(*myPosIcon->Get<engine::Widget>()));
+    if (animalAttackIcon->Owner().IsActive()) keepClear.push_back(measured(*animalAttackIcon->Get<engine::Widget>()));
+    if (npcTran) keepClear.push_back(npcTran->MarkerRect());
+    for (const auto& entry : icons) keepClear.push_back(entry.second->MarkerRect());
+    for (const auto& entry : icons) entry.second->PlaceLabel(keepClear);
 }
 
 void MapManager::SetMyPosIconRotation(float x, float y) {
@@ -185,4 +200,5 @@ void MapManager::SyncOnlinePosition(engine::Vec3 pos) {
     npcTran->Owner().SetActive(engine::Distance(playerPosition, pos) > kPartnerInSight);
     npcTran->SetMyPosition(pos);
     npcTran->SetIconPosition(playerPosition);
+    PlaceLabels();
 }

@@ -66,6 +66,8 @@ private:
 
     void ShowRaidLevel();
     void Recentre();
+    /// Once the markers stand: each distance goes where it hides no marker, the arrow or the raid's sign.
+    void PlaceLabels();
 
     engine::Ref<engine::Widget> rect;
     engine::Ref<engine::Object> littleMapMask, homeParent, itemParent, findItemParent, myPosIcon;

@@ -3,6 +3,7 @@
 #include "engine/render/Night.h"
 #include "level/DayManager.h"
 #include "level/DituManager.h"
+#include "level/ItemShowIcon.h"
 #include "level/LevelFixture.h"
 #include "level/MapManager.h"
 #include "level/WeatherManager.h"
@@ -125,6 +126,42 @@ TEST_F(WorldTest, TheSmallMapStampsWhatLiesBeyondTheShownCells) {
     ASSERT_EQ(stamps.size(), 1u);
     EXPECT_EQ(stamps[0].position, engine::Vec3(40, 0, -17));
     EXPECT_EQ(stamps[0].model->Get<BaseWupi>()->wpType, kFireWood);
+}
+
+TEST_F(WorldTest, ACampsDistanceStaysInsideTheSmallMapOffEveryMarkerAndTheArrow) {
+    using engine::Rect, engine::Vec2, engine::Vec3;
+    // Camps, as offsets from the player: at the edges and corners of the map, just south of him, and one above another.
+    const std::vector<std::vector<Vec3>> cases = {{{0, 0, 60}},   {{100, 0, 0}}, {{-100, 0, 50}},
+                                                  {{30, 0, -40}}, {{3, 0, -8}},  {{20, 0, -8}, {20, 0, -3}}};
+    EnterLevel();
+    Seconds(3);
+    MapManager& map = *MapManager::instance;
+    const Vec3 player = PeoplePlayer::instance->Position();
+    const Vec2 half = engine::Scenes::Find("LittleMapMask/Frame")->Get<engine::Widget>()->Size() / 2.f;
+    const Rect frame{-half, half}, arrow{Vec2(-6.5f), Vec2(6.5f)};
+    for (const auto& camps : cases) {
+        for (size_t i = 0; i < camps.size(); ++i) {
+            map.BuildYingdiShowIcon(fmt::format("camp{}", i), player + camps[i]);
+            map.ShowYingdiDistance(fmt::format("camp{}", i));
+        }
+        map.ReCountMapThingPos();
+        for (size_t i = 0; i < camps.size(); ++i) {
+            const ItemShowIcon& icon = *map.icons.at(fmt::format("camp{}", i));
+            const auto label = icon.Owner().Find("DistanceText");
+            ASSERT_FALSE(label->Get<engine::Text>()->text.empty());
+            const Vec2 at = icon.MarkerRect().Center() + label->Get<engine::Widget>()->AnchoredPosition();
+            const Vec2 size = label->Get<engine::Text>()->PreferredSize() / 2.f;
+            const Rect spot{at - size, at + size};
+            const auto where = ::testing::Message()
+                               << "camp " << i << " of " << camps.size() << " at " << camps[i].x << ", " << camps[i].z;
+            EXPECT_TRUE(frame.Contains(spot.min) && frame.Contains(spot.max)) << where;
+            EXPECT_FALSE(spot.Overlaps(arrow)) << where;
+            for (const auto& [tag, marker] : map.icons) {
+                EXPECT_FALSE(spot.Overlaps(marker->MarkerRect())) << where << ", " << tag;
+            }
+        }
+        for (size_t i = 0; i < camps.size(); ++i) map.RemoveShowIcon(fmt::format("camp{}", i));
+    }
 }
 
 TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {
