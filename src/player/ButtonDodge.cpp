@@ -1,7 +1,9 @@
 #include "player/ButtonDodge.h"
 
 #include "engine/Basics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/View.h"
+#include "engine/ui/Element.h"
 #include "player/PeoplePlayer.h"
 
 using engine::Vec2;
@@ -14,10 +16,34 @@ constexpr float kEasePerSecond = 9;
 /// Centre to centre, for two buttons not to overlap.
 constexpr float kButtonApart = 1.02f;
 
+/// Of a button's face, from its centre: where a control may not lie.
+constexpr float kButtonReach = 0.34f;
+/// Towards the middle of the screen, in world units.
+constexpr float kOutStep = 0.25f;
+
 /// The rows that show now.
 std::vector<const ButtonDodge*>& Shown() {
     static std::vector<const ButtonDodge*> rows;
     return rows;
+}
+
+/// The controls of the interface that take a press, as they stand in this frame.
+const std::vector<engine::Rect>& PressTakers() {
+    static std::int64_t frame = -1;
+    static std::vector<engine::Rect> takers;
+    if (frame == engine::Time::FrameNumber()) return takers;
+    frame = engine::Time::FrameNumber();
+    static std::vector<engine::Element> elements;
+    elements.clear();
+    engine::Element::ListAll(elements);
+    takers.clear();
+    for (const engine::Element& element : elements) {
+        if (!element.StopsPresses() || element.IsClippedAway()) continue;
+        engine::Rect rect = element.ScreenRect();
+        if (element.clip) rect = {glm::max(rect.min, element.clip->min), glm::min(rect.max, element.clip->max)};
+        takers.push_back(rect);
+    }
+    return takers;
 }
 
 float FromThePlayer(const engine::Object& row) {
@@ -49,6 +75,7 @@ void ButtonDodge::OnLateFrame() {
     const float share = std::exchange(justShown, false) ? 1 : std::min(kEasePerSecond * engine::Time::Delta(), 1.f);
     Vec2 way = WayOffThePlayer();
     way.y += AboveNearerRows(way);
+    way += OutFromUnderTheInterface(way);
     shift = glm::mix(shift, way, share);
     Owner().SetLocalPosition(rest + glm::inverse(Owner().Parent()->Axes()) * engine::Vec3(shift, 0));
 }
@@ -91,4 +118,36 @@ float ButtonDodge::AboveNearerRows(Vec2 way) const {
         }
     }
     return up;
+}
+
+Vec2 ButtonDodge::OutFromUnderTheInterface(Vec2 way) const {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return {};
+    const engine::View view = camera->CurrentView();
+    std::vector<Vec2> probes;
+    Vec2 middle{0};
+    for (const auto& button : Owner().Children()) {
+        if (!button->IsActive()) continue;
+        const Vec2 at = view.ToCanvas(button->Position()) + way * view.scale;
+        const float reach = kButtonReach * view.scale;
+        probes.insert(probes.end(),
+                      {at, at + Vec2(reach, 0), at - Vec2(reach, 0), at + Vec2(0, reach), at - Vec2(0, reach)});
+        middle += at;
+    }
+    if (probes.empty()) return {};
+    middle /= static_cast<float>(probes.size() / 5);
+    const std::vector<engine::Rect>& takers = PressTakers();
+    const auto clear = [&](Vec2 offset) {
+        return std::ranges::none_of(probes, [&](Vec2 probe) {
+            return std::ranges::any_of(takers,
+                                       [&](const engine::Rect& taker) { return taker.Contains(probe + offset); });
+        });
+    };
+    const Vec2 toMiddle = view.area.Center() - middle;
+    const float far = glm::length(toMiddle) / view.scale;
+    for (float step = 0; step <= far; step += kOutStep) {
+        const Vec2 out = engine::Normalized(toMiddle) * step;
+        if (clear(out * view.scale)) return out;
+    }
+    return {};
 }

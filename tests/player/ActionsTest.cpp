@@ -1,4 +1,9 @@
 #include "SurvivorTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Widget.h"
+#include "level/CameraMove.h"
 #include "player/PeopleActionTail.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolDefaultManager.h"
@@ -178,6 +183,28 @@ TEST(AimPreview, FollowsTheArcAndRestsWhereItLands) {
     EXPECT_NEAR(arc[6].y, 2.04f, 0.01f);
     EXPECT_NEAR(arc[16].x, 5.19f, 0.01f);
     EXPECT_EQ(arc[19], engine::Vec3(arc[16].x, 0, 7));
+}
+
+TEST_F(ActionsTest, AGatherersButtonsComeOutFromUnderTheStickAndTheBuildButton) {
+    const auto hay = engine::InstantiateAt("Prefab/Grass/FireGrass", Player().Position());
+    const auto buttons = hay->Find("Buttons");
+    Frames(3);
+    ASSERT_TRUE(buttons->IsActive());
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Object& rig = CameraMove::instance->Owner();
+    CameraMove::instance->SetEnabled(false);
+    for (const std::string_view control : {"Stick", "MenuBtn"}) {
+        // The view moves until the gathering button lies where it rests under the control.
+        const engine::Vec2 under = engine::Scenes::Find(control)->Get<engine::Widget>()->ScreenRect().Center();
+        const engine::Vec2 way =
+            (under - camera.WorldToScreen(buttons->Find("CaijiBtn")->Position())) / camera.CurrentView().scale;
+        rig.SetPosition(rig.Position() - engine::Vec3(way.x, 0, way.y / engine::View::kTilt));
+        Seconds(1);
+        for (const std::string_view button : {"CaijiBtn", "LookBtn"}) {
+            const engine::Vec2 at = camera.WorldToScreen(buttons->Find(button)->Position());
+            EXPECT_EQ(engine::Element::At(at), nullptr) << button << " under " << control;
+        }
+    }
 }
 
 }  // namespace
