@@ -51,6 +51,25 @@ constexpr std::string_view kSchema[] = {
         level BIGINT NOT NULL, score BIGINT NOT NULL, players BIGINT NOT NULL, PRIMARY KEY (level, score)))",
     R"(CREATE TABLE IF NOT EXISTS error_log (
         id {id}, at BIGINT NOT NULL, stage TEXT NOT NULL, error_text TEXT NOT NULL, phone_type TEXT NOT NULL))",
+    // Open online games. `listed` is 1 while a partner may still find the game by its help code.
+    R"(CREATE TABLE IF NOT EXISTS online_games (
+        id {id}, uid BIGINT NOT NULL, nick_name TEXT NOT NULL, version BIGINT NOT NULL, version_name TEXT NOT NULL,
+        connect_type BIGINT NOT NULL, level BIGINT NOT NULL, day_num BIGINT NOT NULL, ip TEXT NOT NULL,
+        port BIGINT NOT NULL, game_user_id TEXT NOT NULL, phone_id TEXT NOT NULL, code TEXT NOT NULL,
+        listed BIGINT NOT NULL, failed BIGINT NOT NULL DEFAULT 0, partner_uid BIGINT, created_at BIGINT NOT NULL,
+        refreshed_at BIGINT NOT NULL))",
+    "CREATE UNIQUE INDEX IF NOT EXISTS online_games_listed ON online_games (code) WHERE listed = 1",
+    "CREATE TABLE IF NOT EXISTS online_lookups (game_id BIGINT NOT NULL, uid BIGINT NOT NULL, PRIMARY KEY (game_id, "
+    "uid))",
+    "CREATE TABLE IF NOT EXISTS online_invites (uid BIGINT PRIMARY KEY, code TEXT NOT NULL UNIQUE, created_at BIGINT "
+    "NOT NULL)",
+    R"(CREATE TABLE IF NOT EXISTS online_helps (
+        helper_uid BIGINT NOT NULL, owner_uid BIGINT NOT NULL, at BIGINT NOT NULL, PRIMARY KEY (helper_uid, owner_uid)))",
+    // The relay's allocations: the join code, and hashes of the secrets that bind each end at the relay.
+    R"(CREATE TABLE IF NOT EXISTS relay_allocations (
+        code TEXT PRIMARY KEY, host_hash TEXT NOT NULL UNIQUE, join_hash TEXT UNIQUE, relay_host TEXT NOT NULL,
+        relay_port BIGINT NOT NULL, created_at BIGINT NOT NULL, seen_at BIGINT NOT NULL, joined_at BIGINT))",
+    "CREATE TABLE IF NOT EXISTS relay_tokens (token_hash TEXT PRIMARY KEY, created_at BIGINT NOT NULL)",
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "server/Limits.h"
 #include "server/Listener.h"
+#include "server/Relay.h"
 #include "server/Review.h"
 #include "server/Service.h"
 
@@ -49,6 +50,20 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--event-title", settings.eventTitle);
     app.add_option("--event-text", settings.eventText);
     app.add_option("--switch", settings.switches, "A remote switch for the game, as in \"qqGroup:12345\"");
+    app.add_flag("--relay", settings.relay, "Relay online games through the internet, on a UDP port");
+    app.add_option("--relay-address", settings.relayAddress, "Address of the relay's port")->capture_default_str();
+    app.add_option("--relay-port", settings.relayPort, "UDP port of the relay; 0 for any free one")
+        ->capture_default_str();
+    app.add_option("--relay-public-host", settings.relayPublicHost, "How players reach the relay");
+    app.add_option("--relay-loss", settings.relayLoss, "Share of forwarded datagrams lost, to try a bad network")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--relay-duplicate", settings.relayDuplicate, "Share of forwarded datagrams sent twice")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--relay-delay-min-ms", settings.relayDelayMinMs, "Least hold of a forwarded datagram");
+    app.add_option("--relay-delay-max-ms", settings.relayDelayMaxMs, "Longest hold of a forwarded datagram");
+    app.add_option("--online-help-max", settings.onlineHelpMax,
+                   "Friends who must enter an invite code to open online play for good")
+        ->capture_default_str();
     app.set_config("--config", "", "Settings file: one \"name = value\" line for each long option");
 }
 
@@ -65,6 +80,10 @@ void ForgetStaleCounts(Database& database) {
     auto db = database.Borrow();
     db->Query("DELETE FROM limits WHERE window_start < ?", {now - limits::kDay});
     db->Query("DELETE FROM mail_codes WHERE expires_at < ?", {now - limits::kDay});
+    db->Query("DELETE FROM relay_tokens WHERE created_at < ?", {now - limits::kDay});
+    db->Query("DELETE FROM online_lookups WHERE game_id IN (SELECT id FROM online_games WHERE refreshed_at < ?)",
+              {now - limits::kDay});
+    db->Query("DELETE FROM online_games WHERE refreshed_at < ?", {now - limits::kDay});
 }
 
 int Serve(Settings& settings) {
@@ -78,6 +97,8 @@ int Serve(Settings& settings) {
     const auto database = Open(settings);
     ForgetStaleCounts(*database);
     const Mailer mailer(settings);
+    std::optional<Relay> relay;
+    if (settings.relay) relay.emplace(settings, *database);
     Service service(settings, *database, mailer);
     Listener listener(settings, service);
     std::cout << "Serving " << settings.publicUrl << std::endl;

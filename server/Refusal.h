@@ -24,6 +24,9 @@ inline constexpr std::string_view kWaitSomeTimeFive = "WaitSomeTimeFive";
 inline constexpr std::string_view kTooManyMailBind = "TooManyMailBind";
 inline constexpr std::string_view kNotOpen = "NotOpen";
 inline constexpr std::string_view kYouAreNot = "YouAreNot";
+inline constexpr std::string_view kServiceNotReady = "ServiceNotReady";
+/// The host of an online game through the relay is no longer reachable there.
+inline constexpr std::string_view kRelayError = "RelayError";
 /// Not in the game's table, so shown as they stand.
 inline constexpr std::string_view kTooLarge = "Request too large";
 inline constexpr std::string_view kNotFound = "Not found";

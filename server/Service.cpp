@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "server/Refusal.h"
+#include "server/Relay.h"
 #include "server/Secrets.h"
 
 namespace server {
@@ -130,6 +131,18 @@ void Service::Serve(httplib::Server& http) {
         {"velunderRank/saveRanking", routes::SaveRanking},
         {"velunderRank/list", routes::ListRanking},
         {"velunder/error", routes::ReportError},
+        {"velunderOnline/readyOnline", routes::ReadyOnline},
+        {"velunderOnline/createOnline", routes::CreateOnline},
+        {"velunderOnline/finishOnline", routes::FinishOnline},
+        {"velunderOnline/getOnlineInfo", routes::GetOnlineInfo},
+        {"velunderOnline/failConnectOnline", routes::FailConnectOnline},
+        {"velunderOnline/getOnlineStatus", routes::GetOnlineStatus},
+        {"velunderOnline/createOnlineStatus", routes::CreateOnlineStatus},
+        {"velunderOnline/submitOnlineStatus", routes::SubmitOnlineStatus},
+        {"velunderOnline/cancelOpenOnline", routes::CancelOpenOnline},
+        {"velunderRelay/signIn", routes::RelaySignIn},
+        {"velunderRelay/allocate", routes::RelayAllocate},
+        {"velunderRelay/join", routes::RelayJoin},
     };
     for (const auto& [path, handler] : paths) Json(http, path, handler);
 

@@ -78,6 +78,16 @@ nlohmann::json BackupImportCancel(Call& call);
 nlohmann::json SaveRanking(Call& call);
 nlohmann::json ListRanking(Call& call);
 nlohmann::json ReportError(Call& call);
+nlohmann::json ReadyOnline(Call& call);
+/// A registration of a new online game, or the keep-alive of one.
+nlohmann::json CreateOnline(Call& call);
+nlohmann::json FinishOnline(Call& call);
+nlohmann::json GetOnlineInfo(Call& call);
+nlohmann::json FailConnectOnline(Call& call);
+nlohmann::json GetOnlineStatus(Call& call);
+nlohmann::json CreateOnlineStatus(Call& call);
+nlohmann::json SubmitOnlineStatus(Call& call);
+nlohmann::json CancelOpenOnline(Call& call);
 
 /// Plain-text replies.
 std::string ReleaseInfo(const Settings& settings);

@@ -38,6 +38,19 @@ struct Settings {
     std::string downloadUrl, newVersionText, eventUrl, eventTitle, eventText;
     std::vector<std::string> switches;
 
+    /// The relay of online play through the internet: a UDP port beside the HTTP one, in this process.
+    bool relay = false;
+    std::string relayAddress = "127.0.0.1";
+    /// 0 takes any free port; the relay writes the one it took here.
+    int relayPort = 8301;
+    /// How the players reach the relay; the relay's address when empty.
+    std::string relayPublicHost;
+    /// For trying the game on a bad network: forwarded datagrams are lost, doubled and held back at random.
+    double relayLoss = 0, relayDuplicate = 0;
+    int relayDelayMinMs = 0, relayDelayMaxMs = 0;
+    /// How many friends must enter a player's invite code before online play opens for good.
+    int onlineHelpMax = 3;
+
     std::string OutboxFolder() const { return dataFolder + "/outbox"; }
     std::string SqliteFile() const { return dataFolder + "/velunder-server.db"; }
     bool ServesHttps() const { return !certificateFile.empty(); }

@@ -21,8 +21,9 @@ private:
 
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
 
-constexpr const char* kTables[] = {"accounts",      "tokens",       "mail_codes", "backups",
-                                   "backup_levels", "applications", "rankings",   "error_log"};
+constexpr const char* kTables[] = {
+    "accounts",  "tokens",       "mail_codes",     "backups",        "backup_levels", "applications",     "rankings",
+    "error_log", "online_games", "online_lookups", "online_invites", "online_helps",  "relay_allocations"};
 
 }  // namespace
 
@@ -46,12 +47,18 @@ std::vector<std::string> ServerTest::StorageArguments() const {
 void ServerTest::TearDown() {
     client.reset();
     listener.reset();
+    relay.reset();
 }
 
 void ServerTest::Restart() {
     client.reset();
     listener.reset();
+    relay.reset();
     settings.publicUrl.clear();
+    if (settings.relay) {
+        settings.relayPort = 0;
+        relay = std::make_unique<server::Relay>(settings, *database, [this] { return now.load(); });
+    }
     mailer = std::make_unique<server::Mailer>(settings);
     service = std::make_unique<server::Service>(settings, *database, *mailer, [this] { return now.load(); });
     listener = std::make_unique<server::Listener>(settings, *service);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Listener.h"
+#include "server/Relay.h"
 #include "server/testing/Client.h"
 #include "support/TempFolder.h"
 
@@ -65,6 +66,7 @@ protected:
     std::optional<server::Database::Lease> connection;
     std::unique_ptr<server::Mailer> mailer;
     std::unique_ptr<server::Service> service;
+    std::unique_ptr<server::Relay> relay;  ///< When the settings ask for one.
     std::unique_ptr<server::Listener> listener;
     std::unique_ptr<server::testing::Client> client;
 };
