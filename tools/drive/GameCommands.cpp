@@ -40,6 +40,15 @@ void EnterLevel(Driver& driver, Words& words) {
         throw Failure("the curtain stays down");
 }
 
+/// Marks levels as passed, as if their main tasks were done, so that the ones after them open.
+void MarkPassed(Driver&, Words& words) {
+    do {
+        const int level = words.Integer();
+        if (level < kTrainingLevel || level > kLastLevel) throw Failure("there is no such level");
+        PrefsUtil::SetLevelStatus(level, PrefsUtil::kLevelPassed);
+    } while (!words.AtEnd());
+}
+
 void SetDay(Driver&, Words& words) {
     HealthManager::instance->ReloadDayData(words.Integer());
 }
@@ -134,13 +143,11 @@ void Build(Driver& driver, Words& words) {
 void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.setUps["level"] = EnterLevel;
     vocabulary.setUps["gold"] = [](Driver&, Words& words) { PrefsUtil::SetStaticGoldLuoboNum(words.Integer()); };
+    vocabulary.setUps["passed"] = MarkPassed;
     vocabulary.setUps["upgrade"] = [](Driver&, Words& words) {
         PrefsUtil::SetShopThingStatus(ReadEnum<ShopThing>(words), 1);
     };
     vocabulary.values["gold"] = [](Words&) { return std::to_string(PrefsUtil::GetGoldLuoboNum()); };
-    vocabulary.setUps["passed"] = [](Driver&, Words& words) {
-        while (!words.AtEnd()) PrefsUtil::SetLevelStatus(words.Integer(), PrefsUtil::kLevelPassed);
-    };
     vocabulary.commands["reseed"] = [](Driver&, Words& words) { engine::Random::Seed(words.Integer()); };
     vocabulary.commands["spawn"] = Spawn;
     vocabulary.commands["built"] = Build;
