@@ -178,3 +178,33 @@ TEST_F(Templates, ASpentCropLooksUnlikeADeadOne) {
 }
 
 }  // namespace
+
+// A lake is many round pieces of swamp water on the rows of a triangular grid, four units apart. Their translucent
+// surfaces must add up to one even sheet, or the lake shows circles wherever two overlap.
+TEST_F(Templates, ASwampLakesPiecesMakeOneEvenSurface) {
+    constexpr float kSpacing = 4, kPixelsPerUnit = 40;
+    const engine::Sprite sprite = engine::Sprite::Load("Swamp/water#surface");
+    const engine::Bitmap surface = sprite.Data()->Rasterise(kPixelsPerUnit / engine::Sprite::kUnitsPerWorldUnit);
+    const glm::vec2 middle = sprite.Data()->pivot * (kPixelsPerUnit / engine::Sprite::kUnitsPerWorldUnit);
+    const auto cover = [&](glm::vec2 at) {
+        const glm::ivec2 pixel = glm::round(middle + at * kPixelsPerUnit);
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= surface.width || pixel.y >= surface.height) return 0.f;
+        return surface.pixels[static_cast<size_t>(pixel.y) * surface.width + pixel.x].a / 255.f;
+    };
+    float least = 1, most = 0;
+    for (float x = 0; x < kSpacing; x += 0.25f) {
+        for (float z = 0; z < kSpacing; z += 0.25f) {
+            float clear = 1;
+            for (int row = -3; row <= 3; ++row) {
+                for (int column = -3; column <= 3; ++column) {
+                    const glm::vec2 piece{(column + (row % 2) / 2.f) * kSpacing, row * kSpacing * std::sqrt(3.f) / 2};
+                    clear *= 1 - cover(glm::vec2(x, z) - piece);
+                }
+            }
+            least = std::min(least, 1 - clear);
+            most = std::max(most, 1 - clear);
+        }
+    }
+    EXPECT_GT(least, 0.1f);
+    EXPECT_LT(most - least, 0.03f) << "from " << least << " to " << most;
+}
