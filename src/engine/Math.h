@@ -38,6 +38,7 @@ struct Rect {
     bool Overlaps(const Rect& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Ray {

@@ -124,7 +124,11 @@ void Translate(const SDL_Event& event) {
         case SDL_KEYUP: return SendKey(Type::KeyUp, event.key);
         case SDL_TEXTINPUT: return Send({.type = Type::Text, .text = event.text.text});
         case SDL_TEXTEDITING: return Send({.type = Type::Composition, .text = event.edit.text});
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return Screen::Repaint();
         case SDL_WINDOWEVENT:
+            // Shown, uncovered, resized or moved to another screen, it may have lost its picture.
+            Screen::Repaint();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Send({.type = Type::FocusGained});
     }
 }

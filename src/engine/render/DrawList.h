@@ -33,6 +33,8 @@ public:
         Sprite sprite;
         float naturalScale;  ///< Pixels per picture unit of an unscaled sprite.
         float zoom;          ///< How much larger than that this one is shown.
+
+        bool operator==(const SpriteSource&) const = default;
     };
     /// A vertex's `source` is in picture units for a sprite, pixels from the pen for a glyph, and 0..1 for a camera.
     using Source = std::variant<std::monostate, SpriteSource, Glyph, Ref<Camera>>;
@@ -43,6 +45,8 @@ public:
         AtlasKind atlas;
         std::optional<Rect> clip;
         size_t firstVertex, vertexCount;
+
+        bool operator==(const Shape&) const = default;
     };
 
     /// Empties the list for a target with this many pixels to the canvas unit.
@@ -75,6 +79,8 @@ public:
     std::span<const DrawVertex> VerticesOf(const Shape& shape) const {
         return {vertices.data() + shape.firstVertex, shape.vertexCount};
     }
+    /// Shows the same, unless a camera's picture is in it: that is named, not shown, and may have changed since.
+    bool operator==(const DrawList&) const = default;
 
 private:
     SpriteSource SourceOf(Sprite sprite, float magnification) const;

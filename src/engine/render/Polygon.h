@@ -12,6 +12,8 @@ struct DrawVertex {
     Vec2 position{0};
     Color color;
     Vec2 source{0};  ///< The point of the picture that is shown here.
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// A small convex polygon that can be cut down. Clipping this way, rather than with a scissor, keeps batches whole.

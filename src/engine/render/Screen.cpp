@@ -20,6 +20,15 @@ bool framePrepared = false;
 glm::ivec2 lastPixels;
 int framesAtThatSize = 0;
 
+/// What the window shows, while it is sure to: a frame that would show the same again is neither painted nor
+/// presented, so that a screen that stands still costs next to nothing.
+struct Shown {
+    DrawList list;
+    Color background;
+    glm::ivec2 pixels;
+};
+std::optional<Shown> shown;
+
 struct Preloaded {
     AtlasKind atlas;
     Sprite sprite;
@@ -30,6 +39,10 @@ std::vector<Preloaded> preloaded;
 
 glm::ivec2 Pixels() {
     return display ? display->Pixels() : glm::ivec2(options.width, options.height);
+}
+
+glm::ivec2 WindowPixels() {
+    return Pixels() + glm::ivec2(0, display->BarPixels());
 }
 
 void Preload(Painter& target, const Preloaded& wanted) {
@@ -47,14 +60,20 @@ Painter& CurrentPainter() {
         painter.emplace(display->Target(), Screen::PixelsPerUnit(), options.mode == ScreenOptions::Mode::Window);
         for (const Preloaded& wanted : preloaded) Preload(*painter, wanted);
         framePrepared = false;
+        shown.reset();
     }
     return *painter;
 }
 
 Painter& PreparedPainter() {
     Painter& current = CurrentPainter();
-    if (!std::exchange(framePrepared, true)) current.Prepare(frame, Pixels() + glm::ivec2(0, display->BarPixels()));
+    if (!std::exchange(framePrepared, true)) current.Prepare(frame, WindowPixels());
     return current;
+}
+
+bool ShowsCameraPicture(const DrawList& list) {
+    return std::ranges::any_of(
+        list.Shapes(), [](const DrawList::Shape& shape) { return std::holds_alternative<Ref<Camera>>(shape.source); });
 }
 
 void PaintFrame() {
@@ -86,9 +105,15 @@ void Screen::Open(const ScreenOptions& wanted) {
 
 void Screen::ToggleFullscreen() {
     if (display) display->ToggleFullscreen();
+    shown.reset();
+}
+
+void Screen::Repaint() {
+    shown.reset();
 }
 
 void Screen::Close() {
+    shown.reset();
     preloaded.clear();
     painter.reset();
     display.reset();
@@ -112,8 +137,17 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
 }
 
 void Screen::Present() {
+    Painter& current = CurrentPainter();
+    if (shown && shown->list == frame && shown->background == background && shown->pixels == WindowPixels()) return;
     PaintFrame();
     SDL_RenderPresent(&display->Target());
+    // A stand-in shown for a picture that is still being made, or a camera's picture, may change in a list that
+    // stays the same.
+    if (current.IsWaiting() || ShowsCameraPicture(frame)) {
+        shown.reset();
+    } else {
+        shown = {frame, background, WindowPixels()};
+    }
 }
 
 void Screen::SavePng(const std::filesystem::path& png) {
@@ -130,6 +164,7 @@ void Screen::ReleaseUnused() {
     preloaded.clear();
     if (painter) painter->EndScene();
     framePrepared = false;
+    shown.reset();
 }
 
 void Sprite::Preload(float zoom, bool onGround) const {

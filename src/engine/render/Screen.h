@@ -37,6 +37,8 @@ void SetScript(Script script);
 
 /// A shown window fills its screen, or goes back to the size and place it had.
 void ToggleFullscreen();
+/// The window's picture was lost or spoilt: the next frame is painted, even if it shows the same as the last.
+void Repaint();
 
 // For the Engine.
 void Open(const ScreenOptions& options);

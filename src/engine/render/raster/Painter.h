@@ -22,6 +22,8 @@ public:
 
     void Preload(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Preload(source); }
     void EndScene();
+    /// While pictures are rasterised in the background, what is painted may show stand-ins for them.
+    bool IsWaiting() const;
 
 private:
     struct Batch {
@@ -43,7 +45,6 @@ private:
     };
 
     PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
-    bool IsWaiting() const;
     void Build(Geometry& geometry, const DrawList& list, glm::ivec2 target);
     /// Puts what was drawn from pages that grew meanwhile onto their new textures, and joins the batches again.
     void FollowMoves(Geometry& geometry) const;
