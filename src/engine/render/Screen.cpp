@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPicture.h"
 #include "engine/render/Night.h"
 #include "engine/render/WorldPicture.h"
 #include "engine/render/raster/Display.h"
@@ -26,8 +27,10 @@ struct Shown {
     DrawList list;
     Color background;
     glm::ivec2 pixels;
+    std::vector<int> cameraPictures;  ///< The number of each camera's picture in the list, in its order.
 };
 std::optional<Shown> shown;
+int presentedFrames = 0;
 
 struct Preloaded {
     AtlasKind atlas;
@@ -71,9 +74,16 @@ Painter& PreparedPainter() {
     return current;
 }
 
-bool ShowsCameraPicture(const DrawList& list) {
-    return std::ranges::any_of(
-        list.Shapes(), [](const DrawList::Shape& shape) { return std::holds_alternative<Ref<Camera>>(shape.source); });
+/// A camera's picture is only named in a list, and a new one may be taken while the list stays the same.
+std::vector<int> CameraPicturesOf(const DrawList& list) {
+    std::vector<int> numbers;
+    for (const DrawList::Shape& shape : list.Shapes()) {
+        if (const auto* camera = std::get_if<Ref<Camera>>(&shape.source)) {
+            const CameraPicture* picture = *camera ? (*camera)->LastPicture() : nullptr;
+            numbers.push_back(picture ? picture->number : 0);
+        }
+    }
+    return numbers;
 }
 
 void PaintFrame() {
@@ -138,15 +148,18 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
 
 void Screen::Present() {
     Painter& current = CurrentPainter();
-    if (shown && shown->list == frame && shown->background == background && shown->pixels == WindowPixels()) return;
+    if (shown && shown->list == frame && shown->background == background && shown->pixels == WindowPixels() &&
+        shown->cameraPictures == CameraPicturesOf(frame)) {
+        return;
+    }
     PaintFrame();
     SDL_RenderPresent(&display->Target());
-    // A stand-in shown for a picture that is still being made, or a camera's picture, may change in a list that
-    // stays the same.
-    if (current.IsWaiting() || ShowsCameraPicture(frame)) {
+    ++presentedFrames;
+    // A stand-in shown for a picture that is still being made may change in a list that stays the same.
+    if (current.IsWaiting()) {
         shown.reset();
     } else {
-        shown = {frame, background, WindowPixels()};
+        shown = {frame, background, WindowPixels(), CameraPicturesOf(frame)};
     }
 }
 
@@ -158,6 +171,10 @@ void Screen::SavePng(const std::filesystem::path& png) {
 
 int Screen::DrawCalls() {
     return PreparedPainter().DrawCalls();
+}
+
+int Screen::PresentedFrames() {
+    return presentedFrames;
 }
 
 void Screen::ReleaseUnused() {

@@ -50,6 +50,8 @@ void Present();
 void SavePng(const std::filesystem::path& png);
 /// Of the frame that was composed last.
 int DrawCalls();
+/// Frames presented so far. One that would show the same as the window does already is not.
+int PresentedFrames();
 /// A scene has ended: its large pictures may go.
 void ReleaseUnused();
 

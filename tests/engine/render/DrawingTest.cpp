@@ -182,6 +182,33 @@ TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
     EXPECT_THAT(At({50, 20}), IsAbout(kRed));
 }
 
+TEST_F(DrawingTest, AFrameIsPresentedOnlyIfItShowsSomethingNew) {
+    Make("{position: [100, 0, 3], SpriteRenderer: {sprite: Art/square, color: '#ff0000'}}");
+    const Ref<Camera> map =
+        Make("{position: [100, 9, 0], Camera: {textureSize: 100, halfHeight: 5, topDown: true}}")->Get<Camera>();
+    const auto present = [&] {
+        const int before = Screen::PresentedFrames();
+        Screen::Compose([&](DrawList& list) { list.AddCameraPicture(map, {Vec2(0), Vec2(100)}, {}); });
+        Screen::Present();
+        return Screen::PresentedFrames() - before;
+    };
+    map->RenderOnce();
+    EXPECT_EQ(present(), 1);
+    // Frames go on being presented while what they show is rasterised.
+    for (int frame = 0; frame < 100 && present() == 1; ++frame) {
+    }
+    EXPECT_EQ(present(), 0);
+    // The list names the same camera, but its picture is new.
+    map->RenderOnce();
+    EXPECT_EQ(present(), 1);
+    EXPECT_EQ(present(), 0);
+    camera->clearColor = kBlack;
+    EXPECT_EQ(present(), 1);
+    Screen::Repaint();
+    EXPECT_EQ(present(), 1);
+    EXPECT_EQ(present(), 0);
+}
+
 TEST_F(DrawingTest, AWindowNarrowerThanFourToThreeShowsTheWholeCanvasBetweenBars) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Screen::Open({.mode = ScreenOptions::Mode::Window, .width = 640, .height = 680});
