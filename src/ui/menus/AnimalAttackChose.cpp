@@ -6,6 +6,7 @@
 #include "engine/ui/Controls.h"
 #include "persistence/PrefsUtil.h"
 #include "ui/menus/SelectManager.h"
+#include "ui/menus/ToGameManager.h"
 
 void AnimalAttackChose::Bind(engine::Fields& field) {
     field("choseText", choseText);
@@ -43,13 +44,15 @@ void AnimalAttackChose::ShowChosen() {
     if (chosen) animalAttackIcon->sprite = BuildUtil::GetAnimalAttackSprite(attackLevel);
 }
 
-void AnimalAttackChose::ShowClickOut() {
+void AnimalAttackChose::ShowClickOut(bool thenEnter) {
+    entersAfterChoice = thenEnter;
     for (int id = 0; id < std::ssize(attackButtons); ++id) attackButtons[id]->interactable = id <= choseAttackLevel;
     clickOutObj->SetActive(true);
     SelectManager::instance->PlayJiemianSound();
 }
 
 void AnimalAttackChose::CancelClickOut() {
+    entersAfterChoice = false;
     clickOutObj->SetActive(false);
     willSureBoard->SetActive(false);
 }
@@ -67,10 +70,12 @@ void AnimalAttackChose::ShowSureBoard() {
 }
 
 void AnimalAttackChose::ChoseSure() {
+    const bool enter = entersAfterChoice;
     PrefsUtil::SetAnimalAttackLevel(nowSceneLevel, willChoseAttackLevel);
     PrefsUtil::SetChoseAnimalAttackDay(nowSceneLevel, PrefsUtil::GetGameLevelDay(nowSceneLevel));
     Init(nowSceneLevel);
     SelectManager::instance->PlayBtnClickSound();
+    if (enter) ToGameManager::instance->ToPlaceGame(nowSceneLevel);
 }
 
 void AnimalAttackChose::ChoseCancel() {

@@ -17,8 +17,8 @@ public:
     void OnCreate() override;
 
     void Init(int level);
-    /// Opens the panel of choices.
-    void ShowClickOut();
+    /// Opens the panel of choices. Opened by GO (`thenEnter`), a confirmed choice goes on into the level.
+    void ShowClickOut(bool thenEnter = false);
     bool IsChosen() const { return attackLevel >= 0; }
 
 private:
@@ -40,4 +40,5 @@ private:
     int attackLevel = -1;      ///< -1 until a choice is made.
     int choseAttackLevel = 0;  ///< The highest that may be chosen now.
     int willChoseAttackLevel = 0;
+    bool entersAfterChoice = false;  ///< The panel stands between GO and the level.
 };

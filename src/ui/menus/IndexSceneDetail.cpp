@@ -127,8 +127,8 @@ void IndexSceneDetail::Promote(bool mainTaskDone, bool perfect) const {
 }
 
 void IndexSceneDetail::GoToGamePlay() const {
-    // A level is not entered before its raids are chosen, and that choice is the next step.
-    if (!attackChose->IsChosen()) return attackChose->ShowClickOut();
+    // A level is not entered before its raids are chosen, and that choice is the next step on the way in.
+    if (!attackChose->IsChosen()) return attackChose->ShowClickOut(true);
     ToGameManager::instance->ToPlaceGame(lastLevel);
 }
 
