@@ -536,6 +536,14 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2040, "Prefab/Grass/GrassRedGroup1"},
     {2041, "Prefab/Grass/Grass11"},
     {2042, "Prefab/GrassBig/Heliwo"},
+    // The Island's own undergrowth.
+    {2043, "Prefab/Grass/HaidaoCroton"},
+    {2044, "Prefab/Grass/HaidaoHibiscus"},
+    {2045, "Prefab/Grass/HaidaoTaro"},
+    {2046, "Prefab/Grass/HaidaoPalmling"},
+    {2047, "Prefab/Grass/HaidaoSprouts1"},
+    {2048, "Prefab/Grass/HaidaoSprouts2"},
+    {2049, "Prefab/Grass/HaidaoSprouts3"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
