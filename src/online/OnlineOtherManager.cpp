@@ -10,3 +10,4 @@ void OnlineOtherManager::SyncPlayer2DataToServer(int, int, std::string_view, std
                                                  std::string_view, engine::Vec3) {}
 void OnlineOtherManager::LookWhereWupingForPlayer2(Wuping, engine::Vec3) {}
 void OnlineOtherManager::HideTaskPlayer2ToServer(HideTask, int) {}
+void OnlineOtherManager::Player2ToMainCommandToServer(std::string_view) {}

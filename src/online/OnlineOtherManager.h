@@ -22,4 +22,5 @@ public:
                                  std::string_view hand, std::string_view health, engine::Vec3 position);
     void LookWhereWupingForPlayer2(Wuping item, engine::Vec3 position);
     void HideTaskPlayer2ToServer(HideTask task, int end);
+    void Player2ToMainCommandToServer(std::string_view command);
 };

@@ -3,7 +3,7 @@
 #include "world_objects/BaseWupi.h"
 
 // The quest objects that the buttons floating over them call (`WorldButtons`), as those buttons see them. The objects
-// themselves belong to their quest line in `quests/jungle/`.
+// themselves belong to their quest lines in `quests/jungle/` and `quests/africa/`.
 
 /// The dying old man of HelpOldMan.
 class OldManButtons : public BaseWupi {
@@ -19,4 +19,14 @@ public:
     virtual void DogDrinkWater() = 0;
     virtual void DogEatMeat() = 0;
     virtual void DogBaoza() = 0;
+};
+
+/// A pangolin (chuansanjia) of HelpChuansanjia: the one pinned under the rock, or the one that waits at the hidden
+/// place.
+class ChuansanjiaButtons : public engine::Component {
+public:
+    /// Breaks the rock off it.
+    virtual void HelpChuansanjia() = 0;
+    /// It uncovers the hidden place.
+    virtual void ChuanSanjiaHelpFindStone() = 0;
 };

@@ -170,6 +170,9 @@ constexpr Row kRows[] = {
     {"DogWaterBtn", Free, Call<&DogButtons::DogDrinkWater>},
     {"DogMeatBtn", Free, Call<&DogButtons::DogEatMeat>},
     {"DogBaozaBtn", Free, Call<&DogButtons::DogBaoza>},
+    // The pangolins.
+    {"HelpCsjBtn", Free, Call<&ChuansanjiaButtons::HelpChuansanjia>},
+    {"HelpFindBtn", Free, Call<&ChuansanjiaButtons::ChuanSanjiaHelpFindStone>},
     // Soil plots.
     {"PlantWajueBtn", Free, Call<&NituWupi::DoWajue>},
     {"PlantWaterBtn", Free, Call<&NituWupi::DoGiveWater>},

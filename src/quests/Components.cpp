@@ -4,11 +4,20 @@
 #include "quests/FinishHideTaskIcon.h"
 #include "quests/HideTaskManager.h"
 #include "quests/HideTaskSmallItem.h"
+#include "quests/africa/HideTaskChuansanjiaEnity.h"
+#include "quests/africa/HideTaskChuansanjiaFindThingWupi.h"
+#include "quests/africa/HideTaskChuansanjiaVelunderWupi.h"
+#include "quests/africa/HideTaskEmptyWaterEnity.h"
+#include "quests/africa/HideTaskWaterSignStoneWupi.h"
+#include "quests/africa/HideTaskWaterWupi.h"
+#include "quests/africa/WaterScaler.h"
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();
+    registry.Add<HideTaskWaterSignStoneWupi, HideTaskWaterWupi, HideTaskEmptyWaterEnity, WaterScaler>();
+    registry.Add<HideTaskChuansanjiaVelunderWupi, HideTaskChuansanjiaFindThingWupi, HideTaskChuansanjiaEnity>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }
