@@ -137,6 +137,25 @@ void FitGhost(Driver& driver) {
     if (!Player().CheckCanDrop()) throw Failure("there is no room for it here");
 }
 
+/// Drags the ghost that is being placed onto a point of the ground, as a finger would.
+void Lay(Driver& driver, Words& words) {
+    constexpr float kSteps = 10;
+    const engine::Vec3 target{words.Number(), 0, words.Number()};
+    if (!Player().IsPlacing()) throw Failure("nothing is being placed");
+    driver.Frame();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const int finger = driver.FreePointer();
+    const Vec2 start = camera.WorldToScreen(Player().Carried()->Position());
+    driver.Press(start, finger);
+    driver.Frame();
+    for (float step = 1; step <= kSteps; ++step) {
+        driver.MoveTo(glm::mix(start, camera.WorldToScreen(target), step / kSteps), 0, finger);
+        driver.Frame();
+    }
+    driver.Release(finger);
+    driver.Frame();
+}
+
 void Haul(Driver& driver, Words& words) {
     const Wuping kind = ReadEnum<Wuping>(words);
     const int wanted = words.Integer();
@@ -270,6 +289,7 @@ void AddErrandCommands(Vocabulary& vocabulary) {
         {"gather", Gather},
         {"haul", Haul},
         {"fit", [](Driver& driver, Words&) { FitGhost(driver); }},
+        {"lay", Lay},
         {"drink", Drink},
         {"hunt", Hunt},
     });
