@@ -229,26 +229,6 @@ class ReviewedBackupTest : public CloudBackupTest {
 protected:
     ReviewedBackupTest() : CloudBackupTest(false) {}
 
-    /// Also takes "await CONDITION", for what a reply of the server brings: it takes real time, while game time may
-    /// race ahead on a busy machine.
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) {
-            if (!line.starts_with("await ")) {
-                MenuTest::Play({line});
-                continue;
-            }
-            for (int tries = 0;; ++tries) {
-                try {
-                    driver->Run(fmt::format("until {} within 1", line.substr(6)));
-                    break;
-                } catch (const std::exception&) {
-                    ASSERT_LT(tries, 300) << line;
-                    std::this_thread::sleep_for(100ms);
-                }
-            }
-        }
-    }
-
     /// Plays a level to that day with that many big leaves in the bag, and saves on the way out.
     void PlayLevel(int level, int day, int leaves) {
         Play({"scene ChoseLevel"});

@@ -3,6 +3,7 @@
 
 namespace {
 
+using server::testing::LinkIn;
 using testing::HasSubstr;
 using testing::Not;
 

@@ -1,7 +1,6 @@
 #include "server/ServerTest.h"
 
-#include <fstream>
-
+#include "server/testing/Outbox.h"
 #include "server/testing/TempPostgres.h"
 
 namespace {
@@ -126,25 +125,5 @@ std::string ServerTest::Snapshot() {
 }
 
 std::vector<std::string> ServerTest::Mails() const {
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::exists(settings.OutboxFolder())) {
-        for (const auto& entry : std::filesystem::directory_iterator(settings.OutboxFolder())) {
-            if (entry.path().extension() == ".eml") files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    std::vector<std::string> mails;
-    for (const auto& file : files) {
-        std::ifstream stream(file, std::ios::binary);
-        mails.emplace_back(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    }
-    return mails;
-}
-
-std::string ServerTest::LinkIn(const std::string& mail, const std::string& page) {
-    const std::string marker = "/PellwickService/" + page + "?";
-    const size_t start = mail.find(marker);
-    if (start == mail.npos) return {};
-    const size_t end = mail.find_first_of("\r\n ", start);
-    return mail.substr(start + std::string("/PellwickService/").size(), end - start - 17);
+    return server::testing::MailsIn(settings.OutboxFolder());
 }

@@ -13,6 +13,7 @@
 #include "server/Listener.h"
 #include "server/Relay.h"
 #include "server/testing/Client.h"
+#include "server/testing/Outbox.h"
 #include "support/TempFolder.h"
 
 enum class Backend { kSqlite, kPostgres };
@@ -51,8 +52,6 @@ protected:
     /// Every table but the rate limits, as text.
     std::string Snapshot();
     std::vector<std::string> Mails() const;
-    /// The path and query of the first link in `mail` to `page`, as the client's base address continues it.
-    static std::string LinkIn(const std::string& mail, const std::string& page);
 
     server::Connection& Db() { return **connection; }
     /// What a velunder-server process needs to use the same storage.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -27,8 +30,25 @@ protected:
         driver.emplace(options);
     }
 
+    /// Also takes "await CONDITION", for what a reply of a real server brings: it takes real time, while game time
+    /// may race ahead on a busy machine.
     void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) ASSERT_NO_THROW(driver->Run(line)) << line;
+        for (const std::string_view line : lines) {
+            if (!line.starts_with("await ")) {
+                ASSERT_NO_THROW(driver->Run(line)) << line;
+                continue;
+            }
+            const std::string until = "until " + std::string(line.substr(6)) + " within 1";
+            for (int tries = 0;; ++tries) {
+                try {
+                    driver->Run(until);
+                    break;
+                } catch (const std::exception&) {
+                    ASSERT_LT(tries, 300) << line;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            }
+        }
     }
 
     /// Also forgets what would have ended with the process.
