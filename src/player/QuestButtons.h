@@ -3,7 +3,7 @@
 #include "world_objects/BaseWupi.h"
 
 // The quest objects that the buttons floating over them call (`WorldButtons`), as those buttons see them. The objects
-// themselves belong to their quest lines in `quests/jungle/` and `quests/africa/`.
+// themselves belong to their quest lines in `quests/`.
 
 /// The dying old man of HelpOldMan.
 class OldManButtons : public BaseWupi {
@@ -29,4 +29,19 @@ public:
     virtual void HelpChuansanjia() = 0;
     /// It uncovers the hidden place.
     virtual void ChuanSanjiaHelpFindStone() = 0;
+};
+
+/// The wild hive of TasteOfHoney.
+class HiveButtons : public engine::Component {
+public:
+    /// Takes the honey.
+    virtual void StartCaiji() = 0;
+};
+
+/// The flat stone before the hive, where flowers lure the bees.
+class FlowerStoneButtons : public engine::Component {
+public:
+    virtual void LookDetail() = 0;
+    /// Lays three flowers on it.
+    virtual void PutFollow() = 0;
 };

@@ -173,6 +173,10 @@ constexpr Row kRows[] = {
     // The pangolins.
     {"HelpCsjBtn", Free, Call<&ChuansanjiaButtons::HelpChuansanjia>},
     {"HelpFindBtn", Free, Call<&ChuansanjiaButtons::ChuanSanjiaHelpFindStone>},
+    // The hive and its stone.
+    {"FengmiCaijiBtn", Free, Call<&HiveButtons::StartCaiji>},
+    {"FengmiLookBtn", Always, Call<&FlowerStoneButtons::LookDetail>},
+    {"FengmiPutHuaBtn", Free, Call<&FlowerStoneButtons::PutFollow>},
     // Soil plots.
     {"PlantWajueBtn", Free, Call<&NituWupi::DoWajue>},
     {"PlantWaterBtn", Free, Call<&NituWupi::DoGiveWater>},

@@ -14,10 +14,17 @@
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
+#include "quests/swamp/HideTaskFengcaoEnity.h"
+#include "quests/swamp/HideTaskFengmiStoneEnity.h"
+#include "quests/swamp/HideTaskFengmiWupi.h"
+#include "quests/swamp/HideTaskShuihuluHuaWupi.h"
+#include "quests/swamp/HideTaskXiaolongxiaAI.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();
     registry.Add<HideTaskWaterSignStoneWupi, HideTaskWaterWupi, HideTaskEmptyWaterEnity, WaterScaler>();
     registry.Add<HideTaskChuansanjiaVelunderWupi, HideTaskChuansanjiaFindThingWupi, HideTaskChuansanjiaEnity>();
+    registry.Add<HideTaskXiaolongxiaAI, HideTaskShuihuluHuaWupi, HideTaskFengmiWupi, HideTaskFengcaoEnity,
+                 HideTaskFengmiStoneEnity>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -77,8 +77,10 @@ TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot)
     EnterLevel();
     const engine::Vec3 spot = Player().Position(), away = spot + engine::Vec3(0, 0, -8);
     int tried = 0;
+    // These offer themselves only once their quest line has started; their quest's tests stand on them.
+    const std::set<std::string_view> waitForQuest{"Prefab/HideTask/ShuihuluHua"};
     for (const auto& [kind, path] : PlaceConstants::prefabMap) {
-        if (!engine::TemplateExists(path)) continue;
+        if (!engine::TemplateExists(path) || waitForQuest.contains(path)) continue;
         const auto thing = engine::Instantiate(path)->Get<BaseWupi>();
         if (!thing || !thing->buttons) {
             if (thing) thing->Owner().Destroy();

@@ -118,6 +118,12 @@ bool HasFire() {
 
 }  // namespace
 
+bool BaseCaijiWupi::CheckFireAgainstBees() {
+    if (HasFire()) return true;
+    LookTextManager::instance->ShowLookText(LangUtil::Pick(kBeesSting));
+    return false;
+}
+
 void BaseCaijiWupi::Bind(engine::Fields& field) {
     BaseWupi::Bind(field);
     field("wupingName", wupingName);
@@ -230,10 +236,7 @@ bool BaseCaijiWupi::CheckCanBegin() const {
         LookImageManager::instance->ShowLookImage(ImageMsg::NeedBanbooBox);
         return false;
     }
-    if (wupingName == Wuping::Fengmi && !HasFire()) {
-        LookTextManager::instance->ShowLookText(LangUtil::Pick(kBeesSting));
-        return false;
-    }
+    if (wupingName == Wuping::Fengmi && !CheckFireAgainstBees()) return false;
     return Work().CheckStamina();
 }
 

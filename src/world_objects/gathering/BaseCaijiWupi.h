@@ -12,6 +12,9 @@ struct HandWork;
 /// once taken: a second sprite, a part (`bigYezi`) gone, or, with neither, the whole object gone.
 class BaseCaijiWupi : public BaseWupi {
 public:
+    /// Whether a fire that the player stands at or a burning torch keeps the bees off; the player says so when not.
+    static bool CheckFireAgainstBees();
+
     void Bind(engine::Fields& field) override;
     void OnCreate() override;
     void OnDisable() override;

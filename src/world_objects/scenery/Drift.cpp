@@ -13,6 +13,8 @@ void Drift::PushFromPlayer(engine::Component& floater) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
     if (drifting || !player.IsInWater()) return;
     const engine::Vec3 away = (floater.Position() - player.Position()) * engine::Vec3(1, 0, 1);
+    // A player right on it pushes it nowhere.
+    if (away == engine::Vec3(0)) return;
     floater.Start(Glide(floater.Owner(), engine::Normalized(away) * kPushSpeed));
 }
 

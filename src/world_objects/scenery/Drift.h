@@ -5,7 +5,7 @@
 /// How a floating thing glides away from a wading player and slows to a stop.
 class Drift {
 public:
-    /// Nothing while it still drifts, or while the player is not in the water.
+    /// Nothing while it still drifts, while the player is not in the water, or stands right on it.
     void PushFromPlayer(engine::Component& floater);
     /// For when the floater is deactivated, which ends the glide.
     void Reset() { drifting = false; }
