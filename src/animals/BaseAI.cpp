@@ -265,6 +265,14 @@ void BaseAI::SetSubmerged(bool submerged) {
     if (shadow) shadow->order = submerged ? kWadingShadowOrder : kShadowOrder;
 }
 
+void BaseAI::SetInWater(bool value) {
+    inWater = value;
+    // As a trigger the body still meets water areas, and so is seen again when it swims back in.
+    capsuleColl->SetTrigger(!inWater);
+    yujingCircle->SetEnabled(inWater);
+    look->SetActive(inWater);
+}
+
 void BaseAI::SysSpritePos() {
     if (!shadow) return;
     const Vec3 position = Position();

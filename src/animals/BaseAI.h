@@ -163,6 +163,8 @@ protected:
     void MarkOnMap(Wuping marker);
     /// Draws it under the surface or above the ground.
     void SetSubmerged(bool submerged);
+    /// For a swimmer: out of water it can be neither seen nor touched, nor notice anything.
+    void SetInWater(bool value);
     /// Keeps the shadow of something in the air on the ground, fainter the higher it is.
     void SysSpritePos();
     void Play(const engine::AudioClip& clip);

@@ -71,13 +71,6 @@ bool BitingFishAI::CanBitePlayer() const {
     return inWater && PeoplePlayer::instance->IsInWater();
 }
 
-void BitingFishAI::SetInWater(bool value) {
-    inWater = value;
-    capsuleColl->SetTrigger(!inWater);
-    yujingCircle->SetEnabled(inWater);
-    look->SetActive(inWater);
-}
-
 void ShirenyuAI::Rest() {
     if (IsTimeToDecide()) {
         DrawWanderHeading(homePosition, kRoamRange);

@@ -26,7 +26,6 @@ private:
     void OutOfDanger() override;
     void HeadAway() override;
     bool CanBitePlayer() const override;
-    void SetInWater(bool value);
 };
 
 /// The piranha, which roams until it notices the player.

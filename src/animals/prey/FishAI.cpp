@@ -123,14 +123,6 @@ void FishAI::SyncDoingCaiji() {
     if (produceDiamond) TreasureMapGems::kInSalmon.Find();
 }
 
-void FishAI::SetInWater(bool value) {
-    inWater = value;
-    // As a trigger the body still meets water areas, and so is seen again when it swims back in.
-    capsuleColl->SetTrigger(!inWater);
-    yujingCircle->SetEnabled(inWater);
-    look->SetActive(inWater);
-}
-
 void FishAI::ShowSmoke(bool shown) {
     if (smokeObj) smokeObj->SetActive(shown);
 }

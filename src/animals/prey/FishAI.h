@@ -29,7 +29,6 @@ private:
     void CalmDown();
     void IdleWalk();
     bool SeesFloat() const;
-    void SetInWater(bool value);
     void ShowSmoke(bool shown);
 
     Wuping fishType{};

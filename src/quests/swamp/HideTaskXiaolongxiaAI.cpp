@@ -77,11 +77,3 @@ void HideTaskXiaolongxiaAI::BeDanger() {
     idleWalkTime = 0;
     speed = kFleeSpeed;
 }
-
-void HideTaskXiaolongxiaAI::SetInWater(bool value) {
-    inWater = value;
-    // As a trigger the body still meets water areas, and so is seen again when it crawls back in.
-    capsuleColl->SetTrigger(!inWater);
-    yujingCircle->SetEnabled(inWater);
-    look->SetActive(inWater);
-}

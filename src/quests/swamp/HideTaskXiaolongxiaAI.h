@@ -22,7 +22,6 @@ private:
     bool IsSharedOnline() const override { return false; }
     void CalmDown();
     void IdleWalk();
-    void SetInWater(bool value);
 
     engine::Vec3 centerPos{0};
     float dangerTime = 0;  ///< Seconds of fright left.
