@@ -196,8 +196,9 @@ void MapBuilder::PutGivenPerches(const Rule& rule, const Node& perches) {
 }
 
 void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
-    birds.AllowOnly({"paths", "heights", "perches"});
+    birds.AllowOnly({"paths", "heights", "perches", "hops"});
     const Vec2 heights = birds["heights"].AsVec2();
+    const Node* hops = birds.Find("hops");
     std::map<float, float> seatOf = SeatHeights(birds["perches"]);
     std::vector<Vec3> perches;
     for (const Placed& tree : objects) {
@@ -207,8 +208,9 @@ void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
     }
     for (int number = 1; number <= birds["paths"].AsInt(); ++number) {
         const auto key = static_cast<float>(number);
-        const std::optional<BirdPath> path =
-            givenBirdPaths.contains(key) ? givenBirdPaths.at(key) : DrawBirdPath(rule, perches);
+        const std::optional<BirdPath> path = givenBirdPaths.contains(key) ? givenBirdPaths.at(key)
+                                             : hops ? DrawHoppingPath(rule, perches, hops->AsVec2())
+                                                    : DrawBirdPath(rule, perches);
         if (!path) birds.Fail("there are too few perches close together");
         if (!givenBirdPaths.contains(key)) birdPaths[key] = *path;
         Add({OneOf(rule.kinds), key, OnGround(path->front()), 0});
@@ -232,6 +234,29 @@ std::optional<BirdPath> MapBuilder::DrawBirdPath(const Rule& rule, const std::ve
         if (near.size() + 1 < path.size()) continue;
         for (size_t i = 1; i < path.size(); ++i) std::erase(near, path[i] = OneOf(near));
         return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<BirdPath> MapBuilder::DrawHoppingPath(const Rule& rule, const std::vector<Vec3>& perches,
+                                                    Vec2 hop) const {
+    for (int tries = 0; tries < kTriesPerObject && !perches.empty(); ++tries) {
+        BirdPath path{OneOf(perches)};
+        const auto isNeighbour = [&](const auto& other) {
+            return engine::Distance(other.second.front(), path.front()) < rule.room;
+        };
+        if (std::ranges::any_of(birdPaths, isNeighbour)) continue;
+        size_t filled = 1;
+        for (; filled < path.size(); ++filled) {
+            std::vector<Vec3> next;
+            std::ranges::copy_if(perches, std::back_inserter(next), [&](Vec3 perch) {
+                const float distance = glm::distance(OnGround(perch), OnGround(path[filled - 1]));
+                return distance >= hop.x && distance <= hop.y && std::ranges::find(path, perch) == path.end();
+            });
+            if (next.empty()) break;
+            path[filled] = OneOf(next);
+        }
+        if (filled == path.size()) return path;
     }
     return std::nullopt;
 }
