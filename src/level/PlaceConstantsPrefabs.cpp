@@ -544,6 +544,14 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2047, "Prefab/Grass/HaidaoSprouts1"},
     {2048, "Prefab/Grass/HaidaoSprouts2"},
     {2049, "Prefab/Grass/HaidaoSprouts3"},
+    // The Mountains' rocks and grounds.
+    {2050, "Prefab/Stone/GaoshanRock1"},
+    {2051, "Prefab/Stone/GaoshanRock2"},
+    {2052, "Prefab/Stone/GaoshanRock3"},
+    {2053, "Prefab/Floor/GaoshanHighGrass"},
+    {2054, "Prefab/Floor/GaoshanMeadow"},
+    {2055, "Prefab/Floor/GaoshanScree"},
+    {2056, "Prefab/Floor/GaoshanSnow"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
