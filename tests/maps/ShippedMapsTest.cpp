@@ -59,6 +59,8 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"LiegouHome", Wuping::DieLiegou},
     {"YeyaHome", Wuping::YeyaObj},
     {"NianyuHome", Wuping::NianyuFresh},
+    {"TuboshuHome", Wuping::TuboshuObj},
+    {"LuyuHome", Wuping::LuyuFresh},
 };
 
 /// What the game's code expects at a place.
@@ -135,6 +137,17 @@ struct FirstNeed {
 };
 constexpr FirstNeed kFirstNeeds[] = {
     {4, BuildThing::Guolvqi, 16},  // Swamp water must be filtered.
+};
+
+/// What a level's definition asks of its bird paths: where they lie, how far a bird hops and at what heights it sits.
+struct BirdLimits {
+    int level;
+    size_t paths;
+    float minX, maxX, minZ, maxZ, longestHop;
+    std::initializer_list<float> heights;
+};
+const BirdLimits kBirdLimits[] = {
+    {5, 74, -142.29f, 116.52f, -111.45f, 96.48f, 5.01f, {1.52f, 3.36f, 3.54f, 3.73f, 3.82f, 4.1f, 4.25f, 4.68f}},
 };
 
 struct Line {
@@ -319,6 +332,28 @@ protected:
         }
     }
 
+    void ExpectBirdLimits() const {
+        const auto limits = std::ranges::find(kBirdLimits, GetParam(), &BirdLimits::level);
+        if (limits == std::end(kBirdLimits)) return;
+        const auto& paths = place->ListBirdPoints();
+        EXPECT_EQ(paths.size(), limits->paths);
+        std::set<float> heights;
+        for (const auto& [number, path] : paths) {
+            for (size_t i = 0; i < path.size(); ++i) {
+                const Vec3 seat = path[i];
+                heights.insert(seat.y);
+                EXPECT_TRUE(seat.x >= limits->minX && seat.x <= limits->maxX && seat.z >= limits->minZ &&
+                            seat.z <= limits->maxZ)
+                    << "path " << number << " strays to " << seat.x << ", " << seat.z;
+                if (i > 0) {
+                    const Vec3 hop = seat - path[i - 1];
+                    EXPECT_LE(std::hypot(hop.x, hop.z), limits->longestHop) << "path " << number;
+                }
+            }
+        }
+        EXPECT_EQ(heights, std::set<float>(limits->heights));
+    }
+
     bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches) const {
         return std::ranges::any_of(lines, [&](const Line& line) {
             return matches(line) && engine::Distance(line.at, at) < 1 && CanReach(at);
@@ -440,6 +475,7 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectFixedPoints();
     ExpectSignStonesForEachPool();
     ExpectThePangolinsWay();
+    ExpectBirdLimits();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
 }
 
@@ -452,6 +488,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Africa", 2},
              {"Island", 3},
              {"Swamp", 4},
+             {"Mountains", 5},
              {"Nightmare", 6},
          }) {
         const MapBuilder map(engine::Node::Load(description));
