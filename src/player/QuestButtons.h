@@ -45,3 +45,9 @@ public:
     /// Lays three flowers on it.
     virtual void PutFollow() = 0;
 };
+
+/// A pattern stone of GaoshanStones, on which the player lays an offering. It lives inside its circle's object.
+class PatternStoneButtons : public engine::Component {
+public:
+    virtual void CheckPutThing() = 0;
+};

@@ -193,6 +193,7 @@ constexpr Row kRows[] = {
     {"TryHungRedHuluBtn", Free, Call<&RedHulu::TryDoing>},
     {"PutAllHuluOnBtn", Free, Call<&HuluShanWupi::PutAllHuluOn>},
     {"CaijiEndHuluBtn", Free, Call<&HuluShanWupi::CaijiEndHulu>},
+    {"GaoshanPutBtn", Free, Call<&PatternStoneButtons::CheckPutThing>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

@@ -14,6 +14,10 @@
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
+#include "quests/mountains/HideTaskGaoshanFloorStone.h"
+#include "quests/mountains/HideTaskGaoshanNeedFire.h"
+#include "quests/mountains/HideTaskGaoshanStones.h"
+#include "quests/mountains/HideTaskStoneThing.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
 #include "quests/swamp/HideTaskFengmiStoneEnity.h"
 #include "quests/swamp/HideTaskFengmiWupi.h"
@@ -22,6 +26,8 @@
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskOldManWupi, HideTaskDogWupi, HideTaskTurtleHoleWupi>();
+    registry.Add<HideTaskGaoshanStones1, HideTaskGaoshanStones2, HideTaskStoneThing, HideTaskGaoshanNeedFire>();
+    registry.Add<HideTaskGaoshanFloorStone1, HideTaskGaoshanFloorStone2>();
     registry.Add<HideTaskWaterSignStoneWupi, HideTaskWaterWupi, HideTaskEmptyWaterEnity, WaterScaler>();
     registry.Add<HideTaskChuansanjiaVelunderWupi, HideTaskChuansanjiaFindThingWupi, HideTaskChuansanjiaEnity>();
     registry.Add<HideTaskXiaolongxiaAI, HideTaskShuihuluHuaWupi, HideTaskFengmiWupi, HideTaskFengcaoEnity,
