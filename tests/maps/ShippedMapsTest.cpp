@@ -1,5 +1,6 @@
 #include <deque>
 #include <limits>
+#include <numeric>
 #include <set>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "level/water/WaterArea.h"
 #include "maps/MapBuilder.h"
 #include "persistence/SqliteUtil.h"
+#include "quests/mountains/HideTaskStoneThing.h"
 #include "support/TempFolder.h"
 #include "world_objects/gathering/BaseCaijiWupi.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
@@ -138,6 +140,29 @@ struct FirstNeed {
 constexpr FirstNeed kFirstNeeds[] = {
     {4, BuildThing::Guolvqi, 16},  // Swamp water must be filtered.
 };
+
+/// How many of a quest's objects a level has.
+struct QuestCount {
+    int level;
+    std::string_view name;
+    long count;
+};
+constexpr QuestCount kQuestCounts[] = {
+    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1},
+    {5, "GaoshanFloorStone1", 1}, {5, "GaoshanFloorStone2", 2},
+};
+
+/// A stone circle, and the stages at which its pattern stones are due, one after another.
+struct StoneCircle {
+    std::string_view name;
+    int firstStone, lastStone;
+};
+constexpr StoneCircle kStoneCircles[] = {{"GaoshanHideStones1", 3, 7}, {"GaoshanHideStones2", 11, 13}};
+constexpr float kFireRadius = 0.6f;
+
+/// Where the player stands when the big turtle of the Mountains is to wait on his side of the lake.
+constexpr int kFerryLevel = 5;
+constexpr Zone kFerryLeftBank{2.75f, 33.55f, -4.11f, 17.93f};
 
 /// What a level's definition asks of its bird paths: where they lie, how far a bird hops and at what heights it sits.
 struct BirdLimits {
@@ -288,7 +313,8 @@ protected:
         return builds;
     }
 
-    void ExpectEverythingCanBeHad() const {
+    /// Returns what can be had.
+    std::set<Wuping> ExpectEverythingCanBeHad() const {
         std::set<Wuping> items = RawSources();
         for (const Wuping item : place->ListCouldFindWupings()) {
             const auto& kinds = PlaceConstants::couldFindWuping.at(item);
@@ -314,6 +340,7 @@ protected:
         for (const TaskParam& task : SqliteUtil::ListMyTasks(GetParam())) {
             EXPECT_TRUE(task.taskType == TaskType::BuildSomeThing ? builds.contains(task.bt) : items.contains(task.wp));
         }
+        return items;
     }
 
     void ExpectSoundLines() const {
@@ -329,6 +356,48 @@ protected:
                 << where;
             EXPECT_TRUE(line.name != "FishHome" || IsWet(line.at)) << "dry: " << where;
             EXPECT_TRUE(line.name != "GoOutObj" || !CanReach(line.at)) << "inside the walls: " << where;
+        }
+    }
+
+    void ExpectQuestPlaces(const std::set<Wuping>& items) const {
+        for (const QuestCount& quest : kQuestCounts) {
+            if (quest.level != GetParam()) continue;
+            EXPECT_EQ(std::ranges::count(lines, quest.name, &Line::name), quest.count) << quest.name;
+        }
+        for (const StoneCircle& circle : kStoneCircles) {
+            for (const Line& line : lines) {
+                if (line.name == circle.name) ExpectStoneCircle(circle, *line.object, items);
+            }
+        }
+        if (GetParam() == kFerryLevel) {
+            const bool dryBank = std::ranges::any_of(walkable, [](auto cell) {
+                const Vec3 at = PointOf(cell);
+                return kFerryLeftBank.Contains(at) && !IsWet(at);
+            });
+            EXPECT_TRUE(dryBank) << "the ferry's left bank has no dry ground";
+        }
+    }
+
+    void ExpectStoneCircle(const StoneCircle& circle, const engine::Object& object,
+                           const std::set<Wuping>& items) const {
+        std::vector<int> due;
+        for (const auto& stone : object.GetAllInChildren<HideTaskStoneThing>()) {
+            due.push_back(stone->minEnd);
+            EXPECT_TRUE(items.contains(stone->needThing))
+                << circle.name << " asks for " << engine::NameOf(stone->needThing);
+            EXPECT_GT(stone->needNum, 0);
+        }
+        std::ranges::sort(due);
+        std::vector<int> wanted(circle.lastStone - circle.firstStone + 1);
+        std::iota(wanted.begin(), wanted.end(), circle.firstStone);
+        EXPECT_EQ(due, wanted) << circle.name;
+        // A camp fire is built on its sign, and its stones are laid on its marks.
+        const Vec3 fire = object.Find("FireTarget")->Position();
+        EXPECT_TRUE(CanReach(fire) &&
+                    !Touches(fire, kFireRadius, [](const engine::Collider& it) { return it.Blocks(); }))
+            << circle.name << ": no room for a fire on its sign";
+        for (const auto& child : object.Children()) {
+            if (child->name.starts_with("StoneTarget")) EXPECT_TRUE(CanReach(child->Position())) << child->name;
         }
     }
 
@@ -471,7 +540,7 @@ protected:
 TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     EXPECT_FALSE(IsBlocked(place->GetPeoplePos()) || IsWet(place->GetPeoplePos()));
     ExpectSoundLines();
-    ExpectEverythingCanBeHad();
+    ExpectQuestPlaces(ExpectEverythingCanBeHad());
     ExpectFixedPoints();
     ExpectSignStonesForEachPool();
     ExpectThePangolinsWay();

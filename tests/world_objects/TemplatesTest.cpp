@@ -73,14 +73,19 @@ std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
     return thing.Position() + engine::Vec3(middle.x, 0, middle.y / engine::View::kTilt);
 }
 
+/// Quest objects that offer their buttons only at the stage of their line that wants them, which the level of this
+/// test does not play. Their lines' plays reach them.
+const std::set<std::string_view> kOnlyAtTheirStage = {
+    "Prefab/HideTask/GaoshanFloorStone1",
+    "Prefab/HideTask/ShuihuluHua",
+};
+
 TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {
     EnterLevel();
     const engine::Vec3 spot = Player().Position(), away = spot + engine::Vec3(0, 0, -8);
     int tried = 0;
-    // These offer themselves only once their quest line has started; their quest's tests stand on them.
-    const std::set<std::string_view> waitForQuest{"Prefab/HideTask/ShuihuluHua"};
     for (const auto& [kind, path] : PlaceConstants::prefabMap) {
-        if (!engine::TemplateExists(path) || waitForQuest.contains(path)) continue;
+        if (!engine::TemplateExists(path) || kOnlyAtTheirStage.contains(path)) continue;
         const auto thing = engine::Instantiate(path)->Get<BaseWupi>();
         if (!thing || !thing->buttons) {
             if (thing) thing->Owner().Destroy();
