@@ -117,6 +117,11 @@ public:
     void EnterWater(WaterKind kind);
     /// The player stays in the water while either list of areas holds one.
     void OutWater();
+    /// Out of every water at once, as he boards or leaves a ride over it.
+    void LeaveAllWater() {
+        water.ForgetAreas();
+        OutWater();
+    }
     void ToSwim();
     void NotToSwim();
     void LeaveTheBoat();

@@ -51,3 +51,29 @@ class PatternStoneButtons : public engine::Component {
 public:
     virtual void CheckPutThing() = 0;
 };
+
+/// The bear's little turtles of TurtleFindMother.
+class TurtleGroupButtons : public BaseWupi {
+public:
+    /// Lures them out of their shells with a wild vegetable (yecai).
+    virtual void GiveYecai() = 0;
+    virtual void PickTurtles() = 0;
+};
+
+/// The fourth little turtle, which went missing.
+class FourthTurtleButtons : public BaseWupi {
+public:
+    virtual void GetThe4Turtles() = 0;
+};
+
+/// The turtles' nest, where they are let go.
+class TurtleNestButtons : public BaseWupi {
+public:
+    virtual void FinishTheTurtleTask() = 0;
+};
+
+/// The big turtle that ferries the player across the lake. Its button sits on the turtle itself, a level deeper.
+class TurtleFerryButtons : public BaseWupi {
+public:
+    virtual void ClickToMove() = 0;
+};

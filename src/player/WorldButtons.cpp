@@ -64,6 +64,12 @@ void Call(const Tap& tap) {
     CallOn(tap, Operation);
 }
 
+/// For a button that sits one level deeper in its object.
+template <auto Operation>
+void CallAbove(const Tap& tap) {
+    CallOn({tap.handler ? tap.handler->Parent() : nullptr, tap.player}, Operation);
+}
+
 template <auto Operation>
 void CallFamily(const Tap&) {
     if (SefraManager::instance) (*SefraManager::instance.*Operation)();
@@ -111,7 +117,7 @@ void LightTorch(const Tap&) {
     TaskManager::instance->CheckBuildSomeThing(BuildThing::HandFire, 1);
 }
 
-enum class When { Always, Free, Aboard };
+enum class When { Always, Free, Aboard, FreeOrCarrying };
 using enum When;
 
 struct Row {
@@ -194,9 +200,15 @@ constexpr Row kRows[] = {
     {"PutAllHuluOnBtn", Free, Call<&HuluShanWupi::PutAllHuluOn>},
     {"CaijiEndHuluBtn", Free, Call<&HuluShanWupi::CaijiEndHulu>},
     {"GaoshanPutBtn", Free, Call<&PatternStoneButtons::CheckPutThing>},
+    {"GaoshanGiveYecaiBtn", Free, Call<&TurtleGroupButtons::GiveYecai>},
+    {"GaoshanPick3TurtleBtn", Free, Call<&TurtleGroupButtons::PickTurtles>},
+    {"GaoshanPick4TurtleBtn", Free, Call<&FourthTurtleButtons::GetThe4Turtles>},
+    {"LetTurtlesGoBtn", Free, Call<&TurtleNestButtons::FinishTheTurtleTask>},
+    {"BigTurtleMoveBtn", FreeOrCarrying, CallAbove<&TurtleFerryButtons::ClickToMove>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {
+    if (when == FreeOrCarrying && player.IfDoPickThing()) return true;
     return when == Always || (when == Aboard ? player.IsAboard() : !player.DoingSomething());
 }
 

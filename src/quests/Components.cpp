@@ -14,6 +14,10 @@
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
+#include "quests/mountains/GaoshanBigTurtle.h"
+#include "quests/mountains/GaoshanTurtle4.h"
+#include "quests/mountains/GaoshanTurtleBear.h"
+#include "quests/mountains/GaoshanTurtleHole.h"
 #include "quests/mountains/HideTaskGaoshanFloorStone.h"
 #include "quests/mountains/HideTaskGaoshanNeedFire.h"
 #include "quests/mountains/HideTaskGaoshanStones.h"
@@ -32,5 +36,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskChuansanjiaVelunderWupi, HideTaskChuansanjiaFindThingWupi, HideTaskChuansanjiaEnity>();
     registry.Add<HideTaskXiaolongxiaAI, HideTaskShuihuluHuaWupi, HideTaskFengmiWupi, HideTaskFengcaoEnity,
                  HideTaskFengmiStoneEnity>();
+    registry.Add<GaoshanTurtleBear, GaoshanTurtle4, GaoshanTurtleHole, GaoshanBigTurtle, BigTurtleObj>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "player/QuestButtons.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
 
@@ -36,7 +37,7 @@ public:
 };
 
 /// The big turtle of TurtleFindMother.
-class QuestTurtle : public BaseWupi {
+class QuestTurtle : public TurtleFerryButtons {
 public:
     virtual void FirstCome() = 0;
 };

@@ -78,6 +78,7 @@ std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
 const std::set<std::string_view> kOnlyAtTheirStage = {
     "Prefab/HideTask/GaoshanFloorStone1",
     "Prefab/HideTask/ShuihuluHua",
+    "Prefab/HideTask/GaoshanTurtleBear",
 };
 
 TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {

@@ -23,6 +23,11 @@ public:
     /// kept apart from fresh water, swamp and coast.
     bool Note(engine::ObjectId area, bool entering, bool openSea);
     bool InAnyArea() const { return !areas.empty() || !openSea.empty(); }
+    /// As if he had left every area, when something carries him off over the water.
+    void ForgetAreas() {
+        areas.clear();
+        openSea.clear();
+    }
     /// Nothing but open sea is around him; where it meets the coast he wades.
     bool OutOfDepth() const { return !openSea.empty() && areas.empty(); }
 
