@@ -375,6 +375,20 @@ protected:
                 return kFerryLeftBank.Contains(at) && !IsWet(at);
             });
             EXPECT_TRUE(dryBank) << "the ferry's left bank has no dry ground";
+            for (const Line& line : lines) {
+                if (line.name == "GaoshanBigTurtle") ExpectFerry(*line.object);
+            }
+        }
+    }
+
+    /// The big turtle waits in the water at each bank, and her rider steps off onto dry ground there.
+    void ExpectFerry(const engine::Object& ferry) const {
+        for (const auto& [turtle, rider, left] : {std::tuple("TurtleLeftPoint", "PeopleLeftPoint", true),
+                                                  {"TurtleRightPoint", "PeopleRightPoint", false}}) {
+            const Vec3 waits = ferry.Find(turtle)->Position(), stepsOff = ferry.Find(rider)->Position();
+            EXPECT_TRUE(IsWet(waits)) << turtle;
+            EXPECT_TRUE(CanReach(stepsOff) && !IsWet(stepsOff) && !IsBlocked(stepsOff)) << rider;
+            EXPECT_EQ(kFerryLeftBank.Contains(stepsOff), left) << rider;
         }
     }
 
