@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "hud/GMManager.h"
 #include "hud/LookDetailNewManager.h"
+#include "level/Zone.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "quests/HideTaskManager.h"
@@ -26,14 +27,10 @@ using namespace TurtleFindMother;
 namespace {
 
 /// Standing strictly inside this, the player is on the left bank, the island.
-constexpr float kLeftMinX = 2.75f, kLeftMaxX = 33.55f, kLeftMinZ = -4.11f, kLeftMaxZ = 17.93f;
+constexpr Zone kLeftBank{2.75f, 33.55f, -4.11f, 17.93f};
 constexpr float kToastSeconds = 2.5f;
 constexpr int kBiteChance = 6, kBiteRoll = 10;
 constexpr Phrase kHungry{"小乌龟们饿了...", "小烏龜們餓了...", "The little turtles are hungry..."};
-
-bool IsOnLeftBank(engine::Vec3 at) {
-    return kLeftMinX < at.x && at.x < kLeftMaxX && kLeftMinZ < at.z && at.z < kLeftMaxZ;
-}
 
 /// Faces right towards +x, left away from it.
 void FaceX(engine::Object& object, bool right) {
@@ -105,7 +102,7 @@ void GaoshanBigTurtle::BeShow(engine::Vec3 pos, float scale, std::string_view ta
 
 void GaoshanBigTurtle::Init() {
     if (Current() < AtHome) return bigTurtle->SetActive(false);
-    const bool left = IsOnLeftBank(PeoplePlayer::instance->Position());
+    const bool left = kLeftBank.Contains(PeoplePlayer::instance->Position());
     bigTurtle->SetPosition((left ? turtleLeftPoint : turtleRightPoint)->Position());
     FaceX(*bigTurtle, !left);
     atRight = !left;
