@@ -23,8 +23,15 @@ constexpr engine::Vec2 kJungleStops[] = {
 constexpr engine::Vec2 kIslandStops[] = {{-60, -48.5}, {-30, -48}, {0, -48}, {30, -49}, {60, -49},  {60, -20},
                                          {40, 5},      {0, 10},    {-40, 5}, {-70, -5}, {-80, -30}, {-93, -46}};
 
+/// From the western meadow along the trail to the lake, round its northern shore past the nest, and back.
+constexpr engine::Vec2 kMountainStops[] = {{-92, -8}, {-72, -4}, {-52, -2}, {-34, 0},         {-24, 2}, {-22, 20},
+                                           {-10, 34}, {10, 37},  {32, 37},  {52, 30},         {62, 16}, {52, 30},
+                                           {32, 37},  {10, 37},  {-10, 34}, {-22, 20},        {-24, 2}, {-34, 0},
+                                           {-52, -2}, {-72, -4}, {-92, -8}, {-104.6f, -10.3f}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 3) return kIslandStops;
+    if (level == 5) return kMountainStops;
     return kJungleStops;
 }
 
