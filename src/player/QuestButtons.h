@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world_objects/BaseWupi.h"
+#include "world_objects/hazards/BaseStayHurtWupi.h"
 
 // The quest objects that the buttons floating over them call (`WorldButtons`), as those buttons see them. The objects
 // themselves belong to their quest lines in `quests/`.
@@ -76,4 +77,17 @@ public:
 class TurtleFerryButtons : public BaseWupi {
 public:
     virtual void ClickToMove() = 0;
+};
+
+/// The pepper plant of DibaoTianxing.
+class PepperPlantButtons : public BaseWupi {
+public:
+    virtual void GiveTheWater() = 0;
+};
+
+/// The tree that the walking pepper fells, with the scroll in its fallen crown.
+class FelledTreeButtons : public BaseStayHurtWupi {
+public:
+    /// Juanzhou: the scroll.
+    virtual void DoCaijiJuanzhou() = 0;
 };

@@ -205,6 +205,8 @@ constexpr Row kRows[] = {
     {"GaoshanPick4TurtleBtn", Free, Call<&FourthTurtleButtons::GetThe4Turtles>},
     {"LetTurtlesGoBtn", Free, Call<&TurtleNestButtons::FinishTheTurtleTask>},
     {"BigTurtleMoveBtn", FreeOrCarrying, CallAbove<&TurtleFerryButtons::ClickToMove>},
+    {"DibaoTianxingWaterBtn", Free, Call<&PepperPlantButtons::GiveTheWater>},
+    {"DibaoTianxingCaijiBtn", Free, Call<&FelledTreeButtons::DoCaijiJuanzhou>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

@@ -22,6 +22,9 @@
 #include "quests/mountains/HideTaskGaoshanNeedFire.h"
 #include "quests/mountains/HideTaskGaoshanStones.h"
 #include "quests/mountains/HideTaskStoneThing.h"
+#include "quests/nightmare/HideTaskDibaotianxingLajiaoPlant.h"
+#include "quests/nightmare/HideTaskDibaotianxingStone.h"
+#include "quests/nightmare/HideTaskDibaotianxingTree.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
 #include "quests/swamp/HideTaskFengmiStoneEnity.h"
 #include "quests/swamp/HideTaskFengmiWupi.h"
@@ -37,5 +40,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskXiaolongxiaAI, HideTaskShuihuluHuaWupi, HideTaskFengmiWupi, HideTaskFengcaoEnity,
                  HideTaskFengmiStoneEnity>();
     registry.Add<GaoshanTurtleBear, GaoshanTurtle4, GaoshanTurtleHole, GaoshanBigTurtle, BigTurtleObj>();
+    registry.Add<HideTaskDibaotianxingStone, HideTaskDibaotianxingLajiaoPlant, HideTaskDibaotianxingLajiaoPlayer,
+                 HideTaskDibaotianxingTree>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -25,6 +25,7 @@
 #include "support/TempFolder.h"
 #include "world_objects/gathering/BaseCaijiWupi.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
+#include "world_objects/hazards/BaseStayHurtWupi.h"
 
 namespace {
 
@@ -122,6 +123,20 @@ constexpr NearPoint kNearPoints[] = {
     {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
     {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
 };
+/// A quest object that a big blast must reach from a place, or must miss from each of some other objects, for its line
+/// to go on: the walking pepper blows up at its fixed target, where it must fell the tree, but the plant that it
+/// leaves must not.
+struct BlastReach {
+    int level;
+    std::string_view name, from;
+    Vec3 at;
+    bool reached;
+};
+constexpr BlastReach kBlastReaches[] = {
+    {6, "DibaoTianxingTree", "", {162.92f, 0, -5.15f}, true},
+    {6, "DibaoTianxingTree", "DibaoTianxingLajiaoPlant", {}, false},
+};
+constexpr float kBigBlastRadius = 4;
 /// The pool of the secret water is filled by a sign stone on each of its four points.
 constexpr int kSignPoints = 4;
 /// The freed pangolin's two dashes, at 2.05 units a second: 2 s to the right, then 15 s down to the left.
@@ -481,6 +496,18 @@ protected:
                 EXPECT_TRUE(!IsBlocked(part) && !IsWet(part) && CanReach(part)) << fixed.part << " of " << fixed.name;
             }
         }
+        for (const BlastReach& blast : kBlastReaches) {
+            if (blast.level != GetParam()) continue;
+            std::vector<Vec3> centres{blast.at};
+            if (!blast.from.empty()) {
+                centres.clear();
+                for (const Line* from : Named(blast.from)) centres.push_back(from->at);
+                EXPECT_FALSE(centres.empty()) << blast.from;
+            }
+            for (const Vec3 at : centres) {
+                EXPECT_EQ(Reaches(at, blast.name), blast.reached) << blast.name << " from " << at.x << ", " << at.z;
+            }
+        }
         // A trap held to small squares catches the animal of the home that stands in the middle of each.
         const auto& trapZones = place->ListTrapZone();
         if (trapZones.contains(BuildThing::YeziTrap)) {
@@ -502,6 +529,16 @@ protected:
                 EXPECT_TRUE(Stands({(zone.minX + zone.maxX) / 2, 0, (zone.minZ + zone.maxZ) / 2}, isHome)) << zone.minX;
             }
         }
+    }
+
+    /// Whether a big blast at the place touches a collider of such an object, as it would find it.
+    bool Reaches(Vec3 at, std::string_view name) const {
+        const auto near = engine::Physics::OverlapSphere(at, kBigBlastRadius);
+        return std::ranges::any_of(near, [&](const auto& collider) {
+            const auto hit = collider->Owner().template GetInParents<BaseStayHurtWupi>();
+            return collider->HasTag(Tags::HurtGrass) && hit &&
+                   std::ranges::any_of(Named(name), [&](const Line* line) { return &hit->Owner() == &*line->object; });
+        });
     }
 
     std::vector<const Line*> Named(std::string_view name) const {
