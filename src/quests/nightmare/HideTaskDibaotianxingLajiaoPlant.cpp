@@ -115,6 +115,10 @@ void HideTaskDibaotianxingLajiaoPlayer::Bind(engine::Fields& field) {
 }
 
 void HideTaskDibaotianxingLajiaoPlayer::OnStart() {
+    StartMoveNow();
+}
+
+void HideTaskDibaotianxingLajiaoPlayer::StartMoveNow() {
     After(kWaitingSeconds, [this] { startMove = true; });
 }
 

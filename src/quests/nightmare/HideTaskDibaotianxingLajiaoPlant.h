@@ -40,6 +40,7 @@ public:
     engine::Vec3 targetVect = kTarget;
 
 private:
+    void StartMoveNow();
     void StartBrokenNow();
 
     bool startMove = false;
