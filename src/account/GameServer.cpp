@@ -81,5 +81,10 @@ template Result<AccountInfo> Read(const engine::HttpRequest&);
 template Result<MyBackupInfo> Read(const engine::HttpRequest&);
 template Result<MyRankingInfo> Read(const engine::HttpRequest&);
 template Result<ImportInfo> Read(const engine::HttpRequest&);
+template Result<std::string> Read(const engine::HttpRequest&);
+template Result<OnlineInfo> Read(const engine::HttpRequest&);
+template Result<OnlineInfoDetail> Read(const engine::HttpRequest&);
+template Result<OnlineStatusInfo> Read(const engine::HttpRequest&);
+template Result<RelayServerData> Read(const engine::HttpRequest&);
 
 }  // namespace GameServer

@@ -25,6 +25,8 @@ constexpr Setting kSettings[] = {
     {"community_group", "Number of the community chat group.", &Settings::QQGroupNumber},
     {"support_address", "The e-mail address that players write to.", &Settings::supportAddress},
     {"reset_password", "The password that the server gives an account when it resets it.", &Settings::resetPassword},
+    {"online_address", "This machine's address for a partner on the local network; found by itself when empty.",
+     &Settings::onlineAddress},
     {"community_chat", "Link to the English community chat.", &Settings::communityChatUrl},
     {"user_agreement", "Web page of the user agreement.", &Settings::userAgreementUrl},
     {"privacy_policy", "Web page of the privacy policy.", &Settings::privacyPolicyUrl},

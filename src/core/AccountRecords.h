@@ -51,3 +51,38 @@ struct MyBackupInfo {
     std::vector<BackupInfo> backupInfoList;
     bool bindMail = false;
 };
+
+/// A registered online game: its id on the server, and the help code that the host shares.
+struct OnlineInfo {
+    int id = 0;
+    std::string code;
+};
+
+/// An online game as a partner looks it up by its help code.
+struct OnlineInfoDetail {
+    int id = 0;
+    std::string ip;  ///< The host's local addresses joined by "#", or the relay's join code.
+    int port = 0;
+    int level = 0;
+    std::string dayNum;
+    std::string helpName;
+    int connectType = 0;  ///< 1 the local network, 2 the relay.
+    int version = 0;
+    std::string versionName;
+};
+
+/// How far an account's own invite code has come.
+struct OnlineStatusInfo {
+    int status = 0;  ///< 2 its own unlock is running; 1 it may not enter a friend's code.
+    std::string code;
+    int helpCount = 0;
+    int helpMax = 0;
+};
+
+/// One end of a relay allocation, and for the host the code by which the partner joins it.
+struct RelayServerData {
+    std::string host;
+    int port = 0;
+    std::string secret;  ///< In hexadecimal. Never log or show it.
+    std::string joinCode;
+};

@@ -20,3 +20,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ImportLevelInfo, level, attackLe
                                                 beBuyMap, buPassTask, playerPrefs, sqliteWuping, sqliteWupingFloor,
                                                 sqlitePlants, sqliteBuild, sqliteHide, sqliteFood, sqliteOnlineRole)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ImportInfo, bid, goldNum, shopThing, levelInfos)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineInfo, id, code)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineInfoDetail, id, ip, port, level, dayNum, helpName, connectType,
+                                                version, versionName)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OnlineStatusInfo, status, code, helpCount, helpMax)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RelayServerData, host, port, secret, joinCode)

@@ -14,6 +14,8 @@ inline std::string QQGroupNumber;
 inline std::string supportAddress;
 /// The password that the server gives an account when it resets it.
 inline std::string resetPassword;
+/// The address by which a partner on the local network reaches this machine; found by itself when empty.
+inline std::string onlineAddress;
 
 // Web pages. A link whose page is not set is not shown.
 inline std::string communityChatUrl, userAgreementUrl, privacyPolicyUrl;

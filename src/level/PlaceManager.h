@@ -162,6 +162,13 @@ public:
 
     /// The host keeps a second player's character, as that player reports it, to save it with the level.
     void KeepPartnerCharacter(int uid, const OnlinePlayer2Info& character) { onlineSaveRoles[uid] = character; }
+    /// What the host kept of that account's character in this visit; none when nothing.
+    const OnlinePlayer2Info* KeptPartnerCharacter(int uid) const {
+        const auto kept = onlineSaveRoles.find(uid);
+        return kept == onlineSaveRoles.end() ? nullptr : &kept->second;
+    }
+    /// On the second player, his own role as the host sent it.
+    void SetPartnerRole(int role) { roleType = role; }
 
     /// The save board gave up waiting: the box may move again while the writer finishes.
     void ResumeStreaming() { inSaveCleaning = false; }

@@ -1,6 +1,9 @@
 #include "online/OnlineManager.h"
 
+#include "engine/assets/Fields.h"
 #include "level/MapManager.h"
+#include "online/OnlineNetwork.h"
+#include "online/OnlinePlayerData.h"
 #include "player/PeoplePlayer.h"
 
 float OnlineManager::DistanceNpc(engine::Vec3 position) const {
@@ -21,18 +24,105 @@ void OnlineManager::RegisterOnlineFloorSprite(Wuping item, engine::Sprite sprite
     if (sprite) floorSprites.emplace(item, sprite);
 }
 
-// A solo game has no partner, so what follows reaches nobody.
+void OnlineManager::Bind(engine::Fields& field) {
+    field.State("hasPartner", static_cast<bool>(npcPlayer));
+    const engine::Vec3 partner = npcPlayer ? npcPlayer->Position() : engine::Vec3{0};
+    field.State("partnerX", partner.x);
+    field.State("partnerZ", partner.z);
+    field.State("npcNickName", npcNickName.value_or(""));
+}
 
-void OnlineManager::ActionTypeSubmitToOnline(OnlineActionType) {}
-void OnlineManager::ActionTypeWithPosSubmitToOnline(OnlineActionType, engine::Vec3) {}
-void OnlineManager::ActionTypeWithWupingSubmitToOnline(OnlineActionType, Wuping) {}
-void OnlineManager::ActionTypeWithCookSubmitToOnline(OnlineActionType, engine::Vec3, Wuping) {}
-void OnlineManager::ActionFaceRightToOnline(bool) {}
-void OnlineManager::IntoWaterToOnline(bool) {}
-void OnlineManager::HandThingToOnline(int, bool) {}
-void OnlineManager::ChangeHandFireToOnline(bool) {}
-void OnlineManager::DefaultToolToOnline(int, Wuping) {}
-void OnlineManager::ClothesDataToOnline(const OnlineClothes&) {}
-void OnlineManager::EnumDoToOnline(OnlineDo) {}
-void OnlineManager::ThrowSomeThingToServer(int, float, float, int) {}
-void OnlineManager::WantLoadServerPlayerData(int, std::string_view) {}
+void OnlineManager::OnFrame() {
+    OnlineNetwork::Get().Service();
+}
+
+// Without the own player object, in a solo game, what follows reaches nobody.
+
+void OnlineManager::ActionTypeSubmitToOnline(OnlineActionType action) {
+    if (onlinePlayerData) onlinePlayerData->ActionTypeServerRpc(action);
+}
+void OnlineManager::ActionTypeWithPosSubmitToOnline(OnlineActionType action, engine::Vec3 position) {
+    if (onlinePlayerData) onlinePlayerData->ActionTypeWithPosServerRpc(action, position);
+}
+void OnlineManager::ActionTypeWithWupingSubmitToOnline(OnlineActionType action, Wuping item) {
+    if (onlinePlayerData) onlinePlayerData->ActionTypeWithWupingServerRpc(action, item);
+}
+void OnlineManager::ActionTypeWithCookSubmitToOnline(OnlineActionType action, engine::Vec3 position, Wuping food) {
+    if (onlinePlayerData) onlinePlayerData->ActionTypeWithCookServerRpc(action, position, food);
+}
+void OnlineManager::ActionFaceRightToOnline(bool faceRight) {
+    if (onlinePlayerData) onlinePlayerData->FaceRightServerRpc(faceRight);
+}
+void OnlineManager::IntoWaterToOnline(bool into) {
+    if (onlinePlayerData) onlinePlayerData->IntoWaterServerRpc(into);
+}
+void OnlineManager::HandThingToOnline(int hand, bool burning) {
+    if (onlinePlayerData) onlinePlayerData->HandThingServerRpc(hand, burning);
+}
+void OnlineManager::ChangeHandFireToOnline(bool isBig) {
+    if (onlinePlayerData) onlinePlayerData->ChangeHandFireServerRpc(isBig);
+}
+void OnlineManager::DefaultToolToOnline(int toolId, Wuping item) {
+    if (onlinePlayerData) onlinePlayerData->DefaultToolIdServerRpc(toolId, item);
+}
+void OnlineManager::ClothesDataToOnline(const OnlineClothes& clothes) {
+    if (onlinePlayerData) onlinePlayerData->ClothesServerRpc(clothes);
+}
+void OnlineManager::EnumDoToOnline(OnlineDo deed) {
+    if (onlinePlayerData) onlinePlayerData->EnumDoServerRpc(deed);
+}
+void OnlineManager::ThrowSomeThingToServer(int throwType, float xPower, float yPower, int onlineType) {
+    if (onlinePlayerData) onlinePlayerData->ThrowThingToServerRpc(throwType, xPower, yPower, onlineType);
+}
+void OnlineManager::WantLoadServerPlayerData(int accountId, std::string_view nickName) {
+    if (!onlinePlayerData) return;
+    onlinePlayerData->WantLoadPlayer2ServerRpc(accountId, accountId == 0 ? std::nullopt : std::optional(nickName));
+}
+
+void OnlineManager::SetActionTypeServerToNpc(OnlineActionType action) {
+    if (npcPlayer) npcPlayer->SetActionTypeServerToNpc(action);
+}
+void OnlineManager::SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value) {
+    if (npcPlayer) npcPlayer->SetActionTypeWithPosServerToNpc(value);
+}
+void OnlineManager::SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value) {
+    if (!npcPlayer) return;
+    const auto sprite = floorSprites.find(value.wuping);
+    if (value.actionType == OnlineActionType::ToPickUp && sprite != floorSprites.end()) {
+        return npcPlayer->SetActionTypeWithWupingServerToNpc(value, sprite->second);
+    }
+    npcPlayer->SetActionTypeWithWupingServerToNpc(value);
+}
+void OnlineManager::SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value) {
+    if (npcPlayer) npcPlayer->SetActionTypeWithCookServerToNpc(value);
+}
+void OnlineManager::SetFaceRightServerToNpc(bool faceRight) {
+    if (npcPlayer) npcPlayer->SetFaceRightServerToNpc(faceRight);
+}
+void OnlineManager::SetIntoWaterServerToNpc(bool into) {
+    if (npcPlayer) npcPlayer->SetIntoWaterServerToNpc(into);
+}
+void OnlineManager::SetHandThingServerToNpc(const OnlineHand& hand) {
+    if (npcPlayer) npcPlayer->SetHandThingServerToNpc(hand);
+}
+void OnlineManager::SetDefaultToolServerToNpc(const OnlineDefaultTool& tool) {
+    if (npcPlayer) npcPlayer->SetDefaultToolServerToNpc(tool);
+}
+void OnlineManager::SetClothesServerToNpc(const OnlineClothes& clothes) {
+    if (npcPlayer) npcPlayer->SetClothesServerToNpc(clothes);
+}
+void OnlineManager::SetEnumDoServerToNpc(OnlineDo deed) {
+    if (npcPlayer) npcPlayer->SetEnumDoServerToNpc(deed);
+}
+void OnlineManager::SetOnlineNpcChangeFire(bool isBig) {
+    if (npcPlayer) npcPlayer->ChangeHuobaScale(isBig);
+}
+void OnlineManager::SetOnlinePosotion(engine::Vec3 position) {
+    if (npcPlayer) npcPlayer->SetOnlinePosotion(position);
+}
+void OnlineManager::SetOnlineSpeed(float speed) {
+    if (npcPlayer) npcPlayer->SetOnlineSpeed(speed);
+}
+void OnlineManager::ThrowSomeThingToNpc(int throwType, float xPower, float yPower) {
+    if (npcPlayer) npcPlayer->OnlineNpcToThrow(throwType, xPower, yPower);
+}

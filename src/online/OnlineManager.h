@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/GameEnums.h"
@@ -9,11 +11,21 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
+class OnlinePlayerData;
 class PeoplePlayer;
+struct OnlineActionWithCook;
+struct OnlineActionWithPos;
+struct OnlineActionWithWuping;
+struct OnlineDefaultTool;
+struct OnlineHand;
 
 /// Announces the local player's actions to the partner's game, and keeps the partner's avatar.
 class OnlineManager : public engine::Singleton<OnlineManager> {
 public:
+    void Bind(engine::Fields& field) override;
+    /// Applies what waited for the level, and a shutdown asked for from inside a message.
+    void OnFrame() override;
+
     /// To the avatar's fishing probe; 0 when there is no avatar.
     float DistanceNpc(engine::Vec3 position) const;
     void ShowOnlinePositionInMap() const;
@@ -22,6 +34,8 @@ public:
     void RegisterOnlineFloorSprite(Wuping item, engine::Sprite sprite);
 
     engine::Ref<PeoplePlayer> npcPlayer;  ///< The partner's avatar.
+    std::optional<std::string> npcNickName;
+    engine::Ref<OnlinePlayerData> onlinePlayerData;  ///< This side's own player object.
     std::map<Wuping, engine::Sprite> floorSprites;
 
     // Each is played on this player's avatar in the partner's game.
@@ -40,4 +54,21 @@ public:
 
     // The second player asks the host for its saved character.
     void WantLoadServerPlayerData(int accountId, std::string_view nickName);
+
+    // What the partner's player did, played on his avatar. Nothing without one.
+    void SetActionTypeServerToNpc(OnlineActionType action);
+    void SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value);
+    /// A pick-up shows the picture that the thing has on the ground here.
+    void SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value);
+    void SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value);
+    void SetFaceRightServerToNpc(bool faceRight);
+    void SetIntoWaterServerToNpc(bool into);
+    void SetHandThingServerToNpc(const OnlineHand& hand);
+    void SetDefaultToolServerToNpc(const OnlineDefaultTool& tool);
+    void SetClothesServerToNpc(const OnlineClothes& clothes);
+    void SetEnumDoServerToNpc(OnlineDo deed);
+    void SetOnlineNpcChangeFire(bool isBig);
+    void SetOnlinePosotion(engine::Vec3 position);
+    void SetOnlineSpeed(float speed);
+    void ThrowSomeThingToNpc(int throwType, float xPower, float yPower);
 };

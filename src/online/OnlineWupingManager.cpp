@@ -3,6 +3,7 @@
 #include "animals/BaseAI.h"
 #include "core/OnlineConstants.h"
 #include "online/CommandOutbox.h"
+#include "online/OnlineWupingData.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {
@@ -85,7 +86,6 @@ void OnlineWupingManager::ChangeYingdiStoreThings(std::string_view tag, std::str
 
 void OnlineWupingManager::SetSyncBuildTag(std::string_view, int, std::string_view, bool) {}
 void OnlineWupingManager::RemoveSyncCaijiTag(std::string_view, int, float) {}
-void OnlineWupingManager::WantLoadServerWupingData() {}
 void OnlineWupingManager::ChangeObjectServerWupingData(std::string_view, float, int, int, int, int) {}
 void OnlineWupingManager::PutMoveFloorWupingData(std::string_view, float, engine::Vec3, float, int) {}
 void OnlineWupingManager::RemoveMoveFloorWupingData(std::string_view, engine::Vec3, int) {}
@@ -97,3 +97,7 @@ void OnlineWupingManager::ShowBrokenThrowToServer(int, float, float, int) {}
 void OnlineWupingManager::PickUpThrowToServer(int, int, int) {}
 void OnlineWupingManager::SetAnimalByAction(std::string_view, std::string_view) {}
 void OnlineWupingManager::SetAnimalDamage(std::string_view, int, engine::Vec3, int) {}
+
+void OnlineWupingManager::WantLoadServerWupingData() {
+    if (OnlineWupingData::instance) OnlineWupingData::instance->WantLoadServerWupingDataServerRpc();
+}
