@@ -91,6 +91,8 @@ bool Options::Read(const Line& line) {
         assetFolders.emplace_back(words.Text());
     } else if (words.Accept("server")) {
         server = words.Text();
+    } else if (words.Accept("realtime")) {
+        realTime = true;
     } else if (words.Accept("window")) {
         window = true;
         xdotool = words.Accept("xdotool");
@@ -146,6 +148,12 @@ void Driver::Frame() {
         GetEngine().Advance(kFrameSeconds);
         // A save then always takes one frame, so that a seed gives the same game on a busy machine too.
         if (PlaceManager::instance) PlaceManager::instance->WaitForSave();
+        if (options.realTime) {
+            const auto now = std::chrono::steady_clock::now();
+            std::this_thread::sleep_until(frameDue);
+            frameDue = std::max(frameDue, now) +
+                       std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kFrameSeconds));
+        }
     }
     CheckErrors();
 }

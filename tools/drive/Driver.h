@@ -38,6 +38,8 @@ struct Options {
     bool window = false;
     /// Input takes the way of a player's: xdotool gives it to the X server, and the window reports it.
     bool xdotool = false;
+    /// Without a window, no faster than real time either, as a game that plays with another process must.
+    bool realTime = false;
     /// Runs each frame in the driver's place, for a tool that measures them.
     std::function<void(engine::Engine&)> runFrame;
 

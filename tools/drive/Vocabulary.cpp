@@ -86,6 +86,7 @@ const Vocabulary& Vocabulary::Get() {
         AddWalkingCommands(vocabulary);
         AddErrandCommands(vocabulary);
         AddMemoryCommands(vocabulary);
+        AddOnlineCommands(vocabulary);
         return vocabulary;
     }();
     return whole;

@@ -40,6 +40,7 @@ void AddGameCommands(Vocabulary& vocabulary);
 void AddWalkingCommands(Vocabulary& vocabulary);
 void AddErrandCommands(Vocabulary& vocabulary);
 void AddMemoryCommands(Vocabulary& vocabulary);
+void AddOnlineCommands(Vocabulary& vocabulary);
 
 /// The next word as a value of a NAMED_ENUM.
 template <engine::NamedEnum E>
