@@ -105,11 +105,16 @@ void Explore(Driver& driver, Wuping item) {
     WalkTo(driver, std::ranges::min(places, {}, [](Vec2 place) { return glm::distance(place, Here()); }), kInSight);
 }
 
+/// What the bag gains from a source of that kind: muddy water is dug into a bamboo tube.
+Wuping Yielded(Wuping kind) {
+    return kind == Wuping::DirtyWater ? Wuping::BambooBoxWithDirtyWater : kind;
+}
+
 void Gather(Driver& driver, Words& words) {
     const Wuping kind = ReadEnum<Wuping>(words);
     const int wanted = words.Integer();
     const auto bears = [=](const BaseCaijiWupi& plant) { return plant.wupingName == kind && plant.isCanCaiji; };
-    const auto hasEnough = [=] { return HandWupingManager::instance->GetHandThingNum(kind) >= wanted; };
+    const auto hasEnough = [=] { return HandWupingManager::instance->GetHandThingNum(Yielded(kind)) >= wanted; };
     for (int trip = 0; !UseUntil<BaseCaijiWupi>(driver, "CaijiBtn", bears, hasEnough); ++trip) {
         if (trip == kMostTries) throw Failure("none of it can be gathered");
         Explore(driver, kind);
