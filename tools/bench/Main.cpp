@@ -104,8 +104,10 @@ int main(int argc, char** argv) try {
     program.add_option("--part", request.part, "Measure this, on the present display instead of under Xvfb")
         ->check(CLI::IsMember({"all", "walk", "launch", "paint"}));
     program.add_option("--map-times", request.mapTimes, "How many Jungles the map of '--part walk' holds");
-    program.add_option("--level", request.level, "Walk this level: 1, the Jungle, 3, the Island, or 5, the Mountains")
-        ->check(CLI::IsMember({1, 3, 5}));
+    program
+        .add_option("--level", request.level,
+                    "Walk this level: 1, the Jungle, 2, Africa, 3, the Island, or 5, the Mountains")
+        ->check(CLI::IsMember({1, 2, 3, 5}));
     CLI11_PARSE(program, argc, argv);
 
     if (request.part.empty()) bench::StartAgainUnderXvfb({argv, argv + argc});

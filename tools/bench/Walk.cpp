@@ -29,7 +29,14 @@ constexpr engine::Vec2 kMountainStops[] = {{-92, -8}, {-72, -4}, {-52, -2}, {-34
                                            {32, 37},  {10, 37},  {-10, 34}, {-22, 20},        {-24, 2}, {-34, 0},
                                            {-52, -2}, {-72, -4}, {-92, -8}, {-104.6f, -10.3f}};
 
+/// Up Africa's main trail from the start, over the dry riverbed and through the open grass of the middle, back south by
+/// the western trail, out east to the hares' clearing and home again.
+constexpr engine::Vec2 kAfricaStops[] = {{2, -36},  {6, -18},    {8, 0},   {6, 16},  {7, 28},  {0, 44},  {-14, 58},
+                                         {-26, 36}, {-26, 1.5f}, {8, 0},   {24, 10}, {40, 22}, {50, 30}, {40, 22},
+                                         {24, 10},  {8, 0},      {6, -18}, {2, -36}, {4, -46}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
+    if (level == 2) return kAfricaStops;
     if (level == 3) return kIslandStops;
     if (level == 5) return kMountainStops;
     return kJungleStops;
