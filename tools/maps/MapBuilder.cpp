@@ -196,7 +196,7 @@ void MapBuilder::PutGivenPerches(const Rule& rule, const Node& perches) {
 }
 
 void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
-    birds.AllowOnly({"paths", "heights", "perches", "hops"});
+    birds.AllowOnly({"paths", "heights", "perches", "hops", "from"});
     const Vec2 heights = birds["heights"].AsVec2();
     const Node* hops = birds.Find("hops");
     std::map<float, float> seatOf = SeatHeights(birds["perches"]);
@@ -206,14 +206,24 @@ void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
         const Vec3 seat(tree.at.x, seatOf[tree.kind] * std::abs(tree.scale), tree.at.y - kPerchBehind);
         if (seat.y >= heights.x && seat.y <= heights.y) perches.push_back(seat);
     }
+    // The homes of the first paths drawn stand at the points `from` gives, each path starting within two hops of its
+    // home.
+    std::vector<Point> homes;
+    if (const Node* from = birds.Find("from")) {
+        if (!hops) from->Fail("paths start at given points only when they hop");
+        for (const Node& point : from->AsList()) homes.push_back(point.AsVec2());
+    }
+    size_t started = 0;
     for (int number = 1; number <= birds["paths"].AsInt(); ++number) {
         const auto key = static_cast<float>(number);
+        std::optional<Point> home;
+        if (!givenBirdPaths.contains(key) && started < homes.size()) home = homes[started++];
         const std::optional<BirdPath> path = givenBirdPaths.contains(key) ? givenBirdPaths.at(key)
-                                             : hops ? DrawHoppingPath(rule, perches, hops->AsVec2())
+                                             : hops ? DrawHoppingPath(rule, perches, hops->AsVec2(), home)
                                                     : DrawBirdPath(rule, perches);
         if (!path) birds.Fail("there are too few perches close together");
         if (!givenBirdPaths.contains(key)) birdPaths[key] = *path;
-        Add({OneOf(rule.kinds), key, OnGround(path->front()), 0});
+        Add({OneOf(rule.kinds), key, home ? *home : OnGround(path->front()), 0});
     }
 }
 
@@ -238,14 +248,17 @@ std::optional<BirdPath> MapBuilder::DrawBirdPath(const Rule& rule, const std::ve
     return std::nullopt;
 }
 
-std::optional<BirdPath> MapBuilder::DrawHoppingPath(const Rule& rule, const std::vector<Vec3>& perches,
-                                                    Vec2 hop) const {
-    for (int tries = 0; tries < kTriesPerObject && !perches.empty(); ++tries) {
-        BirdPath path{OneOf(perches)};
+std::optional<BirdPath> MapBuilder::DrawHoppingPath(const Rule& rule, const std::vector<Vec3>& perches, Vec2 hop,
+                                                    std::optional<Point> home) const {
+    std::vector<Vec3> firsts;
+    std::ranges::copy_if(perches, std::back_inserter(firsts),
+                         [&](Vec3 perch) { return !home || glm::distance(OnGround(perch), *home) <= 2 * hop.y; });
+    for (int tries = 0; tries < kTriesPerObject && !firsts.empty(); ++tries) {
+        BirdPath path{OneOf(firsts)};
         const auto isNeighbour = [&](const auto& other) {
             return engine::Distance(other.second.front(), path.front()) < rule.room;
         };
-        if (std::ranges::any_of(birdPaths, isNeighbour)) continue;
+        if (!home && std::ranges::any_of(birdPaths, isNeighbour)) continue;
         size_t filled = 1;
         for (; filled < path.size(); ++filled) {
             std::vector<Vec3> next;

@@ -58,9 +58,10 @@ private:
     void PutGivenPerches(const Rule& rule, const engine::Node& perches);
     void PutBirds(const Rule& rule, const engine::Node& birds);
     std::optional<BirdPath> DrawBirdPath(const Rule& rule, const std::vector<engine::Vec3>& perches) const;
-    /// Each perch of the path lies between `hop`'s distances from the one before it.
+    /// Each perch of the path lies between `hop`'s distances from the one before it, the first within two longest hops
+    /// of `home` if that is given.
     std::optional<BirdPath> DrawHoppingPath(const Rule& rule, const std::vector<engine::Vec3>& perches,
-                                            engine::Vec2 hop) const;
+                                            engine::Vec2 hop, std::optional<Point> home = {}) const;
 
     engine::Rect Reach(const Rule& rule) const;
     bool Allows(const Rule& rule, Point at) const;
