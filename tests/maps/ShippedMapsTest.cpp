@@ -112,6 +112,19 @@ constexpr OpenSpot kOpenSpots[] = {
     {6, "the Gemini return point", {-35.86f, 0, 46.88f}, 0.5f},
 };
 
+/// Water that the game's code has the player fish in: open, within reach, and wet all the way to its radius.
+struct FishingSpot {
+    int level;
+    Vec3 at;
+    float radius;
+};
+constexpr FishingSpot kFishingSpots[] = {
+    // The seven places where the whirlpool of the seven gems wanders, one a stage.
+    {7, {146.83f, 0, 104.95f}, 2}, {7, {12.87f, 0, -3.92f}, 2},   {7, {20.31f, 0, -128.19f}, 2},
+    {7, {262.55f, 0, -27.66f}, 2}, {7, {-145.94f, 0, 69.25f}, 2}, {7, {-70.81f, 0, 149.77f}, 2},
+    {7, {-268.1f, 0, -80}, 2},
+};
+
 /// Something that must stand within reach not far from a place.
 struct NearPoint {
     int level;
@@ -188,6 +201,7 @@ struct BirdLimits {
 };
 const BirdLimits kBirdLimits[] = {
     {5, 74, -142.29f, 116.52f, -111.45f, 96.48f, 5.01f, {1.52f, 3.36f, 3.54f, 3.73f, 3.82f, 4.1f, 4.25f, 4.68f}},
+    {7, 75, -286.41f, 269.03f, -128.98f, 136.9f, 12.35f, {1.52f, 4.03f, 4.25f, 4.84f}},
 };
 
 struct Line {
@@ -471,6 +485,13 @@ protected:
                     << spot.what << " at " << at.x << ", " << at.z;
             }
         }
+        for (const FishingSpot& spot : kFishingSpots) {
+            if (spot.level != GetParam()) continue;
+            for (const Vec3 at : {spot.at, spot.at + Vec3(spot.radius, 0, 0), spot.at - Vec3(spot.radius, 0, 0),
+                                  spot.at + Vec3(0, 0, spot.radius), spot.at - Vec3(0, 0, spot.radius)}) {
+                EXPECT_TRUE(CanReach(at) && !IsBlocked(at) && IsWet(at)) << "fishing water at " << at.x << ", " << at.z;
+            }
+        }
         for (const NearPoint& point : kNearPoints) {
             const auto isNear = [&](const Line& line) {
                 return line.name == point.name && engine::Distance(line.at, point.at) < point.within &&
@@ -610,6 +631,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Swamp", 4},
              {"Mountains", 5},
              {"Nightmare", 6},
+             {"Palau", 7},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
