@@ -91,3 +91,9 @@ public:
     /// Juanzhou: the scroll.
     virtual void DoCaijiJuanzhou() = 0;
 };
+
+/// The goddess at the end of the zodiac houses, holding out her shield.
+class GoddessButtons : public BaseWupi {
+public:
+    virtual void GetYadiannaDunpai() = 0;
+};

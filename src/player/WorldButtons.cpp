@@ -207,6 +207,7 @@ constexpr Row kRows[] = {
     {"BigTurtleMoveBtn", FreeOrCarrying, CallAbove<&TurtleFerryButtons::ClickToMove>},
     {"DibaoTianxingWaterBtn", Free, Call<&PepperPlantButtons::GiveTheWater>},
     {"DibaoTianxingCaijiBtn", Free, Call<&FelledTreeButtons::DoCaijiJuanzhou>},
+    {"GetYadiannaDunpai", Free, Call<&GoddessButtons::GetYadiannaDunpai>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

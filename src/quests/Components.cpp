@@ -25,6 +25,10 @@
 #include "quests/nightmare/HideTaskDibaotianxingLajiaoPlant.h"
 #include "quests/nightmare/HideTaskDibaotianxingStone.h"
 #include "quests/nightmare/HideTaskDibaotianxingTree.h"
+#include "quests/nightmare/HideTaskSaintGong.h"
+#include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintYuanpan.h"
+#include "quests/nightmare/SaintYadianna.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
 #include "quests/swamp/HideTaskFengmiStoneEnity.h"
 #include "quests/swamp/HideTaskFengmiWupi.h"
@@ -42,5 +46,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<GaoshanTurtleBear, GaoshanTurtle4, GaoshanTurtleHole, GaoshanBigTurtle, BigTurtleObj>();
     registry.Add<HideTaskDibaotianxingStone, HideTaskDibaotianxingLajiaoPlant, HideTaskDibaotianxingLajiaoPlayer,
                  HideTaskDibaotianxingTree>();
+    registry.Add<HideTaskSaintYuanpan, HideTaskSaintSignEnity, HideTaskSaintGongStart, HideTaskSaintGongEnd,
+                 HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -1,0 +1,86 @@
+#include "quests/nightmare/HideTaskSaintGong.h"
+
+#include "core/Tags.h"
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider.h"
+#include "quests/nightmare/SaintSeiya.h"
+
+using namespace SaintSeiya;
+
+void HideTaskSaintGongStart::Bind(engine::Fields& field) {
+    BaseWupi::Bind(field);
+    field("saintHome", saintHome);
+    field("stones", stones);
+    field("iconRender", iconRender);
+    field.State("checkPutDay", checkPutDay);
+}
+
+void HideTaskSaintGongStart::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status,
+                                    bool isFirstBuild) {
+    BaseWupi::BeShow(pos, scale, tag, status, isFirstBuild);
+    if (Owner().IsActiveSelf()) CheckGongShow();
+}
+
+void HideTaskSaintGongStart::OnFrame() {
+    if (checkPutDay != Today()) CheckGongShow();
+}
+
+void HideTaskSaintGongStart::OnTriggerEnter(engine::Collider& other) {
+    if (other.HasTag(Tags::Player)) CheckGongShow();
+}
+
+void HideTaskSaintGongStart::CheckGongShow() {
+    const int stage = Current();
+    const bool open = IsPassed(saintHome, stage) || IsOpenOn(saintHome, Today());
+    iconRender->color = IsPassed(saintHome, stage) ? kGreen : open ? kRed : kGreyJianzhu;
+    stones->SetActive(!open);
+    checkPutDay = Today();
+}
+
+void HideTaskSaintGongEnd::Bind(engine::Fields& field) {
+    BaseWupi::Bind(field);
+    field("saintHome", saintHome);
+    field("stones", stones);
+    field("iconRender", iconRender);
+    field("otherObjs", otherObjs);
+    field.State("checkPutDay", checkPutDay);
+}
+
+void HideTaskSaintGongEnd::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {
+    BaseWupi::BeShow(pos, scale, tag, status, isFirstBuild);
+    if (Owner().IsActiveSelf()) CheckGongShow();
+}
+
+void HideTaskSaintGongEnd::OnFrame() {
+    if (checkPutDay != Today()) CheckGongShow();
+}
+
+void HideTaskSaintGongEnd::OnTriggerEnter(engine::Collider& other) {
+    if (other.HasTag(Tags::Player)) CheckGongShow();
+}
+
+void HideTaskSaintGongEnd::CheckGongShow() {
+    const bool passed = IsPassed(saintHome, Current());
+    for (const auto& icon : iconRender) {
+        if (icon) icon->color = passed ? kGreen : kGreyJianzhu;
+    }
+    stones->SetActive(!passed);
+    for (const auto& other : otherObjs) {
+        if (other) other->SetActive(!passed);
+    }
+    checkPutDay = Today();
+}
+
+void HideTaskSaintGongFastPass::Bind(engine::Fields& field) {
+    BaseWupi::Bind(field);
+    field("saintHome", saintHome);
+}
+
+void HideTaskSaintGongFastPass::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
+    TakePlace(pos, scale, tag);
+    CheckGongShow();
+}
+
+void HideTaskSaintGongFastPass::CheckGongShow() {
+    Owner().SetActive(!IsPassed(saintHome, Current()));
+}

@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Scenes.h"
+#include "player/PeoplePlayer.h"
+#include "player/vitals/HealthManager.h"
+#include "quests/HideTaskManager.h"
+#include "quests/nightmare/HideTaskSaintGong.h"
+#include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintYuanpan.h"
+#include "quests/nightmare/SaintSeiya.h"
+#include "quests/nightmare/SaintYadianna.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+/// The frame of the zodiac houses on the Nightmare: the disc, gates, barriers, pass doors and the goddess, shown away
+/// from the player unless a test walks the player into them.
+class SaintSeiyaTest : public LevelTest {
+protected:
+    void SetUp() override {
+        EnterLevel(6);
+        away = PeoplePlayer::instance->Position() + engine::Vec3(0, 0, 14);
+    }
+
+    template <class Wupi>
+    engine::Ref<Wupi> Show(std::string_view folder, std::string_view name, engine::Vec3 at) {
+        const auto thing = engine::Instantiate(fmt::format("Prefab/HideTask/{}/{}", folder, name))->Get<Wupi>();
+        thing->BeShow(at, 1, name, PlaceParam::kPresent, false);
+        Frames(2);
+        return thing;
+    }
+
+    static int Stage() { return quests::HideTaskManager::instance->GetTaskEnd(HideTask::SaintSeiya); }
+    static void SetStage(int stage) { quests::HideTaskManager::instance->SetTaskToEnd(HideTask::SaintSeiya, stage); }
+    static void SetDay(int day) { HealthManager::instance->dayNum = day; }
+
+    engine::Vec3 away{0};
+};
+
+TEST(SaintSeiyaTable, EachHouseOpensOnItsDayOfTheRoundAndNoneOnAMultipleOfFive) {
+    using enum SaintHome;
+    const struct {
+        int day;
+        std::vector<SaintHome> open;
+    } days[] = {
+        {1, {Baiyang, Shizi, Sheshou}},
+        {2, {Jinniu, Chunv, Mojie}},
+        {3, {Shuangzi, Tiancheng, Shuiping}},
+        {4, {Juxie, Tianxie, Shuangyu}},
+        {5, {}},
+        {10, {}},
+        {11, {Baiyang, Shizi, Sheshou}},
+        {9999, {Juxie, Tianxie, Shuangyu}},
+    };
+    for (const auto& [day, open] : days) {
+        for (int h = 0; h < 12; ++h) {
+            const auto home = static_cast<SaintHome>(h);
+            EXPECT_EQ(SaintSeiya::IsOpenOn(home, day), std::ranges::count(open, home) == 1)
+                << engine::NameOf(home) << " on day " << day;
+        }
+    }
+    EXPECT_FALSE(SaintSeiya::IsPassed(Chunv, 8));
+    EXPECT_TRUE(SaintSeiya::IsPassed(Chunv, 9));
+    EXPECT_TRUE(SaintSeiya::IsPassed(Baiyang, 18));
+}
+
+TEST_F(SaintSeiyaTest, AnEntranceGateOpensOnlyOnItsDayUntilPassedAndShutsInTheFirstFrameOfTheNextDay) {
+    SetDay(2);
+    const auto gate = Show<HideTaskSaintGongStart>("Saint", "GongJinniuStart", away);
+    const engine::Object& stones = *gate->Owner().Find("Stones");
+    const auto& plate = *gate->Owner().Find("plate")->Get<engine::SpriteRenderer>();
+    EXPECT_FALSE(stones.IsActiveSelf());
+    EXPECT_EQ(plate.color, SaintSeiya::kRed);
+
+    SetDay(3);
+    Frames(1);
+    EXPECT_TRUE(stones.IsActiveSelf()) << "shut again the day after";
+    EXPECT_EQ(plate.color, SaintSeiya::kGreyJianzhu);
+
+    SetStage(3);
+    SetDay(5);
+    Frames(1);
+    EXPECT_FALSE(stones.IsActiveSelf()) << "open for good once passed";
+    EXPECT_EQ(plate.color, SaintSeiya::kGreen);
+}
+
+TEST_F(SaintSeiyaTest, AnExitGateAndAShortcutBarrierStandUntilTheHouseIsPassedWhateverTheDay) {
+    SetDay(1);
+    const auto exit = Show<HideTaskSaintGongEnd>("Saint", "GongBaiyangEnd", away);
+    const auto barrier = Show<HideTaskSaintGongFastPass>("Saint2", "FastPassBaiyang", away + engine::Vec3(8, 0, 0));
+    EXPECT_TRUE(exit->Owner().Find("Stones")->IsActiveSelf()) << "the open day does not open the way out";
+    EXPECT_TRUE(barrier->Owner().IsActiveSelf());
+
+    SetStage(2);
+    SetDay(2);
+    Frames(1);
+    EXPECT_FALSE(exit->Owner().Find("Stones")->IsActiveSelf());
+    barrier->BeShow(away + engine::Vec3(8, 0, 0), 1, "FastPassBaiyang", PlaceParam::kPresent, false);
+    EXPECT_FALSE(barrier->Owner().IsActiveSelf());
+}
+
+TEST_F(SaintSeiyaTest, TheDiscStartsTheLineAndColoursEachSignForItsHouse) {
+    SetDay(3);
+    SetStage(0);
+    const auto disc = Show<HideTaskSaintYuanpan>("Saint", "Yuanpan", PeoplePlayer::instance->Position());
+    Frames(2);
+    EXPECT_EQ(Stage(), 1);
+    const auto colour = [&](std::string_view sign) {
+        return disc->Owner().Find(sign)->Get<engine::SpriteRenderer>()->color;
+    };
+    EXPECT_EQ(colour("Shuangzi"), SaintSeiya::kRed);
+    EXPECT_EQ(colour("Baiyang"), SaintSeiya::kGreyYuanpan);
+
+    SetStage(2);
+    SetDay(4);
+    Frames(1);
+    EXPECT_EQ(colour("Baiyang"), SaintSeiya::kGreen);
+    EXPECT_EQ(colour("Shuangzi"), SaintSeiya::kGreyYuanpan);
+    EXPECT_EQ(colour("Juxie"), SaintSeiya::kRed);
+}
+
+TEST_F(SaintSeiyaTest, APassDoorPassesItsHouseOnceAndOnlyFromTheStageBefore) {
+    const engine::Vec3 here = PeoplePlayer::instance->Position();
+    SetStage(4);
+    const auto door = Show<HideTaskSaintPassDoor>("Saint", "PassShiziObj", here);
+    EXPECT_EQ(Stage(), 4) << "Leo's door before the crabs are beaten";
+
+    const auto walkThrough = [&] {
+        door->BeShow(away, 1, "PassShiziObj", PlaceParam::kPresent, false);
+        Frames(2);
+        door->BeShow(here, 1, "PassShiziObj", PlaceParam::kPresent, false);
+        Frames(2);
+    };
+    SetStage(5);
+    walkThrough();
+    EXPECT_EQ(Stage(), 6);
+    walkThrough();
+    EXPECT_EQ(Stage(), 6);
+}
+
+TEST_F(SaintSeiyaTest, TheGoddessStandsFromTheWaterBearerOnAndHerShieldTeachesTheSkillOnlyAtSeventeen) {
+    const auto show = [&](int stage) {
+        SetStage(stage);
+        return Show<SaintYadianna>("Saint2", "Yadianna", away);
+    };
+    const auto hidden = show(15);
+    EXPECT_FALSE(hidden->Owner().Find("Figure")->IsActiveSelf());
+    hidden->GetYadiannaDunpai();
+    EXPECT_EQ(Stage(), 15);
+
+    const auto goddess = show(17);
+    EXPECT_TRUE(goddess->Owner().Find("Figure")->IsActiveSelf());
+    EXPECT_TRUE(goddess->Owner().Find("Shield")->IsActiveSelf());
+    goddess->GetYadiannaDunpai();
+    EXPECT_EQ(Stage(), 18);
+    EXPECT_FALSE(goddess->Owner().Find("Shield")->IsActiveSelf());
+}
+
+}  // namespace
