@@ -70,18 +70,18 @@ TEST_F(SaintSeiyaTest, AnEntranceGateOpensOnlyOnItsDayUntilPassedAndShutsInTheFi
     const engine::Object& stones = *gate->Owner().Find("Stones");
     const auto& plate = *gate->Owner().Find("plate")->Get<engine::SpriteRenderer>();
     EXPECT_FALSE(stones.IsActiveSelf());
-    EXPECT_EQ(plate.color, SaintSeiya::kRed);
+    EXPECT_EQ(plate.color, SaintSeiyaContants::saintRed);
 
     SetDay(3);
     Frames(1);
     EXPECT_TRUE(stones.IsActiveSelf()) << "shut again the day after";
-    EXPECT_EQ(plate.color, SaintSeiya::kGreyJianzhu);
+    EXPECT_EQ(plate.color, SaintSeiyaContants::saintGreyJianzhu);
 
     SetStage(3);
     SetDay(5);
     Frames(1);
     EXPECT_FALSE(stones.IsActiveSelf()) << "open for good once passed";
-    EXPECT_EQ(plate.color, SaintSeiya::kGreen);
+    EXPECT_EQ(plate.color, SaintSeiyaContants::saintGreen);
 }
 
 TEST_F(SaintSeiyaTest, AnExitGateAndAShortcutBarrierStandUntilTheHouseIsPassedWhateverTheDay) {
@@ -108,15 +108,15 @@ TEST_F(SaintSeiyaTest, TheDiscStartsTheLineAndColoursEachSignForItsHouse) {
     const auto colour = [&](std::string_view sign) {
         return disc->Owner().Find(sign)->Get<engine::SpriteRenderer>()->color;
     };
-    EXPECT_EQ(colour("Shuangzi"), SaintSeiya::kRed);
-    EXPECT_EQ(colour("Baiyang"), SaintSeiya::kGreyYuanpan);
+    EXPECT_EQ(colour("Shuangzi"), SaintSeiyaContants::saintRed);
+    EXPECT_EQ(colour("Baiyang"), SaintSeiyaContants::saintGreyYuanpan);
 
     SetStage(2);
     SetDay(4);
     Frames(1);
-    EXPECT_EQ(colour("Baiyang"), SaintSeiya::kGreen);
-    EXPECT_EQ(colour("Shuangzi"), SaintSeiya::kGreyYuanpan);
-    EXPECT_EQ(colour("Juxie"), SaintSeiya::kRed);
+    EXPECT_EQ(colour("Baiyang"), SaintSeiyaContants::saintGreen);
+    EXPECT_EQ(colour("Shuangzi"), SaintSeiyaContants::saintGreyYuanpan);
+    EXPECT_EQ(colour("Juxie"), SaintSeiyaContants::saintRed);
 }
 
 TEST_F(SaintSeiyaTest, APassDoorPassesItsHouseOnceAndOnlyFromTheStageBefore) {

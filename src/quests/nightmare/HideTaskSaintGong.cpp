@@ -6,6 +6,7 @@
 #include "quests/nightmare/SaintSeiya.h"
 
 using namespace SaintSeiya;
+using namespace SaintSeiyaContants;
 
 void HideTaskSaintGongStart::Bind(engine::Fields& field) {
     BaseWupi::Bind(field);
@@ -32,7 +33,7 @@ void HideTaskSaintGongStart::OnTriggerEnter(engine::Collider& other) {
 void HideTaskSaintGongStart::CheckGongShow() {
     const int stage = Current();
     const bool open = IsPassed(saintHome, stage) || IsOpenOn(saintHome, Today());
-    iconRender->color = IsPassed(saintHome, stage) ? kGreen : open ? kRed : kGreyJianzhu;
+    iconRender->color = IsPassed(saintHome, stage) ? saintGreen : open ? saintRed : saintGreyJianzhu;
     stones->SetActive(!open);
     checkPutDay = Today();
 }
@@ -62,7 +63,7 @@ void HideTaskSaintGongEnd::OnTriggerEnter(engine::Collider& other) {
 void HideTaskSaintGongEnd::CheckGongShow() {
     const bool passed = IsPassed(saintHome, Current());
     for (const auto& icon : iconRender) {
-        if (icon) icon->color = passed ? kGreen : kGreyJianzhu;
+        if (icon) icon->color = passed ? saintGreen : saintGreyJianzhu;
     }
     stones->SetActive(!passed);
     for (const auto& other : otherObjs) {

@@ -6,6 +6,7 @@
 #include "quests/nightmare/SaintSeiya.h"
 
 using namespace SaintSeiya;
+using namespace SaintSeiyaContants;
 
 void HideTaskSaintSignEnity::Bind(engine::Fields& field) {
     field("saintHome", saintHome);
@@ -18,11 +19,11 @@ void HideTaskSaintSignEnity::OnCreate() {
 void HideTaskSaintSignEnity::CheckShowColor(int end) {
     if (!render) return;
     if (IsPassed(saintHome, end)) {
-        render->color = kGreen;
+        render->color = saintGreen;
     } else if (IsOpenOn(saintHome, Today())) {
-        render->color = kRed;
+        render->color = saintRed;
     } else {
-        render->color = kGreyYuanpan;
+        render->color = saintGreyYuanpan;
     }
 }
 

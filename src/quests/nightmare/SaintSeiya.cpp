@@ -1,50 +1,38 @@
 #include "quests/nightmare/SaintSeiya.h"
 
-#include <array>
-
 #include "player/vitals/HealthManager.h"
 #include "progress/HideTaskManager.h"
 
 namespace {
 
-struct House {
-    int passStage;
-    int openDay;
-};
-
-constexpr std::array<House, 12> kHouses{{
-    {2, 1},   // Baiyang
-    {3, 2},   // Jinniu
-    {4, 3},   // Shuangzi
-    {5, 4},   // Juxie
-    {6, 1},   // Shizi
-    {9, 2},   // Chunv
-    {11, 3},  // Tiancheng
-    {12, 4},  // Tianxie
-    {13, 1},  // Sheshou
-    {14, 2},  // Mojie
-    {16, 3},  // Shuiping
-    {17, 4},  // Shuangyu
-}};
-
 constexpr int kRound = 5;
 
 }  // namespace
 
-int SaintSeiya::PassStage(SaintHome home) {
-    return kHouses.at(static_cast<std::size_t>(home)).passStage;
-}
+const std::map<SaintHome, int> SaintSeiyaContants::saintEnd{
+    {SaintHome::Baiyang, 2},  {SaintHome::Jinniu, 3}, {SaintHome::Shuangzi, 4},   {SaintHome::Juxie, 5},
+    {SaintHome::Shizi, 6},    {SaintHome::Chunv, 9},  {SaintHome::Tiancheng, 11}, {SaintHome::Tianxie, 12},
+    {SaintHome::Sheshou, 13}, {SaintHome::Mojie, 14}, {SaintHome::Shuiping, 16},  {SaintHome::Shuangyu, 17},
+};
 
-int SaintSeiya::OpenDay(SaintHome home) {
-    return kHouses.at(static_cast<std::size_t>(home)).openDay;
+const std::map<SaintHome, int> SaintSeiyaContants::saintOpenDay{
+    {SaintHome::Baiyang, 1}, {SaintHome::Jinniu, 2}, {SaintHome::Shuangzi, 3},  {SaintHome::Juxie, 4},
+    {SaintHome::Shizi, 1},   {SaintHome::Chunv, 2},  {SaintHome::Tiancheng, 3}, {SaintHome::Tianxie, 4},
+    {SaintHome::Sheshou, 1}, {SaintHome::Mojie, 2},  {SaintHome::Shuiping, 3},  {SaintHome::Shuangyu, 4},
+};
+
+int SaintSeiya::PassStage(SaintHome home) {
+    return SaintSeiyaContants::saintEnd.at(home);
 }
 
 bool SaintSeiya::IsPassed(SaintHome home, int stage) {
-    return stage >= PassStage(home);
+    const auto end = SaintSeiyaContants::saintEnd.find(home);
+    return end != SaintSeiyaContants::saintEnd.end() && stage >= end->second;
 }
 
 bool SaintSeiya::IsOpenOn(SaintHome home, int dayNum) {
-    return OpenDay(home) == dayNum % kRound;
+    const auto day = SaintSeiyaContants::saintOpenDay.find(home);
+    return day != SaintSeiyaContants::saintOpenDay.end() && day->second == dayNum % kRound;
 }
 
 int SaintSeiya::Current() {
