@@ -8,26 +8,29 @@
 using namespace SaintSeiya;
 using namespace SaintSeiyaContants;
 
-void HideTaskSaintGongStart::Bind(engine::Fields& field) {
+void HideTaskSaintGong::Bind(engine::Fields& field) {
     BaseWupi::Bind(field);
     field("saintHome", saintHome);
     field("stones", stones);
-    field("iconRender", iconRender);
     field.State("checkPutDay", checkPutDay);
 }
 
-void HideTaskSaintGongStart::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status,
-                                    bool isFirstBuild) {
+void HideTaskSaintGong::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {
     BaseWupi::BeShow(pos, scale, tag, status, isFirstBuild);
     if (Owner().IsActiveSelf()) CheckGongShow();
 }
 
-void HideTaskSaintGongStart::OnFrame() {
+void HideTaskSaintGong::OnFrame() {
     if (checkPutDay != Today()) CheckGongShow();
 }
 
-void HideTaskSaintGongStart::OnTriggerEnter(engine::Collider& other) {
+void HideTaskSaintGong::OnTriggerEnter(engine::Collider& other) {
     if (other.HasTag(Tags::Player)) CheckGongShow();
+}
+
+void HideTaskSaintGongStart::Bind(engine::Fields& field) {
+    HideTaskSaintGong::Bind(field);
+    field("iconRender", iconRender);
 }
 
 void HideTaskSaintGongStart::CheckGongShow() {
@@ -39,25 +42,9 @@ void HideTaskSaintGongStart::CheckGongShow() {
 }
 
 void HideTaskSaintGongEnd::Bind(engine::Fields& field) {
-    BaseWupi::Bind(field);
-    field("saintHome", saintHome);
-    field("stones", stones);
+    HideTaskSaintGong::Bind(field);
     field("iconRender", iconRender);
     field("otherObjs", otherObjs);
-    field.State("checkPutDay", checkPutDay);
-}
-
-void HideTaskSaintGongEnd::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {
-    BaseWupi::BeShow(pos, scale, tag, status, isFirstBuild);
-    if (Owner().IsActiveSelf()) CheckGongShow();
-}
-
-void HideTaskSaintGongEnd::OnFrame() {
-    if (checkPutDay != Today()) CheckGongShow();
-}
-
-void HideTaskSaintGongEnd::OnTriggerEnter(engine::Collider& other) {
-    if (other.HasTag(Tags::Player)) CheckGongShow();
 }
 
 void HideTaskSaintGongEnd::CheckGongShow() {
