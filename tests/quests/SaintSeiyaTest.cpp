@@ -84,6 +84,16 @@ TEST_F(SaintSeiyaTest, AnEntranceGateOpensOnlyOnItsDayUntilPassedAndShutsInTheFi
     EXPECT_EQ(plate.color, SaintSeiyaContants::saintGreen);
 }
 
+TEST_F(SaintSeiyaTest, WhoeverIsShutInsideAHouseMovesTheEntranceStonesAwayAtTheOpener) {
+    SetDay(1);
+    const auto gate = Show<HideTaskSaintGongStart>("Saint", "GongJinniuStart", away);
+    EXPECT_TRUE(gate->Owner().Find("Stones")->IsActiveSelf());
+    const engine::Vec3 opener = gate->Owner().Find("Opener")->LocalPosition();
+    gate->BeShow(PeoplePlayer::instance->Position() - opener, 1, "GongJinniuStart", PlaceParam::kPresent, false);
+    Frames(2);
+    EXPECT_FALSE(gate->Owner().Find("Stones")->IsActiveSelf());
+}
+
 TEST_F(SaintSeiyaTest, AnExitGateAndAShortcutBarrierStandUntilTheHouseIsPassedWhateverTheDay) {
     SetDay(1);
     const auto exit = Show<HideTaskSaintGongEnd>("Saint", "GongBaiyangEnd", away);
