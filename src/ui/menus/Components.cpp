@@ -28,6 +28,8 @@
 #include "ui/menus/handbooks/IndexTineng.h"
 #include "ui/menus/handbooks/IndexTool.h"
 #include "ui/menus/handbooks/IndexTrap.h"
+#include "ui/ranking/IndexRanking.h"
+#include "ui/ranking/IndexRankingDetail.h"
 #include "ui/title/HomeLeaf.h"
 #include "ui/title/HomeManager.h"
 #include "ui/title/HomePictures.h"
@@ -47,4 +49,6 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
              IndexToolItem, IndexTask, IndexTaskItem, IndexTrap, IndexTrapItem, IndexCatch, IndexCatchItem, EndTip>();
     registry.Add<adverts::AddGoldLuoboManager, AdvertCard, adverts::LookAdTipManager, adverts::PolyAdsManager>();
     registry.Add<TestModel, TestPlantController>();
+    registry.Add<IndexRanking, IndexRankingTitle, IndexRankingContent, IndexRankingDetail, IndexRankingDetailXunzhang,
+                 PolygonImage>();
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
+#include "ui/account/AccountLoginManager.h"
 #include "ui/menus/BaseIndex.h"
 #include "ui/menus/ChoseTipManager.h"
 #include "ui/menus/SceneItem.h"
@@ -33,6 +34,8 @@ void SelectManager::Bind(engine::Fields& field) {
     field("sceneDetailIndex", sceneDetailIndex);
     field("taskIndex", taskIndex);
     field("sosIndex", sosIndex);
+    field("rankingIndex", rankingIndex);
+    field.OnClick("RankingBtn", [this] { OpenRankingIndex(); });
     field.OnClick("TaskBtn", [this] { OpenTaskIndex(); });
     field.OnClick("SosBtn", [this] { OpenOnlineSosMoney(); });
     field.OnClick("MengBanObj", [this] { CloseIndex(); });
@@ -156,4 +159,12 @@ void SelectManager::OpenTaskIndex() {
 void SelectManager::OpenOnlineSosMoney() {
     if (!OnlineConstants::CanOnline) return ChoseTipManager::instance->ShowText(LangKey::PleaseOpenOnline, 2.5f);
     Open(sosIndex);
+}
+
+void SelectManager::OpenRankingIndex() {
+    if (!GameData::accountInfo) {
+        if (AccountLoginManager::instance) AccountLoginManager::instance->Init();
+        return;
+    }
+    Open(rankingIndex);
 }

@@ -42,13 +42,15 @@ private:
     void Open(engine::Ref<BaseIndex> screen, std::optional<int> level = {});
     void OpenTaskIndex();
     void OpenOnlineSosMoney();
+    /// Without a stored account the account board opens instead.
+    void OpenRankingIndex();
 
     engine::Ref<engine::Text> goldNumText, taskNumText, sosNumText;
     engine::Ref<engine::Object> mengBanObj;  ///< The dimmer.
     engine::Ref<engine::ScrollView> scenesObjs;
     std::vector<engine::Ref<SceneItem>> sceneItems;
     engine::Ref<BaseIndex> plantIndex, trapIndex, catchIndex, toolIndex, foodIndex, tinengIndex, taskIndex,
-        settingsIndex, sceneDetailIndex, shopIndex, sosIndex;
+        settingsIndex, sceneDetailIndex, shopIndex, sosIndex, rankingIndex;
     engine::Ref<BaseIndex> lastIndex;  ///< The screen that is open.
     engine::AudioClip openDituClip;
     int finishTaskNum = 0;
