@@ -51,6 +51,9 @@ void SetLastBackupDay();
 
 int GetRankingParam(RankingParam param, int level);
 void AddRankingParam(RankingParam param, int level, int amount);
+/// What the server ranks a level by: the level, its difficulty, `day` and the six counters, and this install's guest
+/// name, in the order the ranking calls send them.
+engine::HttpForm RankingForm(int level, int day);
 /// The catch points of one animal; a kind without a row gives none.
 extern const Table<Wuping, int> rankingCatchNum;
 /// The hunt points of one kill, by its carcass.

@@ -81,6 +81,20 @@ void AddRankingParam(RankingParam param, int level, int amount) {
     PrefsUtil::AddRankingParam(param, level, amount);
 }
 
+engine::HttpForm RankingForm(int level, int day) {
+    const auto counter = [level](RankingParam param) { return std::to_string(GetRankingParam(param, level)); };
+    return {{"level", std::to_string(level)},
+            {"attackLevel", std::to_string(PrefsUtil::GetAnimalAttackLevel(level))},
+            {"dayNum", std::to_string(day)},
+            {"huntNum", counter(RankingParam::HuntRanking)},
+            {"runNum", counter(RankingParam::RunRanking)},
+            {"catchNum", counter(RankingParam::CatchRanking)},
+            {"cookNum", counter(RankingParam::CookRanking)},
+            {"plantNum", counter(RankingParam::PlantRanking)},
+            {"dieNum", counter(RankingParam::DieRanking)},
+            {"gameUserId", PrefsUtil::GetGameCenterUserName()}};
+}
+
 int GetHuntAnimalNum(Wuping carcass) {
     return carcass == DieBeer || carcass == DieJuxi || carcass == DieHema ? 2 : 1;
 }

@@ -47,19 +47,7 @@ engine::Sequence RankManager::Upload(int day) {
     co_await engine::RealSeconds(1);
     const auto account = AccountUtil::GetAccountInfo();
     const int level = GameData::gameLevel;
-    const auto counter = [level](RankingParam param) {
-        return std::to_string(AccountUtil::GetRankingParam(param, level));
-    };
-    const engine::HttpForm fields{{"level", std::to_string(level)},
-                                  {"attackLevel", std::to_string(PrefsUtil::GetAnimalAttackLevel(level))},
-                                  {"dayNum", std::to_string(day)},
-                                  {"huntNum", counter(RankingParam::HuntRanking)},
-                                  {"runNum", counter(RankingParam::RunRanking)},
-                                  {"catchNum", counter(RankingParam::CatchRanking)},
-                                  {"cookNum", counter(RankingParam::CookRanking)},
-                                  {"plantNum", counter(RankingParam::PlantRanking)},
-                                  {"dieNum", counter(RankingParam::DieRanking)},
-                                  {"gameUserId", PrefsUtil::GetGameCenterUserName()}};
+    const engine::HttpForm fields = AccountUtil::RankingForm(level, day);
     engine::HttpForm form = fields;
     if (account) {
         form = AccountUtil::SignedForm(*account, fields);

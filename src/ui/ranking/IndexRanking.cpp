@@ -29,11 +29,6 @@ bool NeverPlayed(int level) {
     return PrefsUtil::GetLevelStatus(level) <= 0;
 }
 
-void WidenTo(const engine::Ref<engine::Image>& plate, const engine::Ref<engine::Text>& text, float padding) {
-    auto& widget = *plate->Owner().Get<engine::Widget>();
-    widget.SetSize({text->PreferredSize().x + padding, widget.Size().y});
-}
-
 }  // namespace
 
 void IndexRankingTitle::Bind(engine::Fields& field) {
@@ -224,21 +219,9 @@ void IndexRanking::LoadMyRanking(int level) {
 }
 
 engine::Sequence IndexRanking::RequestRanking(int level, AccountInfo account) {
-    const auto counter = [level](RankingParam param) {
-        return std::to_string(AccountUtil::GetRankingParam(param, level));
-    };
     const auto request = GameServer::Post(
         "velunderRank/list",
-        AccountUtil::SignedForm(account, {{"level", std::to_string(level)},
-                                          {"attackLevel", std::to_string(PrefsUtil::GetAnimalAttackLevel(level))},
-                                          {"dayNum", std::to_string(PrefsUtil::GetGameLevelDay(level))},
-                                          {"huntNum", counter(RankingParam::HuntRanking)},
-                                          {"runNum", counter(RankingParam::RunRanking)},
-                                          {"catchNum", counter(RankingParam::CatchRanking)},
-                                          {"cookNum", counter(RankingParam::CookRanking)},
-                                          {"plantNum", counter(RankingParam::PlantRanking)},
-                                          {"dieNum", counter(RankingParam::DieRanking)},
-                                          {"gameUserId", PrefsUtil::GetGameCenterUserName()}}));
+        AccountUtil::SignedForm(account, AccountUtil::RankingForm(level, PrefsUtil::GetGameLevelDay(level))));
     co_await engine::Until([&] { return request.Done(); });
     const auto result = GameServer::Read<MyRankingInfo>(request);
     // A reply that comes after another level was chosen is kept for its own level, and not shown under the other.

@@ -25,12 +25,12 @@ constexpr float kTitlePadding = 10, kRankPadding = 25, kNumberPadding = 18;
 /// Other people's nicknames are bounded on screen.
 constexpr std::size_t kMostNameShown = 24;
 
+}  // namespace
+
 void WidenTo(const engine::Ref<engine::Image>& plate, const engine::Ref<engine::Text>& text, float padding) {
     auto& widget = *plate->Owner().Get<engine::Widget>();
     widget.SetSize({text->PreferredSize().x + padding, widget.Size().y});
 }
-
-}  // namespace
 
 void PolygonImage::Draw(engine::DrawList& list, const engine::Element& element) const {
     const engine::Color tint = color * element.tint;

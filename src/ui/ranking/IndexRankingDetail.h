@@ -9,6 +9,9 @@
 #include "engine/ui/Graphics.h"
 #include "ui/ranking/RankingFigures.h"
 
+/// Makes a plate as wide as its text and `padding`, once the text has been laid out.
+void WidenTo(const engine::Ref<engine::Image>& plate, const engine::Ref<engine::Text>& text, float padding);
+
 /// The weights of a polygon image, one for each corner.
 struct PolygonImageEdge {
     std::vector<float> m_Weights;
