@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "account/AccountUtil.h"
 #include "account/GameServer.h"
+#include "catalogue/BuildUtil.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
 #include "core/tables/Releases.h"
 #include "engine/Basics.h"
 #include "engine/Strings.h"
+#include "engine/platform/Platform.h"
+#include "online/OnlineBoardManager.h"
 #include "online/OnlineNetwork.h"
 #include "online/OnlineUtil.h"
 #include "persistence/PrefsUtil.h"
@@ -21,18 +26,265 @@ constexpr float kLanPauseSeconds = 2;
 constexpr float kRelayJoinSeconds = 12;
 constexpr float kRelayConnectSeconds = 10;
 constexpr int kLocalNetwork = 1;
+constexpr int kInternet = 2;
+constexpr int kOwnUnlockRunning = 2, kMayNotHelp = 1;
+constexpr engine::Color kCountColor{0.94f, 0.94f, 0.94f, 0.87f}, kCountReachedColor{0.5f, 1, 0.3f, 0.87f};
+constexpr float kCodeFontSize = 35, kPromptFontSize = 18;
+
+void SetClickable(const engine::Ref<engine::Group>& button, bool clickable) {
+    if (!button) return;
+    button->alpha = clickable ? 1 : 0.5f;
+    button->takesPointer = clickable;
+}
+
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+engine::HttpForm DeviceForm(const AccountInfo& account) {
+    return AccountUtil::SignedForm(
+        account, {{"phoneId", AccountUtil::GetPhoneId()}, {"gameUserId", PrefsUtil::GetGameCenterUserName()}});
+}
 
 }  // namespace
 
 void OnlineConnectManager::Bind(engine::Fields& field) {
+    field("backGroundObj", backGroundObj);
+    field("clientObj", clientObj);
+    field("onlineBeforeObj", onlineBeforeObj);
+    field("onlineAfterObj", onlineAfterObj);
+    field("step1", step1);
+    field("forFriendBtn", forFriendBtn);
+    field("step2", step2);
+    field("invateCodeText", invateCodeText);
+    field("helpNumText", helpNumText);
+    field("shareObj", shareObj);
+    field("cancelObj", cancelObj);
+    field("openOnlineBtn", openOnlineBtn);
+    field("step3", step3);
+    field("helpInvateCode", helpInvateCode);
+    field("step4", step4);
+    field("inputCode", inputCode);
+    field("sceneImage", sceneImage);
+    field("dayNumText", dayNumText);
+    field("connectTypeText", connectTypeText);
+    field("helpNameText", helpNameText);
+    field("versionNameText", versionNameText);
+    field("tipBox", tipBox);
+    field("tipText", tipText);
     field.State("posting", posting);
     field.State("tip", tipTime > 0 ? tip : std::string());
     field.State("found", onlineInfo.has_value());
+    field.State("invateCode", invateCode);
+
+    field.OnClick("SubmitCodeBtn", [this] { SubmitCode(inputCode ? inputCode->text : std::string()); });
+    field.OnClick("GotoOnlineBtn", [this] { GotoOnline(); });
+    field.OnClick("OpenForMeBtn", [this] { OpenForMe(); });
+    field.OnClick("OpenForFriendBtn", [this] { OpenForFriend(); });
+    field.OnClick("BackToStep1Btn", [this] { BackToStep1(); });
+    field.OnClick("SubmitForFriendBtn", [this] { SubmitForFriend(); });
+    field.OnClick("ShareInvateBtn", [this] { ShareTheInvateCode(); });
+    field.OnClick("OpenTrueOnlineBtn", [this] { OpenTrueOnline(); });
+    field.OnClick("CancelOpenOnlineBtn", [this] { CancelOpenOnline(); });
+    field.OnClick("CloseBtn", [this] { CancelBoard(); });
 }
 
 void OnlineConnectManager::ShowTipText(std::string_view text, float seconds) {
     tip = text;
     tipTime = seconds;
+    if (tipText) tipText->text = tip;
+    SetActive(tipBox, true);
+}
+
+void OnlineConnectManager::HideAllObjs() {
+    for (const auto& panel : {onlineBeforeObj, onlineAfterObj, step1, step2, step3, step4}) SetActive(panel, false);
+    SetActive(tipBox, false);
+    tipTime = 0;
+}
+
+void OnlineConnectManager::OpenBoard() {
+    if (posting) return;
+    if (!AccountUtil::GetAccountInfo()) {
+        if (beginLogin) beginLogin();
+        return;
+    }
+    GameData::accountInfo = AccountUtil::GetAccountInfo();
+    SetActive(backGroundObj, true);
+    SetActive(clientObj, true);
+    if (!OnlineConstants::CanOnline) {
+        HideAllObjs();
+        posting = true;
+        ShowTipText(LangUtil::GetValue(LangKey::CheckingAccount));
+        Start(RequestGetOnlineStatus());
+        return;
+    }
+    HideAllObjs();
+    SetActive(onlineBeforeObj, true);
+    onlineInfo.reset();
+}
+
+void OnlineConnectManager::CancelBoard() {
+    if (posting) return;
+    HideAllObjs();
+    SetActive(backGroundObj, false);
+    SetActive(clientObj, false);
+}
+
+void OnlineConnectManager::RefreshTitle() {
+    OnlineConstants::CanOnline = PrefsUtil::GetOnlineOpenStatus();
+    if (refreshTitle) refreshTitle();
+}
+
+engine::Sequence OnlineConnectManager::RequestGetOnlineStatus() {
+    const std::optional<AccountInfo> account = AccountUtil::GetAccountInfo();
+    if (!account) {
+        posting = false;
+        co_return;
+    }
+    const auto request = GameServer::Post("velunderOnline/getOnlineStatus", DeviceForm(*account));
+    co_await engine::Until([&] { return request.Done(); });
+    posting = false;
+    if (!request.Ok() || request.Text().empty()) co_return ShowTipText(LangUtil::GetValue(LangKey::ServiceNoReply));
+    const auto result = GameServer::Read<OnlineStatusInfo>(request);
+    if (result.data) {
+        statusInfo = result.data;
+        co_return CheckOnlineOpenStatus(*statusInfo);
+    }
+    if (result.msg != "SignNotMatch") co_return;
+    GameData::accountInfo.reset();
+    AccountUtil::ClearAccountInfo();
+    PrefsUtil::CleanOnlineOpenStatus();
+    PrefsUtil::CleanTempOnlineOpenStatus();
+    RefreshTitle();
+    CancelBoard();
+    if (beginLogin) beginLogin();
+}
+
+void OnlineConnectManager::CheckOnlineOpenStatus(const OnlineStatusInfo& status) {
+    HideAllObjs();
+    if (status.status == kOwnUnlockRunning) {
+        invateCode = status.code;
+        const bool reached = status.helpCount >= status.helpMax;
+        if (helpNumText) {
+            helpNumText->text = fmt::format("{}  ({}/{})", LangUtil::GetValue(LangKey::InvateFriendHelpTip),
+                                            reached ? status.helpMax : status.helpCount, status.helpMax);
+            helpNumText->color = reached ? kCountReachedColor : kCountColor;
+        }
+        if (invateCodeText) {
+            invateCodeText->text = reached ? LangUtil::GetValue(LangKey::HasFriendClickOpen)
+                                           : OnlineBoardManager::AddEmptyToString(invateCode);
+            invateCodeText->size = reached ? kPromptFontSize : kCodeFontSize;
+        }
+        SetActive(shareObj, !reached);
+        SetClickable(openOnlineBtn, reached);
+        SetActive(cancelObj, status.helpCount <= 0);
+        SetActive(step2, true);
+    } else {
+        SetClickable(forFriendBtn, status.status != kMayNotHelp);
+        SetActive(step1, true);
+    }
+    SetActive(backGroundObj, true);
+    SetActive(clientObj, true);
+}
+
+void OnlineConnectManager::OpenForMe() {
+    if (posting || !AccountUtil::GetAccountInfo()) return;
+    posting = true;
+    Start(RequestCreateOnlineStatus());
+}
+
+engine::Sequence OnlineConnectManager::RequestCreateOnlineStatus() {
+    const auto request =
+        GameServer::Post("velunderOnline/createOnlineStatus", DeviceForm(*AccountUtil::GetAccountInfo()));
+    co_await engine::Until([&] { return request.Done(); });
+    posting = false;
+    if (!request.Ok() || request.Text().empty()) co_return ShowTipText(LangUtil::GetValue(LangKey::ServiceNoReply));
+    const auto result = GameServer::Read<bool>(request);
+    if (!result.data || !*result.data) co_return;
+    posting = true;
+    Start(RequestGetOnlineStatus());
+}
+
+void OnlineConnectManager::OpenForFriend() {
+    if (posting) return;
+    SetActive(step1, false);
+    SetActive(step3, true);
+}
+
+void OnlineConnectManager::BackToStep1() {
+    if (posting) return;
+    SetActive(step3, false);
+    SetActive(step1, true);
+}
+
+void OnlineConnectManager::SubmitForFriend() {
+    if (posting) return;
+    const std::string code(engine::Trim(helpInvateCode ? helpInvateCode->text : std::string()));
+    if (code.empty() || !AccountUtil::GetAccountInfo()) return;
+    posting = true;
+    Start(RequestSubmitForFriend(code));
+}
+
+engine::Sequence OnlineConnectManager::RequestSubmitForFriend(std::string code) {
+    engine::HttpForm form = DeviceForm(*AccountUtil::GetAccountInfo());
+    form.emplace_back("code", code);
+    const auto request = GameServer::Post("velunderOnline/submitOnlineStatus", form);
+    co_await engine::Until([&] { return request.Done(); });
+    posting = false;
+    if (!request.Ok() || request.Text().empty()) co_return ShowTipText(LangUtil::GetValue(LangKey::ServiceNoReply));
+    const auto result = GameServer::Read<bool>(request);
+    if (!result.data || !*result.data) co_return ShowTipText(LangUtil::GetValue(LangKey::BadInvateCode));
+    HowToCreate();
+    ShowTipText(LangUtil::GetValue(LangKey::SubmitInvateCodeSuccess), 4);
+    PrefsUtil::SetOnlineOpenTempStatus();
+    RefreshTitle();
+}
+
+void OnlineConnectManager::ShareTheInvateCode() {
+    engine::Platform::Share(fmt::format(fmt::runtime(LangUtil::GetValue(LangKey::ShareInvateText)), invateCode));
+}
+
+void OnlineConnectManager::OpenTrueOnline() {
+    // The server counted enough friends; nothing is asked again.
+    if (!statusInfo || statusInfo->helpCount < statusInfo->helpMax) return;
+    PrefsUtil::SetOnlineOpenStatus();
+    RefreshTitle();
+    HowToCreate();
+    ShowTipText(LangUtil::GetValue(LangKey::SuccessToOpen));
+}
+
+void OnlineConnectManager::CancelOpenOnline() {
+    if (!AccountUtil::GetAccountInfo()) return;
+    posting = true;
+    Start(RequestCancelOpenOnline());
+}
+
+engine::Sequence OnlineConnectManager::RequestCancelOpenOnline() {
+    const auto request = GameServer::Post("velunderOnline/cancelOpenOnline",
+                                          AccountUtil::SignedForm(*AccountUtil::GetAccountInfo(), {}));
+    co_await engine::Until([&] { return request.Done(); });
+    posting = false;
+    CancelBoard();
+}
+
+void OnlineConnectManager::HowToCreate() {
+    HideAllObjs();
+    SetActive(step4, true);
+}
+
+void OnlineConnectManager::ShowConnectInfo() {
+    if (!onlineInfo) return;
+    SetActive(onlineBeforeObj, false);
+    if (sceneImage) sceneImage->sprite = BuildUtil::GetSceneSprite(onlineInfo->level);
+    if (dayNumText) dayNumText->text = onlineInfo->dayNum + (GameData::lang == Language::English ? "D" : "天");
+    if (versionNameText) versionNameText->text = onlineInfo->versionName;
+    if (connectTypeText) {
+        connectTypeText->text =
+            LangUtil::GetValue(LangKey::OnlineTypeWord) +
+            LangUtil::GetValue(onlineInfo->connectType == kInternet ? LangKey::InternetType : LangKey::LocalNetType);
+    }
+    if (helpNameText) helpNameText->text = LangUtil::GetValue(LangKey::OnlineCaller) + onlineInfo->helpName;
+    SetActive(onlineAfterObj, true);
 }
 
 engine::net::Hello OnlineConnectManager::HelloOf() const {
@@ -63,7 +315,7 @@ engine::Sequence OnlineConnectManager::LookUp(std::string code) {
         helpCode = code;
         GameData::gameLevel = onlineInfo->level;
         OnlineConstants::OnlineDate = onlineInfo->dayNum;
-        co_return;
+        co_return ShowConnectInfo();
     }
     if (result.msg == "ParamError") ShowTipText(AccountUtil::GetErrorMsg("CantFindCaller"));
     if (result.msg == "AccountNotExist" || result.msg == "AccountFrozen") ShowTipText(result.error, 3);
@@ -151,7 +403,10 @@ void OnlineConnectManager::ReportFailure(int id) {
 
 void OnlineConnectManager::OnFrame() {
     const float delta = engine::Time::Delta();
-    if (tipTime > 0) tipTime -= delta;
+    if (tipTime > 0) {
+        tipTime -= delta;
+        if (tipTime <= 0) SetActive(tipBox, false);
+    }
     if (relayCheckTime > 0) {
         relayCheckTime -= delta;
         if (relayCheckTime <= 0) {

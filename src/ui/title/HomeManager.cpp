@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "online/OnlineConnectManager.h"
 #include "persistence/PrefsUtil.h"
 #include "ui/account/AccountBackupManager.h"
 #include "ui/account/AccountLoginManager.h"
@@ -64,11 +65,16 @@ void HomeManager::Bind(engine::Fields& field) {
     field("eventText", eventText);
     field.Optional("autoBackupObj", autoBackupObj);
     field("accountBtn", accountBtn);
+    field.Optional("onlineBtn", onlineBtn);
     field("mustUpdateVersion", mustUpdateVersion);
 
     field.OnClick("StartBtn", [this] { LeaveFor("ChoseLevel"); });
     field.OnClick("SettingsBtn", [this] { OpenSetting(); });
     field.OnClick("AccountBtn", [this] { OpenAccountBorad(); });
+    field.OnClick("OnlineBtn", [this] {
+        PlayJiemianSound();
+        OnlineConnectManager::instance->OpenBoard();
+    });
     field.OnClick("QuitBtn", engine::Quit);
     field.OnClick("Mengban", [this] { CloseSetting(); });
     field.OnClick("AndroidTip", [this] { OpenAndroidTip(); });
@@ -103,10 +109,13 @@ void HomeManager::OnCreate() {
     zanBtnObj->SetActive(!otherChineseStore && !RankingUtil::GetAppStoreUrl().empty());
     storeBadgeObj->SetActive(RankingUtil::IsCNAndroidWithLumbrite());
     accountBtn->SetActive(Settings::HttpUrl.has_value());
+    if (onlineBtn) onlineBtn->Owner().SetActive(Settings::HttpUrl.has_value());
     CheckOnlineOpen();
 }
 
 void HomeManager::OnStart() {
+    OnlineConnectManager::instance->beginLogin = [] { AccountLoginManager::instance->Init(); };
+    OnlineConnectManager::instance->refreshTitle = CheckOnlineOpen;
     AskAboutTracking();
     PrefabUtil::CreateHomeMusic();
     if (!GameData::homeTalkTip) After(kTalkDelay, [this] { homeTipObj->SetActive(true); });
@@ -136,6 +145,7 @@ void HomeManager::CloseSetting() {
 
 void HomeManager::CheckOnlineOpen() {
     OnlineConstants::CanOnline = PrefsUtil::GetOnlineOpenStatus();
+    if (instance && instance->onlineBtn) instance->onlineBtn->alpha = OnlineConstants::CanOnline ? 1 : 0.5f;
 }
 
 void HomeManager::OpenSetting() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Widget.h"
 #include "ui/menus/MenuScene.h"
 
 /// The title screen: its buttons and notices, and the one request of a run that asks the server for the latest release
@@ -48,6 +49,7 @@ private:
     engine::Ref<engine::Object> englishTitle, chineseTitle, homeTipObj;
     engine::Ref<engine::Object> androidTip, peopleModeObj, yearOldTip, shilingTip, storeBadgeObj, zanBtnObj;
     engine::Ref<engine::Object> newVersionObj, lumbriteVersionObj, nowifiObj, eventObj, autoBackupObj, accountBtn;
+    engine::Ref<engine::Group> onlineBtn;  ///< Greyed while online play is locked on this device.
     std::vector<engine::Ref<engine::Object>> androidNeedHide;
     engine::Ref<engine::Text> versionText, faqTipText, lumbriteText, eventText;
     int mustUpdateVersion = 0;  ///< The oldest release that is still allowed.
