@@ -55,15 +55,6 @@ protected:
         WaitFor([] { return GameData::myBackupInfo.has_value(); });
     }
 
-    /// Game time stands still while the server takes its real time.
-    void WaitFor(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 2000 && !condition(); ++tries) {
-            std::this_thread::sleep_for(5ms);
-            driver->Frame();
-        }
-        ASSERT_TRUE(condition());
-    }
-
     LoopbackServer server;
 };
 

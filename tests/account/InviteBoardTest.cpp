@@ -1,7 +1,3 @@
-#include <functional>
-#include <thread>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "account/AccountUtil.h"
@@ -18,8 +14,6 @@
 #include "support/MenuTest.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 /// The title's online board, signed in on a device where online play is locked, before a server that answers
 /// every call alike.
@@ -51,14 +45,6 @@ protected:
     }
     static const engine::Group& GroupOf(std::string_view name) {
         return *engine::Scenes::Find(name)->Get<engine::Group>();
-    }
-
-    void WaitFor(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 2000 && !condition(); ++tries) {
-            std::this_thread::sleep_for(5ms);
-            driver->Frame();
-        }
-        ASSERT_TRUE(condition());
     }
 
     LoopbackServer server;

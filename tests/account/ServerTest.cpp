@@ -29,15 +29,6 @@ class ServerTest : public MenuTest {
 protected:
     ServerTest() { options.server = server.Address(); }
 
-    /// Game time stands still while the server takes its real time.
-    void WaitFor(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 2000 && !condition(); ++tries) {
-            std::this_thread::sleep_for(5ms);
-            driver->Frame();
-        }
-        ASSERT_TRUE(condition());
-    }
-
     template <class T>
     Result<T> Call(LoopbackServer::Reply reply, float timeout = GameServer::kTimeout) {
         server.ReplyWith(std::move(reply));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -49,6 +50,15 @@ protected:
                 }
             }
         }
+    }
+
+    /// Game time stands still while a server takes its real time.
+    void WaitFor(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 2000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            driver->Frame();
+        }
+        ASSERT_TRUE(condition());
     }
 
     /// Also forgets what would have ended with the process.
