@@ -35,9 +35,16 @@ constexpr engine::Vec2 kAfricaStops[] = {{2, -36},  {6, -18},    {8, 0},   {6, 1
                                          {-26, 36}, {-26, 1.5f}, {8, 0},   {24, 10}, {40, 22}, {50, 30}, {40, 22},
                                          {24, 10},  {8, 0},      {6, -18}, {2, -36}, {4, -46}};
 
+/// Along the trail north past the hive to the north lake, east to the long water, and back round the south of the
+/// middle lake to the start.
+constexpr engine::Vec2 kSwampStops[] = {{-84, -14}, {-80, -4},  {-74, 6},   {-62, 12},  {-50, 10},
+                                        {-46, 2},   {-30, 0},   {-6, -2},   {-10, -20}, {-18, -32},
+                                        {-30, -42}, {-48, -46}, {-64, -44}, {-78, -34}, {-86.8f, -27.4f}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 2) return kAfricaStops;
     if (level == 3) return kIslandStops;
+    if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
     return kJungleStops;
 }
