@@ -641,4 +641,30 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     }
 }
 
+// The Nightmare's twelve houses as its description lays them out: each on the kept ground, apart from the others,
+// holding its trial, with the goat's spot in Aries and the Gemini return point in Gemini; each trial whose look
+// follows the stage lies more than 45 along x or z from the next, so that the next one streams out first.
+TEST(MapBuilder, TheNightmaresHousesKeepTheirTrialsApart) {
+    engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
+    const engine::Node description = engine::Node::Load("Nightmare");
+    const engine::Node& regions = description["regions"];
+    std::vector<Shape> houses, trials;
+    for (const engine::Node& house : regions["zodiac"].AsList()) houses.push_back(Shape::Read(house));
+    for (const engine::Node& trial : regions["zodiacTrials"].AsList()) trials.push_back(Shape::Read(trial));
+    const Shape kept = Shape::Read(regions["houses"].AsList().front());
+    ASSERT_EQ(houses.size(), 12u);
+    ASSERT_EQ(trials.size(), 12u);
+    for (size_t i = 0; i < houses.size(); ++i) {
+        for (Point corner : houses[i].points) EXPECT_LE(kept.DistanceTo(corner), 0) << "house " << i;
+        EXPECT_LT(houses[i].DistanceTo(trials[i].points.front()), -trials[i].radius) << "house " << i;
+        for (size_t j = 0; j < i; ++j)
+            for (Point corner : houses[j].points) EXPECT_GT(houses[i].DistanceTo(corner), 3) << i << " and " << j;
+        if (i == 0) continue;
+        const Point step = glm::abs(trials[i].points.front() - trials[i - 1].points.front());
+        EXPECT_GT(std::max(step.x, step.y), 45) << "trials " << i - 1 << " and " << i;
+    }
+    EXPECT_LT(houses[0].DistanceTo({-32.62f, 30.58f}), -5) << "the goat's spot";
+    EXPECT_LT(houses[2].DistanceTo({-35.86f, 46.88f}), -1) << "the Gemini return point";
+}
+
 }  // namespace
