@@ -196,8 +196,9 @@ constexpr KindRow<FlushDays> kFlushDays[] = {
 static_assert(IsSortedByKind(kFlushDays));
 
 constexpr KindRow<MapThing> kMapTags[] = {
-    {5, MapThing::Water},  // shuitang1
-    {6, MapThing::Sea},    // haishui1
+    {5, MapThing::Water},   // shuitang1
+    {6, MapThing::Sea},     // haishui1
+    {2074, MapThing::Sea},  // NorwayShallows
 };
 static_assert(IsSortedByKind(kMapTags));
 
@@ -237,6 +238,8 @@ constexpr float kNeverStreamed[] = {
     1190,  // HideTaskBigCaomei
     2021,  // yellowZaozeWater
     1202,  // BociwanaHuanjingWupi
+    2074,  // NorwayShallows
+    2075,  // NorwaySea
 };
 
 constexpr float kFarmingKinds[] = {

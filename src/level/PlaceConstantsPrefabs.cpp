@@ -552,6 +552,13 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2054, "Prefab/Floor/GaoshanMeadow"},
     {2055, "Prefab/Floor/GaoshanScree"},
     {2056, "Prefab/Floor/GaoshanSnow"},
+    // Norway's grounds and waters.
+    {2070, "Prefab/Floor/NorwaySnowfield"},
+    {2071, "Prefab/Floor/NorwayDrift"},
+    {2072, "Prefab/Floor/NorwayShingle"},
+    {2073, "Prefab/Floor/NorwayWetShingle"},
+    {2074, "Prefab/Floor/NorwayShallows"},
+    {2075, "Prefab/Floor/NorwaySea"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 

@@ -73,9 +73,12 @@ struct FixedPoint {
     Vec3 at;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},      {1, "shuitang1", {-146.27f, 0, -12.66f}},
-    {2, "FeiZhoushuitang", {-40, 0, 70}},     {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}}, {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {1, "OldMan", {-43.25f, 0, 21.64f}},         {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},        {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},    {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {8, "WolfHome", {230.1f, 0, 3.93f}},         {8, "Juelei", {159.94f, 0, -178.11f}},
+    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},  {8, "Yibei", {-25.945f, 0, -20.711f}},
+    {8, "SnowRenshen", {-130.936f, 0, 67.123f}}, {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
@@ -87,6 +90,7 @@ struct WetPlace {
 constexpr WetPlace kWetPlaces[] = {
     {4, "XiaolongxiaHome", 6},
     {4, "ShuihuluHua", 3},
+    {8, "SanwenyuHome", 7},
 };
 
 /// A part of a quest object that the game's code expects at an offset from another of its parts, on dry ground that
@@ -110,6 +114,14 @@ struct OpenSpot {
 constexpr OpenSpot kOpenSpots[] = {
     {6, "the goat's spot", {-32.62f, 0, 30.58f}, 0.5f},
     {6, "the Gemini return point", {-35.86f, 0, 46.88f}, 0.5f},
+    {8, "the ghost's strike point", {160.339f, 0, 31.448f}, 0.4f},
+    {8, "a mark by the harp", {-135.39f, 0, 6.96f}, 0.3f},
+    {8, "a mark by the harp", {-141.63f, 0, 4.68f}, 0.3f},
+    {8, "a mark by the harp", {-142.98f, 0, 9.13f}, 0.3f},
+    {8, "a mark by the harp", {-147.75f, 0, 5.93f}, 0.3f},
+    {8, "a mark by the harp", {-151.7f, 0, 2.56f}, 0.3f},
+    {8, "a mark by the harp", {-154.28f, 0, -3}, 0.3f},
+    {8, "a mark by the harp", {-161.95f, 0, -5.43f}, 0.3f},
 };
 
 /// Water that the game's code has the player fish in: open, within reach, and wet all the way to its radius.
@@ -313,6 +325,10 @@ protected:
                 for (const auto& [part, count] : *yield) items.insert(part);
             }
             if (Constants::sharpBoneGetPro.contains(item)) items.insert(Wuping::SharpBone);
+            // A shell or a bone opened in the hands.
+            if (const OpenChances* opened = Constants::needOpen.Find(item)) {
+                for (const auto& [inside, chance] : *opened) items.insert(inside);
+            }
         }
         // A drunk coconut leaves its flesh, and muddy ground fills a bamboo box.
         if (items.contains(Wuping::YeziGuoshi)) items.insert(Wuping::YeziGuorou);
@@ -632,6 +648,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Mountains", 5},
              {"Nightmare", 6},
              {"Palau", 7},
+             {"Norway", 8},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
