@@ -1,5 +1,7 @@
 #include "ui/ranking/IndexRanking.h"
 
+#include <algorithm>
+
 #include "account/AccountUtil.h"
 #include "account/GameServer.h"
 #include "account/RankingUtil.h"
@@ -20,6 +22,10 @@ namespace {
 
 constexpr engine::Color kNeverPlayed{1, 1, 1, 0.25f}, kSelected{0.3f, 0.3f, 0.3f, 1};
 constexpr engine::Color kUnearned{0, 0, 0, 0.35f};
+/// The name, the "Days" caption and the day on the chosen row's dark plate.
+constexpr engine::Color kOnSelected[] = {engine::Color::FromBytes(0xfb, 0xee, 0xd2),
+                                         engine::Color::FromBytes(0xe8, 0xc9, 0xa0),
+                                         engine::Color::FromBytes(0x9f, 0xd4, 0xee)};
 constexpr int kLeastRankedDay = 5;
 constexpr float kRankPadding = 24, kNumberPadding = 13;
 /// Other people's nicknames are bounded on screen.
@@ -36,6 +42,7 @@ void IndexRankingTitle::Bind(engine::Fields& field) {
     field("sceneTitle", sceneTitle);
     field("sceneImage", sceneImage);
     field("otherImages", otherImages);
+    field("plateTexts", plateTexts);
     field.OnClick("Row", [this] { SelectThis(); });
 }
 
@@ -60,10 +67,18 @@ void IndexRankingTitle::SelectThis() {
     if (NeverPlayed(myLevel) || indexRanking->Selected() == this) return;
     indexRanking->Select(Get<IndexRankingTitle>());
     for (const auto& image : otherImages) image->color = kSelected;
+    plateTextColors.clear();
+    for (std::size_t i = 0; i < plateTexts.size(); ++i) {
+        plateTextColors.push_back(plateTexts[i]->color);
+        plateTexts[i]->color = kOnSelected[std::min(i, std::size(kOnSelected) - 1)];
+    }
 }
 
 void IndexRankingTitle::NotSelect() {
     for (const auto& image : otherImages) image->color = engine::kWhite;
+    for (std::size_t i = 0; i < plateTextColors.size() && i < plateTexts.size(); ++i)
+        plateTexts[i]->color = plateTextColors[i];
+    plateTextColors.clear();
 }
 
 void IndexRankingContent::Bind(engine::Fields& field) {

@@ -26,6 +26,9 @@ private:
     engine::Ref<engine::Text> dayText, sceneTitle;
     engine::Ref<engine::Image> sceneImage;
     std::vector<engine::Ref<engine::Image>> otherImages;
+    /// The name, caption and day, lightened while the row sits on the dark plate of the chosen one.
+    std::vector<engine::Ref<engine::Text>> plateTexts;
+    std::vector<engine::Color> plateTextColors;
     engine::Ref<IndexRanking> indexRanking;
 };
 
