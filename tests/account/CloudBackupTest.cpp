@@ -344,4 +344,33 @@ TEST_F(ReviewedBackupTest, AFailedImportLeavesTheLevelsAndTheApprovalForAnotherT
     ExpectLevel(1, 6, 4);
 }
 
+TEST_F(ReviewedBackupTest, ACancelledImportLeavesTheLevelsAndEndsTheApproval) {
+    PlayOnTheFirstDevice();
+    Play({"tap DoBackupBtn", "await \"Success!\""});
+
+    On("b");
+    SignIn(false);
+    Play({"until scene Home within 20"});
+    PlayLevel(1, 2, 1);
+    OpenBoard();
+    Play({"tap DoApplyImportBtn", "tap ApplyChangePhoneBtn", "tap SubmitApplyBtn", "await \"In review\""});
+    ApproveTheApplication();
+    On("b");
+    SignIn(false);
+    OpenBoard();
+    Play({"await \"Can import\"", "tap CancelImportBtn", "await hidden CancelImportBtn", "expect hidden DoImportBtn",
+          "expect \"Backing up\"", "wait 0.2", "screenshot backup-import-cancelled"});
+    ExpectLevel(1, 2, 1);
+    EXPECT_EQ(ListBackup().status, MyBackupInfo::kNormal);
+    // The approval is spent: the backup can no longer be fetched for import, and a new application may be made.
+    EXPECT_FALSE(Post<ImportInfo>("velunderAccount/backupImportNew",
+                                  Signed({{"version", std::to_string(Constants::VersionCurrent)},
+                                          {"phoneId", AccountUtil::GetPhoneId()},
+                                          {"gameUserId", PrefsUtil::GetGameCenterUserName()},
+                                          {"bid", std::to_string(ListBackup().id)}}))
+                     .data);
+    OpenBoard();
+    Play({"tap DoApplyImportBtn", "until visible ApplyBoxObj"});
+}
+
 }  // namespace
