@@ -39,6 +39,18 @@ protected:
     /// Moss has lasted 40 days in the Jungle and earned every cooking medal; the player, signed in on this device,
     /// 12 days there and 3 in Africa, and has never been to the Island.
     void Arrange() {
+        SignInBeside();
+        PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelStarted);
+        PrefsUtil::SetGameLevelDay(1, 12);
+        PrefsUtil::SetLevelStatus(2, PrefsUtil::kLevelStarted);
+        PrefsUtil::SetGameLevelDay(2, 3);
+        AccountUtil::AddRankingParam(RankingParam::CookRanking, 1, 9);
+        AccountUtil::AddRankingParam(RankingParam::HuntRanking, 1, 5);
+        Play({"scene ChoseLevel", "until visible RankingBtn", "tap RankingBtn", "until visible RankingIndex"});
+    }
+
+    /// Moss's ranking in the Jungle is on the server, and the player is signed in as Brannoc.
+    void SignInBeside() {
         Launch();
         GameData::rankingInfo.clear();
         const AccountInfo moss = Register("moss-in-the-rain", "<b>Moss</b>", "phone-moss");
@@ -54,13 +66,6 @@ protected:
                                                                            {"gameUserId", "guest-moss"}}));
         AccountUtil::SetAccountInfo(Register("brannoc", "Brannoc", AccountUtil::GetPhoneId()));
         GameData::accountInfo = AccountUtil::GetAccountInfo();
-        PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelStarted);
-        PrefsUtil::SetGameLevelDay(1, 12);
-        PrefsUtil::SetLevelStatus(2, PrefsUtil::kLevelStarted);
-        PrefsUtil::SetGameLevelDay(2, 3);
-        AccountUtil::AddRankingParam(RankingParam::CookRanking, 1, 9);
-        AccountUtil::AddRankingParam(RankingParam::HuntRanking, 1, 5);
-        Play({"scene ChoseLevel", "until visible RankingBtn", "tap RankingBtn", "until visible RankingIndex"});
     }
 
     TempFolder serverData;
@@ -123,6 +128,34 @@ TEST_F(RankingBoardTest, AnExpiredLoginLeadsBackToTheAccountBoard) {
     EXPECT_FALSE(AccountUtil::GetAccountInfo().has_value());
     EXPECT_FALSE(GameData::rankingInfo.contains(1));
     EXPECT_FALSE(PrefsUtil::GetOnlineOpenStatus());
+}
+
+TEST_F(RankingBoardTest, ASaveAfterTheFifthDayRanksThePlayerBesideTheOthers) {
+    SignInBeside();
+    Play({"scene ChoseLevel", "level 1", "day 6", "key Escape", "tap SaveBtn",
+          "until visible RankNotice/Plate/Rank within 15",
+          "expect RankNotice/Plate/Rank/Text:Text.text == \"Global Ranking【<b>2</b>】\"", "tap BackBtn",
+          "until not scene GamePlayNew within 30", "scene ChoseLevel", "until visible RankingBtn", "tap RankingBtn",
+          "until visible RankingIndex"});
+    struct Case {
+        const char* choice;
+        const char* jungle;
+        const char* shot;
+    };
+    for (const Case& each :
+         {Case{nullptr, "Jungle", "ranking-saved"}, Case{"LangCnObj", "泰国丛林", "ranking-saved-chinese"},
+          Case{"LangCnFantiObj", "泰國叢林", "ranking-saved-chineseFt"}}) {
+        SCOPED_TRACE(each.shot);
+        if (each.choice)
+            Play({"tap RankingIndex/CloseBtn", "tap SettingsBtn", std::string("tap ") + each.choice,
+                  "tap SettingsIndex/CloseBtn", "tap RankingBtn", "until visible RankingIndex"});
+        Play({std::string("tap \"") + each.jungle + "\"", "await visible List/Name[2]",
+              "expect List/Name[1]:Text.text == \"<b>Moss</b>\"", "expect List/Name[2]:Text.text == \"Brannoc\"",
+              "expect Chosen/MyRow/RankBox/Text:Text.text == \"2\"",
+              "expect Chosen/MyRow/DayBox/Text:Text.text == \"6\"", "wait 0.2", std::string("screenshot ") + each.shot,
+              "tap Chosen/MyRow", "until visible Detail/Card", "expect visible Card/You", "wait 0.2",
+              std::string("screenshot ") + each.shot + "-card", "tap CloseDetailBtn", "until hidden Detail/Card"});
+    }
 }
 
 }  // namespace
