@@ -123,12 +123,13 @@ protected:
                          {"version", std::to_string(Constants::VersionCurrent)}}));
     }
 
-    ImportInfo FetchImport(int bid) {
-        return Ok<ImportInfo>("velunderAccount/backupImportNew",
-                              Signed({{"version", std::to_string(Constants::VersionCurrent)},
-                                      {"phoneId", AccountUtil::GetPhoneId()},
-                                      {"gameUserId", PrefsUtil::GetGameCenterUserName()},
-                                      {"bid", std::to_string(bid)}}));
+    ImportInfo FetchImport(int bid) { return Ok<ImportInfo>("velunderAccount/backupImportNew", ImportForm(bid)); }
+
+    static engine::HttpForm ImportForm(int bid) {
+        return Signed({{"version", std::to_string(Constants::VersionCurrent)},
+                       {"phoneId", AccountUtil::GetPhoneId()},
+                       {"gameUserId", PrefsUtil::GetGameCenterUserName()},
+                       {"bid", std::to_string(bid)}});
     }
 
     static engine::HttpForm Signed(engine::HttpForm fields) {
@@ -277,6 +278,20 @@ protected:
         return output;
     }
 
+    /// Device "b" plays level 1 to day 2, applies for the import with that reason, is approved and opens the board.
+    void ApprovedOnTheSecondDevice(const std::string& reason, bool damaged = false) {
+        On("b", damaged);
+        SignIn(false);
+        Play({"until scene Home within 20"});
+        PlayLevel(1, 2, 1);
+        OpenBoard();
+        Play({"tap DoApplyImportBtn", "tap " + reason, "tap SubmitApplyBtn", "await \"In review\""});
+        ApproveTheApplication();
+        On("b", damaged);
+        SignIn(false);
+        OpenBoard();
+    }
+
     void ApproveTheApplication() {
         const std::string list = Review("list");
         const size_t mark = list.find('#');
@@ -322,16 +337,7 @@ TEST_F(ReviewedBackupTest, AFailedImportLeavesTheLevelsAndTheApprovalForAnotherT
     Play({"tap DoBackupBtn", "await \"Success!\""});
 
     // On this device the map of level 3 cannot be read, so its record cannot be imported.
-    On("b", true);
-    SignIn(false);
-    Play({"until scene Home within 20"});
-    PlayLevel(1, 2, 1);
-    OpenBoard();
-    Play({"tap DoApplyImportBtn", "tap ApplyFileLoseBtn", "tap SubmitApplyBtn", "await \"In review\""});
-    ApproveTheApplication();
-    On("b", true);
-    SignIn(false);
-    OpenBoard();
+    ApprovedOnTheSecondDevice("ApplyFileLoseBtn", true);
     Play({"await \"Can import\"", "tap DoImportBtn", "await \"[1]Error!\"", "screenshot backup-import-failed",
           "await hidden JinduBox", "expect \"Can import\""});
     ExpectLevel(1, 2, 1);
@@ -348,27 +354,13 @@ TEST_F(ReviewedBackupTest, ACancelledImportLeavesTheLevelsAndEndsTheApproval) {
     PlayOnTheFirstDevice();
     Play({"tap DoBackupBtn", "await \"Success!\""});
 
-    On("b");
-    SignIn(false);
-    Play({"until scene Home within 20"});
-    PlayLevel(1, 2, 1);
-    OpenBoard();
-    Play({"tap DoApplyImportBtn", "tap ApplyChangePhoneBtn", "tap SubmitApplyBtn", "await \"In review\""});
-    ApproveTheApplication();
-    On("b");
-    SignIn(false);
-    OpenBoard();
+    ApprovedOnTheSecondDevice("ApplyChangePhoneBtn");
     Play({"await \"Can import\"", "tap CancelImportBtn", "await hidden CancelImportBtn", "expect hidden DoImportBtn",
           "expect \"Backing up\"", "wait 0.2", "screenshot backup-import-cancelled"});
     ExpectLevel(1, 2, 1);
     EXPECT_EQ(ListBackup().status, MyBackupInfo::kNormal);
     // The approval is spent: the backup can no longer be fetched for import, and a new application may be made.
-    EXPECT_FALSE(Post<ImportInfo>("velunderAccount/backupImportNew",
-                                  Signed({{"version", std::to_string(Constants::VersionCurrent)},
-                                          {"phoneId", AccountUtil::GetPhoneId()},
-                                          {"gameUserId", PrefsUtil::GetGameCenterUserName()},
-                                          {"bid", std::to_string(ListBackup().id)}}))
-                     .data);
+    EXPECT_FALSE(Post<ImportInfo>("velunderAccount/backupImportNew", ImportForm(ListBackup().id)).data);
     OpenBoard();
     Play({"tap DoApplyImportBtn", "until visible ApplyBoxObj"});
 }
