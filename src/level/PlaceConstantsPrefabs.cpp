@@ -552,6 +552,9 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2054, "Prefab/Floor/GaoshanMeadow"},
     {2055, "Prefab/Floor/GaoshanScree"},
     {2056, "Prefab/Floor/GaoshanSnow"},
+    // Palau's white sand.
+    {2057, "Prefab/Floor/PalauWhiteSand"},
+    {2058, "Prefab/Floor/PalauLagoonSand"},
     // Norway's grounds and waters.
     {2070, "Prefab/Floor/NorwaySnowfield"},
     {2071, "Prefab/Floor/NorwayDrift"},
