@@ -555,6 +555,9 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     // Palau's white sand.
     {2057, "Prefab/Floor/PalauWhiteSand"},
     {2058, "Prefab/Floor/PalauLagoonSand"},
+    // Palau's coral heads.
+    {2059, "Prefab/Grass/PalauBrainCoral"},
+    {2060, "Prefab/Grass/PalauBranchCoral"},
     // Norway's grounds and waters.
     {2070, "Prefab/Floor/NorwaySnowfield"},
     {2071, "Prefab/Floor/NorwayDrift"},
