@@ -15,7 +15,9 @@ case "${1:-}" in
 esac
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
-export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line)"
+# The leak checker's book of dynamic thread-local blocks goes wrong with those of the software GL driver, and it stops
+# with a fault of its own. Without that book it still checks every thread's stack and static blocks.
+export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line):intercept_tls_get_addr=0"
 # The kill sweeps end a forked copy of the game without joining its threads.
 export TSAN_OPTIONS=report_thread_leaks=0
 

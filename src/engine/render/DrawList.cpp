@@ -31,6 +31,7 @@ float RoundUpToHalfOctave(float value) {
 
 void DrawList::Reset(float targetPixelsPerUnit) {
     pixelsPerUnit = targetPixelsPerUnit;
+    groundAnchor.reset();
     UseAtlas(AtlasKind::Interface);
     clips.clear();
     shapes.clear();

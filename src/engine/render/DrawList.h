@@ -72,6 +72,11 @@ public:
     /// The last picture that a texture camera took; nothing before its first.
     void AddCameraPicture(Ref<Camera> camera, const Rect& area, const Affine& transform, Color color = kWhite);
 
+    /// The canvas point that the world's origin is drawn at, for a list whose `Ground` atlas shows the ground of that
+    /// world and nothing that stands on it. The painter may then keep the ground from one frame to the next.
+    void AnchorGround(Vec2 origin) { groundAnchor = origin; }
+    std::optional<Vec2> GroundAnchor() const { return groundAnchor; }
+
     float PixelsPerUnit() const { return pixelsPerUnit; }
     const std::vector<Shape>& Shapes() const { return shapes; }
     /// Pictures of the interface that are not shown yet.
@@ -91,6 +96,7 @@ private:
 
     float pixelsPerUnit = 1;
     float unitsPerPictureUnit = 1;
+    std::optional<Vec2> groundAnchor;
     AtlasKind atlas = AtlasKind::Interface;
     std::vector<Rect> clips;
     std::vector<Shape> shapes;

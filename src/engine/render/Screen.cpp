@@ -86,8 +86,8 @@ std::vector<int> CameraPicturesOf(const DrawList& list) {
     return numbers;
 }
 
-void PaintFrame() {
-    PreparedPainter().Paint(background);
+void PaintFrame(bool exact) {
+    PreparedPainter().Paint(background, exact);
     display->DrawBars();
 }
 
@@ -140,6 +140,7 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
     if (camera) {
         const View view = camera->CurrentView();
         WorldPicture::Draw(frame, view);
+        frame.AnchorGround(view.ToCanvas(Vec3(0)));
         NightLayer::DrawAll(frame, view);
     }
     frame.UseAtlas(AtlasKind::Interface);
@@ -152,7 +153,7 @@ void Screen::Present() {
         shown->cameraPictures == CameraPicturesOf(frame)) {
         return;
     }
-    PaintFrame();
+    PaintFrame(false);
     SDL_RenderPresent(&display->Target());
     ++presentedFrames;
     // A stand-in shown for a picture that is still being made may change in a list that stays the same.
@@ -164,7 +165,7 @@ void Screen::Present() {
 }
 
 void Screen::SavePng(const std::filesystem::path& png) {
-    PaintFrame();
+    PaintFrame(true);
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
     if (IMG_SavePNG(display->ReadPixels().get(), png.c_str()) != 0) ThrowSdlError("cannot write " + png.string());
 }

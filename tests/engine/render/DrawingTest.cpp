@@ -273,4 +273,57 @@ TEST_F(DrawingTest, APageGrowsUnderAFrameWithoutABreakAndALargePictureDrawsOnIts
     }
 }
 
+/// The ground is painted into tiles fixed to the world, and copied from them while nothing on a tile changes.
+TEST_F(DrawingTest, TheGroundsTilesFollowTheViewAndWhatChangesOnThem) {
+    const Ref<Object> near =
+        Make("{SpriteRenderer: {sprite: Art/square, layer: Ground, color: '#ff0000', flat: true}}");
+    Make("{position: [40, 0, 0], SpriteRenderer: {sprite: Art/square, layer: Ground, color: '#00ff00', flat: true}}");
+    Shoot();
+    EXPECT_THAT(AtWorld({0.2f, 0, 0.2f}), IsAbout(kRed));
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+
+    near->SetPosition({2, 0, 0});
+    Shoot();
+    EXPECT_THAT(AtWorld({0.2f, 0, 0.2f}), IsAbout(kBlue));
+    EXPECT_THAT(AtWorld({2.2f, 0, 0.2f}), IsAbout(kRed));
+    near->Get<SpriteRenderer>()->color = kGreen;
+    camera->clearColor = kBlack;
+    Shoot();
+    EXPECT_THAT(AtWorld({2.2f, 0, 0.2f}), IsAbout(kGreen));
+    EXPECT_THAT(AtWorld({0.2f, 0, 0.2f}), IsAbout(kBlack));
+
+    // Past more tiles than the ring has slots, and back.
+    for (const float x : {40.3f, -4.7f, 0.f}) {
+        camera->Owner().SetPosition({x, 14, -14});
+        Shoot();
+        EXPECT_THAT(AtWorld({40.2f, 0, 0.2f}), IsAbout(x == 40.3f ? kGreen : kBlack)) << x;
+        EXPECT_THAT(AtWorld({2.2f, 0, 0.2f}), IsAbout(x == 40.3f ? kBlack : kGreen)) << x;
+    }
+}
+
+TEST_F(DrawingTest, TheGroundFromItsTilesIsAsIfPaintedStraightOntoTheScreen) {
+    WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
+        <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
+        </defs><circle cx='50' cy='50' r='50' fill='url(#g)'/></svg>)");
+    const Ref<Object> patches = Make(R"(
+children:
+  A: {position: [-1.3, 0, 0.2], scale: 3.1, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}}
+  B: {position: [0.4, 0, -0.7], scale: 2.3, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}}
+  C: {position: [1.7, 0, 1.1], scale: 4.2, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}})");
+    camera->Owner().SetPosition({0.1234f, 14, -14.0567f});
+    Shoot();
+    const Bitmap fromTiles = shot;
+    for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {
+        patch->layer = SortingLayer::Default;
+    }
+    Shoot();
+    ASSERT_EQ(shot.pixels.size(), fromTiles.pixels.size());
+    int mostApart = 0;
+    for (size_t i = 0; i < shot.pixels.size(); ++i) {
+        const Bitmap::Pixel a = shot.pixels[i], b = fromTiles.pixels[i];
+        mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(mostApart, 1);
+}
+
 }  // namespace

@@ -53,8 +53,9 @@ public:
     Region Add(const Bitmap& bitmap);
     /// The pages that have grown since the last call, in order.
     std::vector<Move> TakeMoves() { return std::exchange(moves, {}); }
-    /// Frees the textures that pages have grown out of. Regions on them that were not followed are then void.
-    void FreeOutgrown() { outgrown.clear(); }
+    /// Frees the textures that pages have grown out of. Regions on them that were not followed are then void. True
+    /// if there were any.
+    bool FreeOutgrown() { return !std::exchange(outgrown, {}).empty(); }
     /// The area of its bitmaps, in square pages.
     float Fullness() const;
     /// The memory of its textures.

@@ -23,13 +23,6 @@ int PageSide(SDL_Renderer& renderer, float pixelsPerUnit) {
                     info.max_texture_width ? info.max_texture_width : kLargest);
 }
 
-SDL_Color ToBytes(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<Uint8>((value > 0 ? std::min(value, 1.f) : 0) * 255 + 0.5f);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 /// What lies under a plain, opaque rectangle over the whole target, such as a curtain, need not be painted.
 std::span<const DrawList::Shape> UncoveredShapes(const DrawList& list, glm::ivec2 target) {
     const Vec2 far = (Vec2(target) - 0.5f) / list.PixelsPerUnit(), near = Vec2(0.5f) / list.PixelsPerUnit();
@@ -70,31 +63,52 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
       pixelsPerUnit(pixelsPerUnit),
       // The widest of the pages is the world's.
       atlasBand(CreateTexture(renderer, PageSide(renderer, pixelsPerUnit), kBandRows, SDL_TEXTUREACCESS_TARGET)),
-      caches{
-          {{renderer,
-            rasteriser,
-            *atlasBand,
-            {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns}},
-           {renderer,
-            rasteriser,
-            *atlasBand,
-            {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
-           {renderer,
-            rasteriser,
-            *atlasBand,
-            {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}} {
+      caches{{{renderer,
+               rasteriser,
+               *atlasBand,
+               {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns}},
+              {renderer,
+               rasteriser,
+               *atlasBand,
+               {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
+              {renderer,
+               rasteriser,
+               *atlasBand,
+               {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}},
+      groundTiles(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::Prepare(const DrawList& list, glm::ivec2 target) {
     for (PictureCache& cache : caches) cache.BeginFrame();
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
-    Build(frame, list, target);
+    // The ground comes first, but only the main camera's picture says where it is fixed to the world.
+    const std::span<const DrawList::Shape> shapes = UncoveredShapes(list, target);
+    const auto groundEnd =
+        list.GroundAnchor() ? std::ranges::find_if(
+                                  shapes, [](const DrawList::Shape& shape) { return shape.atlas != AtlasKind::Ground; })
+                            : shapes.begin();
+    const auto groundCount = static_cast<size_t>(groundEnd - shapes.begin());
+    Build(ground, list, shapes.first(groundCount), target);
+    Build(frame, list, shapes.subspan(groundCount), target);
+    FollowMoves(ground);
+    FollowMoves(frame);
+    hasGround = !ground.batches.empty();
+    if (hasGround) {
+        const Vec2 anchor = *list.GroundAnchor() * list.PixelsPerUnit();
+        groundTiles.Prepare(ground, {anchor.x, static_cast<float>(target.y) - anchor.y}, target,
+                            CacheOf(AtlasKind::Ground).TexturesFreed());
+    } else {
+        groundTiles.Skip();
+    }
     for (const DrawList::SpriteSource& source : list.Expected()) CacheOf(AtlasKind::Interface).Expect(source);
 }
 
 void Painter::EndScene() {
     frame = {};
+    ground = {};
+    groundTiles.Skip();
+    hasGround = false;
     for (PictureCache& cache : caches) cache.EndScene();
 }
 
@@ -102,12 +116,11 @@ bool Painter::IsWaiting() const {
     return std::ranges::any_of(caches, &PictureCache::IsWaiting);
 }
 
-void Painter::Build(Geometry& geometry, const DrawList& list, glm::ivec2 target) {
+void Painter::Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes,
+                    glm::ivec2 target) {
+    geometry.Clear();
     auto& [vertices, indices, batches] = geometry;
-    vertices.clear();
-    indices.clear();
-    batches.clear();
-    for (const DrawList::Shape& shape : UncoveredShapes(list, target)) {
+    for (const DrawList::Shape& shape : shapes) {
         const bool plain = std::holds_alternative<std::monostate>(shape.source);
         const Region region = RegionOf(shape);
         if (!plain && !region.texture) continue;
@@ -133,7 +146,6 @@ void Painter::Build(Geometry& geometry, const DrawList& list, glm::ivec2 target)
             vertices.push_back({{pixel.x, target.y - pixel.y}, ToBytes(vertex.color), {uv.x, uv.y}});
         }
     }
-    FollowMoves(geometry);
 }
 
 void Painter::FollowMoves(Geometry& geometry) const {
@@ -144,22 +156,22 @@ void Painter::FollowMoves(Geometry& geometry) const {
             for (size_t i = 0; i < batches.size(); ++i) {
                 if (batches[i].texture != move.from) continue;
                 batches[i].texture = move.to;
-                const size_t end = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
-                for (size_t v = batches[i].firstVertex; v < end; ++v) vertices[v].tex_coord.y *= move.heightShare;
+                for (size_t v = batches[i].firstVertex; v < geometry.VertexEnd(i); ++v) {
+                    vertices[v].tex_coord.y *= move.heightShare;
+                }
                 moved = true;
             }
         }
     }
     if (!moved) return;
     for (size_t i = 1; i < batches.size();) {
-        Batch &kept = batches[i - 1], &next = batches[i];
+        Batches::Batch &kept = batches[i - 1], &next = batches[i];
         if (next.texture != kept.texture) {
             ++i;
             continue;
         }
-        const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
         const int shift = static_cast<int>(next.firstVertex - kept.firstVertex);
-        for (size_t index = next.firstIndex; index < end; ++index) indices[index] += shift;
+        for (size_t index = next.firstIndex; index < geometry.IndexEnd(i); ++index) indices[index] += shift;
         kept.takesPlainShapes = kept.takesPlainShapes && next.takesPlainShapes;
         batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -182,30 +194,31 @@ Region Painter::RegionOf(Ref<Camera> camera) {
     const bool isNew = std::exchange(entry->pictureNumber, picture->number) != picture->number;
     if (isNew || (entry->hasStandIns && !IsWaiting())) {
         const glm::ivec2 pixels = glm::max(glm::round(picture->size * picture->list.PixelsPerUnit()), Vec2(1));
-        Build(cameraFrame, picture->list, pixels);
+        Build(cameraFrame, picture->list, UncoveredShapes(picture->list, pixels), pixels);
+        FollowMoves(cameraFrame);
         entry->hasStandIns = IsWaiting();
         if (std::exchange(entry->pixels, pixels) != pixels) {
             entry->texture = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
         }
         SDL_SetRenderTarget(renderer, entry->texture.get());
-        Paint(cameraFrame, camera->clearColor);
+        Paint(cameraFrame, camera->clearColor, false);
         SDL_SetRenderTarget(renderer, nullptr);
     }
     return {entry->texture.get(), {Vec2(0), Vec2(1)}, {{0, 1}, {1, 0}}};
 }
 
-void Painter::Paint(const Geometry& geometry, Color background) {
+void Painter::Paint(Color background, bool exact) {
+    // The tiles are painted first, since that changes the target.
+    if (hasGround) groundTiles.Paint(background, exact);
+    Paint(frame, background, hasGround);
+}
+
+void Painter::Paint(const Geometry& geometry, Color background, bool withGround) {
     const SDL_Color clear = ToBytes(background);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    const auto& [vertices, indices, batches] = geometry;
-    const Batch end{.firstVertex = vertices.size(), .firstIndex = indices.size()};
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const Batch &batch = batches[i], &next = i + 1 < batches.size() ? batches[i + 1] : end;
-        SDL_RenderGeometry(renderer, batch.texture, &vertices[batch.firstVertex],
-                           static_cast<int>(next.firstVertex - batch.firstVertex), &indices[batch.firstIndex],
-                           static_cast<int>(next.firstIndex - batch.firstIndex));
-    }
+    if (withGround) groundTiles.Draw();
+    geometry.Draw(*renderer);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/raster/Batches.h"
+#include "engine/render/raster/GroundTiles.h"
 #include "engine/render/raster/PictureCache.h"
 
 namespace engine {
@@ -16,9 +18,10 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit; }
     /// Rasterises what the list shows for the first time, and batches it.
     void Prepare(const DrawList& list, glm::ivec2 target);
-    /// Draws what was prepared last.
-    void Paint(Color background) { Paint(frame, background); }
-    int DrawCalls() const { return static_cast<int>(frame.batches.size()); }
+    /// Draws what was prepared last. With `exact`, the ground is as it would be if painted straight onto the screen,
+    /// also while the view moves.
+    void Paint(Color background, bool exact = false);
+    int DrawCalls() const { return static_cast<int>(frame.batches.size()) + (hasGround ? 1 : 0); }
 
     void Preload(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Preload(source); }
     void EndScene();
@@ -26,16 +29,7 @@ public:
     bool IsWaiting() const;
 
 private:
-    struct Batch {
-        SDL_Texture* texture;
-        bool takesPlainShapes;
-        size_t firstVertex, firstIndex;
-    };
-    struct Geometry {
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<Batch> batches;
-    };
+    using Geometry = Batches;
     struct CameraTexture {
         Ref<Camera> camera;
         Texture texture;
@@ -45,12 +39,12 @@ private:
     };
 
     PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
-    void Build(Geometry& geometry, const DrawList& list, glm::ivec2 target);
+    void Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes, glm::ivec2 target);
     /// Puts what was drawn from pages that grew meanwhile onto their new textures, and joins the batches again.
     void FollowMoves(Geometry& geometry) const;
     Region RegionOf(const DrawList::Shape& shape);
     Region RegionOf(Ref<Camera> camera);
-    void Paint(const Geometry& geometry, Color background);
+    void Paint(const Geometry& geometry, Color background, bool withGround);
 
     SDL_Renderer* renderer;
     float pixelsPerUnit;
@@ -58,7 +52,9 @@ private:
     Texture atlasBand;                   ///< Shared by the atlases: one is plenty, and each costs its memory.
     std::array<PictureCache, 3> caches;  ///< By AtlasKind.
     std::vector<CameraTexture> cameraTextures;
-    Geometry frame, cameraFrame;
+    Geometry frame, ground, cameraFrame;
+    GroundTiles groundTiles;
+    bool hasGround = false;
 };
 
 }  // namespace engine

@@ -174,7 +174,7 @@ void PictureCache::UploadFinished() {
 }
 
 void PictureCache::BeginFrame() {
-    atlas.FreeOutgrown();
+    FreeOutgrown();
     movesOfFrame.clear();
     if (atlas.Fullness() > kMostPages && frame - clearedInFrame > kFewestFramesBetweenClears) Clear();
     const size_t pageBytes = sizeof(Bitmap::Pixel) * options.pageSide * options.pageSide;
@@ -184,7 +184,7 @@ void PictureCache::BeginFrame() {
 }
 
 void PictureCache::EndScene() {
-    atlas.FreeOutgrown();
+    FreeOutgrown();
     movesOfFrame.clear();
     DropLargeUnusedSince(frame + 1);
     if (atlas.Fullness() > kMostPagesIntoNextScene) Clear();
@@ -193,9 +193,16 @@ void PictureCache::EndScene() {
 void PictureCache::DropLargeUnusedSince(int firstKeptFrame) {
     largeBytes = 0;
     for (auto& [sprite, rasters] : sprites) {
-        std::erase_if(rasters, [&](const Raster& raster) { return raster.own && raster.lastFrame < firstKeptFrame; });
+        if (std::erase_if(rasters,
+                          [&](const Raster& raster) { return raster.own && raster.lastFrame < firstKeptFrame; })) {
+            ++texturesFreed;
+        }
         for (const Raster& raster : rasters) largeBytes += raster.ownBytes;
     }
+}
+
+void PictureCache::FreeOutgrown() {
+    if (atlas.FreeOutgrown()) ++texturesFreed;
 }
 
 void PictureCache::Clear() {
@@ -203,6 +210,7 @@ void PictureCache::Clear() {
     waiting.clear();
     glyphs.clear();
     atlas = Atlas(*renderer, options.pageSide, *band);
+    ++texturesFreed;
     largeBytes = 0;
     clearedInFrame = frame;
 }

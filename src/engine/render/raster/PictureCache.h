@@ -37,6 +37,9 @@ public:
     std::span<const Atlas::Move> MovesOfFrame() const { return movesOfFrame; }
     /// Some sprite has not come from the background yet.
     bool IsWaiting() const { return !waiting.empty(); }
+    /// Counts the times that textures have been freed, so that one which then has the same address is not taken for
+    /// the old.
+    int TexturesFreed() const { return texturesFreed; }
 
     /// Takes in what the background has finished, and gives memory back if too much is held.
     void BeginFrame();
@@ -66,6 +69,7 @@ private:
     Region AddToAtlas(const Bitmap& bitmap);
     void UploadFinished();
     void DropLargeUnusedSince(int firstKeptFrame);
+    void FreeOutgrown();
     void Clear();
 
     SDL_Renderer* renderer;
@@ -78,7 +82,7 @@ private:
     std::map<Glyph, Region> glyphs;
     std::vector<Atlas::Move> movesOfFrame;
     size_t largeBytes = 0;
-    int frame = 0, clearedInFrame = 0;
+    int frame = 0, clearedInFrame = 0, texturesFreed = 0;
 };
 
 }  // namespace engine

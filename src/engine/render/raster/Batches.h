@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/raster/Sdl.h"
+
+namespace engine {
+
+inline SDL_Color ToBytes(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<Uint8>((value > 0 ? std::min(value, 1.f) : 0) * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+inline bool operator==(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// Triangles for the renderer, in runs that each take one texture.
+struct Batches {
+    struct Batch {
+        SDL_Texture* texture;
+        bool takesPlainShapes;
+        size_t firstVertex, firstIndex;
+    };
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+    /// Where the batch after this one begins.
+    size_t VertexEnd(size_t batch) const {
+        return batch + 1 < batches.size() ? batches[batch + 1].firstVertex : vertices.size();
+    }
+    size_t IndexEnd(size_t batch) const {
+        return batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
+    }
+    void Draw(SDL_Renderer& renderer) const {
+        for (size_t i = 0; i < batches.size(); ++i) {
+            const Batch& batch = batches[i];
+            SDL_RenderGeometry(&renderer, batch.texture, &vertices[batch.firstVertex],
+                               static_cast<int>(VertexEnd(i) - batch.firstVertex), &indices[batch.firstIndex],
+                               static_cast<int>(IndexEnd(i) - batch.firstIndex));
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/render/raster/GroundTiles.h"
+
+#include <bit>
+
+#include "engine/render/raster/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTileSide = 64;
+/// What the filter reads around a tile when the view stands at another fraction of a pixel than it was painted at.
+constexpr int kMargin = 1;
+/// Less than anyone could tell, and more than the rounding of a view that moves.
+constexpr float kStillPixels = 1.f / 16;
+constexpr float kSamePhase = 1e-3f;
+/// A view that pauses between two moves is not yet at rest.
+constexpr int kFramesToRest = 6;
+
+glm::ivec2 TileOf(Vec2 pixel, Vec2 anchor) {
+    return glm::floor((pixel - anchor) / static_cast<float>(kTileSide));
+}
+
+/// A software rasteriser holds each triangle that it is given in memory until it has painted it, and a view's
+/// ground painted at once takes megabytes. It is given this many at a time.
+constexpr size_t kTrianglesBetweenWaits = 600;
+constexpr std::uint64_t kFirstMix = 14695981039346656037u;
+
+std::uint64_t Mixed(std::uint64_t mix, std::uint64_t value) {
+    return (mix ^ value) * 1099511628211u;
+}
+
+void WaitForRenderer(SDL_Renderer& renderer) {
+    SDL_RenderFlush(&renderer);
+    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) finish();
+}
+
+Vec2 PositionOf(const SDL_Vertex& vertex) {
+    return {vertex.position.x, vertex.position.y};
+}
+
+}  // namespace
+
+void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 target, int generation) {
+    anchor = newAnchor;
+    first = TileOf(Vec2(0), anchor);
+    // With the next tile for the filter to read.
+    across = TileOf(Vec2(target + kMargin), anchor) - first + 1;
+    fitting = (target + kMargin + kTileSide - 1) / kTileSide + 1;
+    source = &ground;
+    wanted.clear();
+    for (int y = 0; y < across.y; ++y) {
+        for (int x = 0; x < across.x; ++x)
+            wanted.push_back({first + glm::ivec2(x, y), anchor, {}, generation, kFirstMix});
+    }
+    for (size_t b = 0; b < ground.batches.size(); ++b) {
+        SDL_Texture* texture = ground.batches[b].texture;
+        const size_t base = ground.batches[b].firstVertex;
+        for (size_t i = ground.batches[b].firstIndex; i + 2 < ground.IndexEnd(b); i += 3) {
+            const std::array<const SDL_Vertex*, 3> triangle{&ground.vertices[base + ground.indices[i]],
+                                                            &ground.vertices[base + ground.indices[i + 1]],
+                                                            &ground.vertices[base + ground.indices[i + 2]]};
+            Vec2 low = PositionOf(*triangle[0]), high = low;
+            for (const SDL_Vertex* corner : triangle) {
+                low = glm::min(low, PositionOf(*corner));
+                high = glm::max(high, PositionOf(*corner));
+            }
+            const glm::ivec2 from = glm::max(TileOf(low - Vec2(kMargin), anchor), first);
+            const glm::ivec2 to = glm::min(TileOf(high + Vec2(kMargin), anchor), first + across - 1);
+            std::uint64_t shape = Mixed(kFirstMix, reinterpret_cast<std::uintptr_t>(texture));
+            for (const SDL_Vertex* corner : triangle) {
+                // Where it lies on the ground, to a little less than anyone could tell.
+                const glm::i64vec2 place = glm::round((PositionOf(*corner) - anchor) / kStillPixels);
+                shape = Mixed(Mixed(Mixed(shape, place.x), place.y), std::bit_cast<std::uint32_t>(corner->color));
+                shape = Mixed(Mixed(shape, std::bit_cast<std::uint32_t>(corner->tex_coord.x)),
+                              std::bit_cast<std::uint32_t>(corner->tex_coord.y));
+            }
+            for (int y = from.y; y <= to.y; ++y) {
+                for (int x = from.x; x <= to.x; ++x) {
+                    Tile& tile = TileAt({x, y});
+                    tile.shapes = Mixed(tile.shapes, shape);
+                }
+            }
+        }
+    }
+}
+
+void GroundTiles::Paint(Color background, bool exact) {
+    if (wanted.empty()) return;
+    // Of the size that any view of the target fits in, at once: the renderer keeps a texture that it has painted
+    // into until it paints into another of the same size.
+    if (glm::any(glm::lessThan(ringSlots, across))) MakeRing(glm::max(ringSlots, fitting));
+    const bool still = glm::all(glm::lessThan(glm::abs(anchor - paintedAnchor), Vec2(kSamePhase)));
+    framesStill = still ? framesStill + 1 : 0;
+    paintedAnchor = anchor;
+    const bool atRest = exact || framesStill >= kFramesToRest;
+    std::vector<bool> stale(wanted.size());
+    bool anyStale = false;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        Tile& tile = wanted[i];
+        tile.background = ToBytes(background);
+        const std::optional<Tile>& slot = slots[SlotOf(tile.index)];
+        stale[i] = !slot || !slot->Shows(tile, atRest);
+        anyStale = anyStale || stale[i];
+    }
+    if (!anyStale) return;
+    SDL_SetRenderTarget(renderer, ring.get());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    // Every triangle costs the rasteriser its memory each time it is drawn until the frame is done, and a patch spans
+    // many tiles: so stale tiles that lie side by side on the ring are painted together.
+    const auto at = [&](int x, int y) { return static_cast<size_t>(y * across.x + x); };
+    const auto startsRing = [&](int tile, int axis) { return SlotCoordinate(first[axis] + tile, axis) == 0; };
+    size_t drawn = 0;
+    for (int y = 0; y < across.y; ++y) {
+        for (int x = 0; x < across.x; ++x) {
+            if (!stale[at(x, y)]) continue;
+            int right = x + 1, bottom = y + 1;
+            while (right < across.x && stale[at(right, y)] && !startsRing(right, 0)) ++right;
+            const auto rowStale = [&](int row) {
+                for (int column = x; column < right; ++column) {
+                    if (!stale[at(column, row)]) return false;
+                }
+                return true;
+            };
+            while (bottom < across.y && !startsRing(bottom, 1) && rowStale(bottom)) ++bottom;
+            for (int row = y; row < bottom; ++row) {
+                for (int column = x; column < right; ++column) {
+                    stale[at(column, row)] = false;
+                    slots[SlotOf(wanted[at(column, row)].index)] = wanted[at(column, row)];
+                }
+            }
+            drawn +=
+                PaintTiles(first + glm::ivec2(x, y), glm::ivec2(right - x, bottom - y), wanted[at(x, y)].background);
+            if (drawn >= kTrianglesBetweenWaits) {
+                WaitForRenderer(*renderer);
+                drawn = 0;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+bool GroundTiles::Tile::Shows(const Tile& other, bool atRest) const {
+    const Vec2 phase = anchor - glm::floor(anchor), otherPhase = other.anchor - glm::floor(other.anchor);
+    return index == other.index && background == other.background && generation == other.generation &&
+           shapes == other.shapes &&
+           (!atRest || glm::all(glm::lessThan(glm::abs(phase - otherPhase), Vec2(kSamePhase))));
+}
+
+int GroundTiles::SlotCoordinate(int index, int axis) const {
+    return (index % ringSlots[axis] + ringSlots[axis]) % ringSlots[axis];
+}
+
+glm::ivec2 GroundTiles::SlotCorner(glm::ivec2 index) const {
+    return glm::ivec2(SlotCoordinate(index.x, 0), SlotCoordinate(index.y, 1)) * kTileSide;
+}
+
+size_t GroundTiles::SlotOf(glm::ivec2 index) const {
+    return static_cast<size_t>(SlotCoordinate(index.y, 1) * ringSlots.x + SlotCoordinate(index.x, 0));
+}
+
+void GroundTiles::MakeRing(glm::ivec2 slotCount) {
+    ringSlots = slotCount;
+    ring = CreateTexture(*renderer, ringSlots.x * kTileSide + kMargin, ringSlots.y * kTileSide + kMargin,
+                         SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureBlendMode(ring.get(), SDL_BLENDMODE_NONE);
+    slots.assign(static_cast<size_t>(ringSlots.x * ringSlots.y), std::nullopt);
+}
+
+/// Each pixel lands exactly as many whole pixels away as it would on the screen. The tiles lie side by side on the
+/// ring, and so does what they show.
+size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background) {
+    size_t triangles = 0;
+    const glm::ivec2 corner = SlotCorner(firstTile);
+    // The filter reads into the next tile along each axis, which lies on the other side where the ring ends. So the
+    // ring is a little larger, and a rectangle at its end shows that much of the next tile as well.
+    const glm::ivec2 end = corner + count * kTileSide;
+    const glm::ivec2 pixels = end - corner + glm::ivec2(glm::equal(end, ringSlots * kTileSide)) * kMargin;
+    const SDL_Rect area{corner.x, corner.y, pixels.x, pixels.y};
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &area);
+
+    const Vec2 shift = Vec2(corner) - glm::floor(anchor) - Vec2(firstTile * kTileSide);
+    // On the screen, with what the filter reads around it.
+    const Vec2 low = glm::floor(anchor) + Vec2(firstTile * kTileSide) - Vec2(kMargin),
+               high = low + Vec2(count * kTileSide) + Vec2(2 * kMargin);
+    std::vector<SDL_Vertex> run;
+    for (size_t b = 0; b < source->batches.size(); ++b) {
+        const size_t base = source->batches[b].firstVertex;
+        for (size_t i = source->batches[b].firstIndex; i + 2 < source->IndexEnd(b); i += 3) {
+            const std::array<const SDL_Vertex*, 3> triangle{&source->vertices[base + source->indices[i]],
+                                                            &source->vertices[base + source->indices[i + 1]],
+                                                            &source->vertices[base + source->indices[i + 2]]};
+            Vec2 from = PositionOf(*triangle[0]), to = from;
+            for (const SDL_Vertex* vertex : triangle) {
+                from = glm::min(from, PositionOf(*vertex));
+                to = glm::max(to, PositionOf(*vertex));
+            }
+            if (glm::any(glm::lessThan(to, low)) || glm::any(glm::greaterThan(from, high))) continue;
+            for (const SDL_Vertex* vertex : triangle) {
+                run.push_back(*vertex);
+                run.back().position = {vertex->position.x + shift.x, vertex->position.y + shift.y};
+            }
+        }
+        if (run.empty()) continue;
+        triangles += run.size() / 3;
+        SDL_RenderGeometry(renderer, source->batches[b].texture, run.data(), static_cast<int>(run.size()), nullptr, 0);
+        run.clear();
+    }
+    return triangles;
+}
+
+void GroundTiles::Draw() const {
+    if (wanted.empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const Vec2 ringPixels = Vec2(ringSlots * kTileSide + kMargin);
+    for (const Tile& tile : wanted) {
+        const std::optional<Tile>& painted = slots[SlotOf(tile.index)];
+        // Where the world's pixels lie in the slot: as far from its corner as the anchor was in its pixel.
+        const Vec2 texel = Vec2(SlotCorner(tile.index)) + painted->anchor - glm::floor(painted->anchor);
+        const Vec2 low = anchor + Vec2(tile.index * kTileSide);
+        const int base = static_cast<int>(vertices.size());
+        for (const glm::ivec2 side : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1)}) {
+            const Vec2 position = low + Vec2(side * kTileSide), uv = (texel + Vec2(side * kTileSide)) / ringPixels;
+            vertices.push_back({{position.x, position.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    SDL_RenderGeometry(renderer, ring.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

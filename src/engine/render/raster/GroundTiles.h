@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/raster/Batches.h"
+
+namespace engine {
+
+/// The ground, painted once into tiles that are fixed to the world and then copied onto each frame without blending.
+/// Its soft patches overlap many times over, and without a graphics card every layer of them costs about as much as
+/// the whole screen once. A tile is painted again when what lies on it changes, or once the view has come to rest at
+/// another fraction of a pixel, so that a picture at rest is the same as one painted straight onto the screen. The
+/// tiles share one texture, a ring of slots that the view moves over. For one renderer; the main thread's.
+class GroundTiles {
+public:
+    explicit GroundTiles(SDL_Renderer& renderer) : renderer(&renderer) {}
+
+    /// Takes the ground of a frame, in the target's pixels, and the point of them that is fixed to the world. What
+    /// `generation` counts are the textures that have been freed, whose successors may come at the same address.
+    void Prepare(const Batches& ground, Vec2 anchor, glm::ivec2 target, int generation);
+    /// Nothing is drawn from tiles until the next Prepare that has some.
+    void Skip() { wanted.clear(); }
+    /// Paints the tiles that have changed onto their slots, over the clear colour; it leaves the target unset.
+    /// While the view moves, a tile is copied to another fraction of a pixel than it was painted at, a shift that
+    /// nobody sees in motion; `exact` paints it again instead, as is done once the view stands still.
+    void Paint(Color background, bool exact);
+    /// All of them onto the target.
+    void Draw() const;
+
+private:
+    struct Tile {
+        glm::ivec2 index;
+        Vec2 anchor;
+        SDL_Color background;
+        int generation;
+        /// Of the triangles on it, back to front, each with its texture, colours, texture coordinates and where it
+        /// lies against the anchor. As the view moves, that may change by a little, which is not counted.
+        std::uint64_t shapes;
+
+        bool Shows(const Tile& wanted, bool atRest) const;
+    };
+
+    Tile& TileAt(glm::ivec2 index) { return wanted[(index.y - first.y) * across.x + index.x - first.x]; }
+    /// Along the x (0) or y (1) axis of the ring.
+    int SlotCoordinate(int index, int axis) const;
+    glm::ivec2 SlotCorner(glm::ivec2 index) const;
+    size_t SlotOf(glm::ivec2 index) const;
+    void MakeRing(glm::ivec2 slots);
+    /// A rectangle of tiles that does not cross the ring's edge.
+    size_t PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background);
+
+    SDL_Renderer* renderer;
+    const Batches* source = nullptr;  ///< The ground of the frame, as prepared.
+    Texture ring;
+    glm::ivec2 ringSlots{0};
+    std::vector<std::optional<Tile>> slots;
+    std::vector<Tile> wanted;  ///< Those in view, row by row.
+    glm::ivec2 first{0}, across{0};
+    glm::ivec2 fitting{0};  ///< The most tiles across that a view of the target needs.
+    Vec2 anchor{0}, paintedAnchor{0};
+    int framesStill = 0;  ///< Paints in a row at the same anchor.
+};
+
+}  // namespace engine
