@@ -65,6 +65,17 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
     return taken;
 }
 
+/// A relay on this machine: the mail never crosses a network, so it may be spoken to in plain text.
+bool IsLoopbackRelay(std::string_view url) {
+    if (!url.starts_with("smtp://")) return false;
+    url.remove_prefix(7);
+    for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
+        if (url.starts_with(host) && (url.size() == host.size() || url[host.size()] == ':' || url[host.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsMailAddress(std::string_view address) {
@@ -129,7 +140,8 @@ void Mailer::SendBySmtp(const Mail& mail, const std::string& message) const {
     curl_slist* recipients = curl_slist_append(nullptr, ("<" + mail.to + ">").c_str());
     const std::string from = "<" + settings.mailFrom + ">";
     curl_easy_setopt(curl, CURLOPT_URL, settings.smtpUrl.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    // Any relay off this machine must be spoken to over TLS, the password and the links in the mail with it.
+    if (!IsLoopbackRelay(settings.smtpUrl)) curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!settings.smtpUser.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, settings.smtpUser.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, smtpPassword.c_str());

@@ -1,7 +1,83 @@
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "server/Form.h"
 #include "server/ServerTest.h"
 
 namespace {
+
+/// A mail relay on a free loopback port that takes one message and keeps its envelope and text.
+class SmtpRelay {
+public:
+    SmtpRelay() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket, 1) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("Cannot open the relay's port");
+        }
+        port = ntohs(address.sin_port);
+        worker = std::thread([this] { Serve(); });
+    }
+    ~SmtpRelay() {
+        shutdown(socket, SHUT_RDWR);
+        worker.join();
+        close(socket);
+    }
+    /// Once the message is in.
+    std::string Transcript() {
+        worker.join();
+        worker = std::thread([] {});
+        return transcript;
+    }
+
+    int port = 0;
+
+private:
+    void Serve() {
+        const int peer = accept(socket, nullptr, nullptr);
+        if (peer < 0) return;
+        std::string pending;
+        const auto say = [peer](std::string_view line) { return write(peer, line.data(), line.size()) > 0; };
+        const auto line = [&]() -> std::optional<std::string> {
+            char buffer[4096];
+            while (pending.find("\r\n") == pending.npos) {
+                const ssize_t got = read(peer, buffer, sizeof buffer);
+                if (got <= 0) return std::nullopt;
+                pending.append(buffer, got);
+            }
+            const size_t end = pending.find("\r\n");
+            std::string taken = pending.substr(0, end);
+            pending.erase(0, end + 2);
+            return taken;
+        };
+        bool inData = false;
+        say("220 relay ready\r\n");
+        while (const auto next = line()) {
+            transcript += *next + "\r\n";
+            if (inData) {
+                if (*next == ".") inData = !say("250 queued\r\n");
+            } else if (next->starts_with("EHLO") || next->starts_with("HELO")) {
+                say("250 relay\r\n");
+            } else if (next->starts_with("DATA")) {
+                inData = say("354 go on\r\n");
+            } else if (next->starts_with("QUIT")) {
+                say("221 bye\r\n");
+                break;
+            } else {
+                say(next->starts_with("MAIL FROM:") || next->starts_with("RCPT TO:") ? "250 ok\r\n" : "500 what\r\n");
+            }
+        }
+        close(peer);
+    }
+
+    int socket;
+    std::string transcript;
+    std::thread worker;
+};
 
 using server::testing::LinkIn;
 using testing::HasSubstr;
@@ -36,6 +112,31 @@ TEST_P(MailTest, BindsAnAddressThroughTheMailedLinkOnce) {
     EXPECT_THAT(client->Get(link), HasSubstr("now bound"));
     EXPECT_TRUE(BoundMail(player));
     EXPECT_THAT(client->Get(link), HasSubstr("no longer valid"));
+}
+
+TEST_P(MailTest, SendsThroughAnSmtpRelayAndFailsWhenItIsAway) {
+    const Player player = Register("brannoc");
+    int port = 0;
+    {
+        SmtpRelay relay;
+        port = relay.port;
+        settings.smtpUrl = fmt::format("smtp://127.0.0.1:{}", port);
+        Restart();
+        EXPECT_EQ(Bind(player, "bran@example.org").value("code", 0), 200);
+        const std::string transcript = relay.Transcript();
+        EXPECT_THAT(transcript, HasSubstr("RCPT TO:<bran@example.org>\r\n"));
+        EXPECT_THAT(transcript, HasSubstr("\r\nTo: bran@example.org\r\n"));
+        EXPECT_THAT(transcript, HasSubstr("\r\nSubject: =?UTF-8?B?VmVsdW5kZXI6IGJpbmQgdGhpcyBhZGRyZXNz?=\r\n"));
+        EXPECT_THAT(transcript, HasSubstr("\r\n.\r\nQUIT\r\n"));
+        EXPECT_TRUE(Mails().empty());
+        EXPECT_THAT(client->Get(LinkIn(transcript, "velunderMail/bind")), HasSubstr("now bound"));
+        EXPECT_TRUE(BoundMail(player));
+    }
+    // With the relay gone from its port, the call fails and says so.
+    now += 5 * 60;
+    const json failed = Bind(player, "other@example.org");
+    EXPECT_NE(failed.value("code", 0), 200);
+    EXPECT_FALSE(failed.value("msg", "").empty());
 }
 
 TEST_P(MailTest, ALinkLastsADay) {
