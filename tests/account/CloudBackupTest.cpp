@@ -39,6 +39,9 @@ protected:
         if (damaged) options.assetFolders.insert(options.assetFolders.begin(), "tests/fixtures/damaged");
         driver.emplace(options);
         Prefs::SetString("velunder_phone_id", "phone-" + device);
+        // Each install names its guest after the second it first asked, with a seeded number: two installs made
+        // within one second of a test would be taken for one.
+        Prefs::SetString("guest_user", "Guest-" + device);
     }
 
     template <class T>
