@@ -198,6 +198,7 @@ static_assert(IsSortedByKind(kFlushDays));
 constexpr KindRow<MapThing> kMapTags[] = {
     {5, MapThing::Water},   // shuitang1
     {6, MapThing::Sea},     // haishui1
+    {2067, MapThing::Sea},  // PalauLagoon
     {2074, MapThing::Sea},  // NorwayShallows
 };
 static_assert(IsSortedByKind(kMapTags));
@@ -238,6 +239,8 @@ constexpr float kNeverStreamed[] = {
     1190,  // HideTaskBigCaomei
     2021,  // yellowZaozeWater
     1202,  // BociwanaHuanjingWupi
+    2067,  // PalauLagoon
+    2068,  // PalauSea
     2074,  // NorwayShallows
     2075,  // NorwaySea
 };

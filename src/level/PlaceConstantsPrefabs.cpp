@@ -558,6 +558,16 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     // Palau's coral heads.
     {2059, "Prefab/Grass/PalauBrainCoral"},
     {2060, "Prefab/Grass/PalauBranchCoral"},
+    // Palau's trees, rocks, grounds and waters.
+    {2061, "Prefab/Tree/PalauPalm"},
+    {2062, "Prefab/Tree/PalauMangrove"},
+    {2063, "Prefab/Stone/PalauLimestone"},
+    {2064, "Prefab/Stone/PalauMushroomRock"},
+    {2065, "Prefab/Floor/PalauScrub"},
+    {2066, "Prefab/Floor/PalauWoodFloor"},
+    {2067, "Prefab/Floor/PalauLagoon"},
+    {2068, "Prefab/Floor/PalauSea"},
+    {2069, "Prefab/Tree/PalauForestTree"},
     // Norway's grounds and waters.
     {2070, "Prefab/Floor/NorwaySnowfield"},
     {2071, "Prefab/Floor/NorwayDrift"},
