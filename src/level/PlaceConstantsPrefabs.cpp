@@ -575,6 +575,24 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2073, "Prefab/Floor/NorwayWetShingle"},
     {2074, "Prefab/Floor/NorwayShallows"},
     {2075, "Prefab/Floor/NorwaySea"},
+    // The Gobi's grounds, waters, walls, undergrowth and landmarks.
+    {2100, "Prefab/Floor/GobiSand"},
+    {2101, "Prefab/Floor/GobiDune"},
+    {2102, "Prefab/Floor/GobiRiverbed"},
+    {2103, "Prefab/Floor/GobiOasisGrass"},
+    {2104, "Prefab/Floor/GobiShore"},
+    {2105, "Prefab/Floor/GobiPond"},
+    {2106, "Prefab/Floor/GobiWall1"},
+    {2107, "Prefab/Floor/GobiWall2"},
+    {2108, "Prefab/Floor/GobiWall3"},
+    {2109, "Prefab/Floor/GobiWall4"},
+    {2110, "Prefab/Grass/GobiTufts"},
+    {2111, "Prefab/Grass/GobiPebbles"},
+    {2112, "Prefab/Grass/GobiReeds"},
+    {2113, "Prefab/Grass/GobiSedge"},
+    {2114, "Prefab/Stone/GobiRuinWall"},
+    {2115, "Prefab/Stone/GobiRuinTower"},
+    {2116, "Prefab/Stone/GobiMushroomRock"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
