@@ -16,6 +16,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/physics/Physics.h"
 #include "level/BasePlace.h"
+#include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceUtil.h"
 #include "level/water/WaterArea.h"
@@ -64,6 +65,7 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"NianyuHome", Wuping::NianyuFresh},
     {"TuboshuHome", Wuping::TuboshuObj},
     {"LuyuHome", Wuping::LuyuFresh},
+    {"WuyaHome", Wuping::WuyaObj},
 };
 
 /// What the game's code expects at a place.
@@ -71,14 +73,16 @@ struct FixedPoint {
     int level;
     std::string_view name;
     Vec3 at;
+    float within = 1;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},         {1, "shuitang1", {-146.27f, 0, -12.66f}},
-    {2, "FeiZhoushuitang", {-40, 0, 70}},        {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}},    {4, "HideTaskFengmi", {-62, 0, 9.5f}},
-    {8, "WolfHome", {230.1f, 0, 3.93f}},         {8, "Juelei", {159.94f, 0, -178.11f}},
-    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},  {8, "Yibei", {-25.945f, 0, -20.711f}},
-    {8, "SnowRenshen", {-130.936f, 0, 67.123f}}, {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
+    {1, "OldMan", {-43.25f, 0, 21.64f}},           {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},          {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},      {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {8, "WolfHome", {230.1f, 0, 3.93f}},           {8, "Juelei", {159.94f, 0, -178.11f}},
+    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},    {8, "Yibei", {-25.945f, 0, -20.711f}},
+    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
+    {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
@@ -214,6 +218,7 @@ struct BirdLimits {
 const BirdLimits kBirdLimits[] = {
     {5, 74, -142.29f, 116.52f, -111.45f, 96.48f, 5.01f, {1.52f, 3.36f, 3.54f, 3.73f, 3.82f, 4.1f, 4.25f, 4.68f}},
     {7, 75, -286.41f, 269.03f, -128.98f, 136.9f, 12.35f, {1.52f, 4.03f, 4.25f, 4.84f}},
+    {9, 33, -251.03f, 237.62f, -71.1f, 147.1f, 7.9f, {0.14f, 0.5f, 0.76f, 0.84f, 1.27f, 1.57f, 3.46f}},
 };
 
 struct Line {
@@ -318,7 +323,8 @@ protected:
     /// Adds what can be made of the items. Chests and fishing are luck, and do not count.
     void Work(std::set<Wuping>& items, std::set<BuildThing>& builds) const {
         for (const Wuping item : std::set(items)) {
-            for (const auto* table : {&Constants::cookMap, &Constants::boxMap}) {
+            // A box filled at the level's fresh water; on some lands that is pond water.
+            for (const auto* table : {&Constants::cookMap, Level::RulesOf(GetParam()).freshWater}) {
                 if (const Wuping* result = table->Find(item)) items.insert(*result);
             }
             if (const ButcherYield* yield = Constants::needKill.Find(item)) {
@@ -341,6 +347,12 @@ protected:
             builds.insert(recipe.buildThing);
             if (recipe.buildThing == BuildThing::ShuLine) items.insert(Wuping::ShuLine);
             if (const Wuping* result = Constants::stayBuildMap.Find(recipe.buildThing)) items.insert(*result);
+        }
+        // A filter cleans the water of any box.
+        if (builds.contains(BuildThing::Guolvqi)) {
+            for (const Wuping item : std::set(items)) {
+                if (const Wuping* empty = Constants::boxGuolvMap.Find(item)) items.insert(Constants::boxMap.at(*empty));
+            }
         }
         for (const auto& [trap, catches] : place->ListTrap2Wuping()) {
             if (builds.contains(trap) && CanReach(place->ListTrapZone().at(trap)))
@@ -482,16 +494,16 @@ protected:
         EXPECT_EQ(heights, std::set<float>(limits->heights));
     }
 
-    bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches) const {
+    bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches, float within = 1) const {
         return std::ranges::any_of(lines, [&](const Line& line) {
-            return matches(line) && engine::Distance(line.at, at) < 1 && CanReach(at);
+            return matches(line) && engine::Distance(line.at, at) < within && CanReach(at);
         });
     }
 
     void ExpectFixedPoints() const {
         for (const FixedPoint& point : kFixedPoints) {
             const auto isIt = [&](const Line& line) { return line.name == point.name; };
-            EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt)) << point.name;
+            EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt, point.within)) << point.name;
         }
         for (const OpenSpot& spot : kOpenSpots) {
             if (spot.level != GetParam()) continue;
@@ -649,6 +661,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Nightmare", 6},
              {"Palau", 7},
              {"Norway", 8},
+             {"Gobi", 9},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
