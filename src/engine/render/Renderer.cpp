@@ -21,6 +21,7 @@ void Renderer::Bind(Fields& field) {
     field("order", order);
     field("stack", stack);
     field("color", color);
+    field("fine", fine);
 }
 
 void Renderer::OnEnable() {

@@ -37,6 +37,9 @@ public:
     Color color;
     /// A clip's share of the alpha, kept apart so that scripts may tint at the same time.
     float fade = 1;
+    /// Fine marks, such as the ripples on water: a picture that leaves out what is too small to be made out (a map)
+    /// leaves these out too, however far they reach.
+    bool fine = false;
 
 protected:
     Color Faded(Color tint) const { return tint.WithAlpha(tint.a * fade); }

@@ -14,6 +14,7 @@ struct Entry {
     Ref<Renderer> renderer;
     Vec3 position{0};
     float reach = 0;
+    bool fine = false;
     bool stale = true;
 };
 
@@ -55,21 +56,23 @@ struct WorldPicture::Piece {
 };
 
 void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps, float leastReach) {
+    const auto isMadeOut = [&](float reach, bool fine) { return reach >= leastReach && !(fine && leastReach > 0); };
     const auto isWanted = [&](const Entry& entry) {
-        return entry.reach >= leastReach && view.MaySee(entry.position, entry.reach + kSlack);
+        return isMadeOut(entry.reach, entry.fine) && view.MaySee(entry.position, entry.reach + kSlack);
     };
     std::vector<Piece> seen;
     for (Entry& entry : entries) {
         if (!entry.stale && !isWanted(entry)) continue;
         const Renderer& renderer = *entry.renderer;
-        entry = {entry.renderer, renderer.Position(), renderer.Reach(), false};
+        entry = {entry.renderer, renderer.Position(), renderer.Reach(), renderer.fine, false};
         if (renderer.color.a * renderer.fade > 0 && isWanted(entry)) seen.emplace_back(renderer);
     }
     for (const auto& [model, position] : stamps) {
         if (!model) continue;
         for (const Ref<SpriteRenderer> sprite : model->GetAllInChildren<SpriteRenderer>()) {
             // What floats in front, such as a button, is no part of the model's look.
-            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front && sprite->Reach() >= leastReach) {
+            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front &&
+                isMadeOut(sprite->Reach(), sprite->fine)) {
                 seen.emplace_back(*sprite, position - model->Position());
             }
         }

@@ -14,8 +14,8 @@ class Renderer;
 /// comparisons and its object is never touched.
 class WorldPicture {
 public:
-    /// Adds what is in view to the list, back to front, and the stamps among it. A renderer that reaches less far
-    /// than `leastReach` is left out.
+    /// Adds what is in view to the list, back to front, and the stamps among it. With a `leastReach`, a renderer that
+    /// reaches less far, or is `fine`, is left out.
     static void Draw(DrawList& list, const View& view, std::span<const Stamp> stamps = {}, float leastReach = 0);
     /// The same for these renderers alone, running or not.
     static void Draw(DrawList& list, const View& view, std::span<const Renderer* const> renderers);

@@ -29,11 +29,11 @@ protected:
     }
 
     /// The names of the renderers that a frame shows, back to front. Each is told by the red of its colour.
-    std::vector<std::string> Drawn(Ref<Object> root) {
+    std::vector<std::string> Drawn(Ref<Object> root, std::span<const Stamp> stamps = {}, float leastReach = 0) {
         const std::vector<Ref<Renderer>> renderers = root->GetAllInChildren<Renderer>();
         for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->color.r = static_cast<float>(i);
         DrawList list;
-        WorldPicture::Draw(list, camera->CurrentView());
+        WorldPicture::Draw(list, camera->CurrentView(), stamps, leastReach);
         std::vector<std::string> names;
         for (const DrawList::Shape& shape : list.Shapes()) {
             names.push_back(renderers.at(static_cast<size_t>(list.VerticesOf(shape)[0].color.r))->Owner().name);
@@ -91,6 +91,20 @@ children: {A: {sprite: Art/square}, B: {sprite: Art/square}, C: {position: [60, 
     Frames();
     scene->Find("C")->SetPosition(Vec3(0));
     EXPECT_THAT(Drawn(scene), ElementsAre("C"));
+}
+
+// A map leaves out what is too small to be made out, and fine marks such as ripples however far they reach, both of
+// what is there and of the stamps of what is not.
+TEST_F(DrawingTest, APictureOfWhatCanBeMadeOutLeavesOutTheSmallAndTheFine) {
+    const Ref<Object> pond = Make(R"(
+children:
+  Water: {SpriteRenderer: {sprite: Art/square, flat: true, layer: Ground}}
+  Ripples: {scale: 3, SpriteRenderer: {sprite: Art/square, flat: true, layer: Ground, order: 2, fine: true}}
+  Frog: {scale: 0.05, sprite: Art/square})");
+    const Stamp another{pond, {3, 0, 0}};
+    EXPECT_THAT(Drawn(pond), ElementsAre("Water", "Ripples", "Frog"));
+    EXPECT_THAT(Drawn(pond, {&another, 1}), ElementsAre("Water", "Water", "Ripples", "Ripples", "Frog", "Frog"));
+    EXPECT_THAT(Drawn(pond, {&another, 1}, 0.2f), ElementsAre("Water", "Water"));
 }
 
 TEST_F(DrawingTest, ABurstOfParticlesStaysBehindAndDiesOut) {
