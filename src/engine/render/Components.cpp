@@ -11,7 +11,7 @@
 namespace engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Add<Camera, SpriteRenderer, LineRenderer, Particles, WorldText, NightLayer, Light>();
+    registry.Add<Camera, SpriteRenderer, LineRenderer, Particles, WorldText, NightLayer, Light, Veil>();
 }
 
 }  // namespace engine

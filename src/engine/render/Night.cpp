@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,12 @@ constexpr Color kGlow{1, 0.52f, 0.14f, 0.27f};
 
 std::vector<Ref<NightLayer>> layers;
 std::vector<Ref<Light>> lights;
+std::vector<Ref<Veil>> veils;
+
+/// Veils show only in the dark of the night, not at dusk.
+constexpr float kVeilFrom = 0.5f, kVeilFull = 0.8f;
+/// Canvas units between the corners of a veil's mesh.
+constexpr Vec2 kVeilCell{16, 12};
 
 struct Hole {
     Vec2 center, radii;
@@ -71,6 +78,42 @@ void DrawDarkness(DrawList& list, const Rect& area, Color night, const std::vect
     }
 }
 
+/// How bright a veil is at a point of the canvas, from 0 to 1: a sharp hem that wanders along a wavy line, a long
+/// fade above it, and rays that come and go along it.
+float VeilAt(Vec2 point, const Rect& area, float reach, double time) {
+    const float height = area.Size().y * reach, across = point.x - area.min.x;
+    const auto wave = [&](float along, double rate, float phase) {
+        return static_cast<float>(std::sin(across * along + time * rate + phase));
+    };
+    const float hem = area.max.y - height * (0.7f + 0.16f * wave(0.006f, 0.11, 0) + 0.08f * wave(0.017f, -0.19, 1.3f));
+    const float above = point.y - hem;
+    const float fall =
+        above < 0 ? std::exp(-glm::pow(above / (0.05f * height), 2.f)) : std::exp(-above / (0.32f * height));
+    const float rays = 0.55f + 0.45f * wave(0.09f, 0.5, 2.6f * wave(0.013f, 0.05, 0));
+    return std::clamp(fall * rays, 0.f, 1.f);
+}
+
+void DrawVeil(DrawList& list, const Rect& area, const Veil& veil, float strength) {
+    const double time = Time::Now();
+    const Vec2 size = area.Size();
+    const int columns = static_cast<int>(std::ceil(size.x / kVeilCell.x)),
+              rows = static_cast<int>(std::ceil(size.y * veil.reach / kVeilCell.y));
+    const float bottom = area.max.y - size.y * veil.reach;
+    const auto corner = [&](int column, int row) {
+        const Vec2 point{area.min.x + size.x * static_cast<float>(column) / static_cast<float>(columns),
+                         bottom + size.y * veil.reach * static_cast<float>(row) / static_cast<float>(rows)};
+        const float up = static_cast<float>(row) / static_cast<float>(rows);
+        const Color tint = Lerp(veil.color, veil.upper, up);
+        return DrawVertex{point, tint.WithAlpha(tint.a * strength * VeilAt(point, area, veil.reach, time))};
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            list.AddPolygon(std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                       corner(column, row + 1)});
+        }
+    }
+}
+
 }  // namespace
 
 void NightLayer::Bind(Fields& field) {
@@ -90,6 +133,11 @@ void NightLayer::DrawAll(DrawList& list, const View& view) {
         const Color night = layer->color.WithAlpha(std::min(layer->color.a, 1.f));
         if (night.a > 1e-3f) DrawDarkness(list, view.area, night, HolesIn(view));
     }
+    float dark = 0;
+    for (const Ref<NightLayer> layer : layers) dark = std::max(dark, layer->color.a);
+    const float strength = glm::smoothstep(kVeilFrom, kVeilFull, dark);
+    if (strength <= 0 || view.topDown) return;
+    for (const Ref<Veil> veil : veils) DrawVeil(list, view.area, *veil, strength);
 }
 
 void Light::Bind(Fields& field) {
@@ -102,6 +150,20 @@ void Light::OnEnable() {
 
 void Light::OnDisable() {
     std::erase(lights, this);
+}
+
+void Veil::Bind(Fields& field) {
+    field("color", color);
+    field("upper", upper);
+    field("reach", reach);
+}
+
+void Veil::OnEnable() {
+    veils.push_back(this);
+}
+
+void Veil::OnDisable() {
+    std::erase(veils, this);
 }
 
 }  // namespace engine

@@ -31,4 +31,17 @@ public:
     float width = 5;
 };
 
+/// Curtains of light that hang across the top of the night and drift slowly along it, the brighter the darker the
+/// night is. They fade from `color` at their lower hem to `upper` above.
+class Veil : public Component {
+public:
+    void Bind(Fields& field) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Color color = kClear, upper = kClear;
+    /// How far down the screen the curtains reach, as a share of its height.
+    float reach = 0.6f;
+};
+
 }  // namespace engine

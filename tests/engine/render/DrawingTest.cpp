@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Night.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/WorldPicture.h"
@@ -139,6 +140,24 @@ TEST_F(DrawingTest, SpritesStandOrLieAndTheNightHasHoles) {
     EXPECT_THAT(AtWorld({-4, 0, 1}), IsAbout(kBlack));
     EXPECT_GT(AtWorld({4, 0, 0}).g, 0.85f);
     EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, AVeilLightsTheTopOfADarkNightOnly) {
+    const Ref<Object> night = Make("NightLayer: {color: '#000000e6'}");
+    Make("Veil: {color: '#00ff00', upper: '#00ff00', reach: 0.5}");
+    const auto brightest = [&](float from, float to) {
+        float green = 0;
+        for (float x = 10; x < 850; x += 20)
+            for (float y = from; y < to; y += 10) green = std::max(green, At({x, y}).g);
+        return green;
+    };
+    Shoot();
+    EXPECT_GT(brightest(250, 480), 0.3f);
+    EXPECT_LT(brightest(0, 230), 0.01f);
+    // At the darkness of dusk it does not show.
+    night->Get<NightLayer>()->color.a = 0.45f;
+    Shoot();
+    EXPECT_LT(brightest(0, 480), 0.01f);
 }
 
 TEST_F(DrawingTest, SlicesFillsClipsAndTextShareOneBatch) {
