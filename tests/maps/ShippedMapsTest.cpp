@@ -83,6 +83,7 @@ constexpr FixedPoint kFixedPoints[] = {
     {8, "SnowBingzhui", {70.01f, 0, -122.56f}},    {8, "Yibei", {-25.945f, 0, -20.711f}},
     {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
     {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
+    {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
