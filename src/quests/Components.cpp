@@ -29,6 +29,7 @@
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
+#include "quests/palau/HideTaskSevenBaoshi.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
 #include "quests/swamp/HideTaskFengmiStoneEnity.h"
 #include "quests/swamp/HideTaskFengmiWupi.h"
@@ -48,5 +49,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskDibaotianxingTree>();
     registry.Add<HideTaskSaintYuanpan, HideTaskSaintSignEnity, HideTaskSaintGongStart, HideTaskSaintGongEnd,
                  HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
+    registry.Add<HideTaskSevenBaoshi>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -127,6 +127,18 @@ constexpr OpenSpot kOpenSpots[] = {
     {8, "a mark by the harp", {-151.7f, 0, 2.56f}, 0.3f},
     {8, "a mark by the harp", {-154.28f, 0, -3}, 0.3f},
     {8, "a mark by the harp", {-161.95f, 0, -5.43f}, 0.3f},
+    // The blue gourd's spirit jumps to each of these; its trigger reaches past a trunk beside one.
+    {7, "a hide point of the blue gourd", {-70.254f, 0, -16.746f}, 0},
+    {7, "a hide point of the blue gourd", {-69.118f, 0, -21.597f}, 0},
+    {7, "a hide point of the blue gourd", {-63.66f, 0, -20.82f}, 0},
+    {7, "a hide point of the blue gourd", {-47.361f, 0, 0.925f}, 0},
+    {7, "a hide point of the blue gourd", {-64.914f, 0, -0.534f}, 0},
+    {7, "a hide point of the blue gourd", {-86.16f, 0, -2.15f}, 0},
+    {7, "a hide point of the blue gourd", {-59.977f, 0, -30.05f}, 0},
+    {7, "a hide point of the blue gourd", {-69.544f, 0, -32.961f}, 0},
+    {7, "a hide point of the blue gourd", {-83.478f, 0, -39.929f}, 0},
+    {7, "a hide point of the blue gourd", {-93.078f, 0, -20.963f}, 0},
+    {7, "where the blue gourd is found at last", {-77, 0, -16}, 0.5f},
 };
 
 /// Water that the game's code has the player fish in: open, within reach, and wet all the way to its radius.
@@ -152,6 +164,16 @@ struct NearPoint {
 constexpr NearPoint kNearPoints[] = {
     {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
     {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
+    {7, "LandNitu", {-94.5f, 0, -10.5f}, 4.5f},   // a soil plot whose worms the purple gourd fears
+    // The seven gourds and their hill, where the line ends.
+    {7, "RedHuluStone", {136, 0, 108}, 1},
+    {7, "OrangeHuluStone", {-8, 0, 4}, 1},
+    {7, "YellowHuluStone", {160, 0, -120}, 1},
+    {7, "GreenHuluStone", {-100, 0, -90}, 1},
+    {7, "QingHuluStone", {232, 0, -4}, 1},
+    {7, "BlueHuluStone", {-75, 0, -15}, 1},
+    {7, "ZiHuluStone", {-94.5f, 0, -10.5f}, 1},
+    {7, "TotalHuluShan", {-292, 0, -30}, 1},
 };
 /// A quest object that a big blast must reach from a place, or must miss from each of some other objects, for its line
 /// to go on: the walking pepper blows up at its fixed target, where it must fell the tree, but the plant that it
