@@ -206,6 +206,7 @@ struct FirstNeed {
 };
 constexpr FirstNeed kFirstNeeds[] = {
     {4, BuildThing::Guolvqi, 16},  // Swamp water must be filtered.
+    {7, BuildThing::Boat, 40},     // Every other island of Palau lies across open sea.
 };
 
 /// How many of a quest's objects a level has.
