@@ -216,8 +216,8 @@ struct QuestCount {
     long count;
 };
 constexpr QuestCount kQuestCounts[] = {
-    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1},
-    {5, "GaoshanFloorStone1", 1}, {5, "GaoshanFloorStone2", 2},
+    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1}, {5, "GaoshanFloorStone1", 1},
+    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},   {6, "GongBaiyangEnd", 1},  {6, "FastPassBaiyang", 1},
 };
 
 /// A stone circle, and the stages at which its pattern stones are due, one after another.
@@ -227,6 +227,29 @@ struct StoneCircle {
 };
 constexpr StoneCircle kStoneCircles[] = {{"GaoshanHideStones1", 3, 7}, {"GaoshanHideStones2", 11, 13}};
 constexpr float kFireRadius = 0.6f;
+
+/// The zodiac houses in the order they are crossed, with the barrier on the shortcut past each, where there is one.
+struct ZodiacHouse {
+    std::string_view home, barrier;
+};
+constexpr int kZodiacLevel = 6;
+constexpr ZodiacHouse kZodiacHouses[] = {
+    {"Baiyang", "FastPassBaiyang"},
+    {"Jinniu", ""},
+    {"Shuangzi", "FastPassShuangzi"},
+    {"Juxie", "FastPassJuxie"},
+    {"Shizi", ""},
+    {"Chunv", "FastPassChunv"},
+    {"Tiancheng", "FastPassTiancheng"},
+    {"Tianxie", "FastPassTianXie"},
+    {"Sheshou", "FastPassSheshou"},
+    {"Mojie", "FastPassMojie"},
+    {"Shuiping", "FastPassShuiping"},
+    {"Shuangyu", "FastPassShuangyu"},
+};
+/// The ground of the houses with a margin, and the court beyond the last one, where the goddess waits.
+constexpr Zone kZodiacGround{-50, 92, 8, 172};
+constexpr Vec3 kGoddessCourt{43, 0, 31};
 
 /// Where the player stands when the big turtle of the Mountains is to wait on his side of the lake.
 constexpr int kFerryLevel = 5;
@@ -283,6 +306,11 @@ protected:
         game.Engine().Advance(0);
         for (const std::string& text : place->ListNewObjDatas()) {
             if (!text.empty()) Stand(text);
+        }
+        // The map is walked as it is once every zodiac house is passed; ExpectTheHousesInTurn shuts them again.
+        for (Line& line : lines) {
+            if (line.name.starts_with("FastPass")) line.object->SetActive(false);
+            if (line.name.starts_with("Gong")) line.object->Find("Stones")->SetActive(false);
         }
         Flood();
     }
@@ -614,6 +642,97 @@ protected:
         });
     }
 
+    /// The houses are crossed one after another. With those before a house passed and the house open on its day, the
+    /// way leads into it and no further; once it is passed, on to the next entrance; and its barrier alone, where it
+    /// has one, leads past it too. Taurus and Leo have no way round.
+    void ExpectTheHousesInTurn() const {
+        struct Gates {
+            const Line *entrance, *exit, *barrier;
+        };
+        std::vector<Gates> houses;
+        for (const auto& [home, barrier] : kZodiacHouses) {
+            const auto entrances = Named(fmt::format("Gong{}Start", home));
+            const auto exits = Named(fmt::format("Gong{}End", home));
+            const auto barriers = Named(barrier);
+            ASSERT_EQ(entrances.size(), 1) << home;
+            ASSERT_EQ(exits.size(), 1) << home;
+            ASSERT_EQ(barriers.size(), barrier.empty() ? 0 : 1) << home;
+            houses.push_back({entrances.front(), exits.front(), barrier.empty() ? nullptr : barriers.front()});
+        }
+        const auto before = [&](size_t i) {
+            return i < houses.size() ? houses[i].entrance->at - Vec3(0, 0, 2) : kGoddessCourt;
+        };
+        const auto inside = [&](size_t i) { return houses[i].entrance->at + Vec3(0, 0, 2.4f); };
+        // Only the ground by a gate or barrier changes between the walks; the rest is looked at once.
+        std::vector<Vec3> doors;
+        for (const Gates& house : houses) {
+            for (const Line* door : {house.entrance, house.exit, house.barrier}) {
+                if (door) doors.push_back(door->at);
+            }
+        }
+        const auto [left, bottom] = CellOf({kZodiacGround.minX, 0, kZodiacGround.minZ});
+        const auto [right, top] = CellOf({kZodiacGround.maxX, 0, kZodiacGround.maxZ});
+        const int width = right - left + 1;
+        const auto indexOf = [&](int x, int z) { return (z - bottom) * width + (x - left); };
+        enum Ground : char { Unknown, Open, Closed, ByADoor };
+        std::vector<Ground> ground(static_cast<size_t>(width * (top - bottom + 1)), Unknown);
+        const auto blocked = [&](int x, int z) {
+            Ground& known = ground[indexOf(x, z)];
+            if (known == Unknown) {
+                const Vec3 at = PointOf({x, z});
+                const bool byADoor =
+                    std::ranges::any_of(doors, [&](Vec3 door) { return engine::Distance(at, door) < 4; });
+                known = byADoor ? ByADoor : IsBlocked(at) ? Closed : Open;
+            }
+            return known == ByADoor ? IsBlocked(PointOf({x, z})) : known == Closed;
+        };
+        // The cells reached from before the first house without leaving the ground of the houses.
+        const auto walk = [&] {
+            std::vector<bool> reached(ground.size());
+            std::deque<std::pair<int, int>> open{CellOf(before(0))};
+            reached[indexOf(open.front().first, open.front().second)] = true;
+            for (; !open.empty(); open.pop_front()) {
+                const auto [x, z] = open.front();
+                for (const auto& [nx, nz] : {std::pair(x + 1, z), {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
+                    if (nx < left || nx > right || nz < bottom || nz > top || reached[indexOf(nx, nz)] ||
+                        blocked(nx, nz))
+                        continue;
+                    reached[indexOf(nx, nz)] = true;
+                    open.emplace_back(nx, nz);
+                }
+            }
+            return reached;
+        };
+        // Houses before `passed` are passed; `open` is open today; a barrier of its own may be taken away.
+        const auto reached = [&](size_t passed, size_t open, const Line* gone) {
+            for (size_t i = 0; i < houses.size(); ++i) {
+                houses[i].entrance->object->Find("Stones")->SetActive(i >= passed && i != open);
+                houses[i].exit->object->Find("Stones")->SetActive(i >= passed);
+                if (houses[i].barrier) houses[i].barrier->object->SetActive(i >= passed && houses[i].barrier != gone);
+            }
+            return walk();
+        };
+        const auto has = [&](const std::vector<bool>& cells, Vec3 at) {
+            const auto [x, z] = CellOf(at);
+            return cells[indexOf(x, z)];
+        };
+        for (size_t i = 0; i < houses.size(); ++i) {
+            const std::string_view home = kZodiacHouses[i].home;
+            const auto onItsDay = reached(i, i, nullptr);
+            EXPECT_TRUE(has(onItsDay, before(i)) && has(onItsDay, inside(i))) << home << " cannot be entered";
+            EXPECT_FALSE(has(onItsDay, before(i + 1))) << "the way leads past " << home;
+            const auto shut = reached(i, houses.size(), nullptr);
+            EXPECT_FALSE(has(shut, inside(i))) << home << " is open on another day";
+            const auto passed = reached(i + 1, houses.size(), nullptr);
+            EXPECT_TRUE(has(passed, before(i + 1))) << "the way ends after " << home;
+            if (houses[i].barrier) {
+                EXPECT_TRUE(has(reached(i, houses.size(), houses[i].barrier), before(i + 1)))
+                    << "the shortcut past " << home << " leads nowhere";
+            }
+        }
+        reached(houses.size(), houses.size(), nullptr);
+    }
+
     std::vector<const Line*> Named(std::string_view name) const {
         std::vector<const Line*> named;
         for (const Line& line : lines) {
@@ -669,6 +788,7 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectSignStonesForEachPool();
     ExpectThePangolinsWay();
     ExpectBirdLimits();
+    if (GetParam() == kZodiacLevel) ExpectTheHousesInTurn();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
 }
 
