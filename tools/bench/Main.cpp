@@ -106,8 +106,9 @@ int main(int argc, char** argv) try {
     program.add_option("--map-times", request.mapTimes, "How many Jungles the map of '--part walk' holds");
     program
         .add_option("--level", request.level,
-                    "Walk this level: 1, the Jungle, 2, Africa, 3, the Island, 4, the Swamp, or 5, the Mountains")
-        ->check(CLI::IsMember({1, 2, 3, 4, 5}));
+                    "Walk this level: 1, the Jungle, 2, Africa, 3, the Island, 4, the Swamp, 5, the Mountains, "
+                    "or 10, the family's island")
+        ->check(CLI::IsMember({1, 2, 3, 4, 5, 10}));
     CLI11_PARSE(program, argc, argv);
 
     if (request.part.empty()) bench::StartAgainUnderXvfb({argv, argv + argc});

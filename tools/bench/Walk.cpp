@@ -41,11 +41,19 @@ constexpr engine::Vec2 kSwampStops[] = {{-84, -14}, {-80, -4},  {-74, 6},   {-62
                                         {-46, 2},   {-30, 0},   {-6, -2},   {-10, -20}, {-18, -32},
                                         {-30, -42}, {-48, -46}, {-64, -44}, {-78, -34}, {-86.8f, -27.4f}};
 
+/// Up the family's island from the beach along the trail north into the woods, east across the middle and back, then
+/// along the south coast and home.
+constexpr engine::Vec2 kFamilyStops[] = {{2, -118},  {-12, -94}, {-26, -66}, {-38, -36},      {-4, -50},
+                                         {30, -42},  {62, -20},  {30, -42},  {-4, -50},       {-38, -36},
+                                         {-26, -66}, {-12, -94}, {2, -118},  {30, -136},      {60, -128},
+                                         {92, -116}, {60, -128}, {30, -136}, {3.9f, -141.38f}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 2) return kAfricaStops;
     if (level == 3) return kIslandStops;
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
+    if (level == 10) return kFamilyStops;
     return kJungleStops;
 }
 
