@@ -593,6 +593,22 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2114, "Prefab/Stone/GobiRuinWall"},
     {2115, "Prefab/Stone/GobiRuinTower"},
     {2116, "Prefab/Stone/GobiMushroomRock"},
+    // The family's island: its grounds, pond, trees, undergrowth, rocks and landmarks.
+    {2130, "Prefab/Floor/FamilyMeadow"},
+    {2131, "Prefab/Floor/FamilyForestFloor"},
+    {2132, "Prefab/Floor/FamilySand"},
+    {2133, "Prefab/Floor/FamilyWetSand"},
+    {2134, "Prefab/Floor/FamilyEarth"},
+    {2135, "Prefab/Floor/FamilyPond"},
+    {2136, "Prefab/Tree/FamilyRainTree"},
+    {2137, "Prefab/Tree/FamilySheOak"},
+    {2138, "Prefab/Grass/FamilyHeliconia"},
+    {2139, "Prefab/Grass/FamilyFern"},
+    {2140, "Prefab/Grass/FamilySpiderLily"},
+    {2141, "Prefab/Stone/FamilyBasalt1"},
+    {2142, "Prefab/Stone/FamilyBasalt2"},
+    {2143, "Prefab/Stone/FamilySeaStack"},
+    {2144, "Prefab/Stone/FamilyWreck"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 

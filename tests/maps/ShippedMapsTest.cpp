@@ -66,6 +66,13 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"TuboshuHome", Wuping::TuboshuObj},
     {"LuyuHome", Wuping::LuyuFresh},
     {"WuyaHome", Wuping::WuyaObj},
+    {"HuangshulangHome", Wuping::HuangshulangObj},
+    {"ChujiHome", Wuping::ChujiObj},
+    {"JijuxieHome", Wuping::JijuxieFresh},
+    {"FeiyuHome", Wuping::FeiyuFresh},
+    {"WuzeiHome", Wuping::WuzeiFresh},
+    {"JuxiHome", Wuping::JuxiObj},
+    {"JuxiHome", Wuping::DieJuxi},
 };
 
 /// What the game's code expects at a place.
@@ -139,6 +146,7 @@ constexpr OpenSpot kOpenSpots[] = {
     {7, "a hide point of the blue gourd", {-83.478f, 0, -39.929f}, 0},
     {7, "a hide point of the blue gourd", {-93.078f, 0, -20.963f}, 0},
     {7, "where the blue gourd is found at last", {-77, 0, -16}, 0.5f},
+    {10, "the son's point by the trident, with room to camp", {-0.364f, 0, 194.817f}, 3},
 };
 
 /// Water that the game's code has the player fish in: open, within reach, and wet all the way to its radius.
@@ -148,10 +156,33 @@ struct FishingSpot {
     float radius;
 };
 constexpr FishingSpot kFishingSpots[] = {
-    // The seven places where the whirlpool of the seven gems wanders, one a stage.
-    {7, {146.83f, 0, 104.95f}, 2}, {7, {12.87f, 0, -3.92f}, 2},   {7, {20.31f, 0, -128.19f}, 2},
-    {7, {262.55f, 0, -27.66f}, 2}, {7, {-145.94f, 0, 69.25f}, 2}, {7, {-70.81f, 0, 149.77f}, 2},
-    {7, {-268.1f, 0, -80}, 2},
+    // The seven places where the whirlpool of the seven gems wanders, one a stage; the strange fish's pool.
+    {7, {146.83f, 0, 104.95f}, 2}, {7, {12.87f, 0, -3.92f}, 2},    {7, {20.31f, 0, -128.19f}, 2},
+    {7, {262.55f, 0, -27.66f}, 2}, {7, {-145.94f, 0, 69.25f}, 2},  {7, {-70.81f, 0, 149.77f}, 2},
+    {7, {-268.1f, 0, -80}, 2},     {10, {-310.49f, 0, 176.4f}, 2},
+};
+
+/// Water that a quest's trap must be set in near a place, outside every zone of that trap, where the quest's catch
+/// comes all the same.
+struct QuestWater {
+    int level;
+    BuildThing trap;
+    Vec3 at;
+    float within;
+};
+constexpr QuestWater kQuestWaters[] = {
+    {10, BuildThing::BigWaterTrap, {-89.08f, 0, 54.86f}, 15},
+    {10, BuildThing::SmallWaterTrap, {176.51f, 0, -38.16f}, 15},
+};
+
+/// A trigger of a quest object's part that must cover a place that the game's code sends someone to.
+struct CoveringTrigger {
+    int level;
+    std::string_view name, part;
+    Vec3 at;
+};
+constexpr CoveringTrigger kCoveringTriggers[] = {
+    {10, "HideTaskGouyuShenkan", "ShanjiaoCha", {-0.364f, 0, 194.817f}},  // where the son is led to the trident
 };
 
 /// Something that must stand within reach not far from a place.
@@ -174,6 +205,8 @@ constexpr NearPoint kNearPoints[] = {
     {7, "BlueHuluStone", {-75, 0, -15}, 1},
     {7, "ZiHuluStone", {-94.5f, 0, -10.5f}, 1},
     {7, "TotalHuluShan", {-292, 0, -30}, 1},
+    // The strange fish's pool, round the point where its fish swims.
+    {10, "HideTaskGhostFish", {-310.49f, 0, 176.4f}, 1},
 };
 /// A quest object that a big blast must reach from a place, or must miss from each of some other objects, for its line
 /// to go on: the walking pepper blows up at its fixed target, where it must fell the tree, but the plant that it
@@ -216,8 +249,10 @@ struct QuestCount {
     long count;
 };
 constexpr QuestCount kQuestCounts[] = {
-    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1}, {5, "GaoshanFloorStone1", 1},
-    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},   {6, "GongBaiyangEnd", 1},  {6, "FastPassBaiyang", 1},
+    {5, "GaoshanHideStones1", 1},    {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1},
+    {5, "GaoshanFloorStone1", 1},    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},
+    {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {10, "HideTaskGhostFish", 1},
+    {10, "HideTaskGouyuShenkan", 1},
 };
 
 /// A stone circle, and the stages at which its pattern stones are due, one after another.
@@ -266,6 +301,7 @@ const BirdLimits kBirdLimits[] = {
     {5, 74, -142.29f, 116.52f, -111.45f, 96.48f, 5.01f, {1.52f, 3.36f, 3.54f, 3.73f, 3.82f, 4.1f, 4.25f, 4.68f}},
     {7, 75, -286.41f, 269.03f, -128.98f, 136.9f, 12.35f, {1.52f, 4.03f, 4.25f, 4.84f}},
     {9, 33, -251.03f, 237.62f, -71.1f, 147.1f, 7.9f, {0.14f, 0.5f, 0.76f, 0.84f, 1.27f, 1.57f, 3.46f}},
+    {10, 92, -206.93f, 291.34f, -146.04f, 123.31f, 5.01f, {1.52f, 3.73f, 3.82f, 4.1f, 4.25f, 4.46f, 4.68f, 5.1f}},
 };
 
 struct Line {
@@ -572,6 +608,34 @@ protected:
                 EXPECT_TRUE(CanReach(at) && !IsBlocked(at) && IsWet(at)) << "fishing water at " << at.x << ", " << at.z;
             }
         }
+        for (const QuestWater& water : kQuestWaters) {
+            if (water.level != GetParam()) continue;
+            const auto& zones = place->ListTrapZone().at(water.trap);
+            const bool found = std::ranges::any_of(walkable, [&](auto cell) {
+                const Vec3 at = PointOf(cell);
+                return engine::Distance(at, water.at) < water.within && IsWet(at) && !InAnyZone(zones, at);
+            });
+            EXPECT_TRUE(found) << "no water outside the zones of " << engine::NameOf(water.trap) << " near "
+                               << water.at.x << ", " << water.at.z;
+        }
+        for (const CoveringTrigger& cover : kCoveringTriggers) {
+            if (cover.level != GetParam()) continue;
+            const auto objects = Named(cover.name);
+            EXPECT_FALSE(objects.empty()) << cover.name;
+            for (const Line* line : objects) {
+                const engine::Ref<engine::Object> part = line->object->Find(cover.part);
+                const auto near = engine::Physics::OverlapSphere({cover.at.x, 0.4f, cover.at.z}, 0.01f);
+                const bool covers = part && std::ranges::any_of(near, [&](const auto& collider) {
+                                        return collider->IsTrigger() && &collider->Owner() == &*part;
+                                    });
+                EXPECT_TRUE(covers) << cover.part << " of " << cover.name << " misses " << cover.at.x << ", "
+                                    << cover.at.z;
+            }
+        }
+        // Where the wife runs to hide with the son.
+        for (const Vec3 at : place->ListFamilyHidePoints()) {
+            EXPECT_TRUE(CanReach(at) && !IsBlocked(at) && !IsWet(at)) << "hide point " << at.x << ", " << at.z;
+        }
         for (const NearPoint& point : kNearPoints) {
             const auto isNear = [&](const Line& line) {
                 return line.name == point.name && engine::Distance(line.at, point.at) < point.within &&
@@ -806,6 +870,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Palau", 7},
              {"Norway", 8},
              {"Gobi", 9},
+             {"Family", 10},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
