@@ -609,6 +609,7 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2142, "Prefab/Stone/FamilyBasalt2"},
     {2143, "Prefab/Stone/FamilySeaStack"},
     {2144, "Prefab/Stone/FamilyWreck"},
+    {2145, "Prefab/Grass/FamilyTufts"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
