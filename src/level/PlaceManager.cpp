@@ -87,6 +87,8 @@ void PlaceManager::Bind(engine::Fields& field) {
     field.State("changeObjs", changeObjs);
     field.State("mySaveData", mySaveData);
     field.State("trapTotals", trapTotals);
+    field.State("extraInt", extraInt);
+    field.State("extraStr", extraStr);
 }
 
 void PlaceManager::OnCreate() {

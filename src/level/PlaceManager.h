@@ -159,6 +159,9 @@ public:
     /// harp was played on the snow mountain; the seed sown where the magic flower stood on the steppe.
     int HiddenQuestCount() const { return extraInt; }
     void SetHiddenQuestCount(int count) { extraInt = count; }
+    /// Its hidden-quest text: the offerings laid on the mural's table on the steppe.
+    const std::string& HiddenQuestText() const { return extraStr; }
+    void SetHiddenQuestText(std::string text) { extraStr = std::move(text); }
 
     /// The host keeps a second player's character, as that player reports it, to save it with the level.
     void KeepPartnerCharacter(int uid, const OnlinePlayer2Info& character) { onlineSaveRoles[uid] = character; }

@@ -97,3 +97,21 @@ class GoddessButtons : public BaseWupi {
 public:
     virtual void GetYadiannaDunpai() = 0;
 };
+
+/// The magic flower of BigCaomei, and the spot where it grew.
+class MagicFlowerButtons : public BaseWupi {
+public:
+    /// Jiedu: clears the poison gas.
+    virtual void StartJiedu() = 0;
+    /// Picks the giant strawberry.
+    virtual void StartCaijiDacaimei() = 0;
+    /// Wajue: digs out the withered plant.
+    virtual void StartWajue() = 0;
+};
+
+/// The mural stone of Dahan, with its offering table.
+class MuralStoneButtons : public BaseWupi {
+public:
+    /// Gongping: an offering.
+    virtual void PutGongpingOnStone() = 0;
+};

@@ -208,6 +208,10 @@ constexpr Row kRows[] = {
     {"DibaoTianxingWaterBtn", Free, Call<&PepperPlantButtons::GiveTheWater>},
     {"DibaoTianxingCaijiBtn", Free, Call<&FelledTreeButtons::DoCaijiJuanzhou>},
     {"GetYadiannaDunpai", Free, Call<&GoddessButtons::GetYadiannaDunpai>},
+    {"FlowerJieduBtn", Free, Call<&MagicFlowerButtons::StartJiedu>},
+    {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
+    {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},
+    {"PutDahanGongpingBtn", Free, Call<&MuralStoneButtons::PutGongpingOnStone>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

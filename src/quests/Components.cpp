@@ -11,6 +11,9 @@
 #include "quests/africa/HideTaskWaterSignStoneWupi.h"
 #include "quests/africa/HideTaskWaterWupi.h"
 #include "quests/africa/WaterScaler.h"
+#include "quests/gobi/HideTaskBigCaomei.h"
+#include "quests/gobi/HideTaskDahanStone.h"
+#include "quests/gobi/HideTaskStoneGong.h"
 #include "quests/jungle/HideTaskDogWupi.h"
 #include "quests/jungle/HideTaskOldManWupi.h"
 #include "quests/jungle/HideTaskTurtleHoleWupi.h"
@@ -50,5 +53,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintYuanpan, HideTaskSaintSignEnity, HideTaskSaintGongStart, HideTaskSaintGongEnd,
                  HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
     registry.Add<HideTaskSevenBaoshi>();
+    registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -14,6 +14,7 @@
 #include "engine/Basics.h"
 #include "engine/Errors.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "level/BasePlace.h"
 #include "level/LevelRules.h"
@@ -207,6 +208,9 @@ constexpr NearPoint kNearPoints[] = {
     {7, "TotalHuluShan", {-292, 0, -30}, 1},
     // The strange fish's pool, round the point where its fish swims.
     {10, "HideTaskGhostFish", {-310.49f, 0, 176.4f}, 1},
+    // The mural's first hint shows the stone bow beside the beacon tower, and its second the bow's plot west of it.
+    {9, "HideTaskStoneGong", {-46, 0, 41}, 8},
+    {9, "GobiRuinTower", {-53.815f, 0, 38.276f}, 10},
 };
 /// A quest object that a big blast must reach from a place, or must miss from each of some other objects, for its line
 /// to go on: the walking pepper blows up at its fixed target, where it must fell the tree, but the plant that it
@@ -253,6 +257,22 @@ constexpr QuestCount kQuestCounts[] = {
     {5, "GaoshanFloorStone1", 1},    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},
     {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {10, "HideTaskGhostFish", 1},
     {10, "HideTaskGouyuShenkan", 1},
+};
+
+/// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
+/// the stone bow.
+constexpr std::pair<int, std::string_view> kQuestReaches[] = {
+    {9, "HideTaskBigCaomei"}, {9, "HideTaskDahan"}, {9, "HideTaskStoneGong"}};
+
+/// What a quest line asks the player to bring, which the land must give: the mural's five offerings and the cooked
+/// lingzhi that cures the magic flower.
+struct QuestNeed {
+    int level;
+    Wuping item;
+};
+constexpr QuestNeed kQuestNeeds[] = {
+    {9, Wuping::WuyaObj},    {9, Wuping::Lingzhi}, {9, Wuping::MengguKouguFresh}, {9, Wuping::NianyuFresh},
+    {9, Wuping::NiqiuFresh}, {9, Wuping::Dagutou}, {9, Wuping::CookLingzhi},
 };
 
 /// A stone circle, and the stages at which its pattern stones are due, one after another.
@@ -389,6 +409,17 @@ protected:
         return false;
     }
 
+    /// Whether the player can step into the trigger on the object itself.
+    bool CanWalkInto(const Line& line) const {
+        const auto trigger = line.object->Get<engine::SphereCollider>();
+        if (!trigger || !trigger->IsTrigger()) return CanReach(line.at);
+        const Vec3 centre = line.at + trigger->Center();
+        return std::ranges::any_of(walkable, [&](auto cell) {
+            const Vec3 at = PointOf(cell);
+            return std::hypot(at.x - centre.x, at.z - centre.z) < trigger->Radius();
+        });
+    }
+
     bool CanReach(std::span<const Zone> zones) const {
         return std::ranges::any_of(walkable, [&](auto cell) { return InAnyZone(zones, PointOf(cell)); });
     }
@@ -508,6 +539,15 @@ protected:
         for (const QuestCount& quest : kQuestCounts) {
             if (quest.level != GetParam()) continue;
             EXPECT_EQ(std::ranges::count(lines, quest.name, &Line::name), quest.count) << quest.name;
+        }
+        for (const auto& [level, name] : kQuestReaches) {
+            if (level != GetParam()) continue;
+            const auto found = Named(name);
+            EXPECT_EQ(found.size(), 1) << name;
+            for (const Line* line : found) EXPECT_TRUE(CanWalkInto(*line)) << name;
+        }
+        for (const QuestNeed& need : kQuestNeeds) {
+            EXPECT_TRUE(need.level != GetParam() || items.contains(need.item)) << engine::NameOf(need.item);
         }
         for (const StoneCircle& circle : kStoneCircles) {
             for (const Line& line : lines) {

@@ -80,6 +80,8 @@ public:
     void GoToPut();      ///< Set a trap.
     void GoToPutOther();
     void GoToPlant();
+    /// While the player stands where the magic flower grew, a seed may be planted there without a soil plot.
+    void AllowPlantingDacaimei(bool allowed) { canPlantDacaimei = allowed; }
     void GoToDuanzao();  ///< Forge.
     void GiveToYouer();  ///< Bait the rod.
     void GoToRead();
