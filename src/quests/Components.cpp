@@ -29,6 +29,7 @@
 #include "quests/nightmare/HideTaskDibaotianxingStone.h"
 #include "quests/nightmare/HideTaskDibaotianxingTree.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
+#include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
@@ -52,6 +53,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskDibaotianxingTree>();
     registry.Add<HideTaskSaintYuanpan, HideTaskSaintSignEnity, HideTaskSaintGongStart, HideTaskSaintGongEnd,
                  HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
+    registry.Add<HideTaskSaintJinniuBear, HideTaskSaintJinniuBearEnity>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();

@@ -127,6 +127,8 @@ struct OpenSpot {
 constexpr OpenSpot kOpenSpots[] = {
     {6, "the goat's spot", {-32.62f, 0, 30.58f}, 0.5f},
     {6, "the Gemini return point", {-35.86f, 0, 46.88f}, 0.5f},
+    {6, "a Taurus bear's post", {11, 0, 32}, 0.6f},
+    {6, "a Taurus bear's post", {27, 0, 32}, 0.6f},
     {8, "the ghost's strike point", {160.339f, 0, 31.448f}, 0.4f},
     {8, "a mark by the harp", {-135.39f, 0, 6.96f}, 0.3f},
     {8, "a mark by the harp", {-141.63f, 0, 4.68f}, 0.3f},
@@ -253,10 +255,10 @@ struct QuestCount {
     long count;
 };
 constexpr QuestCount kQuestCounts[] = {
-    {5, "GaoshanHideStones1", 1},    {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1},
-    {5, "GaoshanFloorStone1", 1},    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},
-    {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {10, "HideTaskGhostFish", 1},
-    {10, "HideTaskGouyuShenkan", 1},
+    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1},    {5, "GaoshanNeedFire", 1},
+    {5, "GaoshanFloorStone1", 1}, {5, "GaoshanFloorStone2", 2},    {6, "GongBaiyangStart", 1},
+    {6, "GongBaiyangEnd", 1},     {6, "FastPassBaiyang", 1},       {6, "HideTaskSaintJinniuBear", 1},
+    {10, "HideTaskGhostFish", 1}, {10, "HideTaskGouyuShenkan", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with

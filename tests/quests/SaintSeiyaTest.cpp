@@ -5,6 +5,7 @@
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
+#include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintSeiya.h"
@@ -164,6 +165,33 @@ TEST_F(SaintSeiyaTest, TheGoddessStandsFromTheWaterBearerOnAndHerShieldTeachesTh
     goddess->GetYadiannaDunpai();
     EXPECT_EQ(Stage(), 18);
     EXPECT_FALSE(goddess->Owner().Find("Shield")->IsActiveSelf());
+}
+
+TEST_F(SaintSeiyaTest, TaurusIsPassedOnlyByBeatingBothBearsBetweenTwoSetUps) {
+    SetStage(1);
+    const auto house = Show<HideTaskSaintJinniuBear>("Saint", "HideTaskSaintJinniuBear", away);
+    EXPECT_FALSE(house->Owner().IsActiveSelf()) << "no bears before Aries is passed";
+
+    SetStage(2);
+    house->BeShow(away, 1, "HideTaskSaintJinniuBear", PlaceParam::kPresent, false);
+    auto& west = *house->Owner().Find("Bear1")->Get<HideTaskSaintJinniuBearEnity>();
+    auto& east = *house->Owner().Find("Bear2")->Get<HideTaskSaintJinniuBearEnity>();
+    const auto beat = [](HideTaskSaintJinniuBearEnity& bear) {
+        for (int hit = 0; hit < 4; ++hit) bear.SetWolfDamage(3, bear.Position() - engine::Vec3(1, 0, 0));
+    };
+    beat(west);
+    EXPECT_TRUE(west.IsEngaged()) << "a beaten bear runs home";
+    beat(west);
+    EXPECT_EQ(Stage(), 2) << "hits on a bear that has given up count for nothing";
+
+    // It vanishes once he is out of sight, and the next set-up stands both bears up unhurt.
+    west.BeHidden();
+    house->CheckBearShow();
+    EXPECT_EQ(west.GetDangerAnimalHead(), 1);
+    beat(east);
+    EXPECT_EQ(Stage(), 2) << "the count started over";
+    beat(west);
+    EXPECT_EQ(Stage(), 3);
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ protected:
     void ShowAnimStatusOnline() override;
     virtual void ShowDeath() { DieInTheOpen(); }
 
+    /// A decision while it chases.
+    void ThinkWhatToDo();
+
     const ChaserKind& kind;
     engine::Ref<engine::Body> rigidBody;
     engine::Vec3 homePosition{0};
@@ -109,7 +112,6 @@ private:
     /// Follows the partner; false when this side decides.
     bool OnlineAnimalUpdate();
     void Chase();
-    void ThinkWhatToDo();
     void Bite();
     void Splash();
     void EndChase();
