@@ -610,6 +610,20 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2143, "Prefab/Stone/FamilySeaStack"},
     {2144, "Prefab/Stone/FamilyWreck"},
     {2145, "Prefab/Grass/FamilyTufts"},
+    // Botswana's grounds, waters, walls, trees and landmarks.
+    {2160, "Prefab/Floor/BotswanaVeld"},
+    {2161, "Prefab/Floor/BotswanaSand"},
+    {2162, "Prefab/Floor/BotswanaMud"},
+    {2163, "Prefab/Floor/BotswanaFloodplain"},
+    {2164, "Prefab/Floor/BotswanaWater"},
+    {2165, "Prefab/Floor/BotswanaWall1"},
+    {2166, "Prefab/Floor/BotswanaWall2"},
+    {2167, "Prefab/Floor/BotswanaWall3"},
+    {2168, "Prefab/Tree/BotswanaKnobthorn"},
+    {2169, "Prefab/Stone/BotswanaTermiteMound"},
+    {2170, "Prefab/Stone/BotswanaTermiteMoundLow"},
+    {2171, "Prefab/Stone/BotswanaKopje1"},
+    {2172, "Prefab/Stone/BotswanaKopje2"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
