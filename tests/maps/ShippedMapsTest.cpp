@@ -74,6 +74,10 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"WuzeiHome", Wuping::WuzeiFresh},
     {"JuxiHome", Wuping::JuxiObj},
     {"JuxiHome", Wuping::DieJuxi},
+    {"GuofuHome", Wuping::GuofuObj},
+    {"ShirenyuHome", Wuping::ShirenFishFresh},
+    {"HemaHome", Wuping::HemaObj},
+    {"HemaHome", Wuping::DieHema},
 };
 
 /// What the game's code expects at a place.
@@ -92,6 +96,8 @@ constexpr FixedPoint kFixedPoints[] = {
     {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
     {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
     {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
+    {11, "LandNitu", {50.8f, 0, -134.06f}, 2},      // where the helping monkey eats the mango
+    {11, "Fengmi", {9.83f, 0, -91.47f}, 3},         // honey for the badger's home
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
@@ -324,6 +330,7 @@ const BirdLimits kBirdLimits[] = {
     {7, 75, -286.41f, 269.03f, -128.98f, 136.9f, 12.35f, {1.52f, 4.03f, 4.25f, 4.84f}},
     {9, 33, -251.03f, 237.62f, -71.1f, 147.1f, 7.9f, {0.14f, 0.5f, 0.76f, 0.84f, 1.27f, 1.57f, 3.46f}},
     {10, 92, -206.93f, 291.34f, -146.04f, 123.31f, 5.01f, {1.52f, 3.73f, 3.82f, 4.1f, 4.25f, 4.46f, 4.68f, 5.1f}},
+    {11, 73, -257.31f, 284.1f, -161.2f, 137.97f, 27.52f, {4.05f, 4.25f, 4.55f}},
 };
 
 struct Line {
@@ -913,6 +920,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Norway", 8},
              {"Gobi", 9},
              {"Family", 10},
+             {"Botswana", 11},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
