@@ -48,12 +48,19 @@ constexpr engine::Vec2 kFamilyStops[] = {{2, -118},  {-12, -94}, {-26, -66}, {-3
                                          {-26, -66}, {-12, -94}, {2, -118},  {30, -136},      {60, -128},
                                          {92, -116}, {60, -128}, {30, -136}, {3.9f, -141.38f}};
 
+/// From the start by Botswana's waterhole east along the trail across the veld and back, then north-east along the
+/// second trail past the camp, and back to the start.
+constexpr engine::Vec2 kBotswanaStops[] = {
+    {-226.11f, 9.28f}, {-200, 0},  {-170, -10}, {-140, -20}, {-100, -30}, {-140, -20}, {-170, -10}, {-200, 0},
+    {-200, 30},        {-170, 50}, {-150, 60},  {-110, 70},  {-150, 60},  {-170, 50},  {-200, 30},  {-226.11f, 9.28f}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 2) return kAfricaStops;
     if (level == 3) return kIslandStops;
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
     if (level == 10) return kFamilyStops;
+    if (level == 11) return kBotswanaStops;
     return kJungleStops;
 }
 
