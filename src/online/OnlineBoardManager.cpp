@@ -7,16 +7,22 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
+#include "core/Settings.h"
 #include "core/tables/Releases.h"
 #include "engine/Basics.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "hud/GMManager.h"
 #include "level/MapManager.h"
+#include "online/OnlineManager.h"
 #include "online/OnlineNetwork.h"
 #include "online/OnlineUtil.h"
+#include "online/OnlineWupingManager.h"
 #include "persistence/PrefsUtil.h"
+#include "player/PeoplePlayer.h"
 #include "player/skills/SkillManager.h"
 #include "player/vitals/HealthManager.h"
+#include "player/voice/PeopleSound.h"
 #include "world_objects/chests/BaoxiangManager.h"
 #include "world_objects/fire/FireWupi.h"
 
@@ -26,19 +32,51 @@ constexpr float kKeepAliveSeconds = 15;
 constexpr float kRelayStartSeconds = 12;
 constexpr float kInternetCoolDownSeconds = 30;
 constexpr float kQuitDelaySeconds = 2.5f;
+constexpr float kChosenAlpha = 1, kOtherAlpha = 0.5f, kClosedAlpha = 0.25f;
+constexpr engine::Color kTicketsColor{0.4f, 0.8f, 0.4f, 1}, kNoTicketColor{0.4f, 0.4f, 0.4f, 1};
+constexpr engine::Color kTicketPicture{1, 1, 1, 1}, kNoTicketPicture{0.5f, 0.5f, 0.5f, 1};
 
 std::string DayNum() {
     return std::to_string(HealthManager::instance ? HealthManager::instance->dayNum : 0);
 }
 
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 }  // namespace
 
 void OnlineBoardManager::Bind(engine::Fields& field) {
+    field("onlineBackGround", onlineBackGround);
+    field("onlineBefore", onlineBefore);
+    field("onlineInfoText", onlineInfoText);
+    field("onlineAfter", onlineAfter);
+    field("onlineOk", onlineOk);
+    field("onlineOkText", onlineOkText);
+    field("localCanvas", localCanvas);
+    field("internetCanvas", internetCanvas);
+    field("codeText", codeText);
+    field("sosTicketNumText", sosTicketNumText);
+    field("sosTicketImage", sosTicketImage);
+    field("sosTickObj", sosTickObj);
+    field("needSosTicket", needSosTicket);
+    field("betaObj", betaObj);
+    field.OnClick("LocalBtn", [this] { ChoseConnectType(kLocalNetwork); });
+    field.OnClick("InternetBtn", [this] { ChoseConnectType(kInternet); });
+    field.OnClick("CreateBtn", [this] { CreateConnect(); });
+    field.OnClick("ShareBtn", [this] { ShareHelpCode(); });
+    for (const char* name : {"ShutDownBtn", "ShutDownOkBtn"}) field.OnClick(name, [this] { ShutDownOnline(); });
+    field.OnClick("CloseBtn", [this] { CloseOnlineBoard(); });
     field.State("connectOk", connectOk);
     field.State("connectType", connectType);
     field.State("onlineId", onlineId);
     field.State("onlineCode", onlineCode.value_or(""));
     field.State("posting", posting);
+    field.State("needSosTicket", needSosTicket);
+}
+
+void OnlineBoardManager::OnCreate() {
+    ShowTicketNum();
 }
 
 void OnlineBoardManager::Toast(std::string_view text, float seconds) const {
@@ -59,9 +97,34 @@ void OnlineBoardManager::OpenOnlineBoard() {
         Start(AskReady());
         return;
     }
-    if ((onlineId > 0 && onlineCode) || OnlineConstants::IsSecondPlayer()) return;
-    if (!GameData::accountInfo) return Toast(LangUtil::GetValue(LangKey::NeedAccountLogin), 4);
-    ChoseConnectType(kLocalNetwork);
+    SetActive(onlineBackGround, true);
+    if ((onlineId > 0 && onlineCode) || OnlineConstants::IsSecondPlayer()) {
+        SetActive(onlineBefore, false);
+        const bool playing = connectOk || OnlineConstants::IsSecondPlayer();
+        SetActive(onlineAfter, !playing);
+        SetActive(onlineOk, playing);
+        if (playing && onlineOkText) {
+            const std::optional<std::string>& partner =
+                OnlineManager::instance ? OnlineManager::instance->npcNickName : std::nullopt;
+            onlineOkText->text =
+                LangUtil::Format(LangKey::OnlineConnectOkTip,
+                                 engine::Literally(partner ? *partner : LangUtil::GetValue(LangKey::YourFriend)));
+        }
+    } else {
+        if (!GameData::accountInfo) return Toast(LangUtil::GetValue(LangKey::NeedAccountLogin), 4);
+        SetActive(onlineBefore, true);
+        SetActive(onlineAfter, false);
+        SetActive(onlineOk, false);
+        ChoseConnectType(kLocalNetwork);
+    }
+    if (PeoplePlayer::instance) PeoplePlayer::instance->Sounds().PlayJiemianBoard();
+}
+
+void OnlineBoardManager::CloseOnlineBoard() {
+    SetActive(onlineBackGround, false);
+    SetActive(onlineBefore, false);
+    SetActive(onlineAfter, false);
+    SetActive(onlineOk, false);
 }
 
 engine::Sequence OnlineBoardManager::AskReady() {
@@ -77,6 +140,8 @@ engine::Sequence OnlineBoardManager::AskReady() {
     if (!result.data) {
         if (result.msg == "ParamError") co_return Toast(LangUtil::GetValue(LangKey::NeedAccountLogin));
         if (result.msg == "SignNotMatch") {
+            GameData::accountInfo.reset();
+            AccountUtil::ClearAccountInfo();
             PrefsUtil::CleanOnlineOpenStatus();
             PrefsUtil::CleanTempOnlineOpenStatus();
             OnlineConstants::CanOnline = PrefsUtil::GetOnlineOpenStatus();
@@ -90,6 +155,7 @@ engine::Sequence OnlineBoardManager::AskReady() {
     static constexpr std::pair<int, std::string_view> kClosed[] = {
         {3, "ServiceNotReady"}, {4, "YouAreNot"}, {5, "TodayNoneTomorrowCome"}, {6, "UpdateGame"}};
     hulianwangOpen = *result.data == 1 || *result.data == 2;
+    SetActive(betaObj, *result.data == 2);
     if (!hulianwangOpen) {
         hulianwangCloseReason = AccountUtil::GetErrorMsg("NotOpen");
         for (const auto& [answer, reason] : kClosed)
@@ -103,17 +169,36 @@ void OnlineBoardManager::ChoseConnectType(int type) {
     if (type == kInternet && !hulianwangOpen) return Toast(hulianwangCloseReason);
     if (type == kInternet && hlwUseTime > 0) return Toast(AccountUtil::GetErrorMsg("WaitSomeTimeFive"));
     connectType = type;
+    const bool local = type == kLocalNetwork;
+    if (localCanvas) localCanvas->alpha = local ? kChosenAlpha : kOtherAlpha;
+    if (internetCanvas) internetCanvas->alpha = !local ? kChosenAlpha : hulianwangOpen ? kOtherAlpha : kClosedAlpha;
+    if (onlineInfoText) {
+        onlineInfoText->text = LangUtil::GetValue(local ? LangKey::OnlineLocalNetTip : LangKey::OnlineInterNetTip);
+    }
 }
 
 void OnlineBoardManager::CreateConnect() {
     if (posting) return;
+    if (connectType == kInternet && needSosTicket) {
+        if (PrefsUtil::GetSosTicketCount() <= 0) return Toast(LangUtil::GetValue(LangKey::NeedSosTicket));
+        PrefsUtil::CostSosTicket();
+        needSosTicket = false;
+        SetActive(sosTickObj, false);
+        ShowTicketNum();
+    }
+    CloseOnlineBoard();
     Toast(LangUtil::GetValue(LangKey::OnlineCreating), 4);
     OnlineNetwork& network = OnlineNetwork::Get();
     if (connectType == kLocalNetwork) {
         OnlineConstants::UseRelay = false;
         posting = true;
-        // Every address of this machine; nobody is admitted before the registration names the help code.
-        if (!network.IsRunning()) network.StartHost("0.0.0.0", engine::net::Link::kLanPort);
+        // Every address of this machine, unless the address setting names one; nobody is admitted before the
+        // registration names the help code.
+        const bool oneAddress =
+            !Settings::onlineAddress.empty() && Settings::onlineAddress.find('#') == std::string::npos;
+        if (!network.IsRunning()) {
+            network.StartHost(oneAddress ? Settings::onlineAddress : "0.0.0.0", engine::net::Link::kLanPort);
+        }
         Start(Register(OnlineUtil::GetLocalIp(), engine::net::Link::kLanPort, kLocalNetwork));
         return;
     }
@@ -172,11 +257,13 @@ engine::Sequence OnlineBoardManager::Register(std::string ip, int port, int type
     onlineCode = result.data->code;
     OnlineNetwork::Get().link.Expect(
         engine::net::Hello{.helpCode = *onlineCode, .release = Constants::VersionCurrent, .accountId = 0});
+    OpenOnlineBoard();
     if (GMManager::instance) GMManager::instance->HideText();
     if (BaoxiangManager::instance) BaoxiangManager::instance->HideAllBaoxiangByOnline();
     if (SkillManager::instance) SkillManager::instance->ShowOnlineBtn(true);
     if (type == kInternet) hlwUseTime = kInternetCoolDownSeconds;
     connectType = type;
+    if (codeText) codeText->text = AddEmptyToString(*onlineCode);
 }
 
 engine::Sequence OnlineBoardManager::KeepAlive() {
@@ -203,6 +290,21 @@ void OnlineBoardManager::SetConnectOk(int uid) {
     }(GameServer::Post("velunderOnline/finishOnline", form)));
 }
 
+void OnlineBoardManager::ShareHelpCode() {
+    std::string text = LangUtil::Format(LangKey::ShareOnlineText, onlineCode.value_or(""));
+    if (connectType == kLocalNetwork) text += " " + LangUtil::GetValue(LangKey::NeedInSameWifi);
+    engine::Platform::Share(text);
+}
+
+void OnlineBoardManager::ShowTicketNum() {
+    const int tickets = PrefsUtil::GetSosTicketCount();
+    if (sosTicketNumText) {
+        sosTicketNumText->text = fmt::format("{}/1", tickets);
+        sosTicketNumText->color = tickets > 0 ? kTicketsColor : kNoTicketColor;
+    }
+    if (sosTicketImage) sosTicketImage->color = tickets > 0 ? kTicketPicture : kNoTicketPicture;
+}
+
 void OnlineBoardManager::ShutDownOnline() {
     if (OnlineConstants::OnlineType <= OnlineConstants::kOffline) return;
     if (OnlineConstants::IsSecondPlayer()) engine::Time::SetScale(1);
@@ -211,11 +313,13 @@ void OnlineBoardManager::ShutDownOnline() {
 
 void OnlineBoardManager::ShutDownOnlineByLose() {
     if (OnlineConstants::OnlineType <= OnlineConstants::kOffline) return;
+    if (OnlineWupingManager::instance) OnlineWupingManager::instance->ClearNameTagLocks();
     OnlineUtil::ShutDownOnline();
     onlineId = 0;
     onlineCode.reset();
     connectOk = false;
     relayCheckTime = 0;
+    CloseOnlineBoard();
     if (SkillManager::instance) SkillManager::instance->ShowOnlineBtn(false);
     if (MapManager::instance) MapManager::instance->CloseNpcHead();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Widget.h"
 
 class FireWupi;
 namespace RelayUtil {
@@ -19,15 +21,21 @@ public:
     static constexpr int kLocalNetwork = 1, kInternet = 2;
 
     void Bind(engine::Fields& field) override;
+    void OnCreate() override;
     void OnFrame() override;
 
     // From the pause board, and from a signal fire beside which the partner is to arrive.
     void OpenOnlineBoard();
     void OpenOnlineBoard(engine::Vec3 arrival, engine::Ref<FireWupi> signalFire);
 
+    void CloseOnlineBoard();
     void ChoseConnectType(int type);
     /// Starts the host and registers the game.
     void CreateConnect();
+    /// Passes the help code on, as the player shares any text.
+    void ShareHelpCode();
+    /// The rescue tickets that an internet game may cost.
+    void ShowTicketNum();
     /// The partner asked for his character: the game is taken.
     void SetConnectOk(int uid);
     /// On leaving the level, on the board's quit button, and when the partner has gone.
@@ -52,6 +60,7 @@ public:
     std::string hulianwangCloseReason;
     float hlwUseTime = 0;
     std::optional<std::string> relayCode;
+    bool needSosTicket = false;  ///< The next internet game costs a rescue ticket.
 
 private:
     engine::Sequence AskReady();
@@ -59,4 +68,9 @@ private:
     engine::Sequence Register(std::string ip, int port, int type);
     engine::Sequence KeepAlive();
     void Toast(std::string_view text, float seconds = 3) const;
+
+    engine::Ref<engine::Object> onlineBackGround, onlineBefore, onlineAfter, onlineOk, sosTickObj, betaObj;
+    engine::Ref<engine::Text> onlineInfoText, onlineOkText, codeText, sosTicketNumText;
+    engine::Ref<engine::Group> localCanvas, internetCanvas;
+    engine::Ref<engine::Image> sosTicketImage;
 };

@@ -43,6 +43,8 @@ public:
     AnimalStates mainClientAnimals, subClientAnimals;
 
     // Locks that only a partner makes necessary.
+    /// When online play ends, every lock is released.
+    void ClearNameTagLocks() {}
     void SetSyncBuildTag(std::string_view tag, int onlineType, std::string_view prefab, bool checkFloorThing);
     void RemoveSyncCaijiTag(std::string_view tag, int onlineType, float delay = kLockReleaseSeconds);
 

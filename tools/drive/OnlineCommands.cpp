@@ -10,6 +10,7 @@
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineConnectManager.h"
 #include "online/OnlineNetwork.h"
+#include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 
 namespace drive {
@@ -51,7 +52,7 @@ void HearCommand(Driver& driver, Words& words) {
     Hear(driver, name, seconds);
 }
 
-/// `host lan|relay`: opens the running level to a partner, and waits for the help code.
+/// `host lan|relay`: opens the running level to a partner on the host board, and waits for the help code.
 void Host(Driver& driver, Words& words) {
     const std::string way = words.Text();
     if (way != "lan" && way != "relay") throw Failure("a game is hosted on the lan or through the relay");
@@ -59,8 +60,9 @@ void Host(Driver& driver, Words& words) {
     // As from a signal fire beside him: the partner arrives where he stands.
     board.OpenOnlineBoard(PeoplePlayer::instance->Position(), {});
     if (!driver.WaitUntil([&] { return !board.posting; }, kServerSeconds)) throw Failure("the server does not answer");
-    board.ChoseConnectType(way == "lan" ? OnlineBoardManager::kLocalNetwork : OnlineBoardManager::kInternet);
-    board.CreateConnect();
+    // Then by the board's own buttons, as the player chooses.
+    driver.Run(way == "lan" ? "tap LocalBtn" : "tap InternetBtn");
+    driver.Run("tap CreateBtn");
     if (!driver.WaitUntil([&] { return board.onlineCode || (!board.posting && board.relayCheckTime <= 0); },
                           kServerSeconds) ||
         !board.onlineCode) {
@@ -83,6 +85,7 @@ void Join(Driver& driver, Words& words) {
 
 void AddOnlineCommands(Vocabulary& vocabulary) {
     vocabulary.commands.insert({{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}});
+    vocabulary.setUps["tickets"] = [](Driver&, Words& words) { PrefsUtil::SetSosTicketCount(words.Integer()); };
     vocabulary.conditions["connected"] = [](Words&) { return OnlineNetwork::Get().link.IsConnected(); };
     vocabulary.values["waiting"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Waiting()); };
 }
