@@ -197,9 +197,10 @@ void OnlineBoardManager::CreateConnect() {
         const bool oneAddress =
             !Settings::onlineAddress.empty() && Settings::onlineAddress.find('#') == std::string::npos;
         if (!network.IsRunning()) {
-            network.StartHost(oneAddress ? Settings::onlineAddress : "0.0.0.0", engine::net::Link::kLanPort);
+            network.StartHost(oneAddress ? Settings::onlineAddress : "0.0.0.0", lanPort);
         }
-        Start(Register(OnlineUtil::GetLocalIp(), engine::net::Link::kLanPort, kLocalNetwork));
+        const std::uint16_t port = network.IsHost() ? network.link.Port() : lanPort;
+        Start(Register(OnlineUtil::GetLocalIp(), port, kLocalNetwork));
         return;
     }
     OnlineConstants::UseRelay = true;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/Link.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Widget.h"
@@ -19,6 +20,8 @@ struct Task;
 class OnlineBoardManager : public engine::Singleton<OnlineBoardManager> {
 public:
     static constexpr int kLocalNetwork = 1, kInternet = 2;
+    /// Where a host on the local network listens; the registration gives the port in use, so 0 takes any free one.
+    static inline std::uint16_t lanPort = engine::net::Link::kLanPort;
 
     void Bind(engine::Fields& field) override;
     void OnCreate() override;

@@ -74,6 +74,7 @@ bool OnlineNetwork::LevelReady() const {
 bool OnlineNetwork::StartHost(std::string_view address, std::uint16_t port) {
     link.Expect(std::nullopt);
     if (!link.IsRunning() && !link.StartHost(address, port)) return false;
+    sent = heard = 0;
     localPeer = kHostPeer;
     if (objects.empty()) Spawn(NetworkedKind::Player, kHostPeer);
     return true;
@@ -82,6 +83,7 @@ bool OnlineNetwork::StartHost(std::string_view address, std::uint16_t port) {
 bool OnlineNetwork::StartHostThroughRelay(const engine::net::RelayEnd& relay) {
     link.Expect(std::nullopt);
     if (!link.IsRunning() && !link.StartHostThroughRelay(relay)) return false;
+    sent = heard = 0;
     localPeer = kHostPeer;
     if (objects.empty()) Spawn(NetworkedKind::Player, kHostPeer);
     return true;
@@ -89,11 +91,13 @@ bool OnlineNetwork::StartHostThroughRelay(const engine::net::RelayEnd& relay) {
 
 bool OnlineNetwork::StartClient(std::string_view address, std::uint16_t port, engine::net::Hello hello) {
     waiting.clear();
+    sent = heard = 0;
     return link.StartClient(address, port, std::move(hello));
 }
 
 bool OnlineNetwork::StartClientThroughRelay(const engine::net::RelayEnd& relay, engine::net::Hello hello) {
     waiting.clear();
+    sent = heard = 0;
     return link.StartClientThroughRelay(relay, std::move(hello));
 }
 
@@ -155,6 +159,7 @@ void OnlineNetwork::Lost(PeerId peer) {
 }
 
 void OnlineNetwork::Heard(PeerId from, std::span<const std::uint8_t> message) {
+    ++heard;
     if (message.empty()) return ++dropped, void();
     if (link.IsClient() && static_cast<Frame>(message[0]) == Frame::EnterLevel) {
         WireReader reader(message.subspan(1));
@@ -304,6 +309,7 @@ void OnlineNetwork::Send(Frame frame, const WireWriter& body) {
     message.reserve(body.Data().size() + 1);
     message.push_back(static_cast<std::uint8_t>(frame));
     message.insert(message.end(), body.Data().begin(), body.Data().end());
+    if (link.Partner() && message.size() <= engine::net::Link::kMaxMessage) ++sent;
     link.Send(message);
 }
 

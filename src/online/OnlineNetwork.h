@@ -90,6 +90,10 @@ public:
     std::size_t Waiting() const { return waiting.size(); }
     /// Calls and frames dropped as malformed, foreign or misdirected since the start.
     std::size_t Dropped() const { return dropped; }
+    /// Messages that went to the other side, and that came from it, since this side started: once both are quiet,
+    /// what one sent the other heard.
+    std::size_t Sent() const { return sent; }
+    std::size_t Heard() const { return heard; }
 
 private:
     enum class Frame : std::uint8_t { EnterLevel = 1, Spawn = 2, Despawn = 3, Call = 4, Replicate = 5 };
@@ -115,6 +119,7 @@ private:
     bool shutdownSoon = false;
     bool destroying = false;
     std::size_t dropped = 0;
+    std::size_t sent = 0, heard = 0;
 };
 
 /// A component that exists on both sides of an online game, under one id.

@@ -27,6 +27,7 @@ void PeopleActionTail::Bind(engine::Fields& field) {
     field("throwZuzi", throwZuzi);
     field("throwArrow", throwArrow);
     field("throwBaozhu", throwBaozhu);
+    field.State("launches", launches);
 }
 
 void PeopleActionTail::OnCreate() {
@@ -109,6 +110,7 @@ void PeopleActionTail::Throw(Kind kind) {
 }
 
 void PeopleActionTail::Launch(Kind kind, float x, float y) {
+    ++launches;
     switch (kind) {
         case Kind::Stone: return throwStone->SetStoneEnable(x, y);
         case Kind::Zuzi: return throwZuzi->SetZuziEnable(x, y);

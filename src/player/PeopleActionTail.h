@@ -60,4 +60,5 @@ private:
     std::vector<engine::Ref<engine::Object>> floorTail;  ///< A ground mark under each point of the line.
     float myPower = 0;
     float xPower = 0, yPower = 0;
+    int launches = 0;  ///< Throws so far, own or the partner's.
 };

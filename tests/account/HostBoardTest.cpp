@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineManager.h"
+#include "online/OnlineNetwork.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "support/MenuTest.h"
@@ -27,6 +28,7 @@ protected:
         OnlineBoardManager::instance->ShutDownOnline();
         OnlineConstants::OnlineType = OnlineConstants::kOffline;
         Settings::onlineAddress.clear();
+        OnlineBoardManager::lanPort = engine::net::Link::kLanPort;
     }
 
     /// Enters the level and opens the board as from a signal fire, the server answering `ready` to readyOnline.
@@ -35,8 +37,9 @@ protected:
         AccountUtil::SetAccountInfo({9, RankingUtil::Str2HexStr("Brannoc"), "0123456789abcdef"});
         GameData::accountInfo = AccountUtil::GetAccountInfo();
         PrefsUtil::SetSosTicketCount(tickets);
-        // A partner on this machine only.
+        // A partner on this machine only, on any free port.
         Settings::onlineAddress = "127.0.0.1";
+        OnlineBoardManager::lanPort = 0;
         Play({"level 1"});
         server.ReplyWith({Success(ready).dump()});
         Board().OpenOnlineBoard(PeoplePlayer::instance->Position(), {});
@@ -118,7 +121,8 @@ TEST_F(HostBoardTest, AGameOnTheLocalNetworkShowsItsCodeUntilItIsEnded) {
     const LoopbackServer::Request registration = server.LastRequest();
     EXPECT_TRUE(registration.path.ends_with("velunderOnline/createOnline"));
     EXPECT_EQ(registration.form.at("ip"), "127.0.0.1");
-    EXPECT_EQ(registration.form.at("port"), "7777");
+    EXPECT_EQ(registration.form.at("port"), std::to_string(OnlineNetwork::Get().link.Port()));
+    EXPECT_NE(registration.form.at("port"), "0");
     EXPECT_EQ(registration.form.at("connectType"), "1");
     EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kHost);
     ASSERT_TRUE(Shown("After"));

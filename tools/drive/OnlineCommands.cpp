@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "engine/Strings.h"
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineConnectManager.h"
+#include "online/OnlineManager.h"
 #include "online/OnlineNetwork.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -17,6 +20,7 @@ namespace drive {
 namespace {
 
 constexpr float kServerSeconds = 20;
+constexpr float kBeside = 0.5f;
 
 std::filesystem::path Exchange(std::string_view name) {
     const char* folder = std::getenv("VELUNDER_PLAY_EXCHANGE");
@@ -43,6 +47,27 @@ std::string Hear(Driver& driver, std::string_view name, float seconds) {
     }
     std::ifstream stream(file);
     return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+/// `agrees NAME VALUE`: the other game has told NAME, and it is what VALUE reads here now.
+bool Agrees(Words& words) {
+    const std::filesystem::path file = Exchange(words.Text());
+    const std::optional<std::string> value = Vocabulary::Get().Read(words);
+    if (!value || !std::filesystem::exists(file)) return false;
+    std::ifstream stream(file);
+    return engine::Trim(std::string(std::istreambuf_iterator<char>(stream), {})) == engine::Trim(*value);
+}
+
+/// `beside NAME`: the partner, as this game shows him, stands within half a unit of where the other game told under
+/// NAME that he stands (its value `position`).
+bool Beside(Words& words) {
+    const std::filesystem::path file = Exchange(words.Text());
+    if (!std::filesystem::exists(file) || !OnlineManager::instance || !OnlineManager::instance->npcPlayer) return false;
+    std::ifstream stream(file);
+    float x = 0, z = 0;
+    if (!(stream >> x >> z)) throw Failure("a position is told as X Z");
+    const engine::Vec3 seen = OnlineManager::instance->npcPlayer->Position();
+    return engine::Distance(engine::Vec3{seen.x, 0, seen.z}, engine::Vec3{x, 0, z}) <= kBeside;
 }
 
 /// `hear NAME [within SECONDS]`: waits until the other game has told it.
@@ -87,7 +112,22 @@ void AddOnlineCommands(Vocabulary& vocabulary) {
     vocabulary.commands.insert({{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}});
     vocabulary.setUps["tickets"] = [](Driver&, Words& words) { PrefsUtil::SetSosTicketCount(words.Integer()); };
     vocabulary.conditions["connected"] = [](Words&) { return OnlineNetwork::Get().link.IsConnected(); };
+    vocabulary.conditions["agrees"] = Agrees;
+    vocabulary.conditions["beside"] = Beside;
+    // `partner Type.field`: a field of the partner's avatar as this game shows it.
+    vocabulary.values["partner"] = [](Words& words) -> std::string {
+        const std::string term = words.Text();
+        if (!OnlineManager::instance || !OnlineManager::instance->npcPlayer) return "none";
+        return ReadBelow(OnlineManager::instance->npcPlayer->Owner(), term).value_or("none");
+    };
+    vocabulary.values["position"] = [](Words&) {
+        const engine::Vec3 at = PeoplePlayer::instance->Position();
+        return fmt::format("{:.2f} {:.2f}", at.x, at.z);
+    };
     vocabulary.values["waiting"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Waiting()); };
+    vocabulary.values["sent"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Sent()); };
+    vocabulary.values["heard"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Heard()); };
+    vocabulary.values["dropped"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Dropped()); };
 }
 
 }  // namespace drive

@@ -76,6 +76,22 @@ bool Compare(const std::string& actual, const std::string& relation, const std::
 
 }  // namespace
 
+std::optional<std::string> ReadBelow(const engine::Object& root, std::string_view typeAndField) {
+    const std::vector<std::string_view> parts = engine::Split(typeAndField, ".");
+    if (parts.size() != 2) throw Failure(fmt::format("'{}' is no Type.field", typeAndField));
+    if (const std::optional<Fields::Readings> readings = ReadingsOf(root, parts[0])) {
+        const auto found = readings->find(parts[1]);
+        if (found == readings->end()) {
+            throw Failure(fmt::format("{} has no field '{}', only:{}", parts[0], parts[1], Listed(*readings)));
+        }
+        return found->second;
+    }
+    for (const Ref<Object>& child : root.Children()) {
+        if (std::optional<std::string> value = ReadBelow(*child, typeAndField)) return value;
+    }
+    return {};
+}
+
 const Vocabulary& Vocabulary::Get() {
     static const Vocabulary whole = [] {
         Vocabulary vocabulary;

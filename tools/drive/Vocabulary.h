@@ -7,6 +7,10 @@
 #include "drive/Script.h"
 #include "engine/Enum.h"
 
+namespace engine {
+class Object;
+}
+
 namespace drive {
 
 class Driver;
@@ -32,6 +36,9 @@ struct Vocabulary {
     /// Takes a named value, a `Type.field` or an `Object:Type.field`. None when there is no such object now.
     std::optional<std::string> Read(Words& words) const;
 };
+
+/// A `Type.field` of the first object of this subtree, `root` first, that has such a component.
+std::optional<std::string> ReadBelow(const engine::Object& root, std::string_view typeAndField);
 
 void AddInputCommands(Vocabulary& vocabulary);
 void AddCheckingCommands(Vocabulary& vocabulary);

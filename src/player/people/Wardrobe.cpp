@@ -146,6 +146,10 @@ bool Wardrobe::HatOnHead() {
     return WeatherManager::instance && WeatherManager::instance->IsPouring();
 }
 
+bool Wardrobe::CoatShown() const {
+    return coat->Owner().IsActiveSelf();
+}
+
 bool Wardrobe::OrnamentShown() const {
     return ornament->Owner().IsActiveSelf();
 }

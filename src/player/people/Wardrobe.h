@@ -53,6 +53,7 @@ public:
     void ShowHat(bool shown, bool onHead);
     static bool HatOnHead();
     void Show(const OnlineClothes& clothes);
+    bool CoatShown() const;
 
     /// The ornament (shipin), which the old man's ghost darkens, and which then neither protects nor wears.
     bool OrnamentShown() const;
