@@ -87,6 +87,8 @@ void Host(Driver& driver, Words& words) {
     if (!driver.WaitUntil([&] { return !board.posting; }, kServerSeconds)) throw Failure("the server does not answer");
     // Then by the board's own buttons, as the player chooses.
     driver.Run(way == "lan" ? "tap LocalBtn" : "tap InternetBtn");
+    const int chosen = way == "lan" ? OnlineBoardManager::kLocalNetwork : OnlineBoardManager::kInternet;
+    if (board.connectType != chosen) throw Failure("the board would not take that way");
     driver.Run("tap CreateBtn");
     if (!driver.WaitUntil([&] { return board.onlineCode || (!board.posting && board.relayCheckTime <= 0); },
                           kServerSeconds) ||

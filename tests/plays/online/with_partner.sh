@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a script of tests/plays/online/ as the host and the script beside it of the same name ending in .partner
 # as the partner, in two game processes with data folders of their own, against a real velunder-server of this build
-# with its relay, all on loopback. A line "# server: ARGUMENTS" in the host's script is added to the server's.
+# with its relay, all on loopback. A line "# server: ARGUMENTS" in the host's script is added to the server's, and
+# lines "# settings: NAME = VALUE" are the games' settings.
 # Usage: with_partner.sh SERVER DRIVE PLAY
 set -euo pipefail
 work=$(mktemp -d)
@@ -28,6 +29,10 @@ for _ in {1..300}; do
     sleep 0.1
 done
 [[ $serving == Serving ]] || { echo "velunder-server did not start"; exit 1; }
+
+# Lines "# settings: NAME = VALUE" of the host's script go into both games' settings.ini.
+mkdir -p "$work/host" "$work/partner"
+sed -n 's/^# settings: //p' "$play" | tee "$work/host/settings.ini" >"$work/partner/settings.ini"
 
 export VELUNDER_PLAY_EXCHANGE=$work/exchange
 mkdir -p "$VELUNDER_PLAY_EXCHANGE"
