@@ -54,7 +54,7 @@ struct LevelRules {
     /// From an empty container to a full one, at drinkable water and at any other but a swamp's.
     const Table<Wuping, Wuping>* freshWater = &Constants::boxMap;
     const Table<Wuping, Wuping>* otherWater = &Constants::boxSeaMap;
-    /// Drinking from a river costs stamina.
+    /// Each sip from a river or pond costs health.
     bool riverTires = false;
     /// The first visit gives a piece of cloth instead of a big leaf.
     bool startsWithCloth = false;
