@@ -48,6 +48,12 @@ constexpr engine::Vec2 kFamilyStops[] = {{2, -118},  {-12, -94}, {-26, -66}, {-3
                                          {-26, -66}, {-12, -94}, {2, -118},  {30, -136},      {60, -128},
                                          {92, -116}, {60, -128}, {30, -136}, {3.9f, -141.38f}};
 
+/// From the spring at the Gobi's start down the dry riverbed past the mural to the northern oasis and the old wall's
+/// tower, and back up the riverbed.
+constexpr engine::Vec2 kGobiStops[] = {{-226, 40},  {-214, 24}, {-186, 8}, {-150, -4}, {-118, -10}, {-96, -2},
+                                       {-88, 20},   {-70, 34},  {-52, 30}, {-70, 34},  {-88, 20},   {-96, -2},
+                                       {-118, -10}, {-150, -4}, {-186, 8}, {-214, 24}, {-226, 40},  {-224.37f, 57.74f}};
+
 /// From the start by Botswana's waterhole east along the trail across the veld and back, then north-east along the
 /// second trail past the camp, and back to the start.
 constexpr engine::Vec2 kBotswanaStops[] = {
@@ -59,6 +65,7 @@ std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 3) return kIslandStops;
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
+    if (level == 9) return kGobiStops;
     if (level == 10) return kFamilyStops;
     if (level == 11) return kBotswanaStops;
     return kJungleStops;
