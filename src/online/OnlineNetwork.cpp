@@ -61,6 +61,12 @@ const OnlineNetwork::Call* OnlineNetwork::FindCall(std::uint32_t id) {
     return call == CallTable().end() ? nullptr : &call->second;
 }
 
+std::optional<std::uint32_t> OnlineNetwork::CallId(std::string_view name) {
+    for (const auto& [id, call] : CallTable())
+        if (call.name == name) return id;
+    return std::nullopt;
+}
+
 void OnlineNetwork::Wire() {
     link.events.admitted = [this](PeerId peer, const engine::net::Hello&) { Admitted(peer); };
     link.events.message = [this](PeerId from, std::span<const std::uint8_t> message) { Heard(from, message); };
@@ -245,7 +251,12 @@ bool OnlineNetwork::ApplyCall(PeerId from, WireReader& reader) {
     } else if (call->isRequest || from != kHostPeer) {
         return false;
     }
-    return call->handler(target, reader, {.sender = from}) && reader.Done();
+    // A handler that throws on what a peer sent has refused it; the game goes on.
+    try {
+        return call->handler(target, reader, {.sender = from}) && reader.Done();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void OnlineNetwork::Request(Networked& target, std::uint32_t callId, const WireWriter& arguments) {

@@ -49,6 +49,8 @@ public:
     /// Adds a component's calls to the one table, once, at start-up. A repeated id is a fault of the build.
     static void AddCalls(std::span<const Call> calls);
     static const Call* FindCall(std::uint32_t id);
+    /// The id of the call of that name; none for a name that no component has.
+    static std::optional<std::uint32_t> CallId(std::string_view name);
 
     engine::net::Link link;
 

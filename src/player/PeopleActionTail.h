@@ -39,6 +39,8 @@ public:
     void Launch(Kind kind, float x, float y);
     /// From now on its projectiles fly without any effect.
     void SetIsNpcActionTail();
+    /// Throws so far, own or the partner's.
+    int Launches() const { return launches; }
 
     /// Where a true position is drawn: half its height shows as height and half as depth.
     static engine::Vec3 ToTruePos(engine::Vec3 pos) { return {pos.x, pos.y / 2, pos.z + pos.y / 2}; }

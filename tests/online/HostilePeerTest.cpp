@@ -1,0 +1,314 @@
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "core/tables/Releases.h"
+#include "engine/net/Link.h"
+#include "engine/net/Wire.h"
+#include "online/OnlineManager.h"
+#include "online/OnlineNetwork.h"
+#include "online/OnlinePlayerData.h"
+#include "player/PeopleActionTail.h"
+#include "player/PeoplePlayer.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using engine::net::Hello;
+using engine::net::Link;
+using engine::net::PeerId;
+using engine::net::WireReader;
+using engine::net::WireWriter;
+
+constexpr std::string_view kHelpCode = "4711";
+constexpr std::int32_t kPartnerAccount = 77;
+// The frames of the partner link, as both games write them.
+constexpr std::uint8_t kSpawn = 2, kDespawn = 3, kCall = 4;
+
+std::uint32_t CallId(std::string_view name) {
+    const std::optional<std::uint32_t> id = OnlineNetwork::CallId(name);
+    if (!id) throw std::logic_error("no call is named " + std::string(name));
+    return *id;
+}
+
+/// The Jungle, hosted on loopback, with a partner of the test's own that says whatever it likes.
+class HostilePeerTest : public LevelTest {
+protected:
+    HostilePeerTest() {
+        EnterLevel();
+        OnlineConstants::OnlineType = OnlineConstants::kHost;
+        EXPECT_TRUE(Network().StartHost("127.0.0.1", 0));
+        peer.events.message = [this](PeerId, std::span<const std::uint8_t> message) {
+            heard.emplace_back(message.begin(), message.end());
+        };
+        peer.events.lost = [this](PeerId, engine::net::Ending why) { ending = why; };
+    }
+    ~HostilePeerTest() override {
+        peer.Shutdown();
+        Network().Shutdown();
+        Frames(2);
+    }
+
+    static OnlineNetwork& Network() { return OnlineNetwork::Get(); }
+
+    /// Pumps both sides until the condition holds, for a few seconds of real time at most.
+    bool Until(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    /// Registers the game and lets the partner in; then it knows the objects' ids from their spawns.
+    void Admit() {
+        Network().link.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
+        ASSERT_TRUE(peer.StartClient(
+            "127.0.0.1", Network().link.Port(),
+            {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent, .accountId = kPartnerAccount}));
+        ASSERT_TRUE(Until([&] {
+            Hear();
+            return partnerObject != 0 && PartnersData();
+        }));
+    }
+
+    /// Learns the player objects' ids from the spawns heard so far.
+    void Hear() {
+        for (const Bytes& message : heard) {
+            if (message.empty() || message[0] != kSpawn) continue;
+            WireReader reader(std::span(message).subspan(1));
+            const std::int32_t id = reader.PackedInt(), kind = reader.PackedInt(), owner = reader.PackedInt();
+            if (kind != static_cast<int>(NetworkedKind::Player)) continue;
+            (owner == 0 ? hostObject : partnerObject) = id;
+        }
+    }
+
+    /// The host's copy of the partner's player object.
+    static OnlinePlayerData* PartnersData() {
+        for (const engine::Ref<engine::Object> root : engine::Scenes::Roots()) {
+            const auto data = root->Get<OnlinePlayerData>();
+            if (data && data->IsSpawned() && !data->IsOwned()) return data.Get();
+        }
+        return nullptr;
+    }
+
+    /// How many of the calls heard since the last Say are of that name.
+    int HeardCalls(std::string_view name) const {
+        return static_cast<int>(std::ranges::count_if(heard, [&](const Bytes& message) {
+            if (message.empty() || message[0] != kCall) return false;
+            WireReader reader(std::span(message).subspan(1));
+            reader.PackedInt();
+            return reader.UInt32() == CallId(name);
+        }));
+    }
+
+    static Bytes CallFrame(std::int32_t object, std::string_view call, const WireWriter& arguments) {
+        WireWriter frame;
+        frame.PackedInt(object);
+        frame.UInt32(CallId(call));
+        frame.Bytes(arguments.Data());
+        Bytes message{kCall};
+        message.insert(message.end(), frame.Data().begin(), frame.Data().end());
+        return message;
+    }
+
+    /// A frame about an object, with whatever bytes after its id.
+    static Bytes Raw(std::uint8_t kind, std::int32_t object, std::initializer_list<std::uint8_t> rest) {
+        WireWriter id;
+        id.PackedInt(object);
+        Bytes message{kind};
+        message.insert(message.end(), id.Data().begin(), id.Data().end());
+        message.insert(message.end(), rest);
+        return message;
+    }
+
+    /// The partner asks for its own saved character, which makes its avatar on the host.
+    Bytes LoadOwnCharacter() const {
+        WireWriter own;
+        own.PackedInt(kPartnerAccount);
+        own.Text("Guest");
+        return CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", own);
+    }
+
+    static WireWriter Position(engine::Vec3 position) {
+        WireWriter arguments;
+        arguments.Vector(position);
+        arguments.Float(3);
+        return arguments;
+    }
+
+    /// Sends one message and waits until the host has dealt with it; `heard` then holds what the host sent back.
+    void Say(const Bytes& message) {
+        heard.clear();
+        peer.Send(message);
+        // A well-formed call on no object is dropped, and marks the end of what came before it.
+        WireWriter none;
+        none.PackedInt(1 << 19);
+        none.UInt32(CallId("FaceRightServerRpc"));
+        none.Bool(true);
+        Bytes marker{kCall};
+        marker.insert(marker.end(), none.Data().begin(), none.Data().end());
+        const std::size_t before = Network().Dropped();
+        peer.Send(marker);
+        ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
+        // And a moment for an answer to come back.
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        Until([&] { return std::chrono::steady_clock::now() > settled; });
+    }
+
+    Link peer;
+    std::vector<Bytes> heard;
+    std::optional<engine::net::Ending> ending;
+    std::int32_t hostObject = 0, partnerObject = 0;
+};
+
+TEST_F(HostilePeerTest, NobodyIsLetInBeforeTheRegistrationNorWithAnotherCode) {
+    // Not registered yet: the host admits nobody.
+    ASSERT_TRUE(peer.StartClient("127.0.0.1", Network().link.Port(),
+                                 {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent}));
+    ASSERT_TRUE(Until([&] { return ending.has_value() || !peer.IsRunning(); }));
+    EXPECT_FALSE(peer.Partner());
+
+    Network().link.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
+    peer.Shutdown();
+    ASSERT_TRUE(peer.StartClient("127.0.0.1", Network().link.Port(),
+                                 {.helpCode = "4712", .release = Constants::VersionCurrent}));
+    ASSERT_TRUE(Until([&] { return !peer.IsRunning() || ending.has_value(); }));
+    EXPECT_FALSE(peer.Partner());
+    EXPECT_FALSE(PartnersData()) << "a refused peer got a player object";
+    EXPECT_TRUE(Network().IsHost());
+    EXPECT_FALSE(Network().link.Partner());
+}
+
+TEST_F(HostilePeerTest, EveryMalformedOrForeignMessageIsDroppedAndChangesNothing) {
+    Admit();
+    ASSERT_NE(hostObject, 0);
+    const engine::Vec3 before = PartnersData()->MainPosition;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    WireWriter uid;
+    uid.PackedInt(kPartnerAccount);
+    Bytes longText = CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", uid);
+    longText.insert(longText.end(), {1, 0xE8, 0x03, 0x00, 0x00, 'a', 0});
+    WireWriter throwAsHost;
+    throwAsHost.PackedInt(0);
+    throwAsHost.Float(1);
+    throwAsHost.Float(1);
+    throwAsHost.PackedInt(OnlineConstants::kHost);
+    WireWriter foreignAccount;
+    foreignAccount.PackedInt(kPartnerAccount + 1);
+    foreignAccount.Text("Mallory");
+    WireWriter badAction;
+    badAction.Int32(9999);
+    WireWriter trailing = Position({1, 0, 1});
+    trailing.Bool(true);
+
+    struct Case {
+        const char* what;
+        Bytes message;
+    };
+    const Case cases[] = {
+        {"an empty message", {}},
+        {"a frame of no kind", {9, 1, 2, 3}},
+        {"a spawn by the partner", {kSpawn, 0x21, 0x09, 0x11}},
+        {"a despawn of the host's player", Raw(kDespawn, hostObject, {})},
+        {"an integer of size code 0", {kCall, 0x00, 1, 2, 3, 4}},
+        {"an integer of size code 6", {kCall, 0x06, 1, 2, 3, 4, 5, 6}},
+        {"an integer of size code 7", {kCall, 0x07, 1, 2, 3, 4, 5, 6, 7}},
+        {"a call of no id", Raw(kCall, partnerObject, {1, 2, 3, 4})},
+        {"a NaN position", CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({nan, 0, 1}))},
+        {"a huge position", CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({1e30f, 0, 1}))},
+        {"bytes after the arguments", CallFrame(partnerObject, "MainPositionMoveServerRpc", trailing)},
+        {"a text longer than the frame", longText},
+        {"an action out of range", CallFrame(partnerObject, "ActionTypeServerRpc", badAction)},
+        {"a broadcast from the partner", CallFrame(partnerObject, "MainPositionMoveClientRpc", Position({1, 0, 1}))},
+        {"a request on the host's player", CallFrame(hostObject, "MainPositionMoveServerRpc", Position({1, 0, 1}))},
+        {"another account's character", CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", foreignAccount)},
+        {"a throw in the host's name", CallFrame(partnerObject, "ThrowThingToServerRpc", throwAsHost)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::size_t dropped = Network().Dropped();
+        Say(each.message);
+        // Its own drop, and the marker's.
+        EXPECT_EQ(Network().Dropped(), dropped + 2);
+        EXPECT_EQ(PartnersData()->MainPosition, before);
+        EXPECT_FALSE(OnlineManager::instance->npcPlayer) << "an avatar was made";
+        EXPECT_TRUE(heard.empty()) << "the host passed something on";
+        ASSERT_TRUE(peer.Partner()) << "the partner was dropped";
+    }
+
+    // The same link still carries what is well formed: the host applies it and sends it back.
+    Say(CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
+    EXPECT_EQ(PartnersData()->MainPosition, (engine::Vec3{2, 0, -3}));
+    EXPECT_EQ(heard.size(), 1u) << "its broadcast";
+}
+
+TEST_F(HostilePeerTest, ThePartnersCharacterIsLoadedOnceForItsOwnAccount) {
+    Admit();
+    Say(LoadOwnCharacter());
+    ASSERT_TRUE(OnlineManager::instance->npcPlayer);
+    const engine::Ref<PeoplePlayer> avatar = OnlineManager::instance->npcPlayer;
+    EXPECT_EQ(OnlineManager::instance->npcNickName, "Guest");
+    EXPECT_FALSE(heard.empty()) << "the character was not sent";
+
+    // Asked again, the host makes no second avatar and sends nothing.
+    Say(LoadOwnCharacter());
+    EXPECT_EQ(OnlineManager::instance->npcPlayer, avatar);
+    EXPECT_TRUE(heard.empty());
+    const int avatars = static_cast<int>(std::ranges::count_if(engine::Scenes::Roots(), [](const auto& root) {
+        return root->template Get<PeoplePlayer>() && !root->IsBeingDestroyed();
+    }));
+    EXPECT_EQ(avatars, 2) << "the host's own and one avatar";
+}
+
+TEST_F(HostilePeerTest, TheHostsOwnCopyOfEachBroadcastKeepsToItsFilter) {
+    Admit();
+    Say(LoadOwnCharacter());
+    ASSERT_TRUE(OnlineManager::instance->npcPlayer);
+    PeoplePlayer& host = *PeoplePlayer::instance;
+    PeoplePlayer& avatar = *OnlineManager::instance->npcPlayer;
+
+    // Owner: the host's own move is applied at once, goes to the partner, and its own copy leaves her be.
+    heard.clear();
+    const engine::Vec3 standing = host.Position();
+    OnlineManager::instance->onlinePlayerData->MainPositionMoveServerRpc({5, 0, 5}, 3);
+    EXPECT_EQ(OnlineManager::instance->onlinePlayerData->MainPosition, (engine::Vec3{5, 0, 5}));
+    ASSERT_TRUE(Until([&] { return HeardCalls("MainPositionMoveClientRpc") > 0; }));
+    EXPECT_EQ(host.Position(), standing);
+
+    // Sender: her own throw is not thrown again by her copy; the partner's is thrown by his avatar.
+    const int hers = host.ActionTail()->Launches();
+    OnlineManager::instance->ThrowSomeThingToServer(0, 1, 1, OnlineConstants::kHost);
+    EXPECT_EQ(host.ActionTail()->Launches(), hers);
+    ASSERT_TRUE(Until([&] { return HeardCalls("ThrowThingToClientRpc") > 0; }));
+    WireWriter throwing;
+    throwing.PackedInt(0);
+    throwing.Float(1);
+    throwing.Float(1);
+    throwing.PackedInt(OnlineConstants::kSecondPlayer);
+    Say(CallFrame(partnerObject, "ThrowThingToServerRpc", throwing));
+    EXPECT_EQ(avatar.ActionTail()->Launches(), 1);
+    EXPECT_EQ(host.ActionTail()->Launches(), hers);
+    EXPECT_EQ(HeardCalls("ThrowThingToClientRpc"), 1) << "the throw goes back to the partner, who drops his own";
+}
+
+TEST_F(HostilePeerTest, AHandlerThatThrowsOnWhatItHeardDropsTheCallOnly) {
+    static const OnlineNetwork::Call throwing[] = {
+        {"ThrowingServerRpc", 0x7EADBEEF, true,
+         [](Networked&, WireReader&, const CallContext&) -> bool { throw std::invalid_argument("unreadable"); }}};
+    OnlineNetwork::AddCalls(throwing);
+    Admit();
+    const std::size_t dropped = Network().Dropped();
+    Say(CallFrame(partnerObject, "ThrowingServerRpc", WireWriter()));
+    EXPECT_EQ(Network().Dropped(), dropped + 2);
+    ASSERT_TRUE(peer.Partner());
+    Say(CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
+    EXPECT_EQ(PartnersData()->MainPosition, (engine::Vec3{2, 0, -3}));
+}
+
+}  // namespace
