@@ -345,7 +345,7 @@ void OnlineConnectManager::GotoOnline() {
     posting = true;
     relayOnlineId = onlineInfo->id;
     relayCheckTime = kRelayJoinSeconds;
-    Start(JoinRelay(onlineInfo->ip, onlineInfo->id));
+    relayJoin = Start(JoinRelay(onlineInfo->ip, onlineInfo->id));
 }
 
 engine::Sequence OnlineConnectManager::ConnectIp(std::size_t start, std::vector<std::string> ips, int port) {
@@ -410,6 +410,11 @@ void OnlineConnectManager::OnFrame() {
     if (relayCheckTime > 0) {
         relayCheckTime -= delta;
         if (relayCheckTime <= 0) {
+            // The join is given up: a late answer of the relay starts nothing, and this game is no partner, so that
+            // nothing done on the title screen takes it for one.
+            Stop(relayJoin);
+            OnlineConstants::OnlineType = OnlineConstants::kOffline;
+            OnlineConstants::UseRelay = false;
             posting = false;
             ReportFailure(relayOnlineId);
         }

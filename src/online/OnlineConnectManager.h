@@ -67,6 +67,7 @@ private:
     void ReportFailure(int id);
     engine::net::Hello HelloOf() const;
     std::string helpCode;
+    engine::SequenceId relayJoin = engine::SequenceId::None;
 
     engine::Ref<engine::Object> backGroundObj, clientObj, onlineBeforeObj, onlineAfterObj;
     engine::Ref<engine::Object> step1, step2, step3, step4, shareObj, cancelObj, tipBox;

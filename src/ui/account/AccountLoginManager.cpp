@@ -75,7 +75,7 @@ void AccountLoginManager::Bind(engine::Fields& field) {
         field.OnClick(button, [this] { CloseBoard(); });
     }
     for (const auto button : {"LoginObj/BackBtn", "NewObj/BackBtn", "ResetPassObj/BackBtn"}) {
-        field.OnClick(button, [this] { Init(); });
+        field.OnClick(button, [this] { ShowFirstPage(); });
     }
 }
 
@@ -86,8 +86,20 @@ void AccountLoginManager::OnFrame() {
 }
 
 void AccountLoginManager::Init() {
+    ShowFirstPage();
+    loginToOnline = false;
+}
+
+// Back from a page: a sign-in begun for online play still goes on into online play.
+void AccountLoginManager::ShowFirstPage() {
     yinsiBoxObj->SetActive(false);
     ShowPage(choseObj);
+}
+
+void AccountLoginManager::InitForOnine(std::function<void()> then) {
+    Init();
+    loginToOnline = true;
+    onlineContinue = std::move(then);
 }
 
 void AccountLoginManager::CloseBoard() {
@@ -239,7 +251,9 @@ engine::Sequence AccountLoginManager::RequestMailForget(std::string mail) {
 void AccountLoginManager::ShowAccountDetail() {
     CloseBoard();
     GameData::accountInfo = AccountUtil::GetAccountInfo();
-    if (isHome && AccountBackupManager::instance) AccountBackupManager::instance->OpenBackupBoard();
+    if (!isHome) return;
+    if (loginToOnline && onlineContinue) return onlineContinue();
+    if (AccountBackupManager::instance) AccountBackupManager::instance->OpenBackupBoard();
 }
 
 void AccountLoginManager::ShowErrorText(const std::string& text) {

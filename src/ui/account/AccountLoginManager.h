@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -15,9 +16,12 @@ public:
 
     /// Opens at the first page: sign in or register.
     void Init();
+    /// The same for online play, which goes on with `then` after a successful sign-in in the title scene.
+    void InitForOnine(std::function<void()> then);
     void CloseBoard();
 
 private:
+    void ShowFirstPage();
     void OpenLogin();
     void OpenNew();
     void OpenResetBoard();
@@ -48,6 +52,8 @@ private:
     float errorTime = 0;
     bool posting = false;
     bool isHome = true;
+    bool loginToOnline = false;
+    std::function<void()> onlineContinue;
     engine::Ref<engine::InputField> loginInputUserName, loginInputPassWord;
     engine::Ref<engine::Object> loginLoadingImage;
     engine::Ref<engine::Text> loginInputErrorText;

@@ -114,7 +114,9 @@ void HomeManager::OnCreate() {
 }
 
 void HomeManager::OnStart() {
-    OnlineConnectManager::instance->beginLogin = [] { AccountLoginManager::instance->Init(); };
+    OnlineConnectManager::instance->beginLogin = [] {
+        AccountLoginManager::instance->InitForOnine([] { OnlineConnectManager::instance->OpenBoard(); });
+    };
     OnlineConnectManager::instance->refreshTitle = CheckOnlineOpen;
     AskAboutTracking();
     PrefabUtil::CreateHomeMusic();
