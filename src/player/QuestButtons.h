@@ -115,3 +115,33 @@ public:
     /// Gongping: an offering.
     virtual void PutGongpingOnStone() = 0;
 };
+
+/// The rock pool of StrangeFish, where the fed fish is let go.
+class StrangeFishPoolButtons : public BaseWupi {
+public:
+    virtual void LetNormalFishGo() = 0;
+};
+
+/// The big gogok that the freed fish leaves at its pool.
+class BigGouyuButtons : public engine::Component {
+public:
+    virtual void GetBigGouyuUp() = 0;
+};
+
+/// A small gogok lying where the son was lost.
+class SmallGouyuButtons : public engine::Component {
+public:
+    virtual void GetSmallGouyuUp() = 0;
+};
+
+/// The sea shrine of Gouyu, on which the gogoks are laid.
+class ShrineButtons : public BaseWupi {
+public:
+    virtual void PutGouyuOnShenkan() = 0;
+};
+
+/// The trident before the shrine, sealed until the son touches it.
+class TridentButtons : public engine::Component {
+public:
+    virtual void GetShanjiaoChaUp() = 0;
+};

@@ -212,6 +212,11 @@ constexpr Row kRows[] = {
     {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
     {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},
     {"PutDahanGongpingBtn", Free, Call<&MuralStoneButtons::PutGongpingOnStone>},
+    {"PutDownStrangeFishBtn", Free, Call<&StrangeFishPoolButtons::LetNormalFishGo>},
+    {"GetBigGouyuBtn", Free, Call<&BigGouyuButtons::GetBigGouyuUp>},
+    {"GetSmallGouyuBtn", Free, Call<&SmallGouyuButtons::GetSmallGouyuUp>},
+    {"PutGouyuToShenkanBtn", Free, Call<&ShrineButtons::PutGouyuOnShenkan>},
+    {"GetShanjiaoChaBtn", Free, Call<&TridentButtons::GetShanjiaoChaUp>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

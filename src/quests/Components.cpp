@@ -11,6 +11,14 @@
 #include "quests/africa/HideTaskWaterSignStoneWupi.h"
 #include "quests/africa/HideTaskWaterWupi.h"
 #include "quests/africa/WaterScaler.h"
+#include "quests/family/HideTaskDagouyuEnity.h"
+#include "quests/family/HideTaskGhostFishAI.h"
+#include "quests/family/HideTaskGhostFishEnity.h"
+#include "quests/family/HideTaskGouyuShenkanWupi.h"
+#include "quests/family/HideTaskHaimonvEnity.h"
+#include "quests/family/HideTaskSefraSpeakEnity.h"
+#include "quests/family/HideTaskShanjiaoChaEnity.h"
+#include "quests/family/HideTaskXiaogouyuEnity.h"
 #include "quests/gobi/HideTaskBigCaomei.h"
 #include "quests/gobi/HideTaskDahanStone.h"
 #include "quests/gobi/HideTaskStoneGong.h"
@@ -56,5 +64,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintJinniuBear, HideTaskSaintJinniuBearEnity>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
+    registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,
+                 HideTaskGouyuShenkanWupi, HideTaskHaimonvEnity, HideTaskShanjiaoChaEnity, HideTaskSefraSpeakEnity>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -673,6 +673,8 @@ protected:
             EXPECT_FALSE(objects.empty()) << cover.name;
             for (const Line* line : objects) {
                 const engine::Ref<engine::Object> part = line->object->Find(cover.part);
+                // A part that rises only when its quest calls it is stood up for the look.
+                if (part) part->SetActive(true);
                 const auto near = engine::Physics::OverlapSphere({cover.at.x, 0.4f, cover.at.z}, 0.01f);
                 const bool covers = part && std::ranges::any_of(near, [&](const auto& collider) {
                                         return collider->IsTrigger() && &collider->Owner() == &*part;

@@ -76,10 +76,9 @@ std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
 /// Quest objects that offer their buttons only at the stage of their line that wants them, which the level of this
 /// test does not play. Their lines' plays reach them.
 const std::set<std::string_view> kOnlyAtTheirStage = {
-    "Prefab/HideTask/GaoshanFloorStone1",
-    "Prefab/HideTask/ShuihuluHua",
-    "Prefab/HideTask/GaoshanTurtleBear",
-    "Prefab/HideTask/Saint2/Yadianna",
+    "Prefab/HideTask/GaoshanFloorStone1",         "Prefab/HideTask/ShuihuluHua",
+    "Prefab/HideTask/GaoshanTurtleBear",          "Prefab/HideTask/Saint2/Yadianna",
+    "Prefab/HideTask/Gouyu/HideTaskGouyuShenkan",
 };
 
 TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {
