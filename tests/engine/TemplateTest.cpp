@@ -1,5 +1,6 @@
 #include "engine/Basics.h"
 #include "engine/Errors.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -27,9 +28,18 @@ struct Bush : Component {
 
 struct Thornbush : Bush {};
 
+/// Hears as far as its own circle reaches, which it reads once it is bound.
+struct Ear : Component {
+    void Bind(Fields& field) override { field("circle", circle); }
+    void OnBound() override { reach = circle->Radius(); }
+
+    Ref<SphereCollider> circle;
+    float reach = 0;
+};
+
 class TemplateTest : public EngineTest {
 protected:
-    TemplateTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Bush, Thornbush>(); }) {
+    TemplateTest() : EngineTest([](ComponentRegistry& registry) { registry.Add<Bush, Thornbush, Ear>(); }) {
         WriteAsset("Prefab/Base/Bush.yaml", R"(
 with: {count: 2}
 Bush: {fruit: "${fruit}", count: "${count}"}
@@ -89,6 +99,16 @@ TEST_F(TemplateTest, ARigBecomesJointedPartsInDrawingOrder) {
     EXPECT_FALSE(arm->IsActiveSelf());
     EXPECT_LT(Distance(arm->LocalPosition(), {0.2f, 0.2f, 0}), 1e-5f);
     EXPECT_LT(arm->Get<SpriteRenderer>()->stack, body->Get<SpriteRenderer>()->stack);
+}
+
+TEST_F(TemplateTest, AComponentReadsAnotherThatComesAfterItOnceBothAreBound) {
+    const Ref<Object> hedge = Make(R"(
+Ear: {}
+SphereCollider: {radius: 5, trigger: true}
+children:
+  Asleep: {active: false, Ear: {}, SphereCollider: {radius: 3, trigger: true}})");
+    EXPECT_EQ(hedge->Get<Ear>()->reach, 5);
+    EXPECT_EQ(hedge->Find("Asleep")->Get<Ear>()->reach, 3);
 }
 
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {

@@ -33,10 +33,13 @@ ChaserAI::ChaserAI(const ChaserKind& kind) : kind(kind), damageMax(kind.damageMa
 void ChaserAI::Bind(engine::Fields& field) {
     BaseAI::Bind(field);
     field("rigidBody", rigidBody);
-    if (!field.IsInspecting()) warningRadius = yujingCircle->Radius();
     field.State("walkType", walkType);
     field.State("damage", damage);
     field.State("isGiveUp", isGiveUp);
+}
+
+void ChaserAI::OnBound() {
+    warningRadius = yujingCircle->Radius();
 }
 
 Vec3 ChaserAI::PlayerPosition() {

@@ -29,6 +29,7 @@ struct ChaserKind {
 class ChaserAI : public BaseAI {
 public:
     void Bind(engine::Fields& field) override;
+    void OnBound() override;
     void OnStep() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

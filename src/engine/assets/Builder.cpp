@@ -32,6 +32,7 @@ Object& Builder::Assemble(const Blueprint& blueprint) {
     Object& root = Make(blueprint, {});
     try {
         for (const auto& [component, values] : unbound) Fields::Load(*component, *values, root);
+        for (const auto& [component, values] : unbound) component->OnBound();
     } catch (...) {
         root.Destroy();
         throw;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Turns a blueprint into objects: all are made, then all are bound, then all wake. A fault while binding leaves
-/// nothing awake.
+/// Turns a blueprint into objects: all are made, then all are bound, then all hear that they are bound, then all
+/// wake. A fault while binding leaves nothing awake.
 class Builder {
 public:
     static Ref<Object> Build(const Blueprint& blueprint, Ref<Object> parent, std::optional<Vec3> position);

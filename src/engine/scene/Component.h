@@ -23,7 +23,11 @@ struct Callbacks {
 class Component : public Entity {
 public:
     /// Lists the fields that templates may set, and scripts may read. Runs before anything else, also while inactive.
+    /// Another component's fields may not be set yet: read them in OnBound.
     virtual void Bind(Fields&) {}
+    /// Once every component of the template or scene is bound, also while inactive. Here a component may take what
+    /// it needs from another's fields, whatever their order in the template.
+    virtual void OnBound() {}
     /// Once, when the object first is active. Every field of its scene or template is bound by then.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
