@@ -145,3 +145,16 @@ class TridentButtons : public engine::Component {
 public:
     virtual void GetShanjiaoChaUp() = 0;
 };
+
+/// The buried treasure map of TreasureMap.
+class BuriedMapButtons : public BaseWupi {
+public:
+    /// Wajue: digging it up.
+    virtual void StartWajueMap() = 0;
+};
+
+/// The sapphire that a wolf of TreasureMap dropped.
+class WolfGemButtons : public engine::Component {
+public:
+    virtual void GetWolfBlueBaoshi() = 0;
+};

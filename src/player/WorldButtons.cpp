@@ -217,6 +217,8 @@ constexpr Row kRows[] = {
     {"GetSmallGouyuBtn", Free, Call<&SmallGouyuButtons::GetSmallGouyuUp>},
     {"PutGouyuToShenkanBtn", Free, Call<&ShrineButtons::PutGouyuOnShenkan>},
     {"GetShanjiaoChaBtn", Free, Call<&TridentButtons::GetShanjiaoChaUp>},
+    {"HideTaskWabaozangBtn", Free, Call<&BuriedMapButtons::StartWajueMap>},
+    {"GetWolfBlueBaoshiBtn", Free, Call<&WolfGemButtons::GetWolfBlueBaoshi>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

@@ -41,6 +41,8 @@
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
+#include "quests/norway/HideTaskMapObj.h"
+#include "quests/norway/HideTaskWolfBlueBaoshiEnity.h"
 #include "quests/palau/HideTaskSevenBaoshi.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
 #include "quests/swamp/HideTaskFengmiStoneEnity.h"
@@ -66,5 +68,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,
                  HideTaskGouyuShenkanWupi, HideTaskHaimonvEnity, HideTaskShanjiaoChaEnity, HideTaskSefraSpeakEnity>();
+    registry.Add<HideTaskMapObj, HideTaskWolfBlueBaoshiEnity>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -98,6 +98,7 @@ constexpr FixedPoint kFixedPoints[] = {
     {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
     {11, "LandNitu", {50.8f, 0, -134.06f}, 2},      // where the helping monkey eats the mango
     {11, "Fengmi", {9.83f, 0, -91.47f}, 3},         // honey for the badger's home
+    {8, "HideTaskMapObj", {-10, 0, -162}},          // where the treasure map lies buried
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
