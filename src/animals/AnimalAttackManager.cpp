@@ -202,15 +202,17 @@ void AnimalAttackManager::ProduceAnimalShit(bool isRaider, engine::Vec3 position
     }
 }
 
-void AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial) {
-    if (!Level::HasQuest(HideTask::Odin) || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer()) return;
-    if (HideTaskManager::instance->GetTaskEnd(HideTask::Odin) != kTrialStage) return;
+bool AnimalAttackManager::SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial) {
+    if (!Level::HasQuest(HideTask::Odin) || attackStatus != Status::Idle || OnlineConstants::IsSecondPlayer())
+        return false;
+    if (HideTaskManager::instance->GetTaskEnd(HideTask::Odin) != kTrialStage) return false;
     while (std::ssize(animals) < kTrialWolves) AddRaiderHome(*RaidRules::DrawRaiderHome(GameData::gameLevel));
     for (const auto& home : animals) home->SetAnimalAttackReady();
     level5 = trial;
     inTask = true;
     taskHurtNum = 0;
     Announce(kTrialWolves);
+    return true;
 }
 
 void AnimalAttackManager::SetTaskHurtNumAdd() {

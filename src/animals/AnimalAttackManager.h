@@ -26,8 +26,9 @@ public:
     /// A predator that was driven off may leave dung or teeth.
     void ProduceAnimalShit(bool isRaider, engine::Vec3 position);
 
-    /// Announces the snow-wolf fight, which is judged to the quest object.
-    void SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial);
+    /// Announces the snow-wolf fight, which is judged to the quest object. False when none starts: off the trial's
+    /// stage, on the second player's game, or while a raid runs.
+    bool SnowWolfTaskInit(engine::Ref<HideTaskOdinLevel5> trial);
     /// A raider is being driven off by hits.
     void SetTaskHurtNumAdd();
 

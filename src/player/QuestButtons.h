@@ -158,3 +158,33 @@ class WolfGemButtons : public engine::Component {
 public:
     virtual void GetWolfBlueBaoshi() = 0;
 };
+
+/// The statue of Odin, which takes the seven sapphires.
+class OdinStatueButtons : public BaseWupi {
+public:
+    virtual void PutOdinBaoshiOn() = 0;
+};
+
+/// A snow pile of the first Odin trial.
+class CleanSnowButtons : public engine::Component {
+public:
+    virtual void CleanSnow() = 0;
+};
+
+/// A sign crystal (shuijing) of the fourth Odin trial.
+class SignCrystalButtons : public BaseWupi {
+public:
+    virtual void CleanShuijingSnow() = 0;
+};
+
+/// A crystal of the fourth Odin trial that carries no sign.
+class DecoyCrystalButtons : public BaseWupi {
+public:
+    virtual void CleanNormalShuijingSnow() = 0;
+};
+
+/// The harp (shuqin) of the last Odin trial.
+class HarpButtons : public engine::Component {
+public:
+    virtual void PlayTheShuqin() = 0;
+};

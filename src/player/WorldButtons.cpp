@@ -219,6 +219,11 @@ constexpr Row kRows[] = {
     {"GetShanjiaoChaBtn", Free, Call<&TridentButtons::GetShanjiaoChaUp>},
     {"HideTaskWabaozangBtn", Free, Call<&BuriedMapButtons::StartWajueMap>},
     {"GetWolfBlueBaoshiBtn", Free, Call<&WolfGemButtons::GetWolfBlueBaoshi>},
+    {"HideTaskPutAodingBaoshiBtn", Free, Call<&OdinStatueButtons::PutOdinBaoshiOn>},
+    {"CleanSnowBtn", Free, Call<&CleanSnowButtons::CleanSnow>},
+    {"CleanZiseShuijingSnowBtn", Free, Call<&SignCrystalButtons::CleanShuijingSnow>},
+    {"CleanNormalZiseShuijingSnowBtn", Free, Call<&DecoyCrystalButtons::CleanNormalShuijingSnow>},
+    {"ShuqinBtn", Free, Call<&HarpButtons::PlayTheShuqin>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

@@ -42,6 +42,15 @@
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "quests/norway/HideTaskMapObj.h"
+#include "quests/norway/HideTaskOdinLevel1.h"
+#include "quests/norway/HideTaskOdinLevel2.h"
+#include "quests/norway/HideTaskOdinLevel3.h"
+#include "quests/norway/HideTaskOdinLevel4.h"
+#include "quests/norway/HideTaskOdinLevel5.h"
+#include "quests/norway/HideTaskOdinLevel6.h"
+#include "quests/norway/HideTaskOdinLevel7.h"
+#include "quests/norway/HideTaskOdinStatue.h"
+#include "quests/norway/HideTaskOdingMusic.h"
 #include "quests/norway/HideTaskWolfBlueBaoshiEnity.h"
 #include "quests/palau/HideTaskSevenBaoshi.h"
 #include "quests/swamp/HideTaskFengcaoEnity.h"
@@ -69,5 +78,12 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,
                  HideTaskGouyuShenkanWupi, HideTaskHaimonvEnity, HideTaskShanjiaoChaEnity, HideTaskSefraSpeakEnity>();
     registry.Add<HideTaskMapObj, HideTaskWolfBlueBaoshiEnity>();
+    registry.Add<HideTaskOdinStatue, HideTaskOdingMusic, HideTaskOdinLevel1, HideTaskOdinLevel1CleanSnowEnity,
+                 HideTaskOdinLevel1LeafEnity, HideTaskOdinLevel1ShootEnity, HideTaskOdinLevel1ShuangtoulongEnity,
+                 HideTaskOdinLevel2, HideTaskOdinLevel2Bingzhui, HideTaskOdinLevel2Hole, HideTaskOdinLevel3,
+                 HideTaskOdinLevel3FutouEnity, HideTaskOdinLevel3Kushu, HideTaskOdinLevel3Trigger, HideTaskOdinLevel4,
+                 HideTaskOdinLevel4SignEnity, HideTaskOdinLevel4NormalShuijing, quests::HideTaskOdinLevel5,
+                 HideTaskOdinLevel6, HideTaskOdinLevel6GhostEnity, HideTaskOdinLevel7, HideTaskOdinLevel7SuqinEnity,
+                 HideTaskOdinLevel7LightingTask, HideTaskOdinLevel7LightingTaskSign, HideTaskOdinLightning>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -88,17 +88,41 @@ struct FixedPoint {
     float within = 1;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},           {1, "shuitang1", {-146.27f, 0, -12.66f}},
-    {2, "FeiZhoushuitang", {-40, 0, 70}},          {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}},      {4, "HideTaskFengmi", {-62, 0, 9.5f}},
-    {8, "WolfHome", {230.1f, 0, 3.93f}},           {8, "Juelei", {159.94f, 0, -178.11f}},
-    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},    {8, "Yibei", {-25.945f, 0, -20.711f}},
-    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
+    {1, "OldMan", {-43.25f, 0, 21.64f}},
+    {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},
+    {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},
+    {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {8, "WolfHome", {230.1f, 0, 3.93f}},
+    {8, "Juelei", {159.94f, 0, -178.11f}},
+    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},
+    {8, "Yibei", {-25.945f, 0, -20.711f}},
+    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},
+    {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
     {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
     {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
     {11, "LandNitu", {50.8f, 0, -134.06f}, 2},      // where the helping monkey eats the mango
     {11, "Fengmi", {9.83f, 0, -91.47f}, 3},         // honey for the badger's home
     {8, "HideTaskMapObj", {-10, 0, -162}},          // where the treasure map lies buried
+    // Odin's statue and his trials; the sixth carries the mark of the ghost's strike point, and the seventh's harp
+    // stands at the foot of the hill with the marks of its run.
+    {8, "HideTaskAodingShenxiang", {150, 0, -70}},
+    {8, "HideTaskAodingLevel1", {256, 0, -130}},
+    {8, "HideTaskAodingLevel2", {238, 0, -40}},
+    {8, "HideTaskAodingLevel3", {200, 0, -58}},
+    {8, "HideTaskAodingLevel4", {153, 0, -64}},
+    {8, "HtOdinLevel4Sign1", {146, 0, -58}},
+    {8, "HtOdinLevel4Sign2", {143, 0, -48}},
+    {8, "HtOdinLevel4Sign3", {137, 0, -38}},
+    {8, "HtOdinLevel4Sign4", {144, 0, -28}},
+    {8, "HtOdinLevel4Sign5", {148, 0, -16}},
+    {8, "HtOdinLevel4Sign6", {153, 0, -4}},
+    {8, "HtOdinLevel4Sign7", {157, 0, 8}},
+    {8, "HtOdinLevel4ShuijingNormal", {139, 0, -52}},
+    {8, "HideTaskAodingLevel5", {226, 0, -20}},
+    {8, "HideTaskAodingLevel6", {155, 0, 34}, 0.01f},
+    {8, "HideTaskAodingLevel7", {-131, 0, 9}},
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
