@@ -13,6 +13,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void PassTheGame() override;
     void ResetGame() override;
+    bool IsFightUnderWay() const { return wolfCome; }
 
 private:
     bool wolfCome = false;  ///< A fight of this trial is under way.
