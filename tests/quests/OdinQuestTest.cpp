@@ -350,6 +350,8 @@ TEST_F(OdinQuestTest, TheSeventhMarkEndsTheLineAndTheHarpSleepsADayBetweenItsPie
     // The harp may be gone before its piece ends; the piece still ends.
     Press(*trial, "Harp/Buttons/ShuqinBtn");
     trial->Destroy();
+    Seconds(10.1f);
+    EXPECT_FALSE(Player().IsLocked());
     Seconds(60);
 }
 

@@ -76,7 +76,8 @@ void HideTaskOdinLevel7SuqinEnity::PlayTheShuqin() {
     playingMusic = true;
     PlaceManager::instance->SetHiddenQuestCount(HealthManager::instance->dayNum);
     PeoplePlayer::instance->StartsScene();
-    After(kTalkSeconds, [this] { FinishPeopleTalk(); });
+    // On the player, so that he is freed and healed even if the harp is gone by then.
+    PeoplePlayer::instance->After(kTalkSeconds, [] { FinishPeopleTalk(); });
     engine::Instantiate<HideTaskOdingMusic>(HideTaskOdingMusic::kPrefab)
         ->PlayShuqin(Get<HideTaskOdinLevel7SuqinEnity>());
     musicSign->SetActive(true);

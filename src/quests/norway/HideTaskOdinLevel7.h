@@ -44,7 +44,7 @@ public:
     static bool IsAwake();
 
 private:
-    void FinishPeopleTalk();
+    static void FinishPeopleTalk();
 
     engine::Ref<engine::Object> buttons, musicSign;
     bool taskStart = false;
