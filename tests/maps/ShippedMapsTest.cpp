@@ -2,6 +2,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -88,23 +89,20 @@ struct FixedPoint {
     float within = 1;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},
-    {1, "shuitang1", {-146.27f, 0, -12.66f}},
-    {2, "FeiZhoushuitang", {-40, 0, 70}},
-    {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}},
-    {4, "HideTaskFengmi", {-62, 0, 9.5f}},
-    {8, "WolfHome", {230.1f, 0, 3.93f}},
-    {8, "Juelei", {159.94f, 0, -178.11f}},
-    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},
-    {8, "Yibei", {-25.945f, 0, -20.711f}},
-    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},
-    {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
+    {1, "OldMan", {-43.25f, 0, 21.64f}},           {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},          {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},      {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {8, "WolfHome", {230.1f, 0, 3.93f}},           {8, "Juelei", {159.94f, 0, -178.11f}},
+    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},    {8, "Yibei", {-25.945f, 0, -20.711f}},
+    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
     {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
     {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
     {11, "LandNitu", {50.8f, 0, -134.06f}, 2},      // where the helping monkey eats the mango
     {11, "Fengmi", {9.83f, 0, -91.47f}, 3},         // honey for the badger's home
-    {8, "HideTaskMapObj", {-10, 0, -162}},          // where the treasure map lies buried
+};
+/// Quest objects that stand where their line's land was laid out for them.
+constexpr FixedPoint kQuestPlaces[] = {
+    {8, "HideTaskMapObj", {-10, 0, -162}},  // where the treasure map lies buried
     // Odin's statue and his trials; the sixth carries the mark of the ghost's strike point, and the seventh's harp
     // stands at the foot of the hill with the marks of its run.
     {8, "HideTaskAodingShenxiang", {150, 0, -70}},
@@ -663,9 +661,12 @@ protected:
     }
 
     void ExpectFixedPoints() const {
-        for (const FixedPoint& point : kFixedPoints) {
-            const auto isIt = [&](const Line& line) { return line.name == point.name; };
-            EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt, point.within)) << point.name;
+        for (const auto table :
+             {std::span<const FixedPoint>(kFixedPoints), std::span<const FixedPoint>(kQuestPlaces)}) {
+            for (const FixedPoint& point : table) {
+                const auto isIt = [&](const Line& line) { return line.name == point.name; };
+                EXPECT_TRUE(point.level != GetParam() || Stands(point.at, isIt, point.within)) << point.name;
+            }
         }
         for (const OpenSpot& spot : kOpenSpots) {
             if (spot.level != GetParam()) continue;
