@@ -239,11 +239,11 @@ void Arm(Driver& driver, bool fish) {
     if (WeaponFor(fish).tool.num == 0) throw Failure("there is no fork left");
 }
 
-void ThrowAt(Driver& driver, const BaseAI& animal, const Weapon& weapon) {
+void ThrowAt(Driver& driver, const engine::Object& target, const Weapon& weapon) {
     constexpr float kFingerOffset = 35;
     if (!weapon.tool.IsInHand()) driver.Run(fmt::format("tap {}", weapon.slot));
     const Vec2 button = OnShootStayPressed::instance->Get<engine::Widget>()->ScreenRect().Center();
-    const auto aim = [&] { return button + kFingerOffset * DirectionToHit(animal.Position()); };
+    const auto aim = [&] { return button + kFingerOffset * DirectionToHit(target.Position()); };
     const int finger = driver.FreePointer();
     driver.Press(aim(), finger);
     driver.Wait(kAimSeconds);
@@ -281,10 +281,21 @@ void Hunt(Driver& driver, Words& words) {
         const Vec2 stand = StandFor(*animal);
         WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
         const bool stillThere = animal->Owner().IsActive() && glm::distance(Here(), StandFor(*animal)) < 2 * kAtPoint;
-        if (stillThere) ThrowAt(driver, *animal, WeaponFor(fish));
+        if (stillThere) ThrowAt(driver, animal->Owner(), WeaponFor(fish));
         if (animal->isDie && Use(driver, animal->Owner(), "CatchBtn")) return;
     }
     throw Failure("nothing was caught");
+}
+
+/// A stone from his tools at a thing that is not game, such as a target, from level with it on the side he is on.
+void ThrowAtThing(Driver& driver, Words& words) {
+    words.Accept("at");
+    const Ref<engine::Object> target = NearestActive(words.Text());
+    const Vec2 place = OnGround(target->Position());
+    const Vec2 stand = place + Vec2{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
+    WalkTo(driver, stand);
+    if (ToolManager::instance->toolStone->num == 0) throw Failure("there is no stone left");
+    ThrowAt(driver, *target, WeaponFor(false));
 }
 
 }  // namespace
@@ -297,6 +308,7 @@ void AddErrandCommands(Vocabulary& vocabulary) {
         {"lay", Lay},
         {"drink", Drink},
         {"hunt", Hunt},
+        {"throw", ThrowAtThing},
     });
     vocabulary.conditions["idle"] = [](Words&) { return IsIdle(); };
 }

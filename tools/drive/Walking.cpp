@@ -150,15 +150,23 @@ void WalkTo(Driver& driver, Vec2 point, float reach) {
         driver, [=] { return point; }, reach);
 }
 
+// Something that leaps away at his touch has been reached, though it is not where he is going any more.
 void WalkTo(Driver& driver, engine::Ref<engine::Object> object) {
+    constexpr float kLeap = 1;
     Vec2 lastPlace = OnGround(object->Position());
-    const auto place = [&] { return object ? lastPlace = OnGround(object->Position()) : lastPlace; };
+    bool leapt = false;
+    const auto place = [&] {
+        if (object && !leapt) {
+            const Vec2 now = OnGround(object->Position());
+            leapt = glm::distance(now, lastPlace) > kLeap;
+            lastPlace = now;
+        }
+        return leapt ? Here() : lastPlace;
+    };
     Steer(driver, place, ReachAround(lastPlace) + kAtPoint);
 }
 
-namespace {
-
-engine::Ref<engine::Object> Nearest(const std::string& name) {
+engine::Ref<engine::Object> NearestActive(const std::string& name) {
     View::Objects found = View::Named(name);
     std::erase_if(found, [](const auto& object) { return !object->IsActive(); });
     if (found.empty()) throw Failure("there is no active '" + name + "'");
@@ -166,10 +174,12 @@ engine::Ref<engine::Object> Nearest(const std::string& name) {
                             [](const auto& object) { return glm::distance(Here(), OnGround(object->Position())); });
 }
 
+namespace {
+
 void Walk(Driver& driver, Words& words) {
     words.Accept("to");
     if (words.NextIsNumber()) return WalkTo(driver, Vec2{words.Number(), words.Number()});
-    WalkTo(driver, Nearest(words.Text()));
+    WalkTo(driver, NearestActive(words.Text()));
 }
 
 void Place(Driver& driver, Words& words) {

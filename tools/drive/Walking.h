@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Object.h"
 
@@ -25,6 +26,8 @@ bool IsFree(engine::Vec2 point);
 /// Holds the stick until the player is within `reach` of the goal, which may move. Throws Failure when he is stuck.
 void Steer(Driver& driver, const std::function<engine::Vec2()>& goal, float reach);
 void WalkTo(Driver& driver, engine::Vec2 point, float reach = kAtPoint);
+/// The active object of that name nearest to the player. Throws Failure when there is none.
+engine::Ref<engine::Object> NearestActive(const std::string& name);
 /// As near as its bulk allows.
 void WalkTo(Driver& driver, engine::Ref<engine::Object> object);
 
