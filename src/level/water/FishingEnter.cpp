@@ -18,6 +18,7 @@ constexpr int kCatchPercent = 65, kPerfectIslandBonus = 15;
 
 void FishingEnter::Bind(engine::Fields& field) {
     field.State("canFishing", CanFishing());
+    field.State("addLucky", addLucky);
 }
 
 void FishingEnter::OnCreate() {
