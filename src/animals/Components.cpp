@@ -2,6 +2,7 @@
 
 #include "animals/AnimalAttackManager.h"
 #include "animals/BaseHomeWupi.h"
+#include "animals/HideTaskMonkeyAction.h"
 #include "animals/Other2DSound.h"
 #include "animals/predators/BitingFishAI.h"
 #include "animals/predators/MiguanAI.h"
@@ -22,6 +23,7 @@
 
 void RegisterAnimalComponents(engine::ComponentRegistry& registry) {
     registry.Add<BaseHomeWupi, AnimalAttackManager, Other2DSound>();
+    registry.Add<HideTaskMonkeyAction, HideTaskMonkeyHelpChuansanjiaWupi, HideTaskMonkeyTreeThrowStoneWupi>();
     registry.Add<BearAI, HemaAI, WolfAI, LiegouAI, DaeyuAI, JuxiAI, EmoAI, ShakeAI, MiguanAI, TurtleBearAI>();
     registry.Add<SnakeAI, ShirenyuAI, ShitouyuAI, ZhuziAI, ZhuziLook, ZhuziHomeWupi, ZhuziSwordEnity>();
     registry.Add<TuziAI, TuboshuAI, HuangyouAI, XiyiAI, SongshuAI, SijiaosheAI, LangzhuAI, XieziAI, YezixieAI>();

@@ -337,6 +337,7 @@ public:
     bool IsAboard() const { return water.IsAboard(); }
     /// The monkey that follows him on the delta, until it has its mango or is hurt.
     engine::Ref<HideTaskMonkeyAction> Monkey() const { return around.Monkey(); }
+    void NearMonkey(engine::Ref<HideTaskMonkeyAction> monkey) { around.NearMonkey(monkey); }
     void MonkeyLeaves() { around.MonkeyLeaves(); }
 
     /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.

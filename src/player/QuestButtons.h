@@ -188,3 +188,15 @@ class HarpButtons : public engine::Component {
 public:
     virtual void PlayTheShuqin() = 0;
 };
+
+/// The strange stone that the monkey of StrangeStone throws back, once it has landed.
+class StrangeStoneButtons : public engine::Component {
+public:
+    virtual void PickUpTheStrangeStone() = 0;
+};
+
+/// The stone by the badger's home of SeeYouAgain, which the strange stone opens.
+class BadgerStoneButtons : public BaseWupi {
+public:
+    virtual void ClickBtnOpenTheWall() = 0;
+};

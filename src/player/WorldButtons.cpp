@@ -224,6 +224,8 @@ constexpr Row kRows[] = {
     {"CleanZiseShuijingSnowBtn", Free, Call<&SignCrystalButtons::CleanShuijingSnow>},
     {"CleanNormalZiseShuijingSnowBtn", Free, Call<&DecoyCrystalButtons::CleanNormalShuijingSnow>},
     {"ShuqinBtn", Free, Call<&HarpButtons::PlayTheShuqin>},
+    {"CaijiStrangeStoneBtn", Free, Call<&StrangeStoneButtons::PickUpTheStrangeStone>},
+    {"PutInBociwanaStoneBtn", Free, Call<&BadgerStoneButtons::ClickBtnOpenTheWall>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

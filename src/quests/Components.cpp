@@ -11,6 +11,8 @@
 #include "quests/africa/HideTaskWaterSignStoneWupi.h"
 #include "quests/africa/HideTaskWaterWupi.h"
 #include "quests/africa/WaterScaler.h"
+#include "quests/botswana/SeeYouAgain.h"
+#include "quests/botswana/StrangeStone.h"
 #include "quests/family/HideTaskDagouyuEnity.h"
 #include "quests/family/HideTaskGhostFishAI.h"
 #include "quests/family/HideTaskGhostFishEnity.h"
@@ -85,5 +87,11 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskOdinLevel4SignEnity, HideTaskOdinLevel4NormalShuijing, quests::HideTaskOdinLevel5,
                  HideTaskOdinLevel6, HideTaskOdinLevel6GhostEnity, HideTaskOdinLevel7, HideTaskOdinLevel7SuqinEnity,
                  HideTaskOdinLevel7LightingTask, HideTaskOdinLevel7LightingTaskSign, HideTaskOdinLightning>();
+    registry.Add<HideTaskMonekyTrigger, HideTaskMonkeyThrowTheNormalStone, HideTaskMonkeyThrowTheStrangeStone,
+                 HideTaskMeidushaStoneWupi, HideTaskBociwanaHuanjingWupi, HideTaskBociwanaHuanjingBack,
+                 HideTaskBociwanaHuangjingMonkeyBroken, HideTaskBociwanaBadboyMoveTrigger>();
+    registry
+        .Add<HideTaskBociwanaChuansanjiaFollow, HideTaskBociwanaMiguanFollow, HideTaskBociwanaChuansanjiaVelunderWupi,
+             HideTaskBociwanaMiguanHomeWupi, HideTaskBociwanaCsjMiguanStoneWupi>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
 }

@@ -89,16 +89,27 @@ struct FixedPoint {
     float within = 1;
 };
 constexpr FixedPoint kFixedPoints[] = {
-    {1, "OldMan", {-43.25f, 0, 21.64f}},           {1, "shuitang1", {-146.27f, 0, -12.66f}},
-    {2, "FeiZhoushuitang", {-40, 0, 70}},          {2, "ChuanSanjiaVelunder", {70, 0, 92}},
-    {2, "ChuanSanjiaFindThing", {18, 0, 66}},      {4, "HideTaskFengmi", {-62, 0, 9.5f}},
-    {8, "WolfHome", {230.1f, 0, 3.93f}},           {8, "Juelei", {159.94f, 0, -178.11f}},
-    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},    {8, "Yibei", {-25.945f, 0, -20.711f}},
-    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},   {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
-    {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},  // where the mural's hints lead
-    {8, "Baoxiang", {135.68f, 0, 43.66f}},          // the chest of the treasure map
-    {11, "LandNitu", {50.8f, 0, -134.06f}, 2},      // where the helping monkey eats the mango
-    {11, "Fengmi", {9.83f, 0, -91.47f}, 3},         // honey for the badger's home
+    {1, "OldMan", {-43.25f, 0, 21.64f}},
+    {1, "shuitang1", {-146.27f, 0, -12.66f}},
+    {2, "FeiZhoushuitang", {-40, 0, 70}},
+    {2, "ChuanSanjiaVelunder", {70, 0, 92}},
+    {2, "ChuanSanjiaFindThing", {18, 0, 66}},
+    {4, "HideTaskFengmi", {-62, 0, 9.5f}},
+    {8, "WolfHome", {230.1f, 0, 3.93f}},
+    {8, "Juelei", {159.94f, 0, -178.11f}},
+    {8, "SnowBingzhui", {70.01f, 0, -122.56f}},
+    {8, "Yibei", {-25.945f, 0, -20.711f}},
+    {8, "SnowRenshen", {-130.936f, 0, 67.123f}},
+    {8, "SanwenyuHome", {-90.15f, 0, -115.61f}},
+    {9, "LandNitu", {-53.815f, 0, 38.276f}, 0.1f},       // where the mural's hints lead
+    {8, "Baoxiang", {135.68f, 0, 43.66f}},               // the chest of the treasure map
+    {11, "BigLandNitu", {50.79961f, 0, -134.0637f}, 2},  // where the helping monkey eats the mango
+    {11, "Fengmi", {9.83f, 0, -91.47f}, 3},              // honey for the badger's home
+    // The pangolin's tree, whose freed pangolin walks from 0.5 to its right, the badger's home where the pangolin
+    // and the badger are sent, and the illusion stone that the monkey runs up to.
+    {11, "ChuanshanjiaTreeVelunder", {56.25f, 0, -136.21f}, 0.1f},
+    {11, "BociwanaTaskMiguanHomeWupi", {9.83f, 0, -91.47f}, 0.1f},
+    {11, "BociwanaHuanjingWupi", {130.71f, 0, -144.639f}, 0.1f},
 };
 /// Quest objects that stand where their line's land was laid out for them.
 constexpr FixedPoint kQuestPlaces[] = {
@@ -157,6 +168,10 @@ constexpr OpenSpot kOpenSpots[] = {
     {6, "the goat's spot", {-32.62f, 0, 30.58f}, 0.5f},
     {6, "the Gemini return point", {-35.86f, 0, 46.88f}, 0.5f},
     {6, "a Taurus bear's post", {11, 0, 32}, 0.6f},
+    {11, "where the freed pangolin comes back after a load", {56.75f, 0, -136.21f}, 0.1f},
+    {11, "where the peach tree sends the player back", {71.24f, 0, -165.07f}, 0.5f},
+    {11, "where the illusion's loop lands the player", {112.8f, 0, -164.97f}, 0.5f},
+    {11, "the way up to the Medusa stone from the west", {85, 0, -150}, 0.5f},
     {6, "a Taurus bear's post", {27, 0, 32}, 0.6f},
     {8, "the ghost's strike point", {160.339f, 0, 31.448f}, 0.4f},
     {8, "a mark by the harp", {-135.39f, 0, 6.96f}, 0.3f},
@@ -215,6 +230,10 @@ struct CoveringTrigger {
 };
 constexpr CoveringTrigger kCoveringTriggers[] = {
     {10, "HideTaskGouyuShenkan", "ShanjiaoCha", {-0.364f, 0, 194.817f}},  // where the son is led to the trident
+    {11, "MonkeyTreeHelpChuansanjia", "", {50.79961f, 0, -134.0637f}},    // the mango plot, by the helping monkey
+    // The illusion stone's spot where the monkey breaks it, and its loop, walked into from the west.
+    {11, "BociwanaHuanjingWupi", "Broken", {127.71f, 0, -144.639f}},
+    {11, "BociwanaHuanjingWupi", "Back", {133.9f, 0, -144.639f}},
 };
 
 /// Something that must stand within reach not far from a place.
@@ -242,6 +261,9 @@ constexpr NearPoint kNearPoints[] = {
     // The mural's first hint shows the stone bow beside the beacon tower, and its second the bow's plot west of it.
     {9, "HideTaskStoneGong", {-46, 0, 41}, 8},
     {9, "GobiRuinTower", {-53.815f, 0, 38.276f}, 10},
+    // The helping monkey's tree beside the pangolin's, and the stone-throwing monkey far from the start.
+    {11, "MonkeyTreeHelpChuansanjia", {56.25f, 0, -136.21f}, 12},
+    {11, "MonkeyTreeThrowStone", {68, 0, -97.5f}, 1},
 };
 /// A quest object that a big blast must reach from a place, or must miss from each of some other objects, for its line
 /// to go on: the walking pepper blows up at its fixed target, where it must fell the tree, but the plant that it
@@ -291,9 +313,12 @@ constexpr QuestCount kQuestCounts[] = {
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
-/// the stone bow.
+/// the stone bow; Botswana's pangolin, monkey, badger's home, rock face and Medusa stone.
 constexpr std::pair<int, std::string_view> kQuestReaches[] = {
-    {9, "HideTaskBigCaomei"}, {9, "HideTaskDahan"}, {9, "HideTaskStoneGong"}};
+    {9, "HideTaskBigCaomei"},           {9, "HideTaskDahan"},
+    {9, "HideTaskStoneGong"},           {11, "ChuanshanjiaTreeVelunder"},
+    {11, "MonkeyTreeHelpChuansanjia"},  {11, "BociwanaTaskMiguanHomeWupi"},
+    {11, "BociwanaCsjMiguanStoneWupi"}, {11, "BociwanaMeidushaStoneWupi"}};
 
 /// What a quest line asks the player to bring, which the land must give: the mural's five offerings and the cooked
 /// lingzhi that cures the magic flower.
@@ -302,8 +327,16 @@ struct QuestNeed {
     Wuping item;
 };
 constexpr QuestNeed kQuestNeeds[] = {
-    {9, Wuping::WuyaObj},    {9, Wuping::Lingzhi}, {9, Wuping::MengguKouguFresh}, {9, Wuping::NianyuFresh},
-    {9, Wuping::NiqiuFresh}, {9, Wuping::Dagutou}, {9, Wuping::CookLingzhi},
+    {9, Wuping::WuyaObj},
+    {9, Wuping::Lingzhi},
+    {9, Wuping::MengguKouguFresh},
+    {9, Wuping::NianyuFresh},
+    {9, Wuping::NiqiuFresh},
+    {9, Wuping::Dagutou},
+    {9, Wuping::CookLingzhi},
+    // The honey for the badger and the big peach at the end.
+    {11, Wuping::Fengmi},
+    {11, Wuping::Xiantao},
 };
 
 /// A stone circle, and the stages at which its pattern stones are due, one after another.
@@ -698,7 +731,8 @@ protected:
             const auto objects = Named(cover.name);
             EXPECT_FALSE(objects.empty()) << cover.name;
             for (const Line* line : objects) {
-                const engine::Ref<engine::Object> part = line->object->Find(cover.part);
+                const engine::Ref<engine::Object> part =
+                    cover.part.empty() ? line->object : line->object->Find(cover.part);
                 // A part that rises only when its quest calls it is stood up for the look.
                 if (part) part->SetActive(true);
                 const auto near = engine::Physics::OverlapSphere({cover.at.x, 0.4f, cover.at.z}, 0.01f);

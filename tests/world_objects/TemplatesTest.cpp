@@ -78,7 +78,7 @@ std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
 const std::set<std::string_view> kOnlyAtTheirStage = {
     "Prefab/HideTask/GaoshanFloorStone1",         "Prefab/HideTask/ShuihuluHua",
     "Prefab/HideTask/GaoshanTurtleBear",          "Prefab/HideTask/Saint2/Yadianna",
-    "Prefab/HideTask/Gouyu/HideTaskGouyuShenkan",
+    "Prefab/HideTask/Gouyu/HideTaskGouyuShenkan", "Prefab/HideTask/SeeYouAgain/BociwanaCsjMiguanStoneWupi",
 };
 
 TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {

@@ -29,6 +29,7 @@ public:
     bool LeavesPlot(engine::Ref<NituWupi> value) { return Forget(plot, value); }
 
     engine::Ref<HideTaskMonkeyAction> Monkey() const { return monkey; }
+    void NearMonkey(engine::Ref<HideTaskMonkeyAction> value) { monkey = value; }
     void MonkeyLeaves() { monkey = nullptr; }
 
 private:

@@ -54,9 +54,10 @@ void UnearthBow(engine::Vec3 plot) {
     PeoplePlayer::instance->GetTheMengguGong();
 }
 
-void TemptMonkey() {
+void TemptMonkey(engine::Vec3 plot) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    if (kMonkeyWantsMango.IsCurrent() && player.Monkey() && engine::Distance(player.Position(), kMangoPlot) < 2) {
+    if (OnlineConstants::IsSecondPlayer() || !Level::HasQuest(kMonkeyWantsMango.line)) return;
+    if (kMonkeyWantsMango.IsCurrent() && player.Monkey() && engine::Distance(plot, kMangoPlot) < 2) {
         player.Monkey()->RunToEatMangguo();
     }
 }
@@ -166,7 +167,7 @@ void NituWupi::EndCaiji() {
     if (!plant) return;
     Yield::GiveAndReport({{plant->caijiThing, plant->caijiNum}});
     if (!Level::Rules().lesson) PlaceManager::instance->AddRankingParam(RankingParam::PlantRanking, 1);
-    if (plant->caijiThing == Wuping::Mangguo) TemptMonkey();
+    if (plant->caijiThing == Wuping::Mangguo) TemptMonkey(Position());
     CountHarvest();
 }
 
