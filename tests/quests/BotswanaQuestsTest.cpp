@@ -1,6 +1,7 @@
 #include "animals/HideTaskMonkeyAction.h"
 #include "level/DayManager.h"
 #include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
 #include "quests/botswana/SeeYouAgain.h"
@@ -134,6 +135,41 @@ TEST_F(BotswanaQuestsTest, AFedMonkeyFollowsHalfAMinuteThroughThrowsThenLeavesAn
     EXPECT_FALSE(monkey->canShow);
     EXPECT_FALSE(Player().Monkey());
     Seconds(3.4f);
+    EXPECT_FALSE(monkey->Owner().IsActive());
+}
+
+TEST_F(BotswanaQuestsTest, TheMonkeyTakesTheMangoAtFourSecondsFreesThePangolinAtTenAndIsGoneAtThirteen) {
+    Raise(HideTask::SeeYouAgain, 1);
+    DayManager::instance->currentType = DayPhase::Day;
+    HandWupingManager::instance->AddHandThing(Wuping::Mangguo, 2);
+    const auto tree = Show<HideTaskBociwanaChuansanjiaVelunderWupi>(
+        "Prefab/HideTask/SeeYouAgain/ChuanshanjiaTreeVelunder", {8, 0, 0}, "pangolin tree");
+    Show<HideTaskMonkeyHelpChuansanjiaWupi>("Prefab/HideTask/SeeYouAgain/MonkeyTreeHelpChuansanjia", {3, 0, 0},
+                                            "monkey tree");
+    Frames(3);
+    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Monkey();
+    ASSERT_TRUE(monkey);
+    EXPECT_TRUE(tree->Owner().Find("Chuansanjia")->IsActive());
+
+    monkey->RunToEatMangguo();
+    EXPECT_FALSE(Player().Monkey());
+    Seconds(3.9f);
+    EXPECT_EQ(HandWupingManager::instance->GetHandThingNum(Wuping::Mangguo), 2);
+    Seconds(0.2f);
+    EXPECT_EQ(HandWupingManager::instance->GetHandThingNum(Wuping::Mangguo), 1);
+    Seconds(5.8f);
+    EXPECT_EQ(Stage(HideTask::SeeYouAgain), 1);
+    Seconds(0.2f);
+    EXPECT_EQ(Stage(HideTask::SeeYouAgain), 2);
+    EXPECT_FALSE(tree->Owner().Find("Chuansanjia")->IsActive());
+    EXPECT_FALSE(tree->Owner().Find("Vines")->IsActive());
+    ASSERT_TRUE(HideTaskBociwanaChuansanjiaFollow::instance);
+    EXPECT_LT(
+        engine::Distance(HideTaskBociwanaChuansanjiaFollow::instance->Position(), tree->Position() + Vec3(0.5f, 0, 0)),
+        0.01f);
+    Seconds(3);
+    EXPECT_TRUE(monkey->Owner().IsActive());
+    Seconds(0.5f);
     EXPECT_FALSE(monkey->Owner().IsActive());
 }
 

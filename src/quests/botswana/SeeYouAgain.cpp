@@ -159,8 +159,8 @@ void HideTaskBociwanaChuansanjiaVelunderWupi::SaveTheChuansanjia() {
     HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kFreed);
     chuansanjiaObj->SetActive(false);
     tengtiaoObj->SetActive(false);
-    engine::InstantiateAt("Prefab/HideTask/SeeYouAgain/BociwanaChuanSanjiaFollow",
-                          chuansanjiaObj->Position() * Vec3(1, 0, 1) + kBesidePangolin);
+    // It comes down where a load brings it back: beside the foot of its tree.
+    engine::InstantiateAt("Prefab/HideTask/SeeYouAgain/BociwanaChuanSanjiaFollow", Position() + kBesidePangolin);
 }
 
 void HideTaskBociwanaMiguanHomeWupi::Bind(engine::Fields& field) {
