@@ -41,6 +41,7 @@
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "quests/norway/HideTaskMapObj.h"
@@ -75,6 +76,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintYuanpan, HideTaskSaintSignEnity, HideTaskSaintGongStart, HideTaskSaintGongEnd,
                  HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
     registry.Add<HideTaskSaintJinniuBear, HideTaskSaintJinniuBearEnity>();
+    registry.Add<HideTaskSaintShuangziShengyi>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,
