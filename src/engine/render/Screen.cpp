@@ -115,11 +115,12 @@ void Screen::Open(const ScreenOptions& wanted) {
 
 void Screen::ToggleFullscreen() {
     if (display) display->ToggleFullscreen();
-    shown.reset();
+    Repaint();
 }
 
 void Screen::Repaint() {
     shown.reset();
+    if (painter) painter->Repaint();
 }
 
 void Screen::Close() {

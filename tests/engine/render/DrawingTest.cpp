@@ -215,6 +215,51 @@ TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
     EXPECT_THAT(At({50, 20}), IsAbout(kRed));
 }
 
+/// Without ground, a frame is painted again only where it differs from the last, onto a picture of that one.
+TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
+    WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
+        <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
+        </defs><circle cx='50' cy='50' r='50' fill='url(#g)'/></svg>)");
+    const Sprite soft = Sprite::Load("Art/soft"), square = Sprite::Load("Art/square");
+    struct Step {
+        const char* change;
+        Vec2 at{120, 60};
+        float alpha = 0.5f;
+        bool withBar = true, squareOnTop = false;
+        Color clear = kBlue;
+    };
+    const Step steps[] = {{"first"},
+                          {"moved", {157.3f, 81.6f}},
+                          {"faded", {157.3f, 81.6f}, 0.8f},
+                          {"one gone", {157.3f, 81.6f}, 0.8f, false},
+                          {"order", {157.3f, 81.6f}, 0.8f, false, true},
+                          {"clear colour", {157.3f, 81.6f}, 0.8f, false, true, kGreen}};
+    Screen::Open({.width = 854, .height = 480});
+    for (const Step& step : steps) {
+        const auto overlay = [&](DrawList& list) {
+            if (step.withBar) list.AddRect({{0, 100}, {854, 130}}, {}, kRed);
+            const auto drawSquare = [&] {
+                list.AddSprite(square, Affine::Move(step.at + Vec2(30, 10)), kGreen.WithAlpha(0.6f));
+            };
+            if (!step.squareOnTop) drawSquare();
+            list.AddSprite(soft, Affine::Move(step.at) * Affine::Scale(1.5f), kWhite.WithAlpha(step.alpha));
+            if (step.squareOnTop) drawSquare();
+            list.AddText(TextLayout("Velunder", {.size = 30}), Affine::Move({400, 300}), kWhite);
+        };
+        camera->clearColor = step.clear;
+        Shoot(overlay);
+        const Bitmap changed = shot;
+        // A painter of its own paints all of it, and again once the pages that grew for it are freed.
+        Screen::Open({.width = 854, .height = 480});
+        Shoot(overlay);
+        const auto same = [](const Bitmap::Pixel& a, const Bitmap::Pixel& b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b;
+        };
+        EXPECT_TRUE(std::ranges::equal(changed.pixels, shot.pixels, same)) << step.change;
+        Shoot(overlay);
+    }
+}
+
 TEST_F(DrawingTest, AFrameIsPresentedOnlyIfItShowsSomethingNew) {
     Make("{position: [100, 0, 3], SpriteRenderer: {sprite: Art/square, color: '#ff0000'}}");
     const Ref<Camera> map =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,6 +17,17 @@ inline SDL_Color ToBytes(Color color) {
 
 inline bool operator==(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+inline Vec2 PositionOf(const SDL_Vertex& vertex) {
+    return {vertex.position.x, vertex.position.y};
+}
+
+/// A fingerprint of what the painter draws is made by mixing value after value into this.
+inline constexpr std::uint64_t kFirstMix = 14695981039346656037u;
+
+inline std::uint64_t Mixed(std::uint64_t mix, std::uint64_t value) {
+    return (mix ^ value) * 1099511628211u;
 }
 
 /// Triangles for the renderer, in runs that each take one texture.

@@ -23,20 +23,11 @@ glm::ivec2 TileOf(Vec2 pixel, Vec2 anchor) {
 /// A software rasteriser holds each triangle that it is given in memory until it has painted it, and a view's
 /// ground painted at once takes megabytes. It is given this many at a time.
 constexpr size_t kTrianglesBetweenWaits = 600;
-constexpr std::uint64_t kFirstMix = 14695981039346656037u;
-
-std::uint64_t Mixed(std::uint64_t mix, std::uint64_t value) {
-    return (mix ^ value) * 1099511628211u;
-}
 
 void WaitForRenderer(SDL_Renderer& renderer) {
     SDL_RenderFlush(&renderer);
     static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     if (finish) finish();
-}
-
-Vec2 PositionOf(const SDL_Vertex& vertex) {
-    return {vertex.position.x, vertex.position.y};
 }
 
 }  // namespace

@@ -75,11 +75,13 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
                rasteriser,
                *atlasBand,
                {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}},
-      groundTiles(renderer) {
+      groundTiles(renderer),
+      framePicture(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::Prepare(const DrawList& list, glm::ivec2 target) {
+void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
+    target = targetPixels;
     for (PictureCache& cache : caches) cache.BeginFrame();
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
     // The ground comes first, but only the main camera's picture says where it is fixed to the world.
@@ -203,14 +205,23 @@ Region Painter::RegionOf(Ref<Camera> camera) {
         SDL_SetRenderTarget(renderer, entry->texture.get());
         Paint(cameraFrame, camera->clearColor, false);
         SDL_SetRenderTarget(renderer, nullptr);
+        ++cameraPicturesPainted;
     }
     return {entry->texture.get(), {Vec2(0), Vec2(1)}, {{0, 1}, {1, 0}}};
 }
 
 void Painter::Paint(Color background, bool exact) {
+    if (!hasGround) return framePicture.Paint(frame, background, target, TextureGeneration());
+    framePicture.Forget();
     // The tiles are painted first, since that changes the target.
-    if (hasGround) groundTiles.Paint(background, exact);
-    Paint(frame, background, hasGround);
+    groundTiles.Paint(background, exact);
+    Paint(frame, background, true);
+}
+
+int Painter::TextureGeneration() const {
+    int generation = cameraPicturesPainted;
+    for (const PictureCache& cache : caches) generation += cache.TexturesFreed();
+    return generation;
 }
 
 void Painter::Paint(const Geometry& geometry, Color background, bool withGround) {

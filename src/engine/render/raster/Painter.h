@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/raster/Batches.h"
+#include "engine/render/raster/FramePicture.h"
 #include "engine/render/raster/GroundTiles.h"
 #include "engine/render/raster/PictureCache.h"
 
@@ -27,6 +28,8 @@ public:
     void EndScene();
     /// While pictures are rasterised in the background, what is painted may show stand-ins for them.
     bool IsWaiting() const;
+    /// The window lost its picture.
+    void Repaint() { framePicture.Forget(); }
 
 private:
     using Geometry = Batches;
@@ -45,6 +48,8 @@ private:
     Region RegionOf(const DrawList::Shape& shape);
     Region RegionOf(Ref<Camera> camera);
     void Paint(const Geometry& geometry, Color background, bool withGround);
+    /// Counts the changes to textures under what the frame shows that its triangles do not tell.
+    int TextureGeneration() const;
 
     SDL_Renderer* renderer;
     float pixelsPerUnit;
@@ -54,7 +59,10 @@ private:
     std::vector<CameraTexture> cameraTextures;
     Geometry frame, ground, cameraFrame;
     GroundTiles groundTiles;
+    FramePicture framePicture;  ///< For frames without ground.
+    glm::ivec2 target{0};
     bool hasGround = false;
+    int cameraPicturesPainted = 0;
 };
 
 }  // namespace engine
