@@ -624,6 +624,17 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2170, "Prefab/Stone/BotswanaTermiteMoundLow"},
     {2171, "Prefab/Stone/BotswanaKopje1"},
     {2172, "Prefab/Stone/BotswanaKopje2"},
+    // Ghostdom's grounds, waters, walls, trees, stones and undergrowth.
+    {2190, "Prefab/Floor/GhostdomAsh"},
+    {2191, "Prefab/Floor/GhostdomMoss"},
+    {2192, "Prefab/Floor/GhostdomWater"},
+    {2193, "Prefab/Floor/GhostdomWall1"},
+    {2194, "Prefab/Floor/GhostdomWall2"},
+    {2195, "Prefab/Tree/GhostdomGreyTree"},
+    {2196, "Prefab/Tree/GhostdomPaleTree"},
+    {2197, "Prefab/Stone/GhostdomStone1"},
+    {2198, "Prefab/Stone/GhostdomStone2"},
+    {2199, "Prefab/GrassBig/GhostdomDeadGrass"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
