@@ -992,6 +992,40 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
     }
 }
 
+// A home that `from` puts in a grove at the corner of the birds' rectangle: rounding cuts that corner off, so the rule
+// allows none of the grove's trees and the builder says which home it is; with points beside the corner the grove is
+// inside and a path starts from it.
+TEST(MapBuilder, AHomeInACornerThatRoundingCutsOffIsNamed) {
+    constexpr std::string_view kDescription = R"(
+level: 12
+seed: 1
+regions:
+  land: [{{polygon: [[-60, -60], [60, -60], [60, 60], [-60, 60]]}}]
+  grove: [[36, 36, 3.5]]
+  birdland: [{{polygon: {}}}]
+rules:
+  - {{put: GhostdomGreyTree, density: 60, scale: 1, room: 1, in: {{grove: 0}}}}
+  - put: GuofuHome
+    in: {{birdland: 0.5}}
+    birds: {{paths: 3, heights: [4, 5], hops: [1, 12], from: [[36, 36]], perches: [{{on: GhostdomGreyTree, height: 4.2}}]}}
+)";
+    const auto Describe = [&](std::string_view birdland) {
+        return engine::Node::Parse(fmt::format(kDescription, birdland), "birds.yaml");
+    };
+    try {
+        MapBuilder map(Describe("[[-40, -40], [40, -40], [40, 40], [-40, 40]]"));
+        ADD_FAILURE() << "the cut-off corner gave paths";
+    } catch (const engine::AssetError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("birds.yaml:12: the home at (36, 36) has 0 perches"));
+    }
+
+    const MapBuilder map(Describe("[[-40, -40], [40, -40], [40, 39.5], [40, 40], [39.5, 40], [-40, 40]]"));
+    const auto home = std::ranges::find(map.Objects(), 3.f, &Placed::scale);
+    ASSERT_NE(home, map.Objects().end());
+    EXPECT_EQ(home->at, Point(36, 36));
+    EXPECT_THAT(map.BirdPathText(), testing::StartsWith("3,3"));
+}
+
 // The Nightmare's twelve houses as its description lays them out: each on the kept ground, apart from the others,
 // holding its trial, with the goat's spot in Aries and the Gemini return point in Gemini; each trial whose look
 // follows the stage lies more than 45 along x or z from the next, so that the next one streams out first.

@@ -221,6 +221,14 @@ void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
         const std::optional<BirdPath> path = givenBirdPaths.contains(key) ? givenBirdPaths.at(key)
                                              : hops ? DrawHoppingPath(rule, perches, hops->AsVec2(), home)
                                                     : DrawBirdPath(rule, perches);
+        if (!path && home) {
+            // Most often the home lies where the rule allows no trees, as in a corner that rounding cut off.
+            const auto inReach = std::ranges::count_if(
+                perches, [&](Vec3 perch) { return glm::distance(OnGround(perch), *home) <= 2 * hops->AsVec2().y; });
+            birds["from"].items[started - 1].Fail(
+                fmt::format("the home at ({}, {}) has {} perches that the rule allows within reach, too few for a path",
+                            home->x, home->y, inReach));
+        }
         if (!path) birds.Fail("there are too few perches close together");
         if (!givenBirdPaths.contains(key)) birdPaths[key] = *path;
         Add({OneOf(rule.kinds), key, home ? *home : OnGround(path->front()), 0});
