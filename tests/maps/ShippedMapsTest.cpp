@@ -501,6 +501,8 @@ protected:
             if (line.object->GetInChildren<ZaozeEnter>()) items.insert(Wuping::DirtyWater);
         }
         if (items.contains(Wuping::Dabian)) items.insert(Wuping::Quchong);
+        // Raiders come to the camp on a level whose rules send them, and now and then one beaten off leaves a tusk.
+        if (!Level::RulesOf(GetParam()).raiders[0].home.empty()) items.insert(Wuping::Teeth);
         return items;
     }
 
