@@ -79,6 +79,8 @@ const std::multimap<std::string_view, Wuping> kPrey = {
     {"ShirenyuHome", Wuping::ShirenFishFresh},
     {"HemaHome", Wuping::HemaObj},
     {"HemaHome", Wuping::DieHema},
+    {"EmoHome", Wuping::EmoObj},
+    {"FrogHqHome", Wuping::FrogHuangquan},
 };
 
 /// What the game's code expects at a place.
@@ -194,6 +196,9 @@ constexpr OpenSpot kOpenSpots[] = {
     {7, "a hide point of the blue gourd", {-93.078f, 0, -20.963f}, 0},
     {7, "where the blue gourd is found at last", {-77, 0, -16}, 0.5f},
     {10, "the son's point by the trident, with room to camp", {-0.364f, 0, 194.817f}, 3},
+    {12, "where the flute is played to the woman in stone", {233.8f, 0, 35.8f}, 8},
+    {12, "where the flute is played to the musician, in the snow", {-22.7f, 0, 164.4f}, 5},
+    {12, "where the flute is played in the west", {-152.5f, 0, -41.2f}, 5},
 };
 
 /// Water that the game's code has the player fish in: open, within reach, and wet all the way to its radius.
@@ -387,6 +392,7 @@ const BirdLimits kBirdLimits[] = {
     {9, 33, -251.03f, 237.62f, -71.1f, 147.1f, 7.9f, {0.14f, 0.5f, 0.76f, 0.84f, 1.27f, 1.57f, 3.46f}},
     {10, 92, -206.93f, 291.34f, -146.04f, 123.31f, 5.01f, {1.52f, 3.73f, 3.82f, 4.1f, 4.25f, 4.46f, 4.68f, 5.1f}},
     {11, 73, -257.31f, 284.1f, -161.2f, 137.97f, 27.52f, {4.05f, 4.25f, 4.55f}},
+    {12, 50, -255.42f, 255.81f, -96.3f, 82.21f, 12.35f, {4.2f, 4.3f, 4.64f, 6.17f}},
 };
 
 struct Line {
@@ -985,6 +991,7 @@ TEST(MapBuilder, TheShippedMapsAreWhatTheirDescriptionsGive) {
              {"Gobi", 9},
              {"Family", 10},
              {"Botswana", 11},
+             {"Ghostdom", 12},
          }) {
         const MapBuilder map(engine::Node::Load(description));
         EXPECT_TRUE(map.PlacementText() == engine::AssetFiles::Read(fmt::format("GameData/GameDataPlace{}", level)))
