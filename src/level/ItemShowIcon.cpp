@@ -55,8 +55,9 @@ void ItemShowIcon::SetIconPosition(engine::Vec3 playerPosition) {
     engine::Vec2 place{offset.x / trueMaxWidth, offset.z / trueMaxHeight};
     const float reach = std::max(std::abs(place.x), std::abs(place.y));
     if (showType == ShowType::InsideOnly) {
-        iconImage->SetEnabled(reach <= 1);
-        distanceText->SetEnabled(reach <= 1);
+        // The whole marker: the interface would otherwise still walk, each frame, the hundreds of a sea's that are
+        // away.
+        Owner().SetActive(reach <= 1);
     } else if (reach > 1) {
         place /= reach;
     }

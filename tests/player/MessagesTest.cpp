@@ -176,4 +176,17 @@ TEST_F(MessagesTest, AFarMarkerKeepsToTheMapsEdgeAndShowsItsDistance) {
     }
 }
 
+TEST_F(MessagesTest, AThingsMarkerLeavesTheInterfaceWhileItIsOffTheMap) {
+    // A sea has hundreds: each that is away must cost the interface nothing, and come back when it is near.
+    const auto marker = engine::Instantiate<ItemShowIcon>("Prefab/UI/ItemShowIcon");
+    marker->SetIconActive("sea", 100, 50, {80, 0, 10}, ItemShowIcon::ShowType::InsideOnly, {});
+    marker->SetIconPosition({0, 0, 0});
+    EXPECT_FALSE(marker->Owner().IsActive());
+    EXPECT_EQ(marker->MarkerRect().Size(), engine::Vec2(0));
+    marker->SetIconPosition({60, 0, 10});
+    EXPECT_TRUE(marker->Owner().IsActive());
+    EXPECT_EQ(marker->Get<engine::Widget>()->AnchoredPosition(), engine::Vec2(25, 0));
+    EXPECT_GT(marker->MarkerRect().Size().x, 0);
+}
+
 }  // namespace
