@@ -76,8 +76,11 @@ std::vector<Ref<Object>> Scenes::Roots() {
 }
 
 Ref<Object> Scenes::Find(std::string_view path) {
+    return FindAmong(Roots(), path);
+}
+
+Ref<Object> Scenes::FindAmong(std::span<const Ref<Object>> roots, std::string_view path) {
     const size_t slash = path.find('/');
-    const std::vector<Ref<Object>> roots = Roots();
     for (const Ref<Object>& root : roots) {
         if (root->name != path.substr(0, slash)) continue;
         if (const Ref<Object> found = slash == path.npos ? root : root->Find(path.substr(slash + 1))) return found;

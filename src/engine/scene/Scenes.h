@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ void KeepAcrossLoads(Object& root);
 std::vector<Ref<Object>> Roots();
 /// The first object with this name or path ("A/B"), active or not. For tools and tests: it searches everything.
 Ref<Object> Find(std::string_view path);
+/// The same among these roots and below them.
+Ref<Object> FindAmong(std::span<const Ref<Object>> roots, std::string_view path);
 
 }  // namespace Scenes
 }  // namespace engine

@@ -3,6 +3,25 @@
 #include "engine/Basics.h"
 #include "engine/ui/Placement.h"
 
+namespace {
+
+using engine::Ref, engine::Object;
+
+/// The parts are looked for under these alone: on a large land, a name that is not there (the training's step) would
+/// otherwise have every object of the world searched.
+std::vector<Ref<Object>> InterfaceRoots() {
+    std::vector<Ref<Object>> roots;
+    for (const Ref<engine::Canvas>& canvas : engine::Canvas::Outermost()) {
+        Ref<Object> root = canvas->Owner();
+        while (root->Parent()) root = root->Parent();
+        if (std::ranges::find(roots, root) == roots.end()) roots.push_back(root);
+    }
+    std::ranges::sort(roots, {}, &Object::Id);
+    return roots;
+}
+
+}  // namespace
+
 void ToastPlace::Bind(engine::Fields& field) {
     field("text", text);
     field("keepsClearOf", keepsClearOf);
@@ -30,7 +49,8 @@ void ToastPlace::KeepClear(const engine::Object& part, const engine::Rect& scree
 
 engine::Vec2 ToastPlace::FreeAtTheTop(const engine::Rect& screen) {
     if (parts.empty()) {
-        for (const std::string& name : keepsClearOf) parts.push_back(engine::Scenes::Find(name));
+        const std::vector<Ref<Object>> roots = InterfaceRoots();
+        for (const std::string& name : keepsClearOf) parts.push_back(engine::Scenes::FindAmong(roots, name));
     }
     engine::Vec2 free{screen.min.x + gap, screen.max.x - gap};
     for (const engine::Ref<engine::Object>& part : parts) {
@@ -48,7 +68,8 @@ void ToastPlace::OnLateFrame() {
     engine::Vec2 atTheTop = paused ? engine::Vec2(screen.min.x, screen.max.x) : FreeAtTheTop(screen);
     engine::Vec2 atTheBottom{screen.min.x + lowFree.x, screen.max.x - lowFree.y};
     if (sideBoards.empty()) {
-        for (const std::string& name : besideOf) sideBoards.push_back(engine::Scenes::Find(name));
+        const std::vector<Ref<Object>> roots = InterfaceRoots();
+        for (const std::string& name : besideOf) sideBoards.push_back(engine::Scenes::FindAmong(roots, name));
     }
     for (const engine::Ref<engine::Object>& board : sideBoards) {
         if (!board || !board->IsActive() || paused) continue;
