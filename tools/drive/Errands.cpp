@@ -234,6 +234,10 @@ Weapon WeaponFor(bool fish) {
     return {"ToolStone", *ToolManager::instance->toolStone};
 }
 
+Weapon Firecracker() {
+    return {"ToolBaozhu", *ToolManager::instance->toolBaozhu};
+}
+
 void Arm(Driver& driver, bool fish) {
     if (!fish) return FetchStone(driver);
     if (WeaponFor(fish).tool.num == 0) throw Failure("there is no fork left");
@@ -287,15 +291,16 @@ void Hunt(Driver& driver, Words& words) {
     throw Failure("nothing was caught");
 }
 
-/// A stone from his tools at a thing that is not game, such as a target, from level with it on the side he is on.
+/// A stone, or a firecracker, from his tools at a thing, from level with it on the side he is on.
 void ThrowAtThing(Driver& driver, Words& words) {
+    const Weapon weapon = words.Accept("firecracker") ? Firecracker() : WeaponFor(false);
     words.Accept("at");
     const Ref<engine::Object> target = NearestActive(words.Text());
     const Vec2 place = OnGround(target->Position());
     const Vec2 stand = place + Vec2{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
     WalkTo(driver, stand);
-    if (ToolManager::instance->toolStone->num == 0) throw Failure("there is no stone left");
-    ThrowAt(driver, *target, WeaponFor(false));
+    if (weapon.tool.num == 0) throw Failure(fmt::format("there is nothing left in {}", weapon.slot));
+    ThrowAt(driver, *target, weapon);
 }
 
 }  // namespace
