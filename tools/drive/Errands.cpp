@@ -234,8 +234,11 @@ Weapon WeaponFor(bool fish) {
     return {"ToolStone", *ToolManager::instance->toolStone};
 }
 
-Weapon Firecracker() {
-    return {"ToolBaozhu", *ToolManager::instance->toolBaozhu};
+/// What `throw` may name before `at`; a stone without a name.
+Weapon ThrownWeapon(Words& words) {
+    if (words.Accept("firecracker")) return {"ToolBaozhu", *ToolManager::instance->toolBaozhu};
+    if (words.Accept("arrow")) return {"ToolGong", *ToolManager::instance->toolGong};
+    return WeaponFor(false);
 }
 
 void Arm(Driver& driver, bool fish) {
@@ -291,9 +294,9 @@ void Hunt(Driver& driver, Words& words) {
     throw Failure("nothing was caught");
 }
 
-/// A stone, or a firecracker, from his tools at a thing, from level with it on the side he is on.
+/// A stone, a firecracker or an arrow from his tools at a thing, from level with it on the side he is on.
 void ThrowAtThing(Driver& driver, Words& words) {
-    const Weapon weapon = words.Accept("firecracker") ? Firecracker() : WeaponFor(false);
+    const Weapon weapon = ThrownWeapon(words);
     words.Accept("at");
     const Ref<engine::Object> target = NearestActive(words.Text());
     const Vec2 place = OnGround(target->Position());
@@ -301,6 +304,49 @@ void ThrowAtThing(Driver& driver, Words& words) {
     WalkTo(driver, stand);
     if (weapon.tool.num == 0) throw Failure(fmt::format("there is nothing left in {}", weapon.slot));
     ThrowAt(driver, *target, weapon);
+}
+
+void AwaitStill(Driver& driver, const engine::Object& thing) {
+    constexpr float kGlanceSeconds = 0.2f;
+    std::optional<engine::Vec3> lastSeen;
+    for (float time = 0; time < kLongestChore && lastSeen != thing.Position(); time += kGlanceSeconds) {
+        lastSeen = thing.Position();
+        driver.Wait(kGlanceSeconds);
+    }
+}
+
+/// Round a thing, keeping clear of it, to a point on the far side: in steps that never cut nearer than the circle.
+void WalkRound(Driver& driver, Vec2 middle, Vec2 point) {
+    constexpr float kRadius = 2, kMostStep = std::numbers::pi_v<float> / 3;
+    const auto angleOf = [&](Vec2 where) { return std::atan2(where.y - middle.y, where.x - middle.x); };
+    if (glm::distance(Here(), middle) < kRadius) {
+        WalkTo(driver, middle + kRadius * engine::Normalized(Here() - middle));
+    }
+    const float from = angleOf(Here());
+    float turn = std::remainder(angleOf(point) - from, 2 * std::numbers::pi_v<float>);
+    const int steps = static_cast<int>(std::ceil(std::abs(turn) / kMostStep));
+    for (int step = 1; step < steps; ++step) {
+        const float angle = from + turn * static_cast<float>(step) / static_cast<float>(steps);
+        WalkTo(driver, middle + kRadius * Vec2{std::cos(angle), std::sin(angle)});
+    }
+    WalkTo(driver, point);
+}
+
+/// One push of a thing that slides off at a touch, such as an ice cone, towards a point: he walks round it to its far
+/// side, steps back to line up, and walks straight at it; then he waits until it lies still.
+void Push(Driver& driver, Words& words) {
+    constexpr float kRunUp = 3, kStand = 1.6f, kTouch = 0.6f, kMoved = 0.05f;
+    const Ref<engine::Object> thing = NearestActive(words.Text());
+    words.Accept("towards");
+    const Vec2 goal{words.Number(), words.Number()};
+    const Vec2 at = OnGround(thing->Position());
+    const Vec2 away = engine::Normalized(goal - at);
+    WalkRound(driver, at, at - kRunUp * away);
+    WalkTo(driver, at - kStand * away);
+    const auto moved = [&] { return glm::distance(OnGround(thing->Position()), at) > kMoved; };
+    HeadStraightFor(driver, at, kTouch, moved);
+    if (!moved()) throw Failure("it does not move");
+    AwaitStill(driver, *thing);
 }
 
 }  // namespace
@@ -314,6 +360,7 @@ void AddErrandCommands(Vocabulary& vocabulary) {
         {"drink", Drink},
         {"hunt", Hunt},
         {"throw", ThrowAtThing},
+        {"push", Push},
     });
     vocabulary.conditions["idle"] = [](Words&) { return IsIdle(); };
 }

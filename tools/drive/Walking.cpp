@@ -145,6 +145,22 @@ void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
     driver.Frame();
 }
 
+void HeadStraightFor(Driver& driver, Vec2 point, float reach, const std::function<bool()>& stop) {
+    const auto stick = MoveControl::instance;
+    const auto usable = [&] { return stick && stick->IsRunning() && Player().CanMove(); };
+    if (!driver.WaitUntil(usable, kStuckSeconds)) throw Failure("the player cannot be steered now");
+    const int finger = driver.FreePointer();
+    const Vec2 center = stick->basePointer->ScreenRect().Center();
+    driver.Press(center, finger);
+    for (float time = 0; !stop() && glm::distance(Here(), point) > reach; time += Driver::kFrameSeconds) {
+        if (time > kStuckSeconds)
+            throw Failure(fmt::format("the player does not come to {:.1f} {:.1f}", point.x, point.y));
+        driver.MoveTo(center + kStickTilt * engine::Normalized(point - Here()), 0, finger);
+    }
+    driver.Release(finger);
+    driver.Frame();
+}
+
 void WalkTo(Driver& driver, Vec2 point, float reach) {
     Steer(
         driver, [=] { return point; }, reach);

@@ -26,6 +26,8 @@ bool IsFree(engine::Vec2 point);
 /// Holds the stick until the player is within `reach` of the goal, which may move. Throws Failure when he is stuck.
 void Steer(Driver& driver, const std::function<engine::Vec2()>& goal, float reach);
 void WalkTo(Driver& driver, engine::Vec2 point, float reach = kAtPoint);
+/// Holds the stick straight at the point, round nothing, until `stop` holds or he is within `reach` of it.
+void HeadStraightFor(Driver& driver, engine::Vec2 point, float reach, const std::function<bool()>& stop);
 /// The active object of that name nearest to the player. Throws Failure when there is none.
 engine::Ref<engine::Object> NearestActive(const std::string& name);
 /// As near as its bulk allows.
