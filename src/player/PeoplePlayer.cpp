@@ -79,6 +79,7 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("inOutSea", water.IsSwimming());
     field.State("inBoating", water.IsAboard());
     field.State("clothesPiyiDay", wardrobe.Worn().piyi);
+    field.State("clothesDouliDay", wardrobe.Worn().douli);
     field.State("coatShown", wardrobe.CoatShown());
     field.State("clip", anim ? anim->Clip() : std::string());
     field.State("gathering", anim && Pose(Anim::DoCai));
