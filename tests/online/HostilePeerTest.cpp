@@ -6,6 +6,7 @@
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
 #include "engine/net/Wire.h"
+#include "online/Frames.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineNetwork.h"
 #include "online/OnlinePlayerData.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace frames;
 using engine::net::Hello;
 using engine::net::Link;
 using engine::net::PeerId;
@@ -24,15 +25,6 @@ using engine::net::WireWriter;
 
 constexpr std::string_view kHelpCode = "4711";
 constexpr std::int32_t kPartnerAccount = 77;
-// The frames of the partner link, as both games write them.
-constexpr std::uint8_t kSpawn = 2, kDespawn = 3, kCall = 4;
-
-std::uint32_t CallId(std::string_view name) {
-    const std::optional<std::uint32_t> id = OnlineNetwork::CallId(name);
-    if (!id) throw std::logic_error("no call is named " + std::string(name));
-    return *id;
-}
-
 /// The Jungle, hosted on loopback, with a partner of the test's own that says whatever it likes.
 class HostilePeerTest : public LevelTest {
 protected:
@@ -98,32 +90,7 @@ protected:
 
     /// How many of the calls heard since the last Say are of that name.
     int HeardCalls(std::string_view name) const {
-        return static_cast<int>(std::ranges::count_if(heard, [&](const Bytes& message) {
-            if (message.empty() || message[0] != kCall) return false;
-            WireReader reader(std::span(message).subspan(1));
-            reader.PackedInt();
-            return reader.UInt32() == CallId(name);
-        }));
-    }
-
-    static Bytes CallFrame(std::int32_t object, std::string_view call, const WireWriter& arguments) {
-        WireWriter frame;
-        frame.PackedInt(object);
-        frame.UInt32(CallId(call));
-        frame.Bytes(arguments.Data());
-        Bytes message{kCall};
-        message.insert(message.end(), frame.Data().begin(), frame.Data().end());
-        return message;
-    }
-
-    /// A frame about an object, with whatever bytes after its id.
-    static Bytes Raw(std::uint8_t kind, std::int32_t object, std::initializer_list<std::uint8_t> rest) {
-        WireWriter id;
-        id.PackedInt(object);
-        Bytes message{kind};
-        message.insert(message.end(), id.Data().begin(), id.Data().end());
-        message.insert(message.end(), rest);
-        return message;
+        return static_cast<int>(std::ranges::count(heard, std::string(name), CallName));
     }
 
     /// The partner asks for its own saved character, which makes its avatar on the host.
@@ -131,7 +98,7 @@ protected:
         WireWriter own;
         own.PackedInt(kPartnerAccount);
         own.Text("Guest");
-        return CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", own);
+        return Call(partnerObject, "WantLoadPlayer2ServerRpc", own);
     }
 
     static WireWriter Position(engine::Vec3 position) {
@@ -145,15 +112,8 @@ protected:
     void Say(const Bytes& message) {
         heard.clear();
         peer.Send(message);
-        // A well-formed call on no object is dropped, and marks the end of what came before it.
-        WireWriter none;
-        none.PackedInt(1 << 19);
-        none.UInt32(CallId("FaceRightServerRpc"));
-        none.Bool(true);
-        Bytes marker{kCall};
-        marker.insert(marker.end(), none.Data().begin(), none.Data().end());
         const std::size_t before = Network().Dropped();
-        peer.Send(marker);
+        peer.Send(Marker());
         ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
         // And a moment for an answer to come back.
         const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
@@ -192,7 +152,7 @@ TEST_F(HostilePeerTest, EveryMalformedOrForeignMessageIsDroppedAndChangesNothing
 
     WireWriter uid;
     uid.PackedInt(kPartnerAccount);
-    Bytes longText = CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", uid);
+    Bytes longText = Call(partnerObject, "WantLoadPlayer2ServerRpc", uid);
     longText.insert(longText.end(), {1, 0xE8, 0x03, 0x00, 0x00, 'a', 0});
     WireWriter throwAsHost;
     throwAsHost.PackedInt(0);
@@ -220,15 +180,15 @@ TEST_F(HostilePeerTest, EveryMalformedOrForeignMessageIsDroppedAndChangesNothing
         {"an integer of size code 6", {kCall, 0x06, 1, 2, 3, 4, 5, 6}},
         {"an integer of size code 7", {kCall, 0x07, 1, 2, 3, 4, 5, 6, 7}},
         {"a call of no id", Raw(kCall, partnerObject, {1, 2, 3, 4})},
-        {"a NaN position", CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({nan, 0, 1}))},
-        {"a huge position", CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({1e30f, 0, 1}))},
-        {"bytes after the arguments", CallFrame(partnerObject, "MainPositionMoveServerRpc", trailing)},
+        {"a NaN position", Call(partnerObject, "MainPositionMoveServerRpc", Position({nan, 0, 1}))},
+        {"a huge position", Call(partnerObject, "MainPositionMoveServerRpc", Position({1e30f, 0, 1}))},
+        {"bytes after the arguments", Call(partnerObject, "MainPositionMoveServerRpc", trailing)},
         {"a text longer than the frame", longText},
-        {"an action out of range", CallFrame(partnerObject, "ActionTypeServerRpc", badAction)},
-        {"a broadcast from the partner", CallFrame(partnerObject, "MainPositionMoveClientRpc", Position({1, 0, 1}))},
-        {"a request on the host's player", CallFrame(hostObject, "MainPositionMoveServerRpc", Position({1, 0, 1}))},
-        {"another account's character", CallFrame(partnerObject, "WantLoadPlayer2ServerRpc", foreignAccount)},
-        {"a throw in the host's name", CallFrame(partnerObject, "ThrowThingToServerRpc", throwAsHost)},
+        {"an action out of range", Call(partnerObject, "ActionTypeServerRpc", badAction)},
+        {"a broadcast from the partner", Call(partnerObject, "MainPositionMoveClientRpc", Position({1, 0, 1}))},
+        {"a request on the host's player", Call(hostObject, "MainPositionMoveServerRpc", Position({1, 0, 1}))},
+        {"another account's character", Call(partnerObject, "WantLoadPlayer2ServerRpc", foreignAccount)},
+        {"a throw in the host's name", Call(partnerObject, "ThrowThingToServerRpc", throwAsHost)},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -243,7 +203,7 @@ TEST_F(HostilePeerTest, EveryMalformedOrForeignMessageIsDroppedAndChangesNothing
     }
 
     // The same link still carries what is well formed: the host applies it and sends it back.
-    Say(CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
+    Say(Call(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
     EXPECT_EQ(PartnersData()->MainPosition, (engine::Vec3{2, 0, -3}));
     EXPECT_EQ(heard.size(), 1u) << "its broadcast";
 }
@@ -291,7 +251,7 @@ TEST_F(HostilePeerTest, TheHostsOwnCopyOfEachBroadcastKeepsToItsFilter) {
     throwing.Float(1);
     throwing.Float(1);
     throwing.PackedInt(OnlineConstants::kSecondPlayer);
-    Say(CallFrame(partnerObject, "ThrowThingToServerRpc", throwing));
+    Say(Call(partnerObject, "ThrowThingToServerRpc", throwing));
     EXPECT_EQ(avatar.ActionTail()->Launches(), 1);
     EXPECT_EQ(host.ActionTail()->Launches(), hers);
     EXPECT_EQ(HeardCalls("ThrowThingToClientRpc"), 1) << "the throw goes back to the partner, who drops his own";
@@ -304,10 +264,10 @@ TEST_F(HostilePeerTest, AHandlerThatThrowsOnWhatItHeardDropsTheCallOnly) {
     OnlineNetwork::AddCalls(throwing);
     Admit();
     const std::size_t dropped = Network().Dropped();
-    Say(CallFrame(partnerObject, "ThrowingServerRpc", WireWriter()));
+    Say(Call(partnerObject, "ThrowingServerRpc", WireWriter()));
     EXPECT_EQ(Network().Dropped(), dropped + 2);
     ASSERT_TRUE(peer.Partner());
-    Say(CallFrame(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
+    Say(Call(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
     EXPECT_EQ(PartnersData()->MainPosition, (engine::Vec3{2, 0, -3}));
 }
 

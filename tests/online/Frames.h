@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/Wire.h"
+#include "online/OnlineNetwork.h"
+
+/// The partner link's frames, written by hand as a peer of the test's own says them.
+namespace frames {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kEnterLevel = 1, kSpawn = 2, kDespawn = 3, kCall = 4;
+
+inline std::uint32_t CallId(std::string_view name) {
+    const std::optional<std::uint32_t> id = OnlineNetwork::CallId(name);
+    if (!id) throw std::logic_error("no call is named " + std::string(name));
+    return *id;
+}
+
+inline Bytes Frame(std::uint8_t kind, const engine::net::WireWriter& body) {
+    Bytes message{kind};
+    message.insert(message.end(), body.Data().begin(), body.Data().end());
+    return message;
+}
+
+inline Bytes Call(std::int32_t object, std::string_view call, const engine::net::WireWriter& arguments) {
+    engine::net::WireWriter frame;
+    frame.PackedInt(object);
+    frame.UInt32(CallId(call));
+    frame.Bytes(arguments.Data());
+    return Frame(kCall, frame);
+}
+
+/// A frame about an object, with whatever bytes after its id.
+inline Bytes Raw(std::uint8_t kind, std::int32_t object, std::initializer_list<std::uint8_t> rest) {
+    engine::net::WireWriter id;
+    id.PackedInt(object);
+    Bytes message = Frame(kind, id);
+    message.insert(message.end(), rest);
+    return message;
+}
+
+/// A well-formed call on no object: the receiver drops it, so it marks the end of what was sent before it.
+inline Bytes Marker() {
+    engine::net::WireWriter flag;
+    flag.Bool(true);
+    return Call(1 << 19, "FaceRightServerRpc", flag);
+}
+
+/// The name of the call that a frame carries; empty for any other frame.
+inline std::string CallName(const Bytes& message) {
+    if (message.empty() || message[0] != kCall) return {};
+    engine::net::WireReader reader(std::span(message).subspan(1));
+    reader.PackedInt();
+    const OnlineNetwork::Call* call = OnlineNetwork::FindCall(reader.UInt32());
+    return call ? call->name : std::string();
+}
+
+}  // namespace frames

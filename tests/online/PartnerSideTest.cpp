@@ -1,0 +1,232 @@
+#include <chrono>
+#include <thread>
+
+#include "core/tables/Releases.h"
+#include "engine/net/Link.h"
+#include "online/Frames.h"
+#include "online/OnlineManager.h"
+#include "online/OnlinePlayerData.h"
+#include "player/PeopleActionTail.h"
+#include "player/PeoplePlayer.h"
+#include "support/LevelTest.h"
+#include "world_objects/camp/StoreWupingManager.h"
+
+namespace {
+
+using namespace frames;
+using engine::net::Hello;
+using engine::net::Link;
+using engine::net::PeerId;
+using engine::net::WireWriter;
+
+constexpr std::string_view kHelpCode = "4711";
+constexpr std::int32_t kPartnerAccount = 77;
+// The objects as a host spawns them: its own player, the world, the whole game, then the partner's player.
+constexpr std::int32_t kHostsPlayer = 1, kWorld = 2, kGame = 3, kPartnersPlayer = 4;
+constexpr engine::Vec3 kHostStands{-11, 0, -15};
+
+/// The game as the second player, joined to a host of the test's own on loopback, which says whatever it likes.
+class PartnerSideTest : public LevelTest {
+protected:
+    PartnerSideTest() {
+        Launch();
+        host.events.admitted = [this](PeerId peer, const Hello&) { partner = peer; };
+        host.events.message = [this](PeerId, std::span<const std::uint8_t> message) {
+            heard.emplace_back(message.begin(), message.end());
+        };
+        host.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
+        EXPECT_TRUE(host.StartHost("127.0.0.1", 0));
+    }
+    ~PartnerSideTest() override {
+        Network().Shutdown();
+        host.Shutdown();
+        Frames(2);
+    }
+
+    static OnlineNetwork& Network() { return OnlineNetwork::Get(); }
+
+    bool Until(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    static WireWriter PlayerValues(engine::Vec3 position) {
+        WireWriter values;
+        values.Vector(position);
+        values.Int32(0);
+        values.Bool(false);
+        for (const int days : {0, 0}) values.Int32(days);
+        values.Enum(Wuping::BadPiyi);
+        for (const int days : {0, 0, 0, 0}) values.Int32(days);
+        return values;
+    }
+
+    static Bytes Spawn(std::int32_t id, NetworkedKind kind, PeerId owner, const WireWriter& values) {
+        WireWriter frame;
+        frame.PackedInt(id);
+        frame.PackedInt(static_cast<std::int32_t>(kind));
+        frame.PackedInt(static_cast<std::int32_t>(owner));
+        frame.Bytes(values.Data());
+        return Frame(kSpawn, frame);
+    }
+
+    /// Connects, and is taken into level 1 with the four objects, which wait for the level's managers.
+    void Join() {
+        OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
+        ASSERT_TRUE(Network().StartClient(
+            "127.0.0.1", host.Port(),
+            {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent, .accountId = kPartnerAccount}));
+        ASSERT_TRUE(Until([&] { return partner.has_value(); }));
+        WireWriter enter;
+        enter.PackedInt(1);
+        enter.PackedInt(static_cast<std::int32_t>(*partner));
+        host.Send(Frame(kEnterLevel, enter));
+        WireWriter firstPosition;
+        firstPosition.Vector({-10, 0, -17});
+        for (const Bytes& spawn :
+             {Spawn(kHostsPlayer, NetworkedKind::Player, 0, PlayerValues(kHostStands)),
+              Spawn(kWorld, NetworkedKind::Wuping, 0, {}), Spawn(kGame, NetworkedKind::Other, 0, firstPosition),
+              Spawn(kPartnersPlayer, NetworkedKind::Player, *partner, PlayerValues({0, 0, 0}))}) {
+            host.Send(spawn);
+        }
+        ASSERT_TRUE(Until(
+            [&] { return OnlineManager::instance && OnlineManager::instance->npcPlayer && Network().Waiting() == 0; }));
+        // Its level started, the partner asks for its own character, then for the world, which here is empty.
+        ASSERT_TRUE(Until([&] { return Asked("WantLoadPlayer2ServerRpc") == 1; }));
+        ASSERT_TRUE(Until([&] { return Asked("WantLoadServerWupingDataServerRpc") == 1; }));
+        host.Send(Call(kWorld, "FinishWupingDataToClientRpc", {}));
+        ASSERT_TRUE(Until([&] { return PlaceManager::instance && !PlaceManager::instance->IsStreaming(); }));
+    }
+
+    /// Sends one message and waits until the partner has dealt with it.
+    void Say(const Bytes& message) {
+        heard.clear();
+        host.Send(message);
+        const std::size_t before = Network().Dropped();
+        host.Send(Marker());
+        ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
+    }
+
+    int Asked(std::string_view call) const {
+        return static_cast<int>(std::ranges::count(heard, std::string(call), CallName));
+    }
+
+    static PeoplePlayer& HostsAvatar() { return *OnlineManager::instance->npcPlayer; }
+
+    static WireWriter Move(engine::Vec3 to) {
+        WireWriter arguments;
+        arguments.Vector(to);
+        arguments.Float(3);
+        return arguments;
+    }
+    static WireWriter Throw(int onlineType) {
+        WireWriter arguments;
+        arguments.PackedInt(0);
+        arguments.Float(1);
+        arguments.Float(1);
+        arguments.PackedInt(onlineType);
+        return arguments;
+    }
+
+    Link host;
+    std::optional<PeerId> partner;
+    std::vector<Bytes> heard;
+};
+
+TEST_F(PartnerSideTest, TheHostTakesThePartnerIntoItsLevelWhereItsPlayerIsTheAvatar) {
+    Join();
+    EXPECT_EQ(GameData::gameLevel, 1);
+    EXPECT_EQ(Network().LocalPeer(), *partner);
+    PeoplePlayer& avatar = HostsAvatar();
+    EXPECT_TRUE(avatar.IsAvatar());
+    EXPECT_LT(engine::Distance(avatar.Position(), kHostStands), 0.01f);
+    ASSERT_TRUE(OnlineManager::instance->onlinePlayerData);
+    EXPECT_EQ(OnlineManager::instance->onlinePlayerData->NetworkId(), kPartnersPlayer);
+}
+
+TEST_F(PartnerSideTest, EachBroadcastKeepsToItsFilterOnThePartnersSide) {
+    Join();
+    PeoplePlayer& avatar = HostsAvatar();
+    OnlinePlayerData& own = *OnlineManager::instance->onlinePlayerData;
+
+    // Owner: his own move, come back, leaves the host's avatar and his own copy be; the host's move walks the avatar.
+    const engine::Vec3 ownCopy = own.MainPosition;
+    Say(Call(kPartnersPlayer, "MainPositionMoveClientRpc", Move({-30, 0, -30})));
+    Seconds(1);
+    EXPECT_LT(engine::Distance(avatar.Position(), kHostStands), 0.01f) << "his own move walked the host";
+    EXPECT_EQ(own.MainPosition, ownCopy);
+    Say(Call(kHostsPlayer, "MainPositionMoveClientRpc", Move({-13, 0, -15})));
+    Seconds(2);
+    EXPECT_LT(engine::Distance(avatar.Position(), {-13, 0, -15}), 0.1f);
+
+    // Sender: his own throw is not thrown again; the host's is thrown by her avatar.
+    Say(Call(kPartnersPlayer, "ThrowThingToClientRpc", Throw(OnlineConstants::kSecondPlayer)));
+    EXPECT_EQ(avatar.ActionTail()->Launches(), 0);
+    Say(Call(kHostsPlayer, "ThrowThingToClientRpc", Throw(OnlineConstants::kHost)));
+    EXPECT_EQ(avatar.ActionTail()->Launches(), 1);
+
+    // Second player: what the host sends him alone is applied.
+    WireWriter capacity;
+    capacity.PackedInt(321);
+    Say(Call(kPartnersPlayer, "LoadPlayer2OtherDataClientRpc", capacity));
+    EXPECT_EQ(StoreWupingManager::instance->storeMax, 321);
+
+    // None: his saved character arrives, and becomes the player he plays; the host's stays her avatar.
+    WireWriter character;
+    character.PackedInt(-4);  // out of range: the first role
+    for (const int days : {3, 0}) character.Int32(days);
+    character.Enum(Wuping::BadPiyi);
+    for (const int days : {0, 0, 0, 0}) character.Int32(days);
+    character.Text("not a tool text");
+    character.Text("1000,600,nonsense");
+    character.Text(":,:,:");
+    character.Vector({-9, 0, -16});
+    character.PackedInt(kPartnerAccount);
+    character.Text("Hostess");
+    character.PackedInt(0);
+    const std::size_t dropped = Network().Dropped();
+    Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", character));
+    EXPECT_EQ(Network().Dropped(), dropped + 1) << "only the marker";
+    ASSERT_NE(PeoplePlayer::instance.Get(), &avatar);
+    EXPECT_FALSE(PeoplePlayer::instance->IsAvatar());
+    EXPECT_LT(engine::Distance(PeoplePlayer::instance->Position(), {-9, 0, -16}), 0.01f);
+    EXPECT_EQ(OnlineManager::instance->npcPlayer.Get(), &avatar);
+    EXPECT_EQ(OnlineManager::instance->npcNickName, "Hostess");
+}
+
+TEST_F(PartnerSideTest, ThePartnerRefusesRequestsAndCallsOnObjectsItDoesNotHave) {
+    Join();
+    PeoplePlayer& avatar = HostsAvatar();
+    const struct {
+        const char* what;
+        Bytes message;
+    } cases[] = {
+        {"a request from the host", Call(kHostsPlayer, "MainPositionMoveServerRpc", Move({-30, 0, -30}))},
+        {"a broadcast on no object", Call(kPartnersPlayer + 10, "MainPositionMoveClientRpc", Move({-30, 0, -30}))},
+        {"a second spawn of one id", Spawn(kHostsPlayer, NetworkedKind::Player, 0, PlayerValues({-30, 0, -30}))},
+        {"an object of no kind", Spawn(9, static_cast<NetworkedKind>(7), 0, {})},
+        {"a despawn of nothing", Raw(kDespawn, 99, {})},
+        {"an entry into no level", Frame(kEnterLevel,
+                                         [] {
+                                             WireWriter enter;
+                                             enter.PackedInt(13);
+                                             enter.PackedInt(1);
+                                             return enter;
+                                         }())},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::size_t dropped = Network().Dropped();
+        Say(each.message);
+        EXPECT_EQ(Network().Dropped(), dropped + 2);
+        EXPECT_LT(engine::Distance(avatar.Position(), kHostStands), 0.01f);
+        EXPECT_EQ(OnlineManager::instance->npcPlayer.Get(), &avatar);
+    }
+}
+
+}  // namespace
