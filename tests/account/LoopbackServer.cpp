@@ -11,6 +11,7 @@ struct LoopbackServer::State {
     int port = 0;
     std::mutex mutex;
     Reply reply;
+    std::map<std::string, Reply> byPath;
     std::vector<Request> requests;
     std::jthread thread;
 };
@@ -19,7 +20,9 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
     state->server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(state->mutex);
         state->requests.push_back({request.path, {request.params.begin(), request.params.end()}});
-        const Reply reply = state->reply;
+        Reply reply = state->reply;
+        for (const auto& [end, own] : state->byPath)
+            if (request.path.ends_with(end)) reply = own;
         lock.unlock();
         std::this_thread::sleep_for(reply.delay);
         response.status = reply.status;
@@ -44,6 +47,11 @@ std::string LoopbackServer::Address() const {
 void LoopbackServer::ReplyWith(Reply reply) {
     const std::scoped_lock lock(state->mutex);
     state->reply = std::move(reply);
+}
+
+void LoopbackServer::ReplyTo(std::string pathEnd, Reply reply) {
+    const std::scoped_lock lock(state->mutex);
+    state->byPath[std::move(pathEnd)] = std::move(reply);
 }
 
 int LoopbackServer::RequestCount() const {

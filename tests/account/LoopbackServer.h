@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-/// A real HTTP server on this machine that gives every POST the same reply.
+/// A real HTTP server on this machine that gives every POST the same reply, unless a path has its own.
 class LoopbackServer {
 public:
     struct Reply {
@@ -24,6 +24,8 @@ public:
     /// Ends in "PellwickService/".
     std::string Address() const;
     void ReplyWith(Reply reply);
+    /// For the paths that end so, from now on.
+    void ReplyTo(std::string pathEnd, Reply reply);
     int RequestCount() const;
     Request LastRequest() const;
 
