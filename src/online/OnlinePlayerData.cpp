@@ -6,6 +6,7 @@
 #include "core/LangKey.h"
 #include "core/LangUtil.h"
 #include "core/OnlineConstants.h"
+#include "core/records/OnlinePlayer2Info.h"
 #include "core/tables/OnlineRoles.h"
 #include "engine/Random.h"
 #include "engine/scene/Scenes.h"
@@ -392,6 +393,9 @@ struct OnlinePlayerData::Handlers {
         const std::optional<std::string> nickName = in.Text();
         const int mainInWater = in.PackedInt();
         if (!in.Done()) return false;
+        if (!Bounded(tools) || !Bounded(health) || !Bounded(hand) || (nickName && nickName->size() > kMaxNickName)) {
+            return false;
+        }
         OnlinePlayerData& data = Data(target);
         if (OnlineConstants::IsSecondPlayer() && OnlineManager::instance)
             OnlineManager::instance->npcNickName = nickName;
@@ -400,7 +404,12 @@ struct OnlinePlayerData::Handlers {
         return true;
     }
 
-    static constexpr std::size_t kMaxNickName = 64;
+    static bool Bounded(const std::optional<std::string>& text) {
+        return !text || text->size() <= OnlinePlayer2Info::kMaxText;
+    }
+
+    /// An account's name, in hexadecimal: at most 32 characters of at most 4 bytes each.
+    static constexpr std::size_t kMaxNickName = 32 * 4 * 2;
 };
 
 void OnlinePlayerData::AddCalls() {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <thread>
 
+#include "account/RankingUtil.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
 #include "engine/net/Wire.h"
@@ -25,6 +26,8 @@ using engine::net::WireWriter;
 
 constexpr std::string_view kHelpCode = "4711";
 constexpr std::int32_t kPartnerAccount = 77;
+// An account's name as the games send it, in hexadecimal; twelve characters of three bytes each.
+const std::string kPartnersName = RankingUtil::Str2HexStr("北方的长夜里燃着一堆篝火");
 /// The Jungle, hosted on loopback, with a partner of the test's own that says whatever it likes.
 class HostilePeerTest : public LevelTest {
 protected:
@@ -97,7 +100,7 @@ protected:
     Bytes LoadOwnCharacter() const {
         WireWriter own;
         own.PackedInt(kPartnerAccount);
-        own.Text("Guest");
+        own.Text(kPartnersName);
         return Call(partnerObject, "WantLoadPlayer2ServerRpc", own);
     }
 
@@ -213,7 +216,7 @@ TEST_F(HostilePeerTest, ThePartnersCharacterIsLoadedOnceForItsOwnAccount) {
     Say(LoadOwnCharacter());
     ASSERT_TRUE(OnlineManager::instance->npcPlayer);
     const engine::Ref<PeoplePlayer> avatar = OnlineManager::instance->npcPlayer;
-    EXPECT_EQ(OnlineManager::instance->npcNickName, "Guest");
+    EXPECT_EQ(OnlineManager::instance->npcNickName, kPartnersName);
     EXPECT_FALSE(heard.empty()) << "the character was not sent";
 
     // Asked again, the host makes no second avatar and sends nothing.

@@ -133,6 +133,23 @@ protected:
         return arguments;
     }
 
+    /// His character as the host sends it, with texts that do not parse but for `tools`; the role is out of range.
+    static WireWriter Character(std::string_view tools) {
+        WireWriter character;
+        character.PackedInt(-4);
+        for (const int days : {3, 0}) character.Int32(days);
+        character.Enum(Wuping::BadPiyi);
+        for (const int days : {0, 0, 0, 0}) character.Int32(days);
+        character.Text(tools);
+        character.Text("1000,600,nonsense");
+        character.Text(":,:,:");
+        character.Vector({-9, 0, -16});
+        character.PackedInt(kPartnerAccount);
+        character.Text("Hostess");
+        character.PackedInt(0);
+        return character;
+    }
+
     Link host;
     std::optional<PeerId> partner;
     std::vector<Bytes> heard;
@@ -177,20 +194,8 @@ TEST_F(PartnerSideTest, EachBroadcastKeepsToItsFilterOnThePartnersSide) {
     EXPECT_EQ(StoreWupingManager::instance->storeMax, 321);
 
     // None: his saved character arrives, and becomes the player he plays; the host's stays her avatar.
-    WireWriter character;
-    character.PackedInt(-4);  // out of range: the first role
-    for (const int days : {3, 0}) character.Int32(days);
-    character.Enum(Wuping::BadPiyi);
-    for (const int days : {0, 0, 0, 0}) character.Int32(days);
-    character.Text("not a tool text");
-    character.Text("1000,600,nonsense");
-    character.Text(":,:,:");
-    character.Vector({-9, 0, -16});
-    character.PackedInt(kPartnerAccount);
-    character.Text("Hostess");
-    character.PackedInt(0);
     const std::size_t dropped = Network().Dropped();
-    Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", character));
+    Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", Character("not a tool text")));
     EXPECT_EQ(Network().Dropped(), dropped + 1) << "only the marker";
     ASSERT_NE(PeoplePlayer::instance.Get(), &avatar);
     EXPECT_FALSE(PeoplePlayer::instance->IsAvatar());
@@ -211,6 +216,8 @@ TEST_F(PartnerSideTest, ThePartnerRefusesRequestsAndCallsOnObjectsItDoesNotHave)
         {"a second spawn of one id", Spawn(kHostsPlayer, NetworkedKind::Player, 0, PlayerValues({-30, 0, -30}))},
         {"an object of no kind", Spawn(9, static_cast<NetworkedKind>(7), 0, {})},
         {"a despawn of nothing", Raw(kDespawn, 99, {})},
+        {"a character with an overlong text", Call(kPartnersPlayer, "LoadPlayer2DataClientRpc",
+                                                   Character(std::string(OnlinePlayer2Info::kMaxText + 1, 'a')))},
         {"an entry into no level", Frame(kEnterLevel,
                                          [] {
                                              WireWriter enter;
@@ -226,6 +233,7 @@ TEST_F(PartnerSideTest, ThePartnerRefusesRequestsAndCallsOnObjectsItDoesNotHave)
         EXPECT_EQ(Network().Dropped(), dropped + 2);
         EXPECT_LT(engine::Distance(avatar.Position(), kHostStands), 0.01f);
         EXPECT_EQ(OnlineManager::instance->npcPlayer.Get(), &avatar);
+        EXPECT_EQ(PeoplePlayer::instance.Get(), &avatar) << "his character arrived";
     }
 }
 

@@ -6,6 +6,9 @@
 
 /// The second player's character as the host keeps it. The texts have the forms of the host's own saved ones.
 struct OnlinePlayer2Info {
+    /// The most bytes of each text: a game's own are far shorter, so a longer one came from no game.
+    static constexpr std::size_t kMaxText = 8192;
+
     int roleType = 0;  ///< Index into `Constants::onlineRole`.
     std::string toolData;
     std::string healthData;
