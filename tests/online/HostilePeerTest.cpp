@@ -1,25 +1,21 @@
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "account/RankingUtil.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
 #include "engine/net/Wire.h"
-#include "online/Frames.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineNetwork.h"
 #include "online/OnlinePlayerData.h"
+#include "online/PeerTest.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
-#include "support/LevelTest.h"
 
 namespace {
 
 using namespace frames;
 using engine::net::Hello;
-using engine::net::Link;
 using engine::net::PeerId;
 using engine::net::WireReader;
 using engine::net::WireWriter;
@@ -29,36 +25,14 @@ constexpr std::int32_t kPartnerAccount = 77;
 // An account's name as the games send it, in hexadecimal; twelve characters of three bytes each.
 const std::string kPartnersName = RankingUtil::Str2HexStr("北方的长夜里燃着一堆篝火");
 /// The Jungle, hosted on loopback, with a partner of the test's own that says whatever it likes.
-class HostilePeerTest : public LevelTest {
+class HostilePeerTest : public PeerTest {
 protected:
     HostilePeerTest() {
         EnterLevel();
         OnlineConstants::OnlineType = OnlineConstants::kHost;
         EXPECT_TRUE(Network().StartHost("127.0.0.1", 0));
-        peer.events.message = [this](PeerId, std::span<const std::uint8_t> message) {
-            heard.emplace_back(message.begin(), message.end());
-        };
         peer.events.lost = [this](PeerId, engine::net::Ending why) { ending = why; };
     }
-    ~HostilePeerTest() override {
-        peer.Shutdown();
-        Network().Shutdown();
-        Frames(2);
-    }
-
-    static OnlineNetwork& Network() { return OnlineNetwork::Get(); }
-
-    /// Pumps both sides until the condition holds, for a few seconds of real time at most.
-    bool Until(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     /// Registers the game and lets the partner in; then it knows the objects' ids from their spawns.
     void Admit() {
         Network().link.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
@@ -91,11 +65,6 @@ protected:
         return nullptr;
     }
 
-    /// How many of the calls heard since the last Say are of that name.
-    int HeardCalls(std::string_view name) const {
-        return static_cast<int>(std::ranges::count(heard, std::string(name), CallName));
-    }
-
     /// The partner asks for its own saved character, which makes its avatar on the host.
     Bytes LoadOwnCharacter() const {
         WireWriter own;
@@ -111,20 +80,6 @@ protected:
         return arguments;
     }
 
-    /// Sends one message and waits until the host has dealt with it; `heard` then holds what the host sent back.
-    void Say(const Bytes& message) {
-        heard.clear();
-        peer.Send(message);
-        const std::size_t before = Network().Dropped();
-        peer.Send(Marker());
-        ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
-        // And a moment for an answer to come back.
-        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        Until([&] { return std::chrono::steady_clock::now() > settled; });
-    }
-
-    Link peer;
-    std::vector<Bytes> heard;
     std::optional<engine::net::Ending> ending;
     std::int32_t hostObject = 0, partnerObject = 0;
 };
@@ -241,14 +196,14 @@ TEST_F(HostilePeerTest, TheHostsOwnCopyOfEachBroadcastKeepsToItsFilter) {
     const engine::Vec3 standing = host.Position();
     OnlineManager::instance->onlinePlayerData->MainPositionMoveServerRpc({5, 0, 5}, 3);
     EXPECT_EQ(OnlineManager::instance->onlinePlayerData->MainPosition, (engine::Vec3{5, 0, 5}));
-    ASSERT_TRUE(Until([&] { return HeardCalls("MainPositionMoveClientRpc") > 0; }));
+    ASSERT_TRUE(Until([&] { return Heard("MainPositionMoveClientRpc") > 0; }));
     EXPECT_EQ(host.Position(), standing);
 
     // Sender: her own throw is not thrown again by her copy; the partner's is thrown by his avatar.
     const int hers = host.ActionTail()->Launches();
     OnlineManager::instance->ThrowSomeThingToServer(0, 1, 1, OnlineConstants::kHost);
     EXPECT_EQ(host.ActionTail()->Launches(), hers);
-    ASSERT_TRUE(Until([&] { return HeardCalls("ThrowThingToClientRpc") > 0; }));
+    ASSERT_TRUE(Until([&] { return Heard("ThrowThingToClientRpc") > 0; }));
     WireWriter throwing;
     throwing.PackedInt(0);
     throwing.Float(1);
@@ -257,7 +212,7 @@ TEST_F(HostilePeerTest, TheHostsOwnCopyOfEachBroadcastKeepsToItsFilter) {
     Say(Call(partnerObject, "ThrowThingToServerRpc", throwing));
     EXPECT_EQ(avatar.ActionTail()->Launches(), 1);
     EXPECT_EQ(host.ActionTail()->Launches(), hers);
-    EXPECT_EQ(HeardCalls("ThrowThingToClientRpc"), 1) << "the throw goes back to the partner, who drops his own";
+    EXPECT_EQ(Heard("ThrowThingToClientRpc"), 1) << "the throw goes back to the partner, who drops his own";
 }
 
 TEST_F(HostilePeerTest, AHandlerThatThrowsOnWhatItHeardDropsTheCallOnly) {

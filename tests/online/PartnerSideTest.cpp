@@ -1,21 +1,16 @@
-#include <chrono>
-#include <thread>
-
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
-#include "online/Frames.h"
 #include "online/OnlineManager.h"
 #include "online/OnlinePlayerData.h"
+#include "online/PeerTest.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
-#include "support/LevelTest.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
 namespace {
 
 using namespace frames;
 using engine::net::Hello;
-using engine::net::Link;
 using engine::net::PeerId;
 using engine::net::WireWriter;
 
@@ -25,36 +20,15 @@ constexpr std::int32_t kPartnerAccount = 77;
 constexpr std::int32_t kHostsPlayer = 1, kWorld = 2, kGame = 3, kPartnersPlayer = 4;
 constexpr engine::Vec3 kHostStands{-11, 0, -15};
 
-/// The game as the second player, joined to a host of the test's own on loopback, which says whatever it likes.
-class PartnerSideTest : public LevelTest {
+/// The game as the second player, joined to a host of the test's own on loopback.
+class PartnerSideTest : public PeerTest {
 protected:
     PartnerSideTest() {
         Launch();
-        host.events.admitted = [this](PeerId peer, const Hello&) { partner = peer; };
-        host.events.message = [this](PeerId, std::span<const std::uint8_t> message) {
-            heard.emplace_back(message.begin(), message.end());
-        };
-        host.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
-        EXPECT_TRUE(host.StartHost("127.0.0.1", 0));
+        peer.events.admitted = [this](PeerId peer, const Hello&) { partner = peer; };
+        peer.Expect(Hello{.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent});
+        EXPECT_TRUE(peer.StartHost("127.0.0.1", 0));
     }
-    ~PartnerSideTest() override {
-        Network().Shutdown();
-        host.Shutdown();
-        Frames(2);
-    }
-
-    static OnlineNetwork& Network() { return OnlineNetwork::Get(); }
-
-    bool Until(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     static WireWriter PlayerValues(engine::Vec3 position) {
         WireWriter values;
         values.Vector(position);
@@ -79,41 +53,28 @@ protected:
     void Join() {
         OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
         ASSERT_TRUE(Network().StartClient(
-            "127.0.0.1", host.Port(),
+            "127.0.0.1", peer.Port(),
             {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent, .accountId = kPartnerAccount}));
         ASSERT_TRUE(Until([&] { return partner.has_value(); }));
         WireWriter enter;
         enter.PackedInt(1);
         enter.PackedInt(static_cast<std::int32_t>(*partner));
-        host.Send(Frame(kEnterLevel, enter));
+        peer.Send(Frame(kEnterLevel, enter));
         WireWriter firstPosition;
         firstPosition.Vector({-10, 0, -17});
         for (const Bytes& spawn :
              {Spawn(kHostsPlayer, NetworkedKind::Player, 0, PlayerValues(kHostStands)),
               Spawn(kWorld, NetworkedKind::Wuping, 0, {}), Spawn(kGame, NetworkedKind::Other, 0, firstPosition),
               Spawn(kPartnersPlayer, NetworkedKind::Player, *partner, PlayerValues({0, 0, 0}))}) {
-            host.Send(spawn);
+            peer.Send(spawn);
         }
         ASSERT_TRUE(Until(
             [&] { return OnlineManager::instance && OnlineManager::instance->npcPlayer && Network().Waiting() == 0; }));
         // Its level started, the partner asks for its own character, then for the world, which here is empty.
-        ASSERT_TRUE(Until([&] { return Asked("WantLoadPlayer2ServerRpc") == 1; }));
-        ASSERT_TRUE(Until([&] { return Asked("WantLoadServerWupingDataServerRpc") == 1; }));
-        host.Send(Call(kWorld, "FinishWupingDataToClientRpc", {}));
+        ASSERT_TRUE(Until([&] { return Heard("WantLoadPlayer2ServerRpc") == 1; }));
+        ASSERT_TRUE(Until([&] { return Heard("WantLoadServerWupingDataServerRpc") == 1; }));
+        peer.Send(Call(kWorld, "FinishWupingDataToClientRpc", {}));
         ASSERT_TRUE(Until([&] { return PlaceManager::instance && !PlaceManager::instance->IsStreaming(); }));
-    }
-
-    /// Sends one message and waits until the partner has dealt with it.
-    void Say(const Bytes& message) {
-        heard.clear();
-        host.Send(message);
-        const std::size_t before = Network().Dropped();
-        host.Send(Marker());
-        ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
-    }
-
-    int Asked(std::string_view call) const {
-        return static_cast<int>(std::ranges::count(heard, std::string(call), CallName));
     }
 
     static PeoplePlayer& HostsAvatar() { return *OnlineManager::instance->npcPlayer; }
@@ -150,9 +111,7 @@ protected:
         return character;
     }
 
-    Link host;
     std::optional<PeerId> partner;
-    std::vector<Bytes> heard;
 };
 
 TEST_F(PartnerSideTest, TheHostTakesThePartnerIntoItsLevelWhereItsPlayerIsTheAvatar) {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "engine/net/Link.h"
 #include "engine/net/Wire.h"
 #include "online/OnlineNetwork.h"
+#include "support/LevelTest.h"
 
 /// The partner link's frames, written by hand as a peer of the test's own says them.
 namespace frames {
@@ -63,3 +68,51 @@ inline std::string CallName(const Bytes& message) {
 }
 
 }  // namespace frames
+
+/// The game on one end of the partner link, and the test's own link on the other, which says whatever it likes.
+class PeerTest : public LevelTest {
+protected:
+    PeerTest() {
+        peer.events.message = [this](engine::net::PeerId, std::span<const std::uint8_t> message) {
+            heard.emplace_back(message.begin(), message.end());
+        };
+    }
+    ~PeerTest() override {
+        Network().Shutdown();
+        peer.Shutdown();
+        Frames(2);
+    }
+
+    static OnlineNetwork& Network() { return OnlineNetwork::Get(); }
+
+    /// Pumps both sides until the condition holds, for a few seconds of real time at most.
+    bool Until(const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    /// Sends one message and waits until the game has dealt with it; `heard` then holds what it sent back.
+    void Say(const frames::Bytes& message) {
+        heard.clear();
+        peer.Send(message);
+        const std::size_t before = Network().Dropped();
+        peer.Send(frames::Marker());
+        ASSERT_TRUE(Until([&] { return Network().Dropped() > before; }));
+        // And a moment for an answer to come back.
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        Until([&] { return std::chrono::steady_clock::now() > settled; });
+    }
+
+    /// How many of the calls heard since the last Say are of that name.
+    int Heard(std::string_view call) const {
+        return static_cast<int>(std::ranges::count(heard, std::string(call), frames::CallName));
+    }
+
+    engine::net::Link peer;
+    std::vector<frames::Bytes> heard;
+};
