@@ -97,6 +97,13 @@ void Host(Driver& driver, Words& words) {
     }
 }
 
+/// `paste NAME`: types what the other game told under that name, as a code passed on in a chat and pasted into the
+/// field in focus.
+void Paste(Driver& driver, Words& words) {
+    const std::string text(engine::Trim(Hear(driver, words.Text(), 120)));
+    driver.Send({.type = engine::InputEvent::Type::Text, .text = text});
+}
+
 /// `join NAME`: looks up the help code that the other game told under that name, and connects.
 void Join(Driver& driver, Words& words) {
     const std::string code(engine::Trim(Hear(driver, words.Text(), 120)));
@@ -111,7 +118,8 @@ void Join(Driver& driver, Words& words) {
 }  // namespace
 
 void AddOnlineCommands(Vocabulary& vocabulary) {
-    vocabulary.commands.insert({{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}});
+    vocabulary.commands.insert(
+        {{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}, {"paste", Paste}});
     vocabulary.setUps["tickets"] = [](Driver&, Words& words) { PrefsUtil::SetSosTicketCount(words.Integer()); };
     vocabulary.conditions["connected"] = [](Words&) { return OnlineNetwork::Get().link.IsConnected(); };
     vocabulary.conditions["agrees"] = Agrees;
