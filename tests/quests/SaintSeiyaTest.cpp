@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "drive/AnimalHomes.h"
 #include "engine/scene/Scenes.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
@@ -7,6 +8,7 @@
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintSeiya.h"
 #include "quests/nightmare/SaintYadianna.h"
@@ -192,6 +194,59 @@ TEST_F(SaintSeiyaTest, TaurusIsPassedOnlyByBeatingBothBearsBetweenTwoSetUps) {
     EXPECT_EQ(Stage(), 2) << "the count started over";
     beat(west);
     EXPECT_EQ(Stage(), 3);
+}
+
+TEST_F(SaintSeiyaTest, GeminiSendsTheHyenaAwayFirstAndThenRestsLongEnoughToCross) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Vec3 returnPoint{-35.86f, 0, 46.88f};
+    SetStage(2);
+    const auto statue = Show<HideTaskSaintShuangziShengyi>("Saint", "ShuangziShunyiObj", player.Position());
+    Seconds(3);
+    EXPECT_GT(engine::Distance(player.Position(), returnPoint), 10) << "the circle waits for Taurus to be passed";
+
+    // The hyena and the player step onto the circle together.
+    SetStage(3);
+    statue->BeShow(away, 1, "ShuangziShunyiObj", PlaceParam::kPresent, false);
+    Frames(2);
+    const auto hyena = drive::PlaceAnimal("Prefab/Animals/LiegouHome", away);
+    hyena->BeDanger();
+    player.Owner().SetPosition(away + engine::Vec3(0.6f, 0, 0));
+    const engine::Vec3 stoodAt = player.Position();
+    Frames(2);
+    EXPECT_TRUE(statue->Owner().Find("Shunyi")->IsActiveSelf());
+    Seconds(2.4f);
+    EXPECT_FALSE(hyena->Owner().IsActive());
+    EXPECT_EQ(player.Chasers(), 0) << "the hyena's chase ended once";
+    EXPECT_EQ(player.Position(), stoodAt) << "he was not sent while the hyena went";
+
+    // Still standing on it when the rest is over, he is sent back after all.
+    Seconds(2.6f + 2.4f);
+    EXPECT_LT(engine::Distance(player.Position(), returnPoint), 0.01f);
+
+    SetStage(4);
+    statue->BeShow(away, 1, "ShuangziShunyiObj", PlaceParam::kPresent, false);
+    EXPECT_FALSE(statue->Owner().Find("Circle")->IsActiveSelf());
+}
+
+TEST_F(SaintSeiyaTest, EachHyenaOnTheGeminiCircleIsSentInItsTurnAndATeleportEndsIfItsHyenaIsGone) {
+    SetStage(3);
+    const auto statue = Show<HideTaskSaintShuangziShengyi>("Saint", "ShuangziShunyiObj", away);
+    const engine::Object& effect = *statue->Owner().Find("Shunyi");
+    const auto first = drive::PlaceAnimal("Prefab/Animals/LiegouHome", away);
+    Frames(2);
+    ASSERT_TRUE(effect.IsActiveSelf());
+    Seconds(1);
+    const auto second = drive::PlaceAnimal("Prefab/Animals/LiegouHome", away + engine::Vec3(0.8f, 0, 0));
+    Seconds(1.5f);
+    EXPECT_FALSE(first->Owner().IsActive());
+    EXPECT_TRUE(second->Owner().IsActive()) << "only the first one goes in the first teleport";
+    EXPECT_FALSE(effect.IsActiveSelf());
+
+    Seconds(2.6f);
+    ASSERT_TRUE(effect.IsActiveSelf()) << "the second one goes once the statue has rested";
+    second->Owner().Parent()->Destroy();
+    Seconds(2.4f);
+    EXPECT_FALSE(effect.IsActiveSelf());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void HideTaskSaintShuangziShengyi::BeginTeleport(engine::Vec3 feet) {
 void HideTaskSaintShuangziShengyi::StartMoveLiegou() {
     liegouObj->StopMove();
     BeginTeleport(liegouObj->Position());
-    Start(MoveTheLiegou());
+    Start(MoveTheLiegou(liegouObj));
 }
 
 void HideTaskSaintShuangziShengyi::StartMovePeople() {
@@ -104,14 +104,15 @@ void HideTaskSaintShuangziShengyi::StartMovePeople() {
     Start(MoveThePeople());
 }
 
-engine::Sequence HideTaskSaintShuangziShengyi::MoveTheLiegou() {
+engine::Sequence HideTaskSaintShuangziShengyi::MoveTheLiegou(engine::Ref<BaseAI> animal) {
     co_await engine::Seconds(kTeleportSeconds);
     SoundUtil::Play(shunyiAudio);
     shunyiObj->SetActive(false);
     // Hiding a hunter ends its chase, and with it its place in the player's count of chasers: lowering the count
     // here as well would take it twice.
-    if (const auto animal = liegouObj.Get()) animal->BeHidden();
-    liegouObj = nullptr;
+    if (animal) animal->BeHidden();
+    // Another hunter that stepped on meanwhile is still remembered, and goes when the statue has rested.
+    if (liegouObj == animal) liegouObj = nullptr;
 }
 
 engine::Sequence HideTaskSaintShuangziShengyi::MoveThePeople() {

@@ -21,7 +21,8 @@ public:
     void StartMovePeople();
 
 private:
-    engine::Sequence MoveTheLiegou();
+    /// Sends away the hunter that it was started for, though another may have stepped on since.
+    engine::Sequence MoveTheLiegou(engine::Ref<BaseAI> animal);
     engine::Sequence MoveThePeople();
     /// Sound, the effect at the feet of whoever goes, and the rest.
     void BeginTeleport(engine::Vec3 feet);
