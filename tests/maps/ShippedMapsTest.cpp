@@ -311,10 +311,11 @@ struct QuestCount {
     long count;
 };
 constexpr QuestCount kQuestCounts[] = {
-    {5, "GaoshanHideStones1", 1}, {5, "GaoshanHideStones2", 1},    {5, "GaoshanNeedFire", 1},
-    {5, "GaoshanFloorStone1", 1}, {5, "GaoshanFloorStone2", 2},    {6, "GongBaiyangStart", 1},
-    {6, "GongBaiyangEnd", 1},     {6, "FastPassBaiyang", 1},       {6, "HideTaskSaintJinniuBear", 1},
-    {10, "HideTaskGhostFish", 1}, {10, "HideTaskGouyuShenkan", 1},
+    {5, "GaoshanHideStones1", 1},    {5, "GaoshanHideStones2", 1}, {5, "GaoshanNeedFire", 1},
+    {5, "GaoshanFloorStone1", 1},    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},
+    {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {6, "HideTaskSaintJinniuBear", 1},
+    {6, "ShuangziShunyiObj", 1},     {6, "PassShuangziObj", 1},    {10, "HideTaskGhostFish", 1},
+    {10, "HideTaskGouyuShenkan", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
@@ -374,6 +375,16 @@ constexpr ZodiacHouse kZodiacHouses[] = {
 /// The ground of the houses with a margin, and the court beyond the last one, where the goddess waits.
 constexpr Zone kZodiacGround{-50, 92, 8, 172};
 constexpr Vec3 kGoddessCourt{43, 0, 31};
+/// A trial across a house's way: on the house's day the player reaches the lure and the door past the trial's
+/// trigger, and the door only across that trigger.
+struct CrossedTrial {
+    size_t house;
+    std::string_view trial, lure, past;
+};
+constexpr CrossedTrial kCrossedTrials[] = {
+    // Gemini: a hyena to draw over the statue's circle, which fills the gap in the wall before the pass door.
+    {2, "ShuangziShunyiObj", "LiegouHome", "PassShuangziObj"},
+};
 
 /// Where the player stands when the big turtle of the Mountains is to wait on his side of the lake.
 constexpr int kFerryLevel = 5;
@@ -869,8 +880,14 @@ protected:
             }
             return known == ByADoor ? IsBlocked(PointOf({x, z})) : known == Closed;
         };
-        // The cells reached from before the first house without leaving the ground of the houses.
-        const auto walk = [&] {
+        // The cells reached from before the first house without leaving the ground of the houses, nor, if it is
+        // given, stepping into a trigger.
+        const auto walk = [&](const engine::SphereCollider* shut = nullptr) {
+            const auto stepsInto = [&](int x, int z) {
+                if (!shut) return false;
+                const Vec3 centre = shut->Owner().Position() + shut->Center();
+                return std::hypot(x * kCell - centre.x, z * kCell - centre.z) < shut->Radius() + kPlayerRadius;
+            };
             std::vector<bool> reached(ground.size());
             std::deque<std::pair<int, int>> open{CellOf(before(0))};
             reached[indexOf(open.front().first, open.front().second)] = true;
@@ -878,7 +895,7 @@ protected:
                 const auto [x, z] = open.front();
                 for (const auto& [nx, nz] : {std::pair(x + 1, z), {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
                     if (nx < left || nx > right || nz < bottom || nz > top || reached[indexOf(nx, nz)] ||
-                        blocked(nx, nz))
+                        blocked(nx, nz) || stepsInto(nx, nz))
                         continue;
                     reached[indexOf(nx, nz)] = true;
                     open.emplace_back(nx, nz);
@@ -897,7 +914,10 @@ protected:
         };
         const auto has = [&](const std::vector<bool>& cells, Vec3 at) {
             const auto [x, z] = CellOf(at);
-            return cells[indexOf(x, z)];
+            return x >= left && x <= right && z >= bottom && z <= top && cells[indexOf(x, z)];
+        };
+        const auto hasAny = [&](const std::vector<bool>& cells, std::string_view name) {
+            return std::ranges::any_of(Named(name), [&](const Line* line) { return has(cells, line->at); });
         };
         for (size_t i = 0; i < houses.size(); ++i) {
             const std::string_view home = kZodiacHouses[i].home;
@@ -911,6 +931,19 @@ protected:
             if (houses[i].barrier) {
                 EXPECT_TRUE(has(reached(i, houses.size(), houses[i].barrier), before(i + 1)))
                     << "the shortcut past " << home << " leads nowhere";
+            }
+            for (const CrossedTrial& crossed : kCrossedTrials) {
+                if (crossed.house != i) continue;
+                const auto trials = Named(crossed.trial);
+                ASSERT_EQ(trials.size(), 1) << crossed.trial;
+                const auto& trigger = *trials.front()->object->Get<engine::SphereCollider>();
+                reached(i, i, nullptr);
+                const auto around = walk(&trigger);
+                EXPECT_TRUE(hasAny(onItsDay, crossed.lure)) << "no " << crossed.lure << " in " << home;
+                EXPECT_TRUE(hasAny(around, crossed.lure)) << crossed.lure << " lies past " << crossed.trial;
+                EXPECT_TRUE(hasAny(onItsDay, crossed.past)) << crossed.past << " cannot be reached";
+                EXPECT_FALSE(hasAny(around, crossed.past))
+                    << "the way to " << crossed.past << " goes round " << crossed.trial;
             }
         }
         reached(houses.size(), houses.size(), nullptr);
