@@ -340,7 +340,8 @@ constexpr QuestNeed kQuestNeeds[] = {
     {9, Wuping::NiqiuFresh},
     {9, Wuping::Dagutou},
     {9, Wuping::CookLingzhi},
-    // The honey for the badger and the big peach at the end.
+    // The mango seed for the helping monkey's plot, the honey for the badger and the big peach at the end.
+    {11, Wuping::SeedMangguo},
     {11, Wuping::Fengmi},
     {11, Wuping::Xiantao},
 };
@@ -534,6 +535,10 @@ protected:
                 for (const auto& [part, count] : *yield) items.insert(part);
             }
             if (Constants::sharpBoneGetPro.contains(item)) items.insert(Wuping::SharpBone);
+            // Gathering some things now and then turns up a seed, which many sources make sure of.
+            if (const auto seeds = place->ListPlantsSeedCome().find(item); seeds != place->ListPlantsSeedCome().end()) {
+                for (const auto& [seed, chance] : seeds->second) items.insert(seed);
+            }
             // A shell or a bone opened in the hands.
             if (const OpenChances* opened = Constants::needOpen.Find(item)) {
                 for (const auto& [inside, chance] : *opened) items.insert(inside);
