@@ -80,6 +80,11 @@ void HideTaskMonkeyThrowTheStrangeStone::OnStep() {
     shadow->SetActive(true);
     Owner().SetPosition(OnGround(Owner().Position()));
     canPickUp = true;
+    // It lands beside the player, who is then already inside its reach and would never step into it.
+    const auto reach = Owner().Get<engine::SphereCollider>();
+    const Vec3 player = OnGround(PeoplePlayer::instance->Position());
+    if (reach && Stage() == kThrowing && engine::Distance(player, Owner().Position()) < reach->Radius())
+        buttons->SetActive(true);
 }
 
 void HideTaskMonkeyThrowTheStrangeStone::OnTriggerEnter(engine::Collider& other) {
