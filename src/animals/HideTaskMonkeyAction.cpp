@@ -56,6 +56,7 @@ void HideTaskMonkeyAction::Bind(engine::Fields& field) {
     field("shadowObj", shadowObj);
     field.Optional("monkeyAudio", monkeyAudio);
     field.Optional("monkeyTree", monkeyTree);
+    field.State("isFollowPeople", isFollowPeople);
 }
 
 void HideTaskMonkeyAction::ToIdle() {
