@@ -387,6 +387,11 @@ constexpr CrossedTrial kCrossedTrials[] = {
     {2, "ShuangziShunyiObj", "LiegouHome", "PassShuangziObj"},
 };
 
+/// Botswana's peach garden with a margin, a point before its gate, and a point in its first court, before the Medusa.
+constexpr int kGardenLevel = 11;
+constexpr Zone kGardenGround{55, 160, -200, -115};
+constexpr Vec3 kBeforeTheGarden{71.24f, 0, -165.07f}, kMedusaCourt{85, 0, -150};
+
 /// Where the player stands when the big turtle of the Mountains is to wait on his side of the lake.
 constexpr int kFerryLevel = 5;
 constexpr Zone kFerryLeftBank{2.75f, 33.55f, -4.11f, 17.93f};
@@ -450,6 +455,9 @@ protected:
         for (Line& line : lines) {
             if (line.name.starts_with("FastPass")) line.object->SetActive(false);
             if (line.name.starts_with("Gong")) line.object->Find("Stones")->SetActive(false);
+            // And once Botswana's garden is open; ExpectTheGardenInTurn shuts it again.
+            if (line.name == "BociwanaCsjMiguanStoneWupi") line.object->Find("Look/closed")->SetActive(false);
+            if (line.name == "BociwanaMeidushaStoneWupi") line.object->Find("Wall")->SetActive(false);
         }
         Flood();
     }
@@ -994,6 +1002,74 @@ protected:
         }
     }
 
+    /// The rock face's door lets the player into the Medusa's court, the Medusa's wall into the illusion's, and only
+    /// the illusion's back trigger, which sends him back until the stone is broken, onto the peach tree: there is no
+    /// way round any of them.
+    void ExpectTheGardenInTurn() const {
+        const auto one = [&](std::string_view name) {
+            const auto found = Named(name);
+            EXPECT_EQ(found.size(), 1) << name;
+            return found.empty() ? nullptr : found.front();
+        };
+        const Line *face = one("BociwanaCsjMiguanStoneWupi"), *medusa = one("BociwanaMeidushaStoneWupi");
+        const Line *illusion = one("BociwanaHuanjingWupi"), *peach = one("BociwanaTaoshu");
+        ASSERT_TRUE(face && medusa && illusion && peach);
+        const engine::Ref<engine::Object> door = face->object->Find("Look/closed"), wall = medusa->object->Find("Wall");
+        const engine::Ref<engine::Object> back = illusion->object->Find("Back");
+        const Vec3 illusionCourt = illusion->object->Find("Broken")->Position();
+        const float backReach = back->Get<engine::SphereCollider>()->Radius() + kPlayerRadius;
+        const auto [left, bottom] = CellOf({kGardenGround.minX, 0, kGardenGround.minZ});
+        const auto [right, top] = CellOf({kGardenGround.maxX, 0, kGardenGround.maxZ});
+
+        struct Stage {
+            const char* what;
+            bool doorOpen, wallOpen, stoneBroken;
+            bool medusaCourt, illusionCourt, peachTree;
+        };
+        for (const Stage& stage : {Stage{"shut", false, false, false, false, false, false},
+                                   Stage{"door open", true, false, false, true, false, false},
+                                   Stage{"Medusa broken", true, true, false, true, true, false},
+                                   Stage{"illusion broken", true, true, true, true, true, true}}) {
+            door->SetActive(!stage.doorOpen);
+            wall->SetActive(!stage.wallOpen);
+            const auto blocked = [&](std::pair<int, int> cell) {
+                const Vec3 at = PointOf(cell);
+                const bool sentBack =
+                    !stage.stoneBroken && engine::Distance(at, OnGround(back->Position())) < backReach;
+                return sentBack || IsBlocked(at);
+            };
+            std::set<std::pair<int, int>> reached, seen{CellOf(kBeforeTheGarden)};
+            for (std::deque open(seen.begin(), seen.end()); !open.empty(); open.pop_front()) {
+                const auto cell = open.front();
+                if (cell.first < left || cell.first > right || cell.second < bottom || cell.second > top) continue;
+                if (blocked(cell)) continue;
+                reached.insert(cell);
+                for (const auto& next : {std::pair(cell.first + 1, cell.second),
+                                         {cell.first - 1, cell.second},
+                                         {cell.first, cell.second + 1},
+                                         {cell.first, cell.second - 1}}) {
+                    if (seen.insert(next).second) open.push_back(next);
+                }
+            }
+            const auto reaches = [&](Vec3 at) {
+                const auto [x, z] = CellOf(at);
+                for (int dx = -2; dx <= 2; ++dx) {
+                    for (int dz = -2; dz <= 2; ++dz) {
+                        if (reached.contains({x + dx, z + dz})) return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_EQ(reaches(kMedusaCourt), stage.medusaCourt) << stage.what;
+            EXPECT_EQ(reaches(illusionCourt), stage.illusionCourt) << stage.what;
+            EXPECT_EQ(reaches(peach->at), stage.peachTree) << stage.what;
+        }
+        door->SetActive(false);
+        wall->SetActive(false);
+    }
+
+    static Vec3 OnGround(Vec3 at) { return {at.x, 0, at.z}; }
+
     TempFolder data;
     Application game{{.dataFolder = data.Path(), .firstScene = "GamePlayNew"}};
     std::unique_ptr<BasePlace> place = PlaceUtil::LoadPlaceData(GetParam());
@@ -1010,6 +1086,7 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectThePangolinsWay();
     ExpectBirdLimits();
     if (GetParam() == kZodiacLevel) ExpectTheHousesInTurn();
+    if (GetParam() == kGardenLevel) ExpectTheGardenInTurn();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
 }
 
