@@ -624,7 +624,7 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2170, "Prefab/Stone/BotswanaTermiteMoundLow"},
     {2171, "Prefab/Stone/BotswanaKopje1"},
     {2172, "Prefab/Stone/BotswanaKopje2"},
-    // Ghostdom's grounds, waters, walls, trees, stones and undergrowth.
+    // Ghostdom's grounds, waters, walls, trees, stones, undergrowth, lanterns and mist.
     {2190, "Prefab/Floor/GhostdomAsh"},
     {2191, "Prefab/Floor/GhostdomMoss"},
     {2192, "Prefab/Floor/GhostdomWater"},
@@ -635,6 +635,8 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2197, "Prefab/Stone/GhostdomStone1"},
     {2198, "Prefab/Stone/GhostdomStone2"},
     {2199, "Prefab/GrassBig/GhostdomDeadGrass"},
+    {2200, "Prefab/Stone/GhostdomLantern"},
+    {2201, "Prefab/GrassBig/GhostdomMist"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
