@@ -25,6 +25,7 @@ using engine::PlatformKind;
 class MenusTest : public MenuTest {
 protected:
     ~MenusTest() override {
+        engine::AssetFiles::Withhold({});
         adverts::PolyAdsManager::conditions.clear();
         OnlineConstants::CanOnline = false;
     }
@@ -163,12 +164,14 @@ TEST_F(MenusTest, AndroidRefusesSomeoneElsesSaveFile) {
 
 TEST_F(MenusTest, ALevelWithoutItsMapTakesNoGold) {
     Launch();
-    if (engine::AssetFiles::Find("GameData/GameDataPlace12", ".txt")) GTEST_SKIP() << "The last level has its map";
+    engine::AssetFiles::Withhold({"GameData/GameDataPlace12.txt"});
     PrefsUtil::SetStaticGoldLuoboNum(5000);
     for (const int before : Constants::sceneNeedFinishMap.at(12))
         PrefsUtil::SetLevelStatus(before, PrefsUtil::kLevelPassed);
     Play({"scene ChoseLevel", "tap Level12/Face", "expect Level12:SceneItem.look == Buyable",
           "until \"not been mapped\"", "expect hidden Level12/BuyBox"});
+    engine::AssetFiles::Withhold({});
+    Play({"scene ChoseLevel", "tap Level12/Face", "expect visible Level12/BuyBox"});
 }
 
 TEST_F(MenusTest, ACardSaysWhatALevelStillNeeds) {

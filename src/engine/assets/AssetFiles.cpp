@@ -10,6 +10,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> extraFolders;
+std::set<std::string> withheld;
+
+bool IsWithheld(const fs::path& root, const fs::path& file) {
+    return !withheld.empty() && root == ShippedFolder() &&
+           withheld.contains(file.lexically_relative(root).generic_string());
+}
 
 fs::path FindShippedFolder() {
     std::error_code ignored;
@@ -38,12 +44,16 @@ void SetExtraFolders(std::vector<fs::path> folders) {
     extraFolders = std::move(folders);
 }
 
+void Withhold(std::vector<std::string> files) {
+    withheld = {files.begin(), files.end()};
+}
+
 std::optional<fs::path> Find(std::string_view path, std::string_view extension) {
     if (path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
     for (const fs::path& folder : Folders()) {
         fs::path file = folder / path;
         file += extension;
-        if (std::error_code ignored; fs::is_regular_file(file, ignored)) return file;
+        if (std::error_code ignored; fs::is_regular_file(file, ignored) && !IsWithheld(folder, file)) return file;
     }
     return std::nullopt;
 }
@@ -63,7 +73,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     for (const fs::path& root : Folders()) {
         std::error_code missing;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, missing)) {
-            if (entry.path().extension() != extension) continue;
+            if (entry.path().extension() != extension || IsWithheld(root, entry.path())) continue;
             paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
         }
     }

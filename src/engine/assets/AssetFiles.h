@@ -13,6 +13,9 @@ namespace engine::AssetFiles {
 const std::filesystem::path& ShippedFolder();
 /// Folders searched before the shipped one, for fixtures.
 void SetExtraFolders(std::vector<std::filesystem::path> folders);
+/// Files of the shipped folder, such as "GameData/GameDataPlace12.txt", that are taken to be missing, so that a test
+/// sees the game without them. None by default.
+void Withhold(std::vector<std::string> files);
 
 /// `Find("IconUI/ax", ".svg")`. None when there is no such file, or the path would leave the folders.
 std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension);
