@@ -60,6 +60,13 @@ constexpr engine::Vec2 kBotswanaStops[] = {
     {-226.11f, 9.28f}, {-200, 0},  {-170, -10}, {-140, -20}, {-100, -30}, {-140, -20}, {-170, -10}, {-200, 0},
     {-200, 30},        {-170, 50}, {-150, 60},  {-110, 70},  {-150, 60},  {-170, 50},  {-200, 30},  {-226.11f, 9.28f}};
 
+/// From Ghostdom's clearing west along the old way past the lanterns into the grey woods and back, then east along the
+/// way to the woman in stone as far as the middle of the land, and back to the clearing.
+constexpr engine::Vec2 kGhostdomStops[] = {{-40, 26},  {-60, 30}, {-80, 35}, {-100, 40}, {-125, 50},
+                                           {-100, 40}, {-80, 35}, {-60, 30}, {-40, 26},  {-22, 23},
+                                           {0, 26},    {20, 28},  {40, 30},  {70, 35},   {100, 40},
+                                           {70, 35},   {40, 30},  {20, 28},  {0, 26},    {-22.92f, 22.73f}};
+
 std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 2) return kAfricaStops;
     if (level == 3) return kIslandStops;
@@ -68,6 +75,7 @@ std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 9) return kGobiStops;
     if (level == 10) return kFamilyStops;
     if (level == 11) return kBotswanaStops;
+    if (level == 12) return kGhostdomStops;
     return kJungleStops;
 }
 
