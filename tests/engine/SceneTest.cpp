@@ -118,6 +118,21 @@ TEST_F(SceneTest, ALoadClearsSingletonsAndSparesWhatIsKept) {
     EXPECT_THAT(Scenes::Roots(), ElementsAre(music));
 }
 
+TEST_F(SceneTest, TheRootsFollowEveryObjectMadeMovedOrFreedInTheOrderMade) {
+    const Ref<Object> first = Object::Create("First"), second = Object::Create("Second");
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(first, second));
+    const Ref<Object> third = Object::Create("Third");
+    second->SetParent(third);
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(first, third));
+    EXPECT_EQ(Scenes::Find("Third/Second"), second);
+    EXPECT_FALSE(Scenes::Find("Third/Nothing"));
+    second->SetParent({});
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(first, second, third));
+    first->Destroy();
+    Frames();
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(second, third));
+}
+
 TEST_F(SceneTest, AnInterfaceReachesTheFirstComponentThatImplementsIt) {
     EXPECT_THROW(Greeter::instance->Greet(), std::logic_error);
     const Ref<Object> first = Make("{name: First, Greeting: {}}");

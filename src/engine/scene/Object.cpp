@@ -82,6 +82,7 @@ void Object::Link(Ref<Object> newParent) {
         throw std::logic_error(Path() + " cannot be put inside itself");
     }
     if (parent) std::erase(parent->children, Ref<Object>(this));
+    if (bool(parent) != bool(newParent)) Stage::Get().Reparented();
     parent = newParent;
     if (parent) parent->children.emplace_back(this);
     movedInStep = -1;

@@ -56,6 +56,7 @@ Stage& Stage::Get() {
 Object& Stage::NewObject(std::string name) {
     Object& object = *objects.emplace_back(new Object(std::move(name), nextId++));
     object.stageIndex = objects.size() - 1;
+    sortedRoots.reset();
     return object;
 }
 
@@ -73,12 +74,18 @@ void Stage::Enlist(Component& component) {
     enter(lateFraming, &Callbacks::lateFrame);
 }
 
+/// Kept until an object is made, freed or given another parent: a large map has thousands of roots, and tools ask for
+/// them every frame.
 std::vector<Ref<Object>> Stage::Roots() const {
-    std::vector<Ref<Object>> roots;
+    if (sortedRoots) return *sortedRoots;
+    std::vector<std::pair<ObjectId, Object*>> byId;
     for (const auto& object : objects) {
-        if (!object->parent) roots.emplace_back(*object);
+        if (!object->parent) byId.emplace_back(object->Id(), object.get());
     }
-    std::ranges::sort(roots, {}, [](const Ref<Object>& root) { return root->Id(); });
+    std::ranges::sort(byId, {}, &std::pair<ObjectId, Object*>::first);
+    std::vector<Ref<Object>>& roots = sortedRoots.emplace();
+    roots.reserve(byId.size());
+    for (const auto& [id, root] : byId) roots.emplace_back(*root);
     return roots;
 }
 
@@ -156,6 +163,7 @@ void Stage::DestroyDoomed() {
 }
 
 void Stage::Free(Object& object) {
+    sortedRoots.reset();
     for (const Ref<Object>& child : object.children) Free(*child);
     const size_t index = object.stageIndex;
     std::swap(objects[index], objects.back());

@@ -26,6 +26,8 @@ public:
     /// Enters a component that began running into the lists of the callbacks that it has.
     void Enlist(Component& component);
     std::vector<Ref<Object>> Roots() const;
+    /// An object became a root, or stopped being one.
+    void Reparented() { sortedRoots.reset(); }
 
     void RunStarts();
     void RunSteps();
@@ -48,6 +50,7 @@ private:
     void Free(Object& object);
 
     std::vector<std::unique_ptr<Object>> objects;
+    mutable std::optional<std::vector<Ref<Object>>> sortedRoots;
     std::vector<Ref<Object>> doomed;
     std::vector<Ref<Component>> starting, stepping, framing, lateFraming;
     ObjectId nextId;
