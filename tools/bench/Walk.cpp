@@ -60,6 +60,13 @@ constexpr engine::Vec2 kBotswanaStops[] = {
     {-226.11f, 9.28f}, {-200, 0},  {-170, -10}, {-140, -20}, {-100, -30}, {-140, -20}, {-170, -10}, {-200, 0},
     {-200, 30},        {-170, 50}, {-150, 60},  {-110, 70},  {-150, 60},  {-170, 50},  {-200, 30},  {-226.11f, 9.28f}};
 
+/// Down Palau's trail from the beach where he comes ashore to the red gourd's clearing, then round the home island's
+/// white sand with the lagoon and the open sea in sight, and back to the start.
+constexpr engine::Vec2 kPalauStops[] = {{108, 132}, {118, 126}, {128, 118},      {134, 111}, {142, 124}, {147, 138},
+                                        {141, 150}, {128, 156}, {110, 157},      {95, 152},  {88, 140},  {88, 125},
+                                        {92, 112},  {103, 104}, {120, 100},      {131, 103}, {134, 111}, {128, 118},
+                                        {118, 126}, {108, 132}, {99.2f, 140.01f}};
+
 /// From Ghostdom's clearing west along the old way past the lanterns into the grey woods and back, then east along the
 /// way to the woman in stone as far as the middle of the land, and back to the clearing.
 constexpr engine::Vec2 kGhostdomStops[] = {{-40, 26},  {-60, 30}, {-80, 35}, {-100, 40}, {-125, 50},
@@ -72,6 +79,7 @@ std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 3) return kIslandStops;
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
+    if (level == 7) return kPalauStops;
     if (level == 9) return kGobiStops;
     if (level == 10) return kFamilyStops;
     if (level == 11) return kBotswanaStops;
