@@ -29,6 +29,7 @@ public:
     int GetYujiDay() const { return tables.yujiDay; }
     /// The template of the ambient sound.
     std::string_view GetSceneSound() const { return tables.sceneSound; }
+    std::string_view GetNightSky() const { return tables.nightSky; }
     /// Where the player starts, and is put back on leaving the map.
     engine::Vec3 GetPeoplePos() const { return tables.peoplePos; }
     engine::Color GetCameraColor() const { return tables.cameraColor; }

@@ -74,6 +74,7 @@ void ApplyDefinition(const BasePlace& place) {
     DayManager::instance->SetDayTimeValue(place.GetDayTimeValue());
     if (BuildManager::instance) BuildManager::instance->SetSomeBuildHide(place.ListObjCanBuild());
     if (!place.GetSceneSound().empty()) engine::Instantiate(place.GetSceneSound());
+    if (!place.GetNightSky().empty()) engine::Instantiate(place.GetNightSky());
 }
 
 }  // namespace

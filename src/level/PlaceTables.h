@@ -57,6 +57,8 @@ struct PlaceTables {
     RainThresholds rain{};
     int yujiDay = 0;
     std::string_view sceneSound;
+    /// What the land shows in its night sky besides the dark, if anything.
+    std::string_view nightSky;
     engine::Vec3 peoplePos{0};
     engine::Color cameraColor;
 

@@ -19,6 +19,7 @@ void DescribeWorld(PlaceTables& place) {
     place.healthCut = {.rain = 10, .night = 25};
     place.rain = {.heavy = 93, .medium = 87, .light = 78};
     place.sceneSound = "Prefab/SceneSound/Scene8SoundXueshan";
+    place.nightSky = "Prefab/Night/NorthernLights";
     place.peoplePos = {33.57f, 0, -138.19f};
     place.cameraColor = {0.565f, 0.565f, 0.565f, 1};
 }
