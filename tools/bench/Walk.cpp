@@ -67,6 +67,14 @@ constexpr engine::Vec2 kPalauStops[] = {{108, 132}, {118, 126}, {128, 118},     
                                         {92, 112},  {103, 104}, {120, 100},      {131, 103}, {134, 111}, {128, 118},
                                         {118, 126}, {108, 132}, {99.2f, 140.01f}};
 
+/// From Norway's landing east along the strip's trail past the frozen lake, north up the eastern block's trail past
+/// the statue's rise, and back to the landing.
+constexpr engine::Vec2 kNorwayStops[] = {
+    {45, -139},  {56, -140},  {63, -132},  {70, -124},  {83, -125},  {96, -126},  {100, -118},
+    {104, -110}, {119, -105}, {134, -100}, {142, -85},  {145, -72},  {145, -55},  {140, -40},
+    {145, -55},  {145, -72},  {142, -85},  {134, -100}, {119, -105}, {104, -110}, {100, -118},
+    {96, -126},  {83, -125},  {70, -124},  {63, -132},  {56, -140},  {45, -139},  {33.57f, -138.19f}};
+
 /// From Ghostdom's clearing west along the old way past the lanterns into the grey woods and back, then east along the
 /// way to the woman in stone as far as the middle of the land, and back to the clearing.
 constexpr engine::Vec2 kGhostdomStops[] = {{-40, 26},  {-60, 30}, {-80, 35}, {-100, 40}, {-125, 50},
@@ -80,6 +88,7 @@ std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
     if (level == 7) return kPalauStops;
+    if (level == 8) return kNorwayStops;
     if (level == 9) return kGobiStops;
     if (level == 10) return kFamilyStops;
     if (level == 11) return kBotswanaStops;
