@@ -22,6 +22,13 @@ TEST(PlayTest, ReachesTheWorldWithASecondFinger) {
               "");
 }
 
+TEST(PlayTest, FindsTheActiveOneOfANameBeforeAnEarlierInactiveOne) {
+    EXPECT_EQ(ComplaintAbout("expect Stone:Object.x == 8\nexpect Stone[1]:Object.x == 8\nexpect exists Shed/Stone\n"
+                             "expect Shed/Stone:Object.x == 7\nexpect count Stone == 1\nexpect Object.active == true"),
+              "");
+    EXPECT_THAT(ComplaintAbout("expect exists Stone[2]"), testing::HasSubstr("expect exists Stone[2]"));
+}
+
 TEST(PlayTest, FailsWithTheLineAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Under", "is covered by Screen/Over"},

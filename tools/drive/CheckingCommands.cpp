@@ -129,7 +129,7 @@ void AddCheckingCommands(Vocabulary& vocabulary) {
         {"text", [](Words& words) { return View::ShowsText(words.Text()); }},
         {"visible", [](Words& words) { return View::IsVisible(words.Text()); }},
         {"hidden", [](Words& words) { return !View::IsVisible(words.Text()); }},
-        {"exists", [](Words& words) { return !View::Named(words.Text()).empty(); }},
+        {"exists", [](Words& words) { return static_cast<bool>(View::First(words.Text())); }},
         {"scene", [](Words& words) { return engine::Scenes::Current() == words.Text(); }},
         {"quitting", [](Words&) { return engine::IsQuitting(); }},
         {"windowOnScreen", [](Words&) { return IsWindowOnScreen(); }},

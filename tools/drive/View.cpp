@@ -26,12 +26,26 @@ Rect WholeScreen() {
     return {Vec2(0), Screen::Size()};
 }
 
-void Collect(Ref<Object> object, Objects& all) {
-    all.push_back(object);
-    for (const Ref<Object>& child : object->Children()) Collect(child, all);
+/// Depth first, in the order of the scene, until `visit` returns true.
+template <class Visit>
+bool WalkFrom(const Ref<Object>& object, Visit& visit) {
+    if (visit(object)) return true;
+    for (const Ref<Object>& child : object->Children()) {
+        if (WalkFrom(child, visit)) return true;
+    }
+    return false;
 }
 
+template <class Visit>
+void WalkScene(Visit visit) {
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        if (WalkFrom(root, visit)) return;
+    }
+}
+
+/// No names at all is any object.
 bool HasPath(const Object& object, std::span<const std::string_view> names) {
+    if (names.empty()) return true;
     if (object.name != names.back()) return false;
     size_t missing = names.size() - 1;
     for (Ref<Object> above = object.Parent(); above && missing > 0; above = above->Parent()) {
@@ -148,13 +162,35 @@ void ScrollIntoSight(const Object& object) {
     }
 }
 
+bool IsShown(const Object& object, const std::vector<Element>& visibleElements) {
+    return std::ranges::find(visibleElements, &object, &Element::object) != visibleElements.end() ||
+           IsVisibleInWorld(object);
+}
+
 Objects VisibleAmong(Objects objects) {
     const std::vector<Element> elements = VisibleElements();
-    std::erase_if(objects, [&](const Ref<Object>& object) {
-        return std::ranges::find(elements, object.Get(), &Element::object) == elements.end() &&
-               !IsVisibleInWorld(*object);
-    });
+    std::erase_if(objects, [&](const Ref<Object>& object) { return !IsShown(*object, elements); });
     return objects;
+}
+
+/// Those on the path in the order of the scene until `visit` returns true, and of "B[2]" only the second active B.
+template <class Visit>
+void WalkPath(std::string_view path, Visit visit) {
+    std::optional<int> ordinal;
+    if (const size_t bracket = path.rfind('['); bracket != path.npos && path.ends_with(']')) {
+        ordinal = ParseInt(path.substr(bracket + 1, path.size() - bracket - 2)).value_or(0);
+        if (*ordinal < 1) return;
+        path = path.substr(0, bracket);
+    }
+    const std::vector<std::string_view> names = path.empty() ? std::vector<std::string_view>{} : Split(path, "/");
+    int actives = 0;
+    WalkScene([&](const Ref<Object>& object) {
+        if (!HasPath(*object, names)) return false;
+        if (!ordinal) return visit(object);
+        if (!object->IsActive() || ++actives < *ordinal) return false;
+        visit(object);
+        return true;
+    });
 }
 
 float DistanceFromMiddle(const Ref<Object>& object) {
@@ -181,26 +217,35 @@ std::string DescribeAim(const Aim& aim) {
 
 Objects AllObjects() {
     Objects all;
-    for (const Ref<Object>& root : Scenes::Roots()) Collect(root, all);
+    WalkScene([&](const Ref<Object>& object) {
+        all.push_back(object);
+        return false;
+    });
     return all;
 }
 
 Objects Named(std::string_view path) {
-    std::optional<int> ordinal;
-    if (const size_t bracket = path.rfind('['); bracket != path.npos && path.ends_with(']')) {
-        ordinal = ParseInt(path.substr(bracket + 1, path.size() - bracket - 2));
-        path = path.substr(0, bracket);
-    }
-    const std::vector<std::string_view> names = Split(path, "/");
-    Objects found = AllObjects();
-    std::erase_if(
-        found, [&](const Ref<Object>& object) { return !HasPath(*object, names) || (ordinal && !object->IsActive()); });
-    if (!ordinal) return found;
-    return *ordinal >= 1 && *ordinal <= std::ssize(found) ? Objects{found[*ordinal - 1]} : Objects{};
+    Objects found;
+    WalkPath(path, [&](const Ref<Object>& object) {
+        found.push_back(object);
+        return false;
+    });
+    return found;
+}
+
+Ref<Object> First(std::string_view path, const std::function<bool(const Object&)>& accept) {
+    Ref<Object> active, inactive;
+    WalkPath(path, [&](const Ref<Object>& object) {
+        Ref<Object>& slot = object->IsActive() ? active : inactive;
+        if (!slot && (!accept || accept(*object))) slot = object;
+        return static_cast<bool>(active);
+    });
+    return active ? active : inactive;
 }
 
 bool IsVisible(std::string_view path) {
-    return !VisibleAmong(Named(path)).empty();
+    const std::vector<Element> elements = VisibleElements();
+    return static_cast<bool>(First(path, [&](const Object& object) { return IsShown(object, elements); }));
 }
 
 bool ShowsText(std::string_view part) {

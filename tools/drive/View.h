@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ std::vector<engine::Ref<T>> AllActive() {
 }
 /// Active or not. "A/B" is a B somewhere below an A, and "B[2]" the second active B in the order of the scene.
 Objects Named(std::string_view path);
+/// Of those on the path (an empty one is every object) the first in the order of the scene that `accept` takes,
+/// an active one before any inactive one. The walk ends at the first active one, so ask this rather than `Named`
+/// when one will do: a large land has a great many objects.
+engine::Ref<engine::Object> First(std::string_view path, const std::function<bool(const engine::Object&)>& accept = {});
 bool IsVisible(std::string_view path);
 /// Some visible text, in the interface or the world, contains this. Tags do not count.
 bool ShowsText(std::string_view part);

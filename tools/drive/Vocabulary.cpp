@@ -16,6 +16,16 @@ using engine::Fields;
 using engine::Object;
 using engine::Ref;
 
+engine::Component* ComponentOf(const Object& object, std::string_view type) {
+    for (const auto& component : object.Components()) {
+        // Spelling out the name of every type in the scene would be slow; the mangled name rules most of them out.
+        const engine::Component& candidate = *component;
+        const std::type_info& id = typeid(candidate);
+        if (std::string_view(id.name()).find(type) != type.npos && engine::TypeName(id) == type) return component.get();
+    }
+    return nullptr;
+}
+
 std::optional<Fields::Readings> ReadingsOf(const Object& object, std::string_view type) {
     if (type == "Object") {
         const engine::Vec3 position = object.Position();
@@ -25,14 +35,7 @@ std::optional<Fields::Readings> ReadingsOf(const Object& object, std::string_vie
                                 {"active", object.IsActive() ? "true" : "false"},
                                 {"children", std::to_string(object.Children().size())}};
     }
-    for (const auto& component : object.Components()) {
-        // Spelling out the name of every type in the scene would be slow; the mangled name rules most of them out.
-        const engine::Component& candidate = *component;
-        const std::type_info& id = typeid(candidate);
-        if (std::string_view(id.name()).find(type) != type.npos && engine::TypeName(id) == type) {
-            return Fields::Inspect(*component);
-        }
-    }
+    if (engine::Component* component = ComponentOf(object, type)) return Fields::Inspect(*component);
     return {};
 }
 
@@ -44,20 +47,18 @@ std::string Listed(const Fields::Readings& readings) {
 
 std::optional<std::string> ReadField(std::string_view term) {
     const size_t colon = term.rfind(':');
-    std::vector<Ref<Object>> objects = colon == term.npos ? View::AllObjects() : View::Named(term.substr(0, colon));
-    std::ranges::stable_partition(objects, [](const Ref<Object>& object) { return object->IsActive(); });
     const std::vector<std::string_view> typeAndField = engine::Split(term.substr(colon + 1), ".");
     if (typeAndField.size() != 2) throw Failure(fmt::format("'{}' is no condition, value or Type.field", term));
 
     const std::string_view type = typeAndField[0], field = typeAndField[1];
-    for (const Ref<Object>& object : objects) {
-        const std::optional<Fields::Readings> readings = ReadingsOf(*object, type);
-        if (!readings) continue;
-        if (field == "*") return Listed(*readings);
-        if (const auto found = readings->find(field); found != readings->end()) return found->second;
-        throw Failure(fmt::format("{} has no field '{}', only:{}", type, field, Listed(*readings)));
-    }
-    return {};
+    const Ref<Object> object =
+        View::First(colon == term.npos ? "" : term.substr(0, colon),
+                    [&](const Object& candidate) { return type == "Object" || ComponentOf(candidate, type); });
+    if (!object) return {};
+    const Fields::Readings readings = *ReadingsOf(*object, type);
+    if (field == "*") return Listed(readings);
+    if (const auto found = readings.find(field); found != readings.end()) return found->second;
+    throw Failure(fmt::format("{} has no field '{}', only:{}", type, field, Listed(readings)));
 }
 
 bool Compare(const std::string& actual, const std::string& relation, const std::string& expected) {
