@@ -246,11 +246,16 @@ void Arm(Driver& driver, bool fish) {
     if (WeaponFor(fish).tool.num == 0) throw Failure("there is no fork left");
 }
 
-void ThrowAt(Driver& driver, const engine::Object& target, const Weapon& weapon) {
+/// At where the target is when he lets go, or where it was last seen if it is gone by then.
+void ThrowAt(Driver& driver, Ref<engine::Object> target, const Weapon& weapon) {
     constexpr float kFingerOffset = 35;
     if (!weapon.tool.IsInHand()) driver.Run(fmt::format("tap {}", weapon.slot));
     const Vec2 button = OnShootStayPressed::instance->Get<engine::Widget>()->ScreenRect().Center();
-    const auto aim = [&] { return button + kFingerOffset * DirectionToHit(target.Position()); };
+    engine::Vec3 seen = target->Position();
+    const auto aim = [&] {
+        if (target) seen = target->Position();
+        return button + kFingerOffset * DirectionToHit(seen);
+    };
     const int finger = driver.FreePointer();
     driver.Press(aim(), finger);
     driver.Wait(kAimSeconds);
@@ -294,16 +299,23 @@ void Hunt(Driver& driver, Words& words) {
     throw Failure("nothing was caught");
 }
 
+/// Anything but an animal that is already dying.
+bool IsAlive(const engine::Object& thing) {
+    const Ref<BaseAI> animal = thing.Get<BaseAI>();
+    return !animal || !animal->isDie;
+}
+
 /// A stone, a firecracker or an arrow from his tools at a thing, from level with it on the side he is on.
 void ThrowAtThing(Driver& driver, Words& words) {
     const Weapon weapon = ThrownWeapon(words);
     words.Accept("at");
-    const Ref<engine::Object> target = NearestActive(words.Text());
+    const Ref<engine::Object> target = NearestActive(words.Text(), IsAlive);
     const Vec2 place = OnGround(target->Position());
     const Vec2 stand = place + Vec2{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
     WalkTo(driver, stand);
     if (weapon.tool.num == 0) throw Failure(fmt::format("there is nothing left in {}", weapon.slot));
-    ThrowAt(driver, *target, weapon);
+    // Something that runs may be gone by the time he stands.
+    if (target) ThrowAt(driver, target, weapon);
 }
 
 void AwaitStill(Driver& driver, const engine::Object& thing) {
@@ -363,6 +375,11 @@ void AddErrandCommands(Vocabulary& vocabulary) {
         {"push", Push},
     });
     vocabulary.conditions["idle"] = [](Words&) { return IsIdle(); };
+    vocabulary.conditions["alive"] = [](Words& words) {
+        return std::ranges::any_of(View::Named(words.Text()), [](const Ref<engine::Object>& thing) {
+            return thing->IsActive() && IsAlive(*thing);
+        });
+    };
 }
 
 }  // namespace drive

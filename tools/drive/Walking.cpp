@@ -182,9 +182,10 @@ void WalkTo(Driver& driver, engine::Ref<engine::Object> object) {
     Steer(driver, place, ReachAround(lastPlace) + kAtPoint);
 }
 
-engine::Ref<engine::Object> NearestActive(const std::string& name) {
+engine::Ref<engine::Object> NearestActive(const std::string& name,
+                                          const std::function<bool(const engine::Object&)>& suits) {
     View::Objects found = View::Named(name);
-    std::erase_if(found, [](const auto& object) { return !object->IsActive(); });
+    std::erase_if(found, [&](const auto& object) { return !object->IsActive() || (suits && !suits(*object)); });
     if (found.empty()) throw Failure("there is no active '" + name + "'");
     return std::ranges::min(found, {},
                             [](const auto& object) { return glm::distance(Here(), OnGround(object->Position())); });

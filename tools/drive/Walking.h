@@ -28,8 +28,9 @@ void Steer(Driver& driver, const std::function<engine::Vec2()>& goal, float reac
 void WalkTo(Driver& driver, engine::Vec2 point, float reach = kAtPoint);
 /// Holds the stick straight at the point, round nothing, until `stop` holds or he is within `reach` of it.
 void HeadStraightFor(Driver& driver, engine::Vec2 point, float reach, const std::function<bool()>& stop);
-/// The active object of that name nearest to the player. Throws Failure when there is none.
-engine::Ref<engine::Object> NearestActive(const std::string& name);
+/// The active object of that name nearest to the player, of those that `suits`. Throws Failure when there is none.
+engine::Ref<engine::Object> NearestActive(const std::string& name,
+                                          const std::function<bool(const engine::Object&)>& suits = {});
 /// As near as its bulk allows.
 void WalkTo(Driver& driver, engine::Ref<engine::Object> object);
 
