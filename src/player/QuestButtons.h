@@ -98,6 +98,12 @@ public:
     virtual void GetYadiannaDunpai() = 0;
 };
 
+/// The stone at the start of the crab race of Cancer.
+class CrabRaceButtons : public engine::Component {
+public:
+    virtual void OpenTheStone() = 0;
+};
+
 /// The magic flower of BigCaomei, and the spot where it grew.
 class MagicFlowerButtons : public BaseWupi {
 public:

@@ -208,6 +208,7 @@ constexpr Row kRows[] = {
     {"DibaoTianxingWaterBtn", Free, Call<&PepperPlantButtons::GiveTheWater>},
     {"DibaoTianxingCaijiBtn", Free, Call<&FelledTreeButtons::DoCaijiJuanzhou>},
     {"GetYadiannaDunpai", Free, Call<&GoddessButtons::GetYadiannaDunpai>},
+    {"SaintJuxiePickBtn", Free, Call<&CrabRaceButtons::OpenTheStone>},
     {"FlowerJieduBtn", Free, Call<&MagicFlowerButtons::StartJiedu>},
     {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
     {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},

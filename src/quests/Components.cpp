@@ -40,6 +40,7 @@
 #include "quests/nightmare/HideTaskDibaotianxingTree.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
+#include "quests/nightmare/HideTaskSaintJuxieTask.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
@@ -77,6 +78,8 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskSaintGongFastPass, HideTaskSaintPassDoor, HideTaskSaintOpenDoorEnity, SaintYadianna>();
     registry.Add<HideTaskSaintJinniuBear, HideTaskSaintJinniuBearEnity>();
     registry.Add<HideTaskSaintShuangziShengyi>();
+    registry.Add<HideTaskSaintJuxieTask, HideTaskSaintJuxieGameStart, HideTaskSaintJuxieGameEnd,
+                 HideTaskSaintJuxiePangxie>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,

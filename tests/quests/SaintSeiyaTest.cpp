@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
 #include "drive/AnimalHomes.h"
+#include "drive/View.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
+#include "quests/nightmare/HideTaskSaintJuxieTask.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
@@ -247,6 +250,89 @@ TEST_F(SaintSeiyaTest, EachHyenaOnTheGeminiCircleIsSentInItsTurnAndATeleportEnds
     second->Owner().Parent()->Destroy();
     Seconds(2.4f);
     EXPECT_FALSE(effect.IsActiveSelf());
+}
+
+/// The Cancer race shown away from the player, with its stone opened at stage 4; each second, every crab sent after
+/// the first `spared` is killed as it comes out.
+class CancerRaceTest : public SaintSeiyaTest {
+protected:
+    void StartRace() {
+        SetStage(4);
+        race = Show<HideTaskSaintJuxieTask>("Saint", "GongjuxieTask", away);
+        race->Owner().Find("GameStart")->Get<HideTaskSaintJuxieGameStart>()->OpenTheStone();
+    }
+
+    void RunFor(float seconds, int spared) {
+        const int frames = static_cast<int>(std::lround(seconds / engine::Time::kStep));
+        for (int frame = 0; frame < frames; frame += kGlance) {
+            for (const auto& crab : drive::View::AllActive<HideTaskSaintJuxiePangxie>()) {
+                if (!sent.contains(crab->Owner().Id())) sent.emplace(crab->Owner().Id(), static_cast<int>(sent.size()));
+                if (sent.at(crab->Owner().Id()) >= spared) crab->BeDie(DieType::Stone);
+            }
+            Frames(std::min(kGlance, frames - frame));
+        }
+    }
+
+    std::string Count() const { return race->Owner().Find("GameEnd/Post/Count")->Get<engine::WorldText>()->text; }
+    engine::Color CountColour() const {
+        return race->Owner().Find("GameEnd/Post/Count")->Get<engine::WorldText>()->color;
+    }
+    float Slab() const { return race->Owner().Find("GameStart/FloorStone")->LocalPosition().x; }
+
+    static constexpr int kGlance = 10;  ///< Frames between looks at the crabs.
+    engine::Ref<HideTaskSaintJuxieTask> race;
+    std::map<engine::ObjectId, int> sent;
+};
+
+TEST_F(CancerRaceTest, FourCrabsThroughWinTheRaceAndTheFifthLosesItAndTheStoneClosesForAnotherTry) {
+    const struct {
+        int through;
+        bool won;
+    } cases[] = {{5, false}, {4, true}};  // lost first: a passed house is not taken back
+    for (const auto& [through, won] : cases) {
+        SCOPED_TRACE(through);
+        sent.clear();
+        StartRace();
+        EXPECT_EQ(Count(), "0 / 5");
+        EXPECT_GT(Slab(), 0.7f);
+        RunFor(40, through);
+        EXPECT_EQ(Count(), fmt::format("{} / 5", through));
+        EXPECT_EQ(CountColour().g, won ? 1.0f : 0.5f) << "white while it may still be won, orange once lost";
+        EXPECT_EQ(sent.size(), 20u);
+        RunFor(8, through);
+        EXPECT_EQ(Stage(), won ? 5 : 4);
+        if (!won) {
+            EXPECT_EQ(Count(), "0 / 5") << "the count starts over";
+            EXPECT_LT(Slab(), 0.1f) << "the slab is back over the hole";
+        }
+        race->Owner().Destroy();
+        Frames(2);
+    }
+}
+
+TEST_F(CancerRaceTest, ARaceWithEveryCrabKilledIsJudgedTwoSecondsAfterItsFortiethSecond) {
+    StartRace();
+    RunFor(41.5f, 0);
+    EXPECT_EQ(Stage(), 4);
+    RunFor(1, 0);
+    EXPECT_EQ(Stage(), 5);
+    EXPECT_EQ(Count(), "0 / 5") << "a won race leaves its count";
+}
+
+TEST_F(CancerRaceTest, ShownAgainTheRaceKeepsItsStoneAndCounterForTheStage) {
+    const struct {
+        int stage;
+        bool open;
+    } cases[] = {{4, false}, {5, true}, {9, true}};
+    for (const auto& [stage, open] : cases) {
+        SCOPED_TRACE(stage);
+        SetStage(stage);
+        race = Show<HideTaskSaintJuxieTask>("Saint", "GongjuxieTask", away);
+        EXPECT_EQ(Slab() > 0.7f, open);
+        EXPECT_EQ(race->Owner().Find("GameEnd/Post/Count")->IsActiveSelf(), !open);
+        EXPECT_EQ(Count(), "0 / 5");
+        race->Owner().Destroy();
+    }
 }
 
 }  // namespace
