@@ -175,6 +175,10 @@ constexpr OpenSpot kOpenSpots[] = {
     {11, "where the illusion's loop lands the player", {112.8f, 0, -164.97f}, 0.5f},
     {11, "the way up to the Medusa stone from the west", {85, 0, -150}, 0.5f},
     {6, "a Taurus bear's post", {27, 0, 32}, 0.6f},
+    {6, "the Cancer crabs' hole", {8, 0, 62}, 1},
+    {6, "a Cancer crabs' bend", {13, 0, 59}, 0.5f},
+    {6, "a Cancer crabs' bend", {13, 0, 65}, 0.5f},
+    {6, "the Cancer crabs' finish", {30, 0, 62}, 1.1f},
     {8, "the ghost's strike point", {160.339f, 0, 31.448f}, 0.4f},
     {8, "a mark by the harp", {-135.39f, 0, 6.96f}, 0.3f},
     {8, "a mark by the harp", {-141.63f, 0, 4.68f}, 0.3f},
@@ -315,7 +319,7 @@ constexpr QuestCount kQuestCounts[] = {
     {5, "GaoshanFloorStone1", 1},    {5, "GaoshanFloorStone2", 2}, {6, "GongBaiyangStart", 1},
     {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {6, "HideTaskSaintJinniuBear", 1},
     {6, "ShuangziShunyiObj", 1},     {6, "PassShuangziObj", 1},    {10, "HideTaskGhostFish", 1},
-    {10, "HideTaskGouyuShenkan", 1},
+    {10, "HideTaskGouyuShenkan", 1}, {6, "GongjuxieTask", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
@@ -442,6 +446,11 @@ bool IsWet(Vec3 at) {
 }
 
 /// The running level with all of its map standing at once, and the ground that the player can walk to.
+/// A zodiac house's entrance or exit gate, such as GongJuxieStart; not Cancer's race, GongjuxieTask.
+bool IsHouseGate(std::string_view name) {
+    return name.starts_with("Gong") && (name.ends_with("Start") || name.ends_with("End"));
+}
+
 class ShippedMap : public testing::TestWithParam<int> {
 protected:
     ShippedMap() {
@@ -454,7 +463,7 @@ protected:
         // The map is walked as it is once every zodiac house is passed; ExpectTheHousesInTurn shuts them again.
         for (Line& line : lines) {
             if (line.name.starts_with("FastPass")) line.object->SetActive(false);
-            if (line.name.starts_with("Gong")) line.object->Find("Stones")->SetActive(false);
+            if (IsHouseGate(line.name)) line.object->Find("Stones")->SetActive(false);
             // And once Botswana's garden is open; ExpectTheGardenInTurn shuts it again.
             if (line.name == "BociwanaCsjMiguanStoneWupi") line.object->Find("Look/closed")->SetActive(false);
             if (line.name == "BociwanaMeidushaStoneWupi") line.object->Find("Wall")->SetActive(false);
