@@ -42,6 +42,7 @@
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintJuxieTask.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintYadianna.h"
@@ -80,6 +81,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintShuangziShengyi>();
     registry.Add<HideTaskSaintJuxieTask, HideTaskSaintJuxieGameStart, HideTaskSaintJuxieGameEnd,
                  HideTaskSaintJuxiePangxie>();
+    registry.Add<HideTaskSaintShiziTaskProduce, HideTaskSaintShiziLineEnity>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,

@@ -11,6 +11,7 @@
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintJuxieTask.h"
 #include "quests/nightmare/HideTaskSaintPassDoor.h"
+#include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintSeiya.h"
@@ -333,6 +334,72 @@ TEST_F(CancerRaceTest, ShownAgainTheRaceKeepsItsStoneAndCounterForTheStage) {
         EXPECT_EQ(Count(), "0 / 5");
         race->Owner().Destroy();
     }
+}
+
+/// The strikes of Leo's lightning now falling, to the player's left and to his right.
+struct Strikes {
+    int left = 0, right = 0;
+};
+Strikes StrikesBeside(const PeoplePlayer& player) {
+    Strikes strikes;
+    for (const auto& strike : drive::View::AllActive<HideTaskSaintShiziLineEnity>()) {
+        ++(strike->Position().x < player.Position().x ? strikes.left : strikes.right);
+    }
+    return strikes;
+}
+
+TEST_F(SaintSeiyaTest, LeosLightningFallsOnTheRightAtOnceAndOnTheLeftFromFourSecondsAndWaitsWhileHeIsOut) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Vec3 outside = away - engine::Vec3(0, 0, 30);
+    player.Owner().SetPosition(outside);
+    SetStage(4);
+    Show<HideTaskSaintShiziTaskProduce>("Saint", "ShiziTaskProduce", away);
+    player.Owner().SetPosition(away);
+    Seconds(1);
+    EXPECT_EQ(StrikesBeside(player).right, 0) << "no lightning before Cancer is passed";
+
+    player.Owner().SetPosition(outside);
+    Frames(2);
+    SetStage(5);
+    player.Owner().SetPosition(away);
+    Frames(2);
+    EXPECT_EQ(StrikesBeside(player).right, 1);
+    Seconds(3.8f);
+    EXPECT_EQ(StrikesBeside(player).left, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(StrikesBeside(player).left, 1);
+    const Strikes beforeLeaving = StrikesBeside(player);
+    EXPECT_GE(beforeLeaving.right, 5) << "one every half second, each for 2.5 s";
+
+    // Out of the lion's ground nothing falls, and the next left strike keeps the 0.75 s it still had to come.
+    Seconds(0.5f);
+    player.Owner().SetPosition(outside);
+    Seconds(3);
+    EXPECT_EQ(StrikesBeside(player).left + StrikesBeside(player).right, 0);
+    player.Owner().SetPosition(away);
+    Seconds(0.6f);
+    EXPECT_EQ(StrikesBeside(player).left, 0);
+    Seconds(0.3f);
+    EXPECT_EQ(StrikesBeside(player).left, 1);
+}
+
+TEST_F(SaintSeiyaTest, AStrikeOfLeosLightningHurtsOnlyWhoStandsInItWhenItLands) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Vec3 at = player.Position();
+    const auto strike = [&] { engine::InstantiateAt("Prefab/HideTask/Saint/ShiziLight", at); };
+
+    strike();
+    Seconds(1.3f);
+    EXPECT_FALSE(player.IsHurt());
+    player.Owner().SetPosition(at + engine::Vec3(0, 0, 3));
+    Seconds(0.5f);
+    EXPECT_FALSE(player.IsHurt()) << "he stepped out of it in time";
+
+    player.Owner().SetPosition(at);
+    Seconds(1);
+    strike();
+    Seconds(1.6f);
+    EXPECT_TRUE(player.IsHurt());
 }
 
 }  // namespace
