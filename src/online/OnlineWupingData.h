@@ -1,12 +1,90 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameEnums.h"
 #include "online/OnlineNetwork.h"
 
+/// One held lock: the side that took it, and the tag, cut to 29 bytes.
+struct OnlineSyncTagLock {
+    int onlineType = 0;
+    std::string nameTag;
+
+    /// Whoever holds it: a tag is locked or not.
+    bool operator==(const OnlineSyncTagLock& other) const { return nameTag == other.nameTag; }
+};
+
 /// The networked object of the world, which the host makes: the join snapshot, world objects, animals and locks.
+/// Each request goes to the host, whose body calls the paired broadcast or acts itself; a broadcast that carries an
+/// `onlineType` is applied by the other side only, or by the asker only for a lock's answer.
 class OnlineWupingData : public engine::Singleton<OnlineWupingData, Networked> {
 public:
+    /// More locks than a partner could ever hold at once; the replicated copy refuses a longer list.
+    static constexpr std::size_t kMaxLocks = 1024;
+
     static void AddCalls();
+
+    void OnStart() override;
+    void WriteValues(engine::net::WireWriter& values) const override;
+    bool ReadValues(engine::net::WireReader& values) override;
+
+    /// Whether the list, or on the second player its copy, holds the tag; the holder is not compared.
+    bool CheckCaijiTagForbidden(std::string_view tag, int onlineType = 0) const;
+    /// The host's list is emptied; elsewhere nothing.
+    void ClearNameTagLocks();
+
+    // Locks.
+    void SetSyncBuildTagServerRpc(std::string_view tag, int onlineType);
+    void SetSyncCaijiAITagServerRpc(std::string_view tag, int onlineType);
+    void SetSyncCaijiTagServerRpc(std::string_view tag, int onlineType);
+    void RemoveSyncCaijiTagServerRpc(std::string_view tag, int onlineType);
+
+    // Animals.
+    void SetAnimalHurtServerRpc(std::string_view nameTag, int hurt, engine::Vec3 hurtPoint, int onlineType);
+    void SetAnimalActionServerRpc(std::string_view nameTag, std::string_view acName);
+    void MoveAnimalDestroyServerRpc(std::string_view nameTag, int onlineType);
+    void MoveAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos, int status,
+                             int onlineType, int control);
+    void RemoveAnimalServerRpc(std::string_view nameTag, int onlineType);
+    void RegisterAnimalAttackHomeServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos,
+                                           int status, int onlineType, Animals anim, engine::Vec3 pos);
+    void RegisterAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos, int status,
+                                 int onlineType);
+    void RegisterAnimalBeHiddenServerRpc(std::string_view nameTag, int onlineType);
+
+    // Thrown things.
+    void PickUpToServerRpc(int type, int id, int onlineType);
+    void ShowThrowBrokenToServerRpc(int type, float x, float z, int onlineType);
+    void ShowThrowThingToServerRpc(int type, int id, bool isRight, engine::Vec3 pos, bool intoWater, int onlineType);
+
+    // Soil plots, buildings, floor things and the grid.
+    void ChangeNituStatusServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
+    void CreateYingdiServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
+    void DestroyYingdiServerRpc(std::string_view nameTag, int onlineType);
+    void ChangeYingdiStoreThingsServerRpc(std::string_view nameTag, std::string_view dataStr, int onlineType);
+    void FloorThingPutToServerRpc(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
+                                  int onlineType);
+    void FloorThingRemoveToServerRpc(std::string_view nameTag, engine::Vec3 pos, int onlineType);
+    void WupingChangeObjectToServerRpc(std::string_view nameTag, float type, int status, int beChangeDay,
+                                       int beRelifeDay, int onlineType);
 
     /// The second player asks for the host's world once his level has started.
     void WantLoadServerWupingDataServerRpc();
+
+    /// Written by the host only.
+    std::vector<OnlineSyncTagLock> nameTagLocks;
+
+private:
+    struct Handlers;
+    friend struct Handlers;
+
+    template <class... Arguments>
+    void Ask(std::uint32_t callId, const Arguments&... arguments);
+    /// The join snapshot, in its fixed order of groups.
+    void SendSnapshot();
+    /// True when the lock was free and is now the asker's.
+    bool TakeLock(std::string_view tag, int onlineType);
 };

@@ -12,7 +12,9 @@
 
 class BaseAI;
 class BaseWupi;
+class OnlineWupingData;
 struct PlacePlantParam;
+enum class ThrowType;
 
 /// Knows the world objects (wuping) and animals that the partner's messages may name, locks them against being used by
 /// both players at once, and announces what happens to them. `onlineType` is always the sender's.
@@ -24,6 +26,16 @@ public:
     /// Which of a world object's shared actions a lock is for.
     enum class Doing { Caiji, Fenjie, Pick };
     static constexpr float kLockReleaseSeconds = 3;
+    /// An action on a world object that waits for its lock.
+    struct OnlineLastDoingWp {
+        engine::Ref<BaseWupi> baseWuping;
+        Doing doingType = Doing::Caiji;
+    };
+
+    void OnStart() override;
+
+    /// The component of the running online game; none while there is none, and then nothing is forwarded.
+    engine::Ref<OnlineWupingData> wupingData;
 
     // The first object registered under a tag stays.
     void RegisterCaiji(std::string_view tag, engine::Ref<BaseWupi> gatherable);
@@ -36,17 +48,31 @@ public:
     void SetSyncCaijiTag(std::string_view tag, int onlineType, engine::Ref<BaseWupi> object,
                          Doing doing = Doing::Caiji);
     bool CheckSyncTagIsUse(std::string_view tag, int onlineType) const;
+    /// The object of the tag among the gatherables and floor things; none when it has not shown here.
+    engine::Ref<BaseWupi> GetBaseWupiByTag(std::string_view tag) const;
 
     ByTag<engine::Ref<BaseWupi>> caijiWupings, yingdiWupings, nituWupings;
     ByTag<engine::Ref<BaseAI>> animalWupings;
     /// The last known state of the animals that the host, and the second player, registered; none while hidden.
     AnimalStates mainClientAnimals, subClientAnimals;
+    /// Kind name to template, for the buildings that the partner creates.
+    ByTag<std::string> prefabMap;
 
     // Locks that only a partner makes necessary.
-    /// When online play ends, every lock is released.
-    void ClearNameTagLocks() {}
+    /// When online play ends, the host releases every lock.
+    void ClearNameTagLocks();
+    /// An empty `prefab` builds in the hand.
     void SetSyncBuildTag(std::string_view tag, int onlineType, std::string_view prefab, bool checkFloorThing);
     void RemoveSyncCaijiTag(std::string_view tag, int onlineType, float delay = kLockReleaseSeconds);
+    /// The host granted this side's lock: the action that waited for it runs.
+    void DoingSyncCaiji(std::string_view tag);
+    void DoingSyncAICaiji(std::string_view tag);
+    void DoingSyncBuild();
+
+    /// The template of the build that waits for its lock; none for a thing made in the hand.
+    std::optional<std::string> lastPrefab;
+    ByTag<engine::Ref<BaseAI>> lastDoingAi;
+    ByTag<OnlineLastDoingWp> lastDoingWuping;
 
     // The level's grid. The second player asks for all of it when it joins.
     void WantLoadServerWupingData();
@@ -81,4 +107,30 @@ public:
     // Animals that the partner drives.
     void SetAnimalByAction(std::string_view tag, std::string_view action);
     void SetAnimalDamage(std::string_view tag, int points, engine::Vec3 hitPoint, int onlineType);
+
+    // What the other side reports.
+    void AddMainAnimal(std::string_view tag, const std::optional<OnlineAnimalStatus>& status);
+    void AddSubAnimal(std::string_view tag, const std::optional<OnlineAnimalStatus>& status);
+    void RemoveMainAnimal(std::string_view tag);
+    void RemoveSubAnimal(std::string_view tag);
+    /// Both tables take the status, and the animal of the tag shows it.
+    void SetAnimalMoveParam(std::string_view tag, const std::optional<OnlineAnimalStatus>& status);
+    void ProduceAnimalAttackForPlayer2(std::string_view tag, Animals kind, const OnlineAnimalStatus& status,
+                                       engine::Vec3 position);
+    void ShowThrowThingToClient(ThrowType type, int slot, bool isRight, engine::Vec3 position, bool inWater);
+    void ShowThrowBrokenToClient(ThrowType type, float x, float z);
+    void PickUpThrowToClient(ThrowType type, int slot);
+    void ChangePlantStatus(std::string_view tag, std::string_view dataJson);
+    /// The same from the join snapshot.
+    void ChangeNituPlant(std::string_view tag, std::string_view dataJson);
+    void CreateYingdiObj(std::string_view tag, std::string_view data);
+    void DestroyYingdiToClient(std::string_view tag);
+    void ChangeYingdiThingsToClient(std::string_view tag, std::string_view command);
+    void SetFloorThingHideOnlineToClient(std::string_view tag);
+    void SetEndCaijiOnlineToClient(std::string_view tag);
+
+private:
+    /// The component, when this side is in an online game.
+    OnlineWupingData* Online() const;
+    void LazyRemoveSyncNameTag(std::string tag, int onlineType, float time);
 };

@@ -328,6 +328,7 @@ public:
     void NearPlot(engine::Ref<NituWupi> plot) { around.NearPlot(plot); }
     bool LeavesPlot(engine::Ref<NituWupi> plot) { return around.LeavesPlot(plot); }
     engine::Ref<BoatWupi> NearbyBoat() const { return water.Boat(); }
+    bool IsOnBoat() const { return water.IsOnBoat(); }
     void NearBoat(engine::Ref<BoatWupi> boat) { water.NearBoat(boat); }
     bool LeavesBoat(engine::Ref<BoatWupi> boat) { return water.LeavesBoat(boat); }
     /// Sits in `boat`, which follows him from now on.
@@ -384,7 +385,6 @@ private:
     void SetWorkPose(std::string_view flag);
     void StandAndGather();
 
-    bool IsOnBoat() const { return water.IsOnBoat(); }
     engine::Vec3 BoatDrift() const { return water.BoatDrift(); }
     void BringBoatAlong();
     void DecideSwim();

@@ -62,9 +62,11 @@ protected:
         peer.Send(Frame(kEnterLevel, enter));
         WireWriter firstPosition;
         firstPosition.Vector({-10, 0, -17});
+        WireWriter noLocks;
+        noLocks.PackedInt(0);
         for (const Bytes& spawn :
              {Spawn(kHostsPlayer, NetworkedKind::Player, 0, PlayerValues(kHostStands)),
-              Spawn(kWorld, NetworkedKind::Wuping, 0, {}), Spawn(kGame, NetworkedKind::Other, 0, firstPosition),
+              Spawn(kWorld, NetworkedKind::Wuping, 0, noLocks), Spawn(kGame, NetworkedKind::Other, 0, firstPosition),
               Spawn(kPartnersPlayer, NetworkedKind::Player, *partner, PlayerValues({0, 0, 0}))}) {
             peer.Send(spawn);
         }

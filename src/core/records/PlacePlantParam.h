@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/Wuping.h"
 #include "engine/Math.h"
@@ -24,5 +28,24 @@ struct PlacePlantParam {
     int needWaterCd = 0;  ///< Days until it next needs water.
     int putShitCd = 0;    ///< Days until it takes fertiliser again.
 
+    /// The counters by their names, in the order of the save's columns and of the partner's record.
+    static constexpr std::array<std::pair<std::string_view, int PlacePlantParam::*>, 10> kCounters{{
+        {"status", &PlacePlantParam::status},
+        {"isDead", &PlacePlantParam::isDead},
+        {"pickNum", &PlacePlantParam::pickNum},
+        {"serviceDay", &PlacePlantParam::serviceDay},
+        {"nextLevelDay", &PlacePlantParam::nextLevelDay},
+        {"healthDay", &PlacePlantParam::healthDay},
+        {"waterDay", &PlacePlantParam::waterDay},
+        {"wormComeCd", &PlacePlantParam::wormComeCd},
+        {"needWaterCd", &PlacePlantParam::needWaterCd},
+        {"putShitCd", &PlacePlantParam::putShitCd},
+    }};
+
     bool operator==(const PlacePlantParam&) const = default;
 };
+
+/// The form in which a plot goes to the partner.
+std::string ToJson(const PlacePlantParam& record);
+/// None for a text that is not such a record, or whose numbers or texts are out of bounds.
+std::optional<PlacePlantParam> PlantParamFromJson(std::string_view text);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 /// The saved state of one thing that the player built or put down.
 struct PlaceSave {
@@ -17,3 +19,5 @@ struct PlaceSave {
 
 /// The form in which a record goes to the partner.
 std::string ToJson(const PlaceSave& record);
+/// None for a text that is not such a record, or whose numbers or texts are out of bounds.
+std::optional<PlaceSave> PlaceSaveFromJson(std::string_view text);

@@ -28,18 +28,7 @@ std::string FormatPosition(engine::Vec3 pos);
 std::optional<engine::Vec3> ParsePosition(std::string_view text);
 
 /// The last columns of a soil plot's row, in order, and the fields they carry.
-inline constexpr std::pair<std::string_view, int PlacePlantParam::*> kPlantCounters[] = {
-    {"status", &PlacePlantParam::status},
-    {"isDead", &PlacePlantParam::isDead},
-    {"pickNum", &PlacePlantParam::pickNum},
-    {"serviceDay", &PlacePlantParam::serviceDay},
-    {"nextLevelDay", &PlacePlantParam::nextLevelDay},
-    {"healthDay", &PlacePlantParam::healthDay},
-    {"waterDay", &PlacePlantParam::waterDay},
-    {"wormComeCd", &PlacePlantParam::wormComeCd},
-    {"needWaterCd", &PlacePlantParam::needWaterCd},
-    {"putShitCd", &PlacePlantParam::putShitCd},
-};
+inline constexpr const auto& kPlantCounters = PlacePlantParam::kCounters;
 /// Their names, as a list for a select.
 std::string PlantCounterColumns();
 
