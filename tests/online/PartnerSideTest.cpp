@@ -1,10 +1,16 @@
+#include "core/records/PlaceSave.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
+#include "engine/scene/Scenes.h"
+#include "level/PlaceConstants.h"
+#include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
 #include "online/OnlinePlayerData.h"
+#include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
+#include "world_objects/BaseWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
 namespace {
@@ -19,6 +25,8 @@ constexpr std::int32_t kPartnerAccount = 77;
 // The objects as a host spawns them: its own player, the world, the whole game, then the partner's player.
 constexpr std::int32_t kHostsPlayer = 1, kWorld = 2, kGame = 3, kPartnersPlayer = 4;
 constexpr engine::Vec3 kHostStands{-11, 0, -15};
+constexpr int kSecondPlayer = OnlineConstants::kSecondPlayer;
+constexpr std::uint8_t kReplicate = 5;
 
 /// The game as the second player, joined to a host of the test's own on loopback.
 class PartnerSideTest : public PeerTest {
@@ -196,6 +204,83 @@ TEST_F(PartnerSideTest, ThePartnerRefusesRequestsAndCallsOnObjectsItDoesNotHave)
         EXPECT_EQ(OnlineManager::instance->npcPlayer.Get(), &avatar);
         EXPECT_EQ(PeoplePlayer::instance.Get(), &avatar) << "his character arrived";
     }
+}
+
+TEST_F(PartnerSideTest, TheHostsWorldArrivesAsThisGamesOwnKindsAndLocks) {
+    Join();
+    const PlaceManager& place = *PlaceManager::instance;
+    OnlineWupingManager& world = *OnlineWupingManager::instance;
+    constexpr float kFirewood = 53, kNoKind = 99999;
+    const auto entry = [](std::string_view tag, float kind, std::string_view prefab) {
+        WireWriter out;
+        out.PackedInt(-8);
+        out.PackedInt(-17);
+        out.Text(tag);
+        out.Float(kind);
+        out.Text(prefab);
+        out.Vector({-8, 0, -17});
+        out.Float(1);
+        out.PackedInt(0);
+        return out;
+    };
+    // A grid entry takes the template of its kind here, whatever path came with it; one of no kind is left out.
+    Say(Call(kWorld, "LoadWupingDataToClientRpc", entry("tag_net", kFirewood, "../../Scenes/Home")));
+    Say(Call(kWorld, "LoadWupingDataToClientRpc", entry("tag_none", kNoKind, "Prefab/Grass/FireWood")));
+    const std::vector<PlaceParam>& cell = place.Grid().at(-8).at(-17);
+    const auto arrived = [&](std::string_view tag) { return std::ranges::find(cell, tag, &PlaceParam::wpTag); };
+    ASSERT_NE(arrived("tag_net"), cell.end());
+    EXPECT_EQ(arrived("tag_net")->prefabName, *PlaceConstants::prefabMap.Find(kFirewood));
+    EXPECT_EQ(arrived("tag_none"), cell.end());
+
+    // A gathering replaces the record of a moved thing, whose place it does not carry.
+    WireWriter moved;
+    moved.Text("tag_moved");
+    moved.Float(kFirewood);
+    for (const int day : {1, 1}) moved.PackedInt(day);
+    moved.Vector({5, 0, 5});
+    moved.PackedInt(0);
+    Say(Call(kWorld, "LoadChangeObjsToClientRpc", moved));
+    WireWriter gathered;
+    gathered.Text("tag_moved");
+    gathered.Float(kFirewood);
+    for (const int value : {10, 15, 1, OnlineConstants::kHost}) gathered.PackedInt(value);
+    Say(Call(kWorld, "LoadCaijiObjsToClientRpc", gathered));
+    EXPECT_EQ(place.UnsavedChanges().at("tag_moved"),
+              (PlaceChange{.wpType = kFirewood, .beChangeDay = 10, .beRelifeNextDay = 15, .status = 1}));
+
+    // The host's fire stands here; his own, come back, is not built twice.
+    for (const auto& [tag, from] : {std::pair{"net_fire", OnlineConstants::kHost}, {"net_echo", kSecondPlayer}}) {
+        WireWriter fire;
+        fire.Text(tag);
+        fire.Text(ToJson(PlaceSave{.wpName = "Fire", .x = -13, .z = -19, .saveData = "100,0"}));
+        fire.PackedInt(from);
+        Say(Call(kWorld, "CreateYingdiObjToClientRpc", fire));
+    }
+    Frames(1);
+    EXPECT_TRUE(world.yingdiWupings.contains("net_fire"));
+    EXPECT_FALSE(world.yingdiWupings.contains("net_echo"));
+
+    // The host's lock list: a tag it holds is refused here before anything is asked.
+    WireWriter locks;
+    locks.PackedInt(kWorld);
+    locks.PackedInt(1);
+    locks.PackedInt(OnlineConstants::kHost);
+    locks.Tag("tag_held");
+    Say(Frame(kReplicate, locks));
+    const auto bush = engine::Instantiate("Prefab/Grass/FireWood")->Get<BaseWupi>();
+    world.SetSyncCaijiTag("tag_held", kSecondPlayer, bush);
+    EXPECT_FALSE(world.lastDoingWuping.contains("tag_held"));
+    world.SetSyncCaijiTag("tag_free", kSecondPlayer, bush);
+    ASSERT_TRUE(Until([&] { return Heard("SetSyncCaijiTagServerRpc") == 1; }));
+    // Only his own answer carries his action out.
+    for (const int asker : {OnlineConstants::kHost, kSecondPlayer}) {
+        EXPECT_TRUE(world.lastDoingWuping.contains("tag_free"));
+        WireWriter answer;
+        answer.PackedInt(asker);
+        answer.Text("tag_free");
+        Say(Call(kWorld, "DoingSyncCaijiTagClientRpc", answer));
+    }
+    EXPECT_FALSE(world.lastDoingWuping.contains("tag_free"));
 }
 
 }  // namespace
