@@ -93,7 +93,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskOdinLevel3FutouEnity, HideTaskOdinLevel3Kushu, HideTaskOdinLevel3Trigger, HideTaskOdinLevel4,
                  HideTaskOdinLevel4SignEnity, HideTaskOdinLevel4NormalShuijing, quests::HideTaskOdinLevel5,
                  HideTaskOdinLevel6, HideTaskOdinLevel6GhostEnity, HideTaskOdinLevel7, HideTaskOdinLevel7SuqinEnity,
-                 HideTaskOdinLevel7LightingTask, HideTaskOdinLevel7LightingTaskSign, HideTaskOdinLightning>();
+                 HideTaskOdinLevel7LightingTask, HideTaskOdinLevel7LightingTaskSign>();
     registry.Add<HideTaskMonekyTrigger, HideTaskMonkeyThrowTheNormalStone, HideTaskMonkeyThrowTheStrangeStone,
                  HideTaskMeidushaStoneWupi, HideTaskBociwanaHuanjingWupi, HideTaskBociwanaHuanjingBack,
                  HideTaskBociwanaHuangjingMonkeyBroken, HideTaskBociwanaBadboyMoveTrigger>();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "animals/AnimalAttackManager.h"
+#include "drive/View.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "level/DayManager.h"
@@ -15,6 +16,7 @@
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
+#include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 #include "quests/norway/HideTaskOdinLevel1.h"
 #include "quests/norway/HideTaskOdinLevel2.h"
 #include "quests/norway/HideTaskOdinLevel3.h"
@@ -315,6 +317,9 @@ TEST_F(OdinQuestTest, TheSeventhMarkEndsTheLineAndTheHarpSleepsADayBetweenItsPie
     StepTo(trial->Find("Harp")->Position());
     const auto run = engine::Scenes::Find("HideTaskAodingLevel7LightingTask");
     ASSERT_TRUE(run);
+    Seconds(0.1f);
+    EXPECT_FALSE(drive::View::AllActive<HideTaskSaintShiziLineEnity>().empty())
+        << "the run strikes with Leo's lightning";
     const auto mark = run->Find("Mark");
     for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(mark->IsActive()) << i;

@@ -1,10 +1,8 @@
 #include "quests/norway/HideTaskOdinLevel7.h"
 
-#include "core/SoundUtil.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -150,29 +148,4 @@ void HideTaskOdinLevel7LightingTaskSign::Bind(engine::Fields& field) {
 
 void HideTaskOdinLevel7LightingTaskSign::OnTriggerEnter(engine::Collider& other) {
     if (other.HasTag(Tags::Player)) lightingTask->AddSign();
-}
-
-void HideTaskOdinLightning::Bind(engine::Fields& field) {
-    field("warning", warning);
-    field("bolt", bolt);
-    field("hurtCollider", hurtCollider);
-    field("thunder", thunder);
-    field("waitTime", waitTime);
-    field("lifeTime", lifeTime);
-}
-
-void HideTaskOdinLightning::OnStart() {
-    hurtCollider->SetEnabled(false);
-    bolt->SetActive(false);
-    After(waitTime, [this] {
-        SoundUtil::Play(thunder);
-        hurtCollider->SetEnabled(true);
-        warning->SetActive(false);
-        bolt->SetActive(true);
-    });
-    After(lifeTime, [this] { Owner().Destroy(); });
-}
-
-void HideTaskOdinLightning::OnTriggerEnter(engine::Collider& other) {
-    if (other.HasTag(Tags::Player)) PeoplePlayer::instance->ToBeHurt(Animals::Zhuziguai);
 }

@@ -7,7 +7,6 @@
 #include "quests/norway/HideTaskOdinTrial.h"
 
 namespace engine {
-class AudioSource;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
@@ -82,7 +81,7 @@ private:
 
     float produceTime = 0;
     float produceTime2 = 2;
-    std::string lightPrefabName = "Prefab/HideTask/Odin/OdinLightning";
+    std::string lightPrefabName = "Prefab/HideTask/Saint/ShiziLight";
     std::vector<engine::Vec3> targetList{kMarks.begin(), kMarks.end()};
     int signCount = 0;
     engine::Ref<engine::Object> signObj;
@@ -97,19 +96,4 @@ public:
 
 private:
     engine::Ref<HideTaskOdinLevel7LightingTask> lightingTask;
-};
-
-/// One stroke of lightning: a warning on the ground, then the bolt, which hurts whom it touches, and it is gone.
-class HideTaskOdinLightning : public engine::Component {
-public:
-    void Bind(engine::Fields& field) override;
-    void OnStart() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-
-private:
-    engine::Ref<engine::Object> warning, bolt;
-    engine::Ref<engine::Collider> hurtCollider;
-    engine::Ref<engine::AudioSource> thunder;
-    float waitTime = 1.5f;
-    float lifeTime = 2.5f;
 };
