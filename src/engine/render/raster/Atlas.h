@@ -11,9 +11,10 @@ namespace engine {
 /// Where a rasterised picture lies. Without a texture there is nothing to draw.
 struct Region {
     SDL_Texture* texture = nullptr;
-    Rect covers;         ///< In the picture's own units.
-    Rect uv;             ///< At the two corners of `covers`, so its y runs backwards.
-    bool paged = false;  ///< The texture is a page of an atlas.
+    Rect covers;          ///< In the picture's own units.
+    Rect uv;              ///< At the two corners of `covers`, so its y runs backwards.
+    bool paged = false;   ///< The texture is a page of an atlas.
+    bool opaque = false;  ///< Every pixel of the texture is.
     Bitmap::Corners clearCorners{};
 };
 

@@ -36,6 +36,14 @@ struct Batches {
         SDL_Texture* texture;
         bool takesPlainShapes;
         size_t firstVertex, firstIndex;
+        /// What it draws covers whatever lies under it, so it need not be blended: without a graphics card that
+        /// saves reading back every pixel under it.
+        bool isOpaque = false;
+
+        /// Before its triangles are given to the renderer, which takes a texture's blending as it is then.
+        void SetBlending() const {
+            if (texture) SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
     };
 
     std::vector<SDL_Vertex> vertices;
@@ -57,6 +65,7 @@ struct Batches {
     void Draw(SDL_Renderer& renderer) const {
         for (size_t i = 0; i < batches.size(); ++i) {
             const Batch& batch = batches[i];
+            batch.SetBlending();
             SDL_RenderGeometry(&renderer, batch.texture, &vertices[batch.firstVertex],
                                static_cast<int>(VertexEnd(i) - batch.firstVertex), &indices[batch.firstIndex],
                                static_cast<int>(IndexEnd(i) - batch.firstIndex));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,9 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool IsEmpty() const { return pixels.empty(); }
+    bool IsOpaque() const {
+        return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    }
 
     /// Cut down to what is not clear, and one pixel more. Empty if all is clear.
     Bitmap Trimmed() const;

@@ -169,6 +169,7 @@ void FramePicture::PaintArea(const Batches& frame, SDL_Color clear, glm::ivec2 l
                 run.push_back(frame.vertices[base + frame.indices[corner]]);
         }
         if (run.empty()) continue;
+        frame.batches[b].SetBlending();
         SDL_RenderGeometry(renderer, frame.batches[b].texture, run.data(), static_cast<int>(run.size()), nullptr, 0);
         run.clear();
     }

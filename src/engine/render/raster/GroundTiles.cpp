@@ -198,6 +198,7 @@ size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color
         }
         if (run.empty()) continue;
         triangles += run.size() / 3;
+        source->batches[b].SetBlending();
         SDL_RenderGeometry(renderer, source->batches[b].texture, run.data(), static_cast<int>(run.size()), nullptr, 0);
         run.clear();
     }

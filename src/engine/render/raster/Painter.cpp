@@ -58,6 +58,48 @@ void CutClearCorners(Polygon& polygon, const Region& region, float pixelsPerUnit
 
 }  // namespace
 
+void ChooseSampling(SDL_Renderer& renderer, const Batches& frame, bool mayBeExact) {
+    constexpr float kSlack = 1e-3f;
+    std::vector<std::pair<SDL_Texture*, bool>> textures;
+    for (size_t b = 0; b < frame.batches.size(); ++b) {
+        SDL_Texture* texture = frame.batches[b].texture;
+        if (!texture) continue;
+        auto entry = std::ranges::find(textures, texture, &std::pair<SDL_Texture*, bool>::first);
+        if (entry == textures.end()) entry = textures.insert(entry, {texture, mayBeExact});
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const Vec2 size(width, height);
+        const size_t base = frame.batches[b].firstVertex;
+        for (size_t i = frame.batches[b].firstIndex; entry->second && i + 2 < frame.IndexEnd(b); i += 3) {
+            const auto offsetOf = [&](size_t corner) {
+                const SDL_Vertex& vertex = frame.vertices[base + frame.indices[corner]];
+                return PositionOf(vertex) - Vec2(vertex.tex_coord.x, vertex.tex_coord.y) * size;
+            };
+            const Vec2 offset = offsetOf(i);
+            entry->second = glm::all(glm::lessThan(glm::abs(offset - glm::round(offset)), Vec2(kSlack))) &&
+                            glm::all(glm::lessThan(glm::abs(offsetOf(i + 1) - offset), Vec2(kSlack))) &&
+                            glm::all(glm::lessThan(glm::abs(offsetOf(i + 2) - offset), Vec2(kSlack)));
+        }
+    }
+    bool changed = false;
+    for (const auto& [texture, isExact] : textures) {
+        const SDL_ScaleMode wanted = isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode mode{};
+        SDL_GetTextureScaleMode(texture, &mode);
+        if (mode == wanted) continue;
+        // The renderer sets a texture's sampling at once, under what it has queued, and binds it behind its own back.
+        if (!std::exchange(changed, true)) SDL_RenderFlush(&renderer);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+    if (!changed) return;
+    // A clear point is drawn without a texture, so that the renderer binds the next one again.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(&renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderDrawPoint(&renderer, 0, 0);
+    SDL_SetRenderDrawColor(&renderer, r, g, b, a);
+}
+
 Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
     : renderer(&renderer),
       pixelsPerUnit(pixelsPerUnit),
@@ -137,8 +179,10 @@ void Painter::Build(Geometry& geometry, const DrawList& list, std::span<const Dr
         if (corners < 3) continue;
 
         if (batches.empty() || !(plain ? batches.back().takesPlainShapes : batches.back().texture == region.texture)) {
-            batches.push_back({region.texture, plain || region.paged, vertices.size(), indices.size()});
+            batches.push_back({region.texture, plain || region.paged, vertices.size(), indices.size(), region.opaque});
         }
+        const auto isOpaque = [](const DrawVertex& corner) { return corner.color.a >= 1; };
+        if (!std::ranges::all_of(polygon.Vertices(), isOpaque)) batches.back().isOpaque = false;
         const int first = static_cast<int>(vertices.size() - batches.back().firstVertex);
         for (int i = 2; i < corners; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
         for (const DrawVertex& vertex : polygon.Vertices()) {
@@ -175,6 +219,7 @@ void Painter::FollowMoves(Geometry& geometry) const {
         const int shift = static_cast<int>(next.firstVertex - kept.firstVertex);
         for (size_t index = next.firstIndex; index < geometry.IndexEnd(i); ++index) indices[index] += shift;
         kept.takesPlainShapes = kept.takesPlainShapes && next.takesPlainShapes;
+        kept.isOpaque = kept.isOpaque && next.isOpaque;
         batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -203,6 +248,7 @@ Region Painter::RegionOf(Ref<Camera> camera) {
             entry->texture = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
         }
         SDL_SetRenderTarget(renderer, entry->texture.get());
+        ChooseSampling(*renderer, cameraFrame);
         Paint(cameraFrame, camera->clearColor, false);
         SDL_SetRenderTarget(renderer, nullptr);
         ++cameraPicturesPainted;
@@ -211,10 +257,15 @@ Region Painter::RegionOf(Ref<Camera> camera) {
 }
 
 void Painter::Paint(Color background, bool exact) {
-    if (!hasGround) return framePicture.Paint(frame, background, target, TextureGeneration());
+    if (!hasGround) {
+        ChooseSampling(*renderer, frame);
+        return framePicture.Paint(frame, background, target, TextureGeneration());
+    }
     framePicture.Forget();
-    // The tiles are painted first, since that changes the target.
+    // The tiles are painted first, since that changes the target, and at fractions of a pixel.
+    ChooseSampling(*renderer, ground, false);
     groundTiles.Paint(background, exact);
+    ChooseSampling(*renderer, frame);
     Paint(frame, background, true);
 }
 

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+/// A texture drawn texel for pixel, at whole pixels, gives each pixel one texel whether it is sampled linearly or by
+/// the nearest texel, and without a graphics card the nearest is far cheaper. So the frame's textures are sampled by
+/// the nearest texel where each of their triangles is drawn so, and linearly where any is turned, scaled or off by a
+/// fraction of a pixel. Those of a frame that is not `mayBeExact` are all sampled linearly.
+void ChooseSampling(SDL_Renderer& renderer, const Batches& frame, bool mayBeExact = true);
+
 /// Turns draw lists into batches of triangles for one renderer, at one scale. It owns every texture.
 class Painter {
 public:

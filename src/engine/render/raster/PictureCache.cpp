@@ -130,6 +130,7 @@ void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
         raster.own = CreateTexture(*renderer, bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(raster.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
         raster.region = {raster.own.get(), bitmap.covers, {{0, 1}, {1, 0}}};
+        raster.region.opaque = bitmap.IsOpaque();
         raster.ownBytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
         largeBytes += raster.ownBytes;
     }
