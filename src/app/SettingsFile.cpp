@@ -27,6 +27,8 @@ constexpr Setting kSettings[] = {
     {"reset_password", "The password that the server gives an account when it resets it.", &Settings::resetPassword},
     {"online_address", "This machine's address for a partner on the local network; found by itself when empty.",
      &Settings::onlineAddress},
+    {"developer_panel", "For the game's developers: on shows the online test panel in the levels.",
+     &Settings::developerPanel},
     {"community_chat", "Link to the English community chat.", &Settings::communityChatUrl},
     {"user_agreement", "Web page of the user agreement.", &Settings::userAgreementUrl},
     {"privacy_policy", "Web page of the privacy policy.", &Settings::privacyPolicyUrl},

@@ -16,6 +16,8 @@ inline std::string supportAddress;
 inline std::string resetPassword;
 /// The address by which a partner on the local network reaches this machine; found by itself when empty.
 inline std::string onlineAddress;
+/// "on" shows the developers' online test panel in the levels.
+inline std::string developerPanel;
 
 // Web pages. A link whose page is not set is not shown.
 inline std::string communityChatUrl, userAgreementUrl, privacyPolicyUrl;

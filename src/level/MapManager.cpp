@@ -156,19 +156,23 @@ void MapManager::ShowTheBirdEyes() {
     }
 }
 
+std::optional<tsl::ordered_map<std::string, engine::Vec3>> MapManager::FindAround(Wuping item, engine::Vec3 from) {
+    const PlaceManager& place = *PlaceManager::instance;
+    const auto* kinds = PlaceConstants::couldFindWuping.Find(item);
+    if (!kinds || !place.Definition() || std::ranges::count(place.Definition()->ListCouldFindWupings(), item) == 0)
+        return std::nullopt;
+    return SqliteUtil::ListMyFindThings({kinds->begin(), kinds->end()}, from, GameData::gameLevel,
+                                        std::bind_front(&PlaceManager::IsGoneFrom, &place));
+}
+
 void MapManager::ShowMyFindThing(Wuping item) {
     const engine::Vec3 from = playerPoint->Position();
     if (OnlineConstants::IsSecondPlayer()) return OnlineOtherManager::instance->LookWhereWupingForPlayer2(item, from);
 
-    const PlaceManager& place = *PlaceManager::instance;
-    const auto* kinds = PlaceConstants::couldFindWuping.Find(item);
-    if (!kinds || !place.Definition() || std::ranges::count(place.Definition()->ListCouldFindWupings(), item) == 0)
-        return;
-
-    const auto found = SqliteUtil::ListMyFindThings({kinds->begin(), kinds->end()}, from, GameData::gameLevel,
-                                                    std::bind_front(&PlaceManager::IsGoneFrom, &place));
-    for (const auto& [tag, pos] : found) BuildNewItemShowIcon(tag, pos, kFound, BuildUtil::GetWupingSprite(item));
-    if (found.empty()) {
+    const auto found = FindAround(item, from);
+    if (!found) return;
+    for (const auto& [tag, pos] : *found) BuildNewItemShowIcon(tag, pos, kFound, BuildUtil::GetWupingSprite(item));
+    if (found->empty()) {
         LookTextManager::instance->ShowLookText(LangKey::ThisThingIsNone);
     } else {
         ShowPointTip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
 
     /// A tag that has an icon keeps it, and a found thing gets its full time back.
     void BuildNewItemShowIcon(std::string_view tag, engine::Vec3 pos, int type, engine::Sprite sprite);
+    /// What the search of the map finds of that item around a point, nearest first, as name tag to position; none
+    /// when the running level does not let it be searched for.
+    static std::optional<tsl::ordered_map<std::string, engine::Vec3>> FindAround(Wuping item, engine::Vec3 from);
     /// With the picture of a camp (yingdi) or a signpost (lubiao).
     void BuildYingdiShowIcon(std::string_view tag, engine::Vec3 pos, int type = kLandmark);
     void BuildLubiaoShowIcon(std::string_view tag, engine::Vec3 pos, int type = kLandmark);

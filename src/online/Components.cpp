@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "online/OnlineBoardManager.h"
 #include "online/OnlineConnectManager.h"
+#include "online/OnlineConnectServer.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineOtherData.h"
 #include "online/OnlineOtherManager.h"
@@ -14,4 +15,5 @@
 void RegisterOnlineComponents(engine::ComponentRegistry& registry) {
     registry.Add<OnlineManager, OnlineOtherManager, OnlineWupingManager, OnlineBoardManager, OnlineTalkItem>();
     registry.Add<OnlinePlayerData, OnlineOtherData, OnlineWupingData, OnlineConnectManager>();
+    registry.Add<OnlineConnectServer>();
 }

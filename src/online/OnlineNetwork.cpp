@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
+#include "online/OnlineOtherData.h"
 #include "online/OnlinePlayerData.h"
 #include "online/OnlineWupingData.h"
 #include "player/PeoplePlayer.h"
@@ -45,6 +46,7 @@ OnlineNetwork& OnlineNetwork::Get() {
 OnlineNetwork::OnlineNetwork() {
     OnlinePlayerData::AddCalls();
     OnlineWupingData::AddCalls();
+    OnlineOtherData::AddCalls();
     Wire();
 }
 
@@ -164,8 +166,16 @@ void OnlineNetwork::Lost(PeerId peer) {
     ShutdownSoon();
 }
 
+bool OnlineNetwork::IsOnTheClock(std::span<const std::uint8_t> message) {
+    if (message.empty() || static_cast<Frame>(message[0]) != Frame::Call) return false;
+    WireReader reader(message.subspan(1));
+    reader.PackedInt();
+    const Call* call = FindCall(reader.UInt32());
+    return !reader.Failed() && call && call->onTheClock;
+}
+
 void OnlineNetwork::Heard(PeerId from, std::span<const std::uint8_t> message) {
-    ++heard;
+    if (!IsOnTheClock(message)) ++heard;
     if (message.empty()) return ++dropped, void();
     if (link.IsClient() && static_cast<Frame>(message[0]) == Frame::EnterLevel) {
         WireReader reader(message.subspan(1));
@@ -271,7 +281,8 @@ void OnlineNetwork::Request(Networked& target, std::uint32_t callId, const WireW
     frame.PackedInt(target.networkId);
     frame.UInt32(callId);
     frame.Bytes(arguments.Data());
-    Send(Frame::Call, frame);
+    const Call* call = FindCall(callId);
+    Send(Frame::Call, frame, !call || !call->onTheClock);
 }
 
 void OnlineNetwork::Broadcast(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
@@ -280,8 +291,8 @@ void OnlineNetwork::Broadcast(Networked& target, std::uint32_t callId, const Wir
     frame.PackedInt(target.networkId);
     frame.UInt32(callId);
     frame.Bytes(arguments.Data());
-    Send(Frame::Call, frame);
     const Call* call = FindCall(callId);
+    Send(Frame::Call, frame, !call || !call->onTheClock);
     WireReader reader(arguments.Data());
     if (call) call->handler(target, reader, {.sender = kHostPeer});
 }
@@ -315,12 +326,12 @@ void OnlineNetwork::SendSpawn(Networked& object) {
     Send(Frame::Spawn, frame);
 }
 
-void OnlineNetwork::Send(Frame frame, const WireWriter& body) {
+void OnlineNetwork::Send(Frame frame, const WireWriter& body, bool counted) {
     std::vector<std::uint8_t> message;
     message.reserve(body.Data().size() + 1);
     message.push_back(static_cast<std::uint8_t>(frame));
     message.insert(message.end(), body.Data().begin(), body.Data().end());
-    if (link.Partner() && message.size() <= engine::net::Link::kMaxMessage) ++sent;
+    if (counted && link.Partner() && message.size() <= engine::net::Link::kMaxMessage) ++sent;
     link.Send(message);
 }
 

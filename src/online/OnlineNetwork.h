@@ -42,6 +42,9 @@ public:
         std::uint32_t id;
         bool isRequest;  ///< A request goes to the host; a broadcast comes from it.
         Handler handler;
+        /// Sent on a game's own clock, whatever the players do (the heartbeat, the day, the kept character): not
+        /// counted in Sent() and Heard(), so that two games that the players leave quiet come to agree.
+        bool onTheClock = false;
     };
 
     static OnlineNetwork& Get();
@@ -92,8 +95,8 @@ public:
     std::size_t Waiting() const { return waiting.size(); }
     /// Calls and frames dropped as malformed, foreign or misdirected since the start.
     std::size_t Dropped() const { return dropped; }
-    /// Messages that went to the other side, and that came from it, since this side started: once both are quiet,
-    /// what one sent the other heard.
+    /// Messages that went to the other side, and that came from it, since this side started, but for the calls on
+    /// the clock: once both players are quiet, what one sent the other heard.
     std::size_t Sent() const { return sent; }
     std::size_t Heard() const { return heard; }
 
@@ -110,7 +113,8 @@ private:
     bool ApplyCall(engine::net::PeerId from, engine::net::WireReader& reader);
     bool ApplySpawn(engine::net::WireReader& reader);
     void SendSpawn(Networked& object);
-    void Send(Frame frame, const engine::net::WireWriter& body);
+    void Send(Frame frame, const engine::net::WireWriter& body, bool counted = true);
+    static bool IsOnTheClock(std::span<const std::uint8_t> message);
     void DestroyAll();
     bool LevelReady() const;
 

@@ -1,13 +1,98 @@
 #include "online/OnlineOtherManager.h"
 
-// A solo game has no partner, so what follows reaches nobody.
+#include "core/OnlineConstants.h"
+#include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
+#include "level/ExitManager.h"
+#include "online/OnlineOtherData.h"
 
-void OnlineOtherManager::MainToPlayer2CommandToServer(std::string_view) {}
-void OnlineOtherManager::SpeakTalkToServer(int, int) {}
-void OnlineOtherManager::WantLoadDayNumWeatherToServer() {}
-void OnlineOtherManager::HelpPlayer2RelifeToServer(float, float, float, int) {}
-void OnlineOtherManager::SyncPlayer2DataToServer(int, int, std::string_view, std::string_view, std::string_view,
-                                                 std::string_view, engine::Vec3) {}
-void OnlineOtherManager::LookWhereWupingForPlayer2(Wuping, engine::Vec3) {}
-void OnlineOtherManager::HideTaskPlayer2ToServer(HideTask, int) {}
-void OnlineOtherManager::Player2ToMainCommandToServer(std::string_view) {}
+// Each message goes only once the whole game's object is here: in a solo game it never is, and what follows reaches
+// nobody.
+
+void OnlineOtherManager::Bind(engine::Fields& field) {
+    field("dinggenTimeMax", dinggenTimeMax);
+    field("timeCheckMax", timeCheckMax);
+    field.State("stopGame", onlineOtherData && onlineOtherData->stopGame);
+    field.State("stopApp", onlineOtherData && onlineOtherData->stopApp);
+    field.State("timeCheck", timeCheck);
+}
+
+void OnlineOtherManager::OnCreate() {
+    dinggenTime = dinggenTimeMax;
+    timeCheck = timeCheckMax;
+}
+
+void OnlineOtherManager::OnStart() {
+    if (OnlineConstants::IsSecondPlayer()) Start(AskDayNumWeather());
+}
+
+engine::Sequence OnlineOtherManager::AskDayNumWeather() {
+    // Once; a game whose object comes later hears of the day and the weather at the host's next change.
+    co_await engine::Seconds(1);
+    WantLoadDayNumWeatherToServer();
+}
+
+void OnlineOtherManager::OnFrame() {
+    const float elapsed = engine::Time::Delta();
+    if (OnlineConstants::IsHost()) {
+        // Counted in game time: a paused host beats no more, and so pauses the second player too.
+        if ((dinggenTime -= elapsed) <= 0) {
+            if (onlineOtherData) onlineOtherData->TimeServerRpc();
+            dinggenTime = dinggenTimeMax;
+        }
+        return;
+    }
+    if (!OnlineConstants::IsSecondPlayer() || !onlineOtherData) return;
+    OnlineOtherData& data = *onlineOtherData;
+    if (data.stopApp || data.stopGame) return;
+    if ((timeCheck -= elapsed) > 0) return;
+    data.stopApp = true;
+    if (ExitManager::instance) ExitManager::instance->SyncOnlineStopGame();
+}
+
+void OnlineOtherManager::HeartbeatHeard() {
+    if (onlineOtherData && std::exchange(onlineOtherData->stopApp, false) && ExitManager::instance) {
+        ExitManager::instance->SyncOnlineStartGame(onlineOtherData->stopGame, false);
+    }
+    timeCheck = timeCheckMax;
+}
+
+engine::Vec3 OnlineOtherManager::GetFirstPosition() const {
+    return onlineOtherData ? onlineOtherData->FirstPosition() : engine::Vec3{0};
+}
+
+void OnlineOtherManager::MainToPlayer2CommandToServer(std::string_view command) {
+    if (onlineOtherData) onlineOtherData->MainToPlayer2CommandServerRpc(command, OnlineConstants::OnlineType);
+}
+
+void OnlineOtherManager::SpeakTalkToServer(int order, int head) {
+    if (onlineOtherData) onlineOtherData->OnlineTalkServerRpc(order, head, OnlineConstants::OnlineType);
+}
+
+void OnlineOtherManager::WantLoadDayNumWeatherToServer() {
+    if (onlineOtherData) onlineOtherData->WantLoadDayNumWeatherServerRpc();
+}
+
+void OnlineOtherManager::HelpPlayer2RelifeToServer(float shiwu, float water, float health, bool relife) {
+    if (onlineOtherData) onlineOtherData->HelpPlayer2RelifeServerRpc(shiwu, water, health, relife);
+}
+
+void OnlineOtherManager::SyncPlayer2DataToServer(int uid, int roleType, std::string_view clo, std::string_view tool,
+                                                 std::string_view wuping, std::string_view health,
+                                                 engine::Vec3 position) {
+    if (onlineOtherData && OnlineConstants::IsSecondPlayer()) {
+        onlineOtherData->SavePlayer2DataServerRpc(uid, roleType, clo, tool, wuping, health, position);
+    }
+}
+
+void OnlineOtherManager::LookWhereWupingForPlayer2(Wuping wp, engine::Vec3 position) {
+    if (onlineOtherData) onlineOtherData->LookWhereWupingServerRpc(wp, position);
+}
+
+void OnlineOtherManager::HideTaskPlayer2ToServer(HideTask task, int end) {
+    if (onlineOtherData && OnlineConstants::IsSecondPlayer()) onlineOtherData->HideTaskPlayer2ToServerRpc(task, end);
+}
+
+void OnlineOtherManager::Player2ToMainCommandToServer(std::string_view command) {
+    if (onlineOtherData) onlineOtherData->Player2ToMainCommandServerRpc(command);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -29,6 +30,8 @@ public:
     virtual void SetTaskToEndNoTip(HideTask task, int end) = 0;
     /// The second player reports a stage to the host.
     virtual void SetTaskToEndByOnlinePlayer2(HideTask task, int end) = 0;
+    /// The host's answer to the second player's question about the lines, as "SecretWater:2".
+    virtual void DoHideTaskOnline(std::string_view result) = 0;
     /// A copy for the save thread. Every save takes one, so a failed save loses no raise.
     virtual Stages SaveHideTasks() const = 0;
 

@@ -44,7 +44,7 @@ public:
     void SetTaskToEndNoTip(HideTask task, int end) override;
     void SetTaskToEndByOnlinePlayer2(HideTask task, int end) override;
     /// The host's answer to "GetHideTaskEnd".
-    void DoHideTaskOnline(std::string_view result);
+    void DoHideTaskOnline(std::string_view result) override;
     Stages SaveHideTasks() const override { return hideTaskEnd; }
 
     void ShowBigBoard(HideTask task, int end);

@@ -5,12 +5,17 @@
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
 #include "engine/net/Wire.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Graphics.h"
+#include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineNetwork.h"
 #include "online/OnlinePlayerData.h"
+#include "online/OnlineTalkItem.h"
 #include "online/PeerTest.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
+#include "progress/HideTaskManager.h"
 
 namespace {
 
@@ -51,6 +56,7 @@ protected:
             if (message.empty() || message[0] != kSpawn) continue;
             WireReader reader(std::span(message).subspan(1));
             const std::int32_t id = reader.PackedInt(), kind = reader.PackedInt(), owner = reader.PackedInt();
+            if (kind == static_cast<int>(NetworkedKind::Other)) gameObject = id;
             if (kind != static_cast<int>(NetworkedKind::Player)) continue;
             (owner == 0 ? hostObject : partnerObject) = id;
         }
@@ -80,8 +86,47 @@ protected:
         return arguments;
     }
 
+    /// A command as the partner's game sends it, in the name of a side.
+    Bytes Command(std::string_view command, int onlineType = OnlineConstants::kSecondPlayer) const {
+        WireWriter arguments;
+        arguments.Text(command);
+        arguments.PackedInt(onlineType);
+        return Call(gameObject, "MainToPlayer2CommandServerRpc", arguments);
+    }
+    Bytes Talk(int order, int head, int onlineType = OnlineConstants::kSecondPlayer) const {
+        WireWriter arguments;
+        arguments.PackedInt(order);
+        arguments.PackedInt(head);
+        arguments.PackedInt(onlineType);
+        return Call(gameObject, "OnlineTalkServerRpc", arguments);
+    }
+    Bytes RaiseLine(HideTask task, int end) const {
+        WireWriter arguments;
+        arguments.Enum(task);
+        arguments.PackedInt(end);
+        return Call(gameObject, "HideTaskPlayer2ToServerRpc", arguments);
+    }
+    /// The partner's character, for the host to keep.
+    Bytes Keep(int uid, int roleType, std::string_view health, std::string_view tools = "ToolAx:100") const {
+        WireWriter arguments;
+        arguments.PackedInt(uid);
+        arguments.PackedInt(roleType);
+        arguments.Text(R"({"yupi":0,"piyi":3,"piyiWuping":0,"shipin":0,"hutui":0,"shoe":0,"douli":0})");
+        arguments.Text(tools);
+        arguments.Text("");
+        arguments.Text(health);
+        arguments.Vector({-9, 0, -16});
+        return Call(gameObject, "SavePlayer2DataServerRpc", arguments);
+    }
+    Bytes Search(Wuping item) const {
+        WireWriter arguments;
+        arguments.Enum(item);
+        arguments.Vector({-11, 0, -17});
+        return Call(gameObject, "LookWhereWupingServerRpc", arguments);
+    }
+
     std::optional<engine::net::Ending> ending;
-    std::int32_t hostObject = 0, partnerObject = 0;
+    std::int32_t hostObject = 0, partnerObject = 0, gameObject = 0;
 };
 
 TEST_F(HostilePeerTest, NobodyIsLetInBeforeTheRegistrationNorWithAnotherCode) {
@@ -156,7 +201,9 @@ TEST_F(HostilePeerTest, EveryMalformedOrForeignMessageIsDroppedAndChangesNothing
         EXPECT_EQ(Network().Dropped(), dropped + 2);
         EXPECT_EQ(PartnersData()->MainPosition, before);
         EXPECT_FALSE(OnlineManager::instance->npcPlayer) << "an avatar was made";
-        EXPECT_TRUE(heard.empty()) << "the host passed something on";
+        EXPECT_TRUE(heard.empty()) << "the host passed something on: " << heard.size() << " "
+                                   << (heard.empty() ? "" : CallName(heard[0])) << " "
+                                   << (heard.empty() ? 0 : int(heard[0][0]));
         ASSERT_TRUE(peer.Partner()) << "the partner was dropped";
     }
 
@@ -227,6 +274,96 @@ TEST_F(HostilePeerTest, AHandlerThatThrowsOnWhatItHeardDropsTheCallOnly) {
     ASSERT_TRUE(peer.Partner());
     Say(Call(partnerObject, "MainPositionMoveServerRpc", Position({2, 0, -3})));
     EXPECT_EQ(PartnersData()->MainPosition, (engine::Vec3{2, 0, -3}));
+}
+
+TEST_F(HostilePeerTest, FromThePartnerTheHostTakesNoCommandButHisCollapseAndOnlyHisOwnTurtle) {
+    Admit();
+    Say(LoadOwnCharacter());
+    ASSERT_TRUE(OnlineManager::instance->npcPlayer);
+    ASSERT_NE(gameObject, 0);
+    PeoplePlayer& avatar = *OnlineManager::instance->npcPlayer;
+    const engine::Vec3 standing = PeoplePlayer::instance->Position();
+    // His "I am coming" goes first.
+    Seconds(4);
+    WireWriter revive;
+    for (const float value : {500.f, 500.f, 100.f}) revive.Float(value);
+    revive.Bool(true);
+
+    const struct {
+        const char* what;
+        Bytes message;
+    } refused[] = {
+        {"a pause of the host", Command("StopGame")},
+        {"a lapsed heart", Command("StopApp")},
+        {"a move of the host to the test point", Command("ChangeAllPos")},
+        {"his collapse in the host's name", Command("Player2Die", OnlineConstants::kHost)},
+        {"an overlong command", Command(std::string(65, 'P'))},
+        {"a heartbeat that the partner asks for", Call(gameObject, "TimeServerRpc", {})},
+        {"a revive that the partner gives himself", Call(gameObject, "HelpPlayer2RelifeServerRpc", revive)},
+        {"a phrase beyond the list", Talk(99, 0)},
+        {"a phrase of a negative number", Talk(-1, 0)},
+        {"a head of no role", Talk(0, 3)},
+        {"a phrase in the host's name", Talk(0, -1, OnlineConstants::kHost)},
+        {"the other line of the level", RaiseLine(HideTask::HelpOldMan, 2)},
+        {"the turtle to another stage", RaiseLine(HideTask::CatchTurtle, 3)},
+        {"another account's character", Keep(kPartnerAccount + 1, 0, "1000,600,1500,100")},
+        {"a character of no role", Keep(kPartnerAccount, 3, "1000,600,1500,100")},
+        {"a character whose stats do not read", Keep(kPartnerAccount, 0, "1000,600,nonsense,100")},
+        {"a character with an overlong text",
+         Keep(kPartnerAccount, 0, "1000,600,1500,100", std::string(OnlinePlayer2Info::kMaxText + 1, 'a'))},
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.what);
+        const std::size_t dropped = Network().Dropped();
+        Say(each.message);
+        EXPECT_EQ(Network().Dropped(), dropped + 2);
+        EXPECT_TRUE(heard.empty()) << "the host passed something on";
+        EXPECT_EQ(engine::Time::Scale(), 1);
+        EXPECT_EQ(PeoplePlayer::instance->Position(), standing);
+        EXPECT_FALSE(avatar.HasCollapsed());
+        EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::CatchTurtle), 0);
+        EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::HelpOldMan), 0);
+        EXPECT_FALSE(PlaceManager::instance->KeptPartnerCharacter(kPartnerAccount));
+    }
+
+    // What a partner's game does say is taken: his collapse, relayed to both games, ...
+    Say(Command("Player2Die"));
+    EXPECT_TRUE(avatar.HasCollapsed());
+    EXPECT_EQ(Heard("Player2UpdateDataClientRpc"), 1);
+    // ... the turtle that his trap caught, with nothing sent back, ...
+    Say(RaiseLine(HideTask::CatchTurtle, 2));
+    EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::CatchTurtle), 2);
+    EXPECT_TRUE(heard.empty());
+    // ... his character, kept for the save, ...
+    Say(Keep(kPartnerAccount, 2, "800,500,1400,60"));
+    const OnlinePlayer2Info* kept = PlaceManager::instance->KeptPartnerCharacter(kPartnerAccount);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->roleType, 2);
+    EXPECT_EQ(kept->healthData, "800,500,1400,60");
+    EXPECT_EQ(kept->toolData, "ToolAx:100");
+    EXPECT_EQ(kept->pos, (engine::Vec3{-9, 0, -16}));
+    EXPECT_TRUE(heard.empty());
+    // ... and his phrase, shown in the partner's grey beside his head and relayed back.
+    Say(Talk(1, 2));
+    const OnlineTalkItem& row = *engine::Scenes::Find("Talk0")->Get<OnlineTalkItem>();
+    EXPECT_TRUE(row.GetActive());
+    EXPECT_EQ(row.Owner().Find("TalkText")->Get<engine::Text>()->color, (engine::Color{0.9f, 0.9f, 0.9f, 1}));
+    EXPECT_EQ(Heard("OnlineTalkClientRpc"), 1);
+}
+
+TEST_F(HostilePeerTest, TheHostSearchesItsWorldForThePartnerOnlyForWhatTheLevelLets) {
+    Admit();
+    // The clearing's firewood lies at -8 and 40 along x; the one at 100 is out of reach.
+    Say(Search(Wuping::FireWood));
+    EXPECT_EQ(Heard("ShowWupingForPlayer2ClientRpc"), 3);
+    EXPECT_EQ(Heard("ShowNoWupingForPlayer2ClientRpc"), 0);
+    // The level lets sweet potatoes be searched for, but the clearing has none.
+    Say(Search(Wuping::Digua));
+    EXPECT_EQ(Heard("ShowWupingForPlayer2ClientRpc"), 0);
+    EXPECT_EQ(Heard("ShowNoWupingForPlayer2ClientRpc"), 1);
+    // A hide is nothing that the level searches for: no answer at all.
+    Say(Search(Wuping::BadPiyi));
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
+#include "core/LangUtil.h"
 #include "core/records/PlaceSave.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Graphics.h"
+#include "level/DayManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
+#include "level/WeatherManager.h"
 #include "online/OnlineManager.h"
+#include "online/OnlineOtherData.h"
+#include "online/OnlineOtherManager.h"
 #include "online/OnlinePlayerData.h"
+#include "online/OnlineTalkItem.h"
 #include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
+#include "player/vitals/HealthManager.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
@@ -85,6 +94,25 @@ protected:
         ASSERT_TRUE(Until([&] { return Heard("WantLoadServerWupingDataServerRpc") == 1; }));
         peer.Send(Call(kWorld, "FinishWupingDataToClientRpc", {}));
         ASSERT_TRUE(Until([&] { return PlaceManager::instance && !PlaceManager::instance->IsStreaming(); }));
+        // The test's host beats no heart, so the watchdog is kept out of the way until a test wants it.
+        OnlineOtherManager& other = *OnlineOtherManager::instance;
+        other.timeCheckMax = 1e6f;
+        other.ResetTimeCheck();
+    }
+
+    /// A command that the host relays from a game of that side.
+    static Bytes Command(std::string_view command, int onlineType = OnlineConstants::kHost) {
+        WireWriter arguments;
+        arguments.Text(command);
+        arguments.PackedInt(onlineType);
+        return Call(kGame, "Player2UpdateDataClientRpc", arguments);
+    }
+    static std::string Toast() { return engine::Scenes::Find("ToastText")->Get<engine::Text>()->text; }
+
+    /// His character arrives, so that he plays his own and no longer the host's.
+    void BecomeHimself() {
+        Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", Character("not a tool text")));
+        ASSERT_FALSE(PeoplePlayer::instance->IsAvatar());
     }
 
     static PeoplePlayer& HostsAvatar() { return *OnlineManager::instance->npcPlayer; }
@@ -283,4 +311,119 @@ TEST_F(PartnerSideTest, TheHostsWorldArrivesAsThisGamesOwnKindsAndLocks) {
     EXPECT_FALSE(world.lastDoingWuping.contains("tag_free"));
 }
 
+TEST_F(PartnerSideTest, TheWatchdogPausesWhileTheHostsHeartIsStillAndOnlyBothFlagsClearResumeIt) {
+    Join();
+    OnlineOtherManager& watchdog = *OnlineOtherManager::instance;
+    OnlineOtherData& game = *OnlineOtherData::instance;
+    watchdog.timeCheckMax = 3;
+    watchdog.ResetTimeCheck();
+    Seconds(2.5f);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    Seconds(0.6f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(game.stopApp);
+    EXPECT_EQ(Toast(), LangUtil::GetValue(LangKey::FriendStopGame));
+
+    // The host opens and closes its pause board meanwhile: that alone does not let him go on.
+    Say(Command("StopGame"));
+    EXPECT_TRUE(game.stopGame);
+    Say(Command("StartGame"));
+    EXPECT_FALSE(game.stopGame);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_EQ(Toast(), LangUtil::GetValue(LangKey::FriendStopGame));
+    // His own commands come back too, and are not his to act on.
+    Say(Command("StartApp", OnlineConstants::kSecondPlayer));
+    EXPECT_TRUE(game.stopApp);
+    Say(Call(kGame, "GetTimeClientRpc", {}));
+    EXPECT_FALSE(game.stopApp);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Toast(), LangUtil::GetValue(LangKey::FriendResumeGame));
+    watchdog.timeCheckMax = 1e6f;
+    watchdog.ResetTimeCheck();
+
+    // While the host's board is open the watch holds; a heartbeat does not let him go on before "StartGame".
+    Say(Command("StopGame"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Say(Call(kGame, "GetTimeClientRpc", {}));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Say(Command("StartGame"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(PartnerSideTest, TheHostsDayPhaseAndWeatherAreShownAndWhatIsOutOfRangeChangesNothing) {
+    Join();
+    // A second after his level started he asked for them.
+    ASSERT_TRUE(Until([&] { return Heard("WantLoadDayNumWeatherServerRpc") == 1; }));
+    const auto state = [](int day, int phase, float phaseTime, float weather, float next, float weatherTime) {
+        WireWriter arguments;
+        arguments.PackedInt(day);
+        arguments.PackedInt(phase);
+        arguments.Float(phaseTime);
+        arguments.Float(weather);
+        arguments.Float(next);
+        arguments.Float(weatherTime);
+        return Call(kGame, "SendDayNumWeatherToClientRpc", arguments);
+    };
+    Say(state(5, 1, 12, 3, 1, 40));
+    EXPECT_EQ(HealthManager::instance->dayNum, 5);
+    EXPECT_EQ(DayManager::instance->currentType, DayPhase::Dusk);
+    EXPECT_EQ(WeatherManager::instance->level, 3);
+    EXPECT_EQ(WeatherManager::instance->nextLevel, 1);
+
+    for (const Bytes& bad : {state(6, 3, 0, 1, 1, 40), state(6, -1, 0, 1, 1, 40), state(6, 2, 0, 5, 1, 40),
+                             state(6, 2, 0, 1, 0, 40), state(-6, 2, 0, 1, 1, 40)}) {
+        const std::size_t dropped = Network().Dropped();
+        Say(bad);
+        EXPECT_EQ(Network().Dropped(), dropped + 2);
+        EXPECT_EQ(HealthManager::instance->dayNum, 5);
+        EXPECT_EQ(DayManager::instance->currentType, DayPhase::Dusk);
+        EXPECT_EQ(WeatherManager::instance->level, 3);
+    }
+}
+
+TEST_F(PartnerSideTest, TheHostRevivesHimAndShareOfASkippedNightCostsFoodAndWaterOnly) {
+    Join();
+    BecomeHimself();
+    PeoplePlayer& himself = *PeoplePlayer::instance;
+    HealthManager& health = *HealthManager::instance;
+    const auto help = [](float food, float water, float healthGiven, bool relife) {
+        WireWriter arguments;
+        arguments.Float(food);
+        arguments.Float(water);
+        arguments.Float(healthGiven);
+        arguments.Bool(relife);
+        return Call(kGame, "GetHelpPlayer2ClientRpc", arguments);
+    };
+
+    // Still, so that nothing drains but what the host sends.
+    engine::Time::SetScale(0);
+    const float food = health.myShiwuNum, water = health.myWaterNum, vigour = health.myHealthNum;
+    Say(help(-40, -25, 0, false));
+    EXPECT_FLOAT_EQ(health.myShiwuNum, food - 40);
+    EXPECT_FLOAT_EQ(health.myWaterNum, water - 25);
+    EXPECT_FLOAT_EQ(health.myHealthNum, vigour);
+    engine::Time::SetScale(1);
+
+    himself.Collapses();
+    Say(help(30, 20, 5, true));
+    EXPECT_FALSE(himself.HasCollapsed());
+    Seconds(2);
+    EXPECT_GT(health.myShiwuNum, food - 40) << "the host's food did him good";
+
+    // The host's protagonist says a phrase; the host's copy of his own comes back and is not shown twice.
+    const auto talk = [](int order, int head, int onlineType) {
+        WireWriter arguments;
+        arguments.PackedInt(order);
+        arguments.PackedInt(head);
+        arguments.PackedInt(onlineType);
+        return Call(kGame, "OnlineTalkClientRpc", arguments);
+    };
+    const OnlineTalkItem& first = *engine::Scenes::Find("Talk0")->Get<OnlineTalkItem>();
+    Say(talk(2, 1, OnlineConstants::kSecondPlayer));
+    EXPECT_FALSE(first.GetActive());
+    Say(talk(2, -1, OnlineConstants::kHost));
+    EXPECT_TRUE(first.GetActive());
+    Seconds(4);
+    EXPECT_FALSE(first.GetActive()) << "a phrase shows for 3.75 s";
+}
 }  // namespace

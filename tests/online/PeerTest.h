@@ -67,6 +67,17 @@ inline std::string CallName(const Bytes& message) {
     return call ? call->name : std::string();
 }
 
+/// The host's heartbeat, each second, and the second player's loss of health, each 30 s of its game.
+inline bool IsClockwork(const Bytes& message) {
+    const std::string name = CallName(message);
+    if (name == "GetTimeClientRpc") return true;
+    if (name != "Player2UpdateDataClientRpc") return false;
+    engine::net::WireReader reader(std::span(message).subspan(1));
+    reader.PackedInt();
+    reader.UInt32();
+    return reader.Text() == "CutPlayer2Health";
+}
+
 }  // namespace frames
 
 /// The game on one end of the partner link, and the test's own link on the other, which says whatever it likes.
@@ -74,7 +85,13 @@ class PeerTest : public LevelTest {
 protected:
     PeerTest() {
         peer.events.message = [this](engine::net::PeerId, std::span<const std::uint8_t> message) {
-            heard.emplace_back(message.begin(), message.end());
+            frames::Bytes bytes(message.begin(), message.end());
+            // What a host sends on its own clock, whatever is said, is counted apart.
+            if (frames::IsClockwork(bytes)) {
+                ++clockwork;
+            } else {
+                heard.push_back(std::move(bytes));
+            }
         };
     }
     ~PeerTest() override {
@@ -115,4 +132,5 @@ protected:
 
     engine::net::Link peer;
     std::vector<frames::Bytes> heard;
+    int clockwork = 0;
 };

@@ -125,10 +125,14 @@ void SkillManager::ChoseTalkOrder(int order) {
 }
 
 void SkillManager::StartTalk(int order, int peopleType, bool self) {
-    if (order < 0 || order >= std::ssize(kPhrases)) return;
+    if (order < 0 || order >= PhraseCount()) return;
     const auto free = std::ranges::find_if(talkItem, [](const auto& row) { return !row->GetActive(); });
     (free != talkItem.end() ? *free : talkItem.front())->SetTask(peopleType, LangUtil::Pick(kPhrases[order]), self);
     if (!self) Play(sendMessage);
+}
+
+int SkillManager::PhraseCount() {
+    return static_cast<int>(std::ssize(kPhrases));
 }
 
 void SkillManager::PlayFriendComeSound(int partnerRole) {

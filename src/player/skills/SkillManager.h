@@ -35,6 +35,8 @@ public:
     void ChoseTalkOrder(int order);
     /// Shows a phrase beside the head of role `peopleType`. An unknown phrase is ignored.
     void StartTalk(int order, int peopleType, bool self);
+    /// How many phrases there are to choose from.
+    static int PhraseCount();
     void PlayFriendComeSound(int partnerRole);
 
     int roleType = 0;  ///< On the second player's game, his own role.

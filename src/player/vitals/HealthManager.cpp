@@ -242,6 +242,13 @@ void HealthManager::FastPlayHealth(float leftTime) {
         OnlineOtherManager::instance->HelpPlayer2RelifeToServer(foodChange, waterChange, 0, 0);
 }
 
+void HealthManager::FastPlayOnlineToClient(float shiwu, float water) {
+    myShiwuNum += shiwu;
+    myWaterNum += water;
+    PopUp(ShiwuChange, shiwu);
+    PopUp(WaterChange, water);
+}
+
 /// Skipped time costs health in the open and gives stamina at a fire. In the snow a camp alone is no shelter.
 void HealthManager::SufferOrRest(float seconds) {
     const PeoplePlayer& player = *PeoplePlayer::instance;

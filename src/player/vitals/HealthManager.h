@@ -24,6 +24,8 @@ public:
     /// Whether food and water last through a skip of so many seconds; tells the player when not.
     bool IfCanFastPlay(float leftTime) const;
     void FastPlayHealth(float leftTime);
+    /// The second player's share of a night that the host skipped: what the host lost of food and water, at once.
+    void FastPlayOnlineToClient(float shiwu, float water);
 
     bool CanEat(float enery, float water) const;
     bool CanDrink() const;

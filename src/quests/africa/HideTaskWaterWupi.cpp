@@ -61,7 +61,7 @@ void HideTaskWaterWupi::FinishTheTask() {
     HideTaskManager::instance->SetTaskToEnd(HideTask::SecretWater, SecretWater::Filled);
     AddMapMarker();
     // The host answers every partner with his stage, and so the partner's pool fills too.
-    if (OnlineConstants::IsHost()) OnlineOtherManager::instance->MainToPlayer2CommandToServer(kAskTheHost);
+    if (OnlineConstants::IsHost()) OnlineOtherManager::instance->Player2ToMainCommandToServer(kAskTheHost);
 }
 
 void HideTaskWaterWupi::SetWaterComeOnlineForPlayer2() {
