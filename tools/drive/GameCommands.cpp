@@ -1,6 +1,7 @@
 // The words that know the game. Each also gets a line in docs/testing.md.
 
 #include "core/GameData.h"
+#include "core/OnlineConstants.h"
 #include "drive/AnimalHomes.h"
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
@@ -103,6 +104,9 @@ void AddAnimal(Driver& driver, Words& words) {
 
 void RaiseQuest(Driver&, Words& words) {
     const HideTask line = ReadEnum<HideTask>(words);
+    // The second player's game holds no line: it reports the raise to the host, as its trap does the turtle.
+    if (OnlineConstants::IsSecondPlayer())
+        return HideTaskManager::instance->SetTaskToEndByOnlinePlayer2(line, words.Integer());
     HideTaskManager::instance->SetTaskToEndWithPoint(line, words.Integer());
 }
 

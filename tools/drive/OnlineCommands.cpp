@@ -1,8 +1,10 @@
 // Two games that play together, each under its own driver: one hosts and the other joins. They pass the help code
 // through a folder that both are given, as players pass it through a chat.
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -115,11 +117,16 @@ void Join(Driver& driver, Words& words) {
     board.GotoOnline();
 }
 
+/// `stall SECONDS`: the game runs no frame for so many real seconds, as an application that the system holds.
+void Stall(Driver&, Words& words) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(words.Number()));
+}
+
 }  // namespace
 
 void AddOnlineCommands(Vocabulary& vocabulary) {
     vocabulary.commands.insert(
-        {{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}, {"paste", Paste}});
+        {{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}, {"paste", Paste}, {"stall", Stall}});
     vocabulary.setUps["tickets"] = [](Driver&, Words& words) { PrefsUtil::SetSosTicketCount(words.Integer()); };
     vocabulary.conditions["connected"] = [](Words&) { return OnlineNetwork::Get().link.IsConnected(); };
     vocabulary.conditions["agrees"] = Agrees;
