@@ -12,7 +12,6 @@
 #include "online/OnlineConnectManager.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineOtherManager.h"
-#include "online/OnlinePlayerData.h"
 #include "player/PeoplePlayer.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
@@ -69,10 +68,7 @@ void OnlineConnectServer::StartClient() {
 }
 
 void OnlineConnectServer::SetSyncTimeToOne() {
-    if (!OnlineManager::instance || !OnlineManager::instance->onlinePlayerData) return;
-    OnlinePlayerData& own = *OnlineManager::instance->onlinePlayerData;
-    own.posSyncTimeValue = 1;
-    own.posSyncTime = 1;
+    if (OnlineManager::instance) OnlineManager::instance->TestSetOneSecond();
 }
 
 void OnlineConnectServer::FullTools() {

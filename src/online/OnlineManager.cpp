@@ -20,6 +20,12 @@ void OnlineManager::DestroyNpcPlayer() {
     std::exchange(npcPlayer, {})->Owner().Destroy();
 }
 
+void OnlineManager::TestSetOneSecond() {
+    if (!onlinePlayerData) return;
+    onlinePlayerData->posSyncTimeValue = 1;
+    onlinePlayerData->posSyncTime = 1;
+}
+
 void OnlineManager::RegisterOnlineFloorSprite(Wuping item, engine::Sprite sprite) {
     if (sprite) floorSprites.emplace(item, sprite);
 }

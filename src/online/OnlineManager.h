@@ -30,6 +30,8 @@ public:
     float DistanceNpc(engine::Vec3 position) const;
     void ShowOnlinePositionInMap() const;
     void DestroyNpcPlayer();
+    /// The developers' panel: the own player's position is checked every second, whatever the distance.
+    void TestSetOneSecond();
     /// Remembers how an item looks on the ground, for the avatar to carry. The first picture of a kind stays.
     void RegisterOnlineFloorSprite(Wuping item, engine::Sprite sprite);
 

@@ -22,15 +22,21 @@ void OnlineTalkItem::Bind(engine::Fields& field) {
 }
 
 void OnlineTalkItem::OnFrame() {
+    if (needTime <= 0) return;
     needTime -= engine::Time::Delta();
+    // Over the last half second the row fades out.
     Get<engine::Group>()->alpha = std::clamp(needTime / kFadeSeconds, 0.f, 1.f);
-    if (!GetActive()) Owner().SetActive(false);
+    if (needTime > 0) return;
+    isActive = false;
+    Owner().SetActive(false);
 }
 
 void OnlineTalkItem::SetTask(int head, std::string_view talk, bool self) {
     headIcon->sprite = BuildUtil::GetOnlineHeadSprite(head);
     talkText->text = ": " + std::string(talk);
     talkText->color = self ? kOwnWords : kPartnersWords;
+    Get<engine::Group>()->alpha = 1;
     needTime = kShowSeconds;
+    isActive = true;
     Owner().SetActive(true);
 }

@@ -17,10 +17,11 @@ public:
 
     /// `head` is an online role number. One's own words are tinted.
     void SetTask(int head, std::string_view talk, bool self);
-    bool GetActive() const { return needTime > 0; }
+    bool GetActive() const { return isActive; }
 
 private:
     engine::Ref<engine::Image> headIcon;
     engine::Ref<engine::Text> talkText;
     float needTime = 0;
+    bool isActive = false;
 };
