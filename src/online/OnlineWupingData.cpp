@@ -198,7 +198,7 @@ struct OnlineWupingData::Handlers {
     }
 
     static bool Snapshot(OnlineWupingData& data, OnlineWupingManager&, const Args&) {
-        data.SendSnapshot();
+        if (!std::exchange(data.snapshotSent, true)) data.SendSnapshot();
         return true;
     }
 

@@ -87,4 +87,7 @@ private:
     void SendSnapshot();
     /// True when the lock was free and is now the asker's.
     bool TakeLock(std::string_view tag, int onlineType);
+
+    /// The snapshot went out: a partner joins once, and a second request would double his world.
+    bool snapshotSent = false;
 };

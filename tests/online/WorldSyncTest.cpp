@@ -227,6 +227,11 @@ TEST_F(WorldSyncTest, TheSnapshotSendsEachGroupInItsOrderAndEndsOnce) {
               static_cast<int>(Manager().mainClientAnimals.size()));
     EXPECT_EQ(counts["FinishWupingDataToClientRpc"], 1);
     EXPECT_EQ(last, 5);
+
+    // Asked again on the same connection, the host sends nothing.
+    Ask("WantLoadServerWupingDataServerRpc", Arguments());
+    EXPECT_EQ(Heard("LoadWupingDataToClientRpc"), 0);
+    EXPECT_EQ(Heard("FinishWupingDataToClientRpc"), 0);
 }
 
 }  // namespace
