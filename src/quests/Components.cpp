@@ -45,6 +45,8 @@
 #include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
+#include "quests/nightmare/SaintSheshouTaskProduce.h"
+#include "quests/nightmare/SaintSheshouTree.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "quests/norway/HideTaskMapObj.h"
 #include "quests/norway/HideTaskOdinLevel1.h"
@@ -82,6 +84,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintJuxieTask, HideTaskSaintJuxieGameStart, HideTaskSaintJuxieGameEnd,
                  HideTaskSaintJuxiePangxie>();
     registry.Add<HideTaskSaintShiziTaskProduce, HideTaskSaintShiziLineEnity>();
+    registry.Add<SaintSheshouTaskProduce, SaintSheshouZhushunEnity, SaintSheshouTree, SaintSheshouTreeTrigger>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,

@@ -4,6 +4,7 @@
 #include "drive/View.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
+#include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
@@ -15,6 +16,8 @@
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
 #include "quests/nightmare/SaintSeiya.h"
+#include "quests/nightmare/SaintSheshouTaskProduce.h"
+#include "quests/nightmare/SaintSheshouTree.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "support/LevelTest.h"
 
@@ -400,6 +403,119 @@ TEST_F(SaintSeiyaTest, AStrikeOfLeosLightningHurtsOnlyWhoStandsInItWhenItLands) 
     strike();
     Seconds(1.6f);
     EXPECT_TRUE(player.IsHurt());
+}
+
+/// Whether every strike now falling lies ahead of the player on his right (x and z beyond his) or behind him on his
+/// left, and how many bamboo shoots stand round him.
+struct ArcherHazards {
+    int ahead = 0, behind = 0, shoots = 0;
+};
+ArcherHazards HazardsAround(const PeoplePlayer& player) {
+    ArcherHazards hazards;
+    const engine::Vec3 at = player.Position();
+    for (const auto& strike : drive::View::AllActive<HideTaskSaintShiziLineEnity>()) {
+        const engine::Vec3 off = strike->Position() - at;
+        if (off.x >= 1 && off.z >= 1) ++hazards.ahead;
+        if (off.x <= -1 && off.z <= -1) ++hazards.behind;
+    }
+    hazards.shoots = static_cast<int>(drive::View::AllActive<SaintSheshouZhushunEnity>().size());
+    return hazards;
+}
+
+TEST_F(SaintSeiyaTest, TheArchersGroundStrikesAheadAtOnceAndBehindWithABambooShootFromTheFirstSecond) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Vec3 outside = away - engine::Vec3(0, 0, 40);
+    player.Owner().SetPosition(outside);
+    SetStage(11);
+    Show<SaintSheshouTaskProduce>("Saint2", "SheshouTaskProduce", away);
+    player.Owner().SetPosition(away);
+    Seconds(1.5f);
+    EXPECT_EQ(HazardsAround(player).ahead + HazardsAround(player).shoots, 0) << "nothing before Leo's pass door";
+
+    player.Owner().SetPosition(outside);
+    Frames(2);
+    SetStage(12);
+    player.Owner().SetPosition(away);
+    Frames(2);
+    EXPECT_EQ(HazardsAround(player).ahead, 1);
+    EXPECT_EQ(HazardsAround(player).behind + HazardsAround(player).shoots, 0);
+    Seconds(1.05f);
+    const ArcherHazards first = HazardsAround(player);
+    EXPECT_EQ(first.behind, 1);
+    EXPECT_EQ(first.shoots, 1);
+    EXPECT_GE(first.ahead, 3) << "one every 0.4 s";
+
+    // Raised meanwhile, the stage does not stop an area that is on; out of it, nothing more comes.
+    SetStage(13);
+    Seconds(1);
+    EXPECT_EQ(HazardsAround(player).shoots, 2);
+    player.Owner().SetPosition(outside);
+    Seconds(3);
+    EXPECT_EQ(HazardsAround(player).ahead + HazardsAround(player).behind, 0);
+    EXPECT_EQ(HazardsAround(player).shoots, 2) << "the shoots stand 7 to 9 s";
+    Seconds(9);
+    EXPECT_EQ(HazardsAround(player).shoots, 0);
+}
+
+TEST_F(SaintSeiyaTest, ABambooShootHurtsOnlyWhileItGrows) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Vec3 at = player.Position();
+    const engine::Vec3 aside = at + engine::Vec3(4, 0, 0);
+    const auto shoot =
+        engine::InstantiateAt("Prefab/HideTask/Saint2/SheshouTaskZhushun", at)->Get<SaintSheshouZhushunEnity>();
+    Seconds(0.9f);
+    EXPECT_FALSE(player.IsHurt()) << "still under the sand";
+    Seconds(0.3f);
+    ASSERT_TRUE(shoot->IsGrowing());
+    EXPECT_TRUE(player.IsHurt());
+
+    // A second one, met once it has finished growing.
+    player.Owner().SetPosition(aside + engine::Vec3(0, 0, 6));
+    Seconds(3);
+    const auto grown =
+        engine::InstantiateAt("Prefab/HideTask/Saint2/SheshouTaskZhushun", aside)->Get<SaintSheshouZhushunEnity>();
+    Seconds(2.6f);
+    ASSERT_FALSE(grown->IsGrowing());
+    player.Owner().SetPosition(aside);
+    Frames(3);
+    EXPECT_FALSE(player.IsHurt());
+}
+
+TEST_F(SaintSeiyaTest, OnlyAnArrowAtTwelveStrikesTheArchersTargetAndItBrightensAndKeepsTheArrow) {
+    const auto tree = Show<SaintSheshouTree>("Saint2", "SheshouBigTree", away);
+    const auto target = tree->Owner().Find("Target")->Get<SaintSheshouTreeTrigger>();
+    const auto arrow = tree->Owner().Find("Arrow");
+    const auto board = tree->Owner().Find("Board")->Get<engine::SpriteRenderer>();
+    const struct {
+        int stage;
+        DieType by;
+    } misses[] = {{11, DieType::Bow}, {12, DieType::Stone}, {12, DieType::Fork}, {12, DieType::Blast}};
+    for (const auto& miss : misses) {
+        SCOPED_TRACE(miss.stage);
+        SetStage(miss.stage);
+        target->BeDie(miss.by);
+        Frames(2);
+        EXPECT_EQ(Stage(), miss.stage);
+        EXPECT_FALSE(arrow->IsActiveSelf());
+    }
+    EXPECT_LT(board->color.a, 0.1f) << "nearly invisible before it is struck";
+
+    SetStage(12);
+    target->BeDie(DieType::Bow);
+    Frames(2);
+    EXPECT_EQ(Stage(), 13);
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    target->BeDie(DieType::Bow);
+    EXPECT_EQ(Stage(), 13);
+    Seconds(2.9f);
+    EXPECT_EQ(board->color.a, 1);
+    EXPECT_FALSE(LookTextManager::instance->IsShowing());
+    Seconds(0.2f);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "the archer's name, three seconds after the hit";
+
+    tree->BeShow(away, 1, "SheshouBigTree", PlaceParam::kPresent, false);
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    EXPECT_EQ(board->color.a, 1);
 }
 
 }  // namespace
