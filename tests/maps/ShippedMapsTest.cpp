@@ -320,7 +320,7 @@ constexpr QuestCount kQuestCounts[] = {
     {6, "GongBaiyangEnd", 1},        {6, "FastPassBaiyang", 1},    {6, "HideTaskSaintJinniuBear", 1},
     {6, "ShuangziShunyiObj", 1},     {6, "PassShuangziObj", 1},    {10, "HideTaskGhostFish", 1},
     {10, "HideTaskGouyuShenkan", 1}, {6, "GongjuxieTask", 1},      {6, "ShiziTaskProduce", 1},
-    {6, "PassShiziObj", 1},
+    {6, "PassShiziObj", 1},          {6, "SheshouTaskProduce", 1}, {6, "SheshouBigTree", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
