@@ -144,6 +144,17 @@ void AddOnlineCommands(Vocabulary& vocabulary) {
     vocabulary.values["waiting"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Waiting()); };
     vocabulary.values["sent"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Sent()); };
     vocabulary.values["heard"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Heard()); };
+    // Bytes on the wire, the transport's own included, since the link started.
+    vocabulary.values["sentBytes"] = [](Words&) { return std::to_string(OnlineNetwork::Get().link.Carried().sent); };
+    vocabulary.values["heardBytes"] = [](Words&) {
+        return std::to_string(OnlineNetwork::Get().link.Carried().received);
+    };
+    // Real milliseconds on a clock that the two games of one machine share, to time what passes between them.
+    vocabulary.values["realMs"] = [](Words&) {
+        return std::to_string(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    };
     vocabulary.values["dropped"] = [](Words&) { return std::to_string(OnlineNetwork::Get().Dropped()); };
 }
 

@@ -141,11 +141,13 @@ bool Link::Open(const char* address, std::uint16_t port, std::size_t peers) {
     Hosts()[transport] = this;
     lastEnding = Ending::None;
     startedMs = enet_time_get();
+    carried = {};
     return true;
 }
 
 void Link::Close() {
     if (!transport) return;
+    Count();
     Hosts().erase(transport);
     sessions.clear();
     enet_host_destroy(std::exchange(transport, nullptr));
@@ -247,8 +249,19 @@ void Link::Pump() {
         Close();
     }
     Flush();
+    if (transport) Count();
     pumping = false;
     if (std::exchange(shutdownAsked, false)) Shutdown();
+}
+
+void Link::Count() {
+    carried.sent += std::exchange(transport->totalSentData, 0);
+    carried.received += std::exchange(transport->totalReceivedData, 0);
+}
+
+Link::Traffic Link::Carried() const {
+    if (!transport) return carried;
+    return {carried.sent + transport->totalSentData, carried.received + transport->totalReceivedData};
 }
 
 void Link::Send(std::span<const std::uint8_t> message) {

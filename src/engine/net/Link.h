@@ -121,6 +121,12 @@ public:
     /// True once the relay answered this side's bind.
     bool RelayBound() const { return relayBound; }
 
+    /// UDP payload bytes, the transport's own included, since this side last started.
+    struct Traffic {
+        std::uint64_t sent = 0, received = 0;
+    };
+    Traffic Carried() const;
+
 private:
     struct Session;
 
@@ -137,6 +143,8 @@ private:
     void Drop(Session& session, Ending why);
     void Lose(Session& session, Ending why);
     void KeepRelay();
+    /// Moves the transport's counters into `carried` before they can overflow.
+    void Count();
     Session* SessionOf(ENetPeer* peer);
     static int Intercept(ENetHost* host, ENetEvent* event);
 
@@ -156,6 +164,7 @@ private:
     bool relayBound = false;
     std::uint32_t lastBindMs = 0;
     std::uint32_t startedMs = 0;
+    Traffic carried;
 };
 
 /// Pumps every running link; the engine calls it at the start of each frame.

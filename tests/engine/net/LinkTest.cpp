@@ -182,6 +182,15 @@ TEST_F(LinkTest, ASnapshotOfThousandsOfMessagesInOneFrameArrivesWholeAndInOrder)
     ASSERT_TRUE(PumpUntil(
         {&host, &client}, [&] { return received.size() >= sent.size(); }, 20s));
     EXPECT_TRUE(received == sent);
+    // What the wire carried counts every byte of them, with the transport's own on top, and is kept past the end.
+    std::uint64_t bytes = 0;
+    for (const Bytes& message : sent) bytes += message.size();
+    EXPECT_GE(host.Carried().sent, bytes);
+    EXPECT_GE(client.Carried().received, bytes);
+    EXPECT_LT(client.Carried().received, bytes + bytes / 4);
+    const std::uint64_t heard = client.Carried().received;
+    client.Shutdown();
+    EXPECT_GE(client.Carried().received, heard);
 }
 
 TEST_F(LinkTest, RefusesStrangersWithoutDisturbingTheHost) {
