@@ -42,7 +42,7 @@ void BaseHuluWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, i
 
 void BaseHuluWupi::Init() {
     const int stage = HuluQuest::Stage();
-    won = false;
+    nowSuccess = false;
     huluObj->SetActive(stage <= myEnd + 1);
     huluObj->SetScale(BodyScale(stage >= myEnd));
     SetAwake(IsTrialOpen());
@@ -56,10 +56,14 @@ void BaseHuluWupi::OnDisable() {
 
 void BaseHuluWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
+    BaseTriggerEnter(other);
+    if (IsTrialOpen()) SpeakMyWords();
+}
+
+void BaseHuluWupi::BaseTriggerEnter(engine::Collider&) {
     HideTaskManager& quests = *HideTaskManager::instance;
     if (HuluQuest::Stage() < HuluQuest::kBegun) quests.SetTaskToEndWithPoint(HideTask::SevenHulu, HuluQuest::kBegun);
     quests.lastHulu = this;
-    if (IsTrialOpen()) SpeakMyWords();
 }
 
 void BaseHuluWupi::OnTriggerExit(engine::Collider& other) {
@@ -67,19 +71,26 @@ void BaseHuluWupi::OnTriggerExit(engine::Collider& other) {
 }
 
 bool BaseHuluWupi::IsTrialOpen() const {
-    return !won && HuluQuest::Stage() == myEnd + 1;
+    return !nowSuccess && HuluQuest::Stage() == myEnd + 1;
 }
 
 void BaseHuluWupi::PutBaoshiOn() {
     huluObj->SetScale(BodyScale(true));
     SetAwake(true);
+    ShakeTheHulu();
+    ExtraHuluPutOne();
+}
+
+void BaseHuluWupi::ShakeTheHulu() {
     SetShaking(true);
     Speak(kComing);
-    After(kShakeSeconds, [this] {
-        if (!IsTrialOpen()) return;
-        SetShaking(false);
-        SpeakMyWords();
-    });
+    After(kShakeSeconds, [this] { EndShakeTheHulu(); });
+}
+
+void BaseHuluWupi::EndShakeTheHulu() {
+    if (!IsTrialOpen()) return;
+    SetShaking(false);
+    ExtraHuluEndShake();
 }
 
 void BaseHuluWupi::TryDoing() {
@@ -87,11 +98,11 @@ void BaseHuluWupi::TryDoing() {
 }
 
 void BaseHuluWupi::SuccessGetHulu(Phrase lastWords, float delay) {
-    won = true;
-    Start(HandOver(lastWords, delay));
+    nowSuccess = true;
+    Start(EndSuccessGetHulu(lastWords, delay));
 }
 
-engine::Sequence BaseHuluWupi::HandOver(Phrase lastWords, float delay) {
+engine::Sequence BaseHuluWupi::EndSuccessGetHulu(Phrase lastWords, float delay) {
     if (delay > 0) co_await engine::Seconds(delay);
     Speak(lastWords);
     SetShaking(true);

@@ -29,11 +29,16 @@ public:
 protected:
     static constexpr float kAsleepScale = 0.35f;
 
-    /// Sets the trial, after waking and whenever the player comes back to it.
+    /// Sets the trial whenever the player comes back to it.
     virtual void SpeakMyWords() {}
+    virtual void ExtraHuluPutOne() {}
+    /// After the waking shake; every gourd sets its trial then, as on a touch.
+    virtual void ExtraHuluEndShake() { SpeakMyWords(); }
     virtual void Attempt() {}
     virtual float BodyScale(bool hasTurn) const { return hasTurn ? 1 : kAsleepScale; }
 
+    /// The player's touch every gourd shares: it starts the quest and makes this the gourd a try goes to.
+    void BaseTriggerEnter(engine::Collider& other);
     bool IsTrialOpen() const;
     /// Borrows the player's speech bubble for one line.
     void Speak(const Phrase& line);
@@ -46,8 +51,10 @@ private:
     void Init();
     void SetAwake(bool awake);
     void SetShaking(bool shaking);
+    void ShakeTheHulu();
+    void EndShakeTheHulu();
     void ResetMouse();
-    engine::Sequence HandOver(Phrase lastWords, float delay);
+    engine::Sequence EndSuccessGetHulu(Phrase lastWords, float delay);
 
     engine::Ref<HuluBaoshiEnity> baoshiEnity;
     engine::Ref<engine::Object> huluEye;
@@ -56,7 +63,7 @@ private:
     engine::Ref<engine::AudioSource> shakeSound;
     int myEnd = 0;
     Wuping huluType{};
-    bool won = false;       ///< The trial is passed, though the stage may not have risen yet.
-    bool speaking = false;  ///< It holds the bubble.
+    bool nowSuccess = false;  ///< The trial is passed, though the stage may not have risen yet.
+    bool speaking = false;    ///< It holds the bubble.
     engine::SequenceId bubbleReturn{};
 };

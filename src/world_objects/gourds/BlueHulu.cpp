@@ -13,12 +13,13 @@ constexpr Phrase kFound{"哈哈哈...真好玩...", "哈哈哈...真好玩...", 
 void BlueHulu::Bind(engine::Fields& field) {
     BaseHuluWupi::Bind(field);
     field("lastHideTarget", lastHideTarget);
+    field("hideObj", hideObj);
 }
 
 void BlueHulu::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {
     BaseHuluWupi::BeShow(pos, scale, tag, status, isFirstBuild);
     // The chase leads far enough for the gourd to be streamed out and in again.
-    if (spirit) huluObj->SetActive(false);
+    if (ifHide) huluObj->SetActive(false);
 }
 
 void BlueHulu::SpeakMyWords() {
@@ -26,13 +27,14 @@ void BlueHulu::SpeakMyWords() {
 }
 
 void BlueHulu::Hide() {
-    if (spirit || !IsTrialOpen()) return;
+    if (ifHide || !IsTrialOpen()) return;
+    ifHide = true;
     huluObj->SetActive(false);
-    spirit = engine::Instantiate("Prefab/HideTask/SevenHulu/BlueHuluHideEnity");
-    spirit->Get<BlueHuluHideEnity>()->Init(this, lastHideTarget->Position());
+    engine::Instantiate(hideObj)->Get<BlueHuluHideEnity>()->Init(this, lastHideTarget->Position());
 }
 
 void BlueHulu::Attempt() {
+    ifHide = false;
     huluObj->SetActive(true);
     SuccessGetHulu(kFound);
 }

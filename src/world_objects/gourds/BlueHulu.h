@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world_objects/gourds/BaseHuluWupi.h"
 
 /// The gourd that plays hide and seek.
@@ -14,5 +16,6 @@ private:
     void Hide();
 
     engine::Ref<engine::Object> lastHideTarget;  ///< Where the game ends.
-    engine::Ref<engine::Object> spirit;          ///< Exists while the game lasts.
+    std::string hideObj = "Prefab/HideTask/SevenHulu/BlueHuluHideEnity";
+    bool ifHide = false;  ///< It is out hiding: the game is on.
 };

@@ -19,9 +19,14 @@ public:
 private:
     void Hide();
 
+    /// The ring of places it hops round.
+    static const engine::Vec3 hidePos[10];
+
     engine::Ref<BlueHulu> blueHulu;
     engine::Ref<engine::AudioSource> blueHuluHideSound;
-    engine::Vec3 lastHidePoint{0};
-    int count = 0;     ///< Hops so far.
-    int startOrd = 0;  ///< Its place in the ring.
+    float lastHidePoint_x = 0, lastHidePoint_y = 0, lastHidePoint_z = 0;  ///< Where it lets itself be caught.
+    int count = 0;                                                        ///< Hops so far.
+    bool willEnd = false;                                                 ///< It waits at the last place.
+    int startOrd = 0;                                                     ///< Its place in the ring.
+    int hideCountLeng = 0;                                                ///< Places in the ring.
 };

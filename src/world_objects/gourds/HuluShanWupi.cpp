@@ -7,6 +7,7 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "hud/LookTextManager.h"
 #include "player/inventory/HandWupingManager.h"
 #include "world_objects/gathering/HandWork.h"
@@ -72,7 +73,8 @@ engine::Sequence HuluShanWupi::EndPutAllHulu() {
     HuluQuest::SetStage(HuluQuest::kMountainGone);
 
     co_await engine::Seconds(kSecondsBeforeFade);
-    co_await FadeOut(huluShan);
+    renders = huluShan->GetAllInChildren<engine::Renderer>();
+    co_await FadeOut(renders);
     huluShan->SetActive(false);
     caijiBtn->SetActive(HuluQuest::Stage() == HuluQuest::kMountainGone);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "world_objects/BaseWupi.h"
+
+namespace engine {
+class Renderer;
+}
 
 /// The gourds' mountain (shan). It takes all seven, fades away and leaves the seven-colour (qicai) gourd.
 class HuluShanWupi : public BaseWupi {
@@ -20,4 +26,5 @@ private:
     engine::Ref<engine::Object> huluShan, qicaiHulu;
     engine::Ref<engine::Object> huluFront;  ///< The seven gourds on its slope.
     engine::Ref<engine::Object> putBtn, caijiBtn;
+    std::vector<engine::Ref<engine::Renderer>> renders;  ///< The mountain's pictures, faded out together.
 };

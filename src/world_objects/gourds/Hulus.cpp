@@ -62,7 +62,11 @@ void GreenHulu::Attempt() {
 }
 
 void QingHulu::SpeakMyWords() {
-    WeatherManager::instance->IsPouring() ? SuccessGetHulu(kHappy, kSoakingSeconds) : Speak(kUnhappy);
+    WeatherManager::instance->IsPouring() ? WaitSuccess() : Speak(kUnhappy);
+}
+
+void QingHulu::WaitSuccess() {
+    SuccessGetHulu(kHappy, kSoakingSeconds);
 }
 
 void ZiHulu::SpeakMyWords() {

@@ -37,6 +37,7 @@ class GreenHulu : public BaseHuluWupi {
 /// Cyan; won by a visit in the rain.
 class QingHulu : public BaseHuluWupi {
     void SpeakMyWords() override;
+    void WaitSuccess();
 };
 
 /// Purple; won by killing the worms of a plot beside it.

@@ -32,13 +32,18 @@ void RedHulu::OnTriggerExit(engine::Collider& other) {
     if (other.HasTag(Tags::Player)) tryBtn->SetActive(false);
 }
 
+void RedHulu::OnDisable() {
+    BaseHuluWupi::OnDisable();
+    changeBig = toUp = false;
+}
+
 void RedHulu::SpeakMyWords() {
     tryBtn->SetActive(true);
     Speak(kChallenge);
 }
 
 void RedHulu::Attempt() {
-    if (!PeoplePlayer::instance->IsLocked()) Start(Lift());
+    if (!changeBig && !PeoplePlayer::instance->IsLocked()) Start(Lift());
 }
 
 engine::Sequence RedHulu::Lift() {
@@ -46,17 +51,21 @@ engine::Sequence RedHulu::Lift() {
     PeoplePlayer::instance->Owner().SetPosition(hungTran->Position());
     PeoplePlayer::instance->StartsScene();
     SoundUtil::Play(hungSound);
-    co_await GrowTo(1);
+    changeBig = toUp = true;
+    co_await Resize();
+    toUp = false;
 
     const float stamina = HealthManager::instance->myTiliNum;
     const bool success = stamina >= kStaminaNeeded;
     if (!success) PeoplePlayer::instance->ToSit();
     if (stamina > kStaminaCost) HealthManager::instance->CostTineng(TinengChange::TiliChange, kStaminaCost);
     After(kVerdictSeconds, [this, success] { SpeakAfterWords(success); });
-    co_await GrowTo(kAsleepScale);
+    co_await Resize();
+    changeBig = false;
 }
 
-engine::Sequence RedHulu::GrowTo(float size) {
+engine::Sequence RedHulu::Resize() {
+    const float size = toUp ? 1 : kAsleepScale;
     while (huluObj->Scale().x != size) {
         co_await engine::NextFrame();
         huluObj->SetScale(engine::MoveTowards(huluObj->Scale().x, size, engine::Time::Delta()));

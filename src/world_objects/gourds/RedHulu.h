@@ -11,16 +11,20 @@ class RedHulu : public BaseHuluWupi {
 public:
     void Bind(engine::Fields& field) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void OnDisable() override;
 
 private:
     void SpeakMyWords() override;
     void Attempt() override;
     float BodyScale(bool) const override { return kAsleepScale; }
     engine::Sequence Lift();
-    engine::Sequence GrowTo(float size);
+    /// Grows it towards full size while `toUp`, else shrinks it back.
+    engine::Sequence Resize();
     void SpeakAfterWords(bool success);
 
     engine::Ref<engine::Object> tryBtn;
     engine::Ref<engine::Object> hungTran;  ///< Where the player stands to lift it.
     engine::Ref<engine::AudioSource> hungSound;
+    bool changeBig = false;  ///< It is being held up.
+    bool toUp = false;       ///< Still growing.
 };

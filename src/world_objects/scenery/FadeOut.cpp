@@ -4,7 +4,10 @@
 #include "engine/scene/Time.h"
 
 engine::Sequence FadeOut(engine::Ref<engine::Object> object) {
-    const auto renderers = object->GetAllInChildren<engine::Renderer>();
+    return FadeOut(object->GetAllInChildren<engine::Renderer>());
+}
+
+engine::Sequence FadeOut(std::vector<engine::Ref<engine::Renderer>> renderers) {
     for (float left = 1; left > 0; left -= engine::Time::Delta()) {
         for (const auto& renderer : renderers) renderer->color.a -= engine::Time::Delta();
         co_await engine::NextFrame();
