@@ -106,11 +106,12 @@ public:
     std::vector<engine::Vec3> onlineBirdPos;
     std::optional<OnlineAnimalStatus> myOnlineStatus;
 
+    /// The player's own body, not one of the triggers he carries.
+    static bool IsPlayerBody(const engine::Collider& other);
+
 protected:
     static constexpr float kCarcassRadius = 0.5f;
     static constexpr std::string_view kFrightAction = "BeDanger";
-
-    static bool IsPlayerBody(const engine::Collider& other);
 
     // Moving.
     void SetFaceRight(bool right);

@@ -1,8 +1,8 @@
 #include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 
+#include "animals/BaseAI.h"
 #include "core/GameEnums.h"
 #include "core/SoundUtil.h"
-#include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
@@ -18,10 +18,6 @@ constexpr float kLeftEvery = 1.5f;
 constexpr float kLeftFirst = 4;
 constexpr float kNearest = 1, kFarthest = 3.5f;
 constexpr std::string_view kStrikeTemplate = "Prefab/HideTask/Saint/ShiziLight";
-
-bool IsPlayerBody(const engine::Collider& other) {
-    return !other.IsTrigger() && other.HasTag(Tags::Player);
-}
 
 }  // namespace
 
@@ -43,11 +39,11 @@ void HideTaskSaintShiziTaskProduce::BeShow(engine::Vec3 pos, float scale, std::s
 }
 
 void HideTaskSaintShiziTaskProduce::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other)) produceLight = SaintSeiya::Current() == kLeoStage;
+    if (BaseAI::IsPlayerBody(other)) produceLight = SaintSeiya::Current() == kLeoStage;
 }
 
 void HideTaskSaintShiziTaskProduce::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) produceLight = false;
+    if (BaseAI::IsPlayerBody(other)) produceLight = false;
 }
 
 void HideTaskSaintShiziTaskProduce::OnFrame() {
@@ -105,5 +101,5 @@ void HideTaskSaintShiziLineEnity::OnFrame() {
 }
 
 void HideTaskSaintShiziLineEnity::OnTriggerEnter(engine::Collider& other) {
-    if (HasLanded() && IsPlayerBody(other)) PeoplePlayer::instance->ToBeHurt(Animals::Zhuziguai);
+    if (HasLanded() && BaseAI::IsPlayerBody(other)) PeoplePlayer::instance->ToBeHurt(Animals::Zhuziguai);
 }

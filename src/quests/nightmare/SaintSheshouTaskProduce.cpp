@@ -1,5 +1,6 @@
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 
+#include "animals/BaseAI.h"
 #include "core/GameEnums.h"
 #include "core/SoundUtil.h"
 #include "core/Tags.h"
@@ -22,10 +23,6 @@ constexpr float kShortestGrowth = 0.75f, kLongestGrowth = 1.5f;
 constexpr float kShortestStay = 7, kLongestStay = 9;
 constexpr std::string_view kStrikeTemplate = "Prefab/HideTask/Saint/ShiziLight";
 constexpr std::string_view kShootTemplate = "Prefab/HideTask/Saint2/SheshouTaskZhushun";
-
-bool IsPlayerBody(const engine::Collider& other) {
-    return !other.IsTrigger() && other.HasTag(Tags::Player);
-}
 
 void Strike(engine::Vec3 at, float from, float to) {
     const auto strike = engine::Instantiate(kStrikeTemplate);
@@ -53,11 +50,11 @@ void SaintSheshouTaskProduce::BeShow(engine::Vec3 pos, float scale, std::string_
 }
 
 void SaintSheshouTaskProduce::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other)) produceLight = SaintSeiya::Current() == kSheshouStage;
+    if (BaseAI::IsPlayerBody(other)) produceLight = SaintSeiya::Current() == kSheshouStage;
 }
 
 void SaintSheshouTaskProduce::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) produceLight = false;
+    if (BaseAI::IsPlayerBody(other)) produceLight = false;
 }
 
 void SaintSheshouTaskProduce::OnFrame() {
