@@ -1,6 +1,5 @@
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 
-#include "animals/BaseAI.h"
 #include "core/GameEnums.h"
 #include "core/SoundUtil.h"
 #include "core/Tags.h"
@@ -9,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "player/PeoplePlayer.h"
-#include "quests/nightmare/SaintSeiya.h"
 
 namespace {
 
@@ -21,61 +19,31 @@ constexpr float kNearest = 1, kFarthest = 3.5f;
 constexpr float kShootScale = 0.1f;
 constexpr float kShortestGrowth = 0.75f, kLongestGrowth = 1.5f;
 constexpr float kShortestStay = 7, kLongestStay = 9;
-constexpr std::string_view kStrikeTemplate = "Prefab/HideTask/Saint/ShiziLight";
 constexpr std::string_view kShootTemplate = "Prefab/HideTask/Saint2/SheshouTaskZhushun";
 
-void Strike(engine::Vec3 at, float from, float to) {
-    const auto strike = engine::Instantiate(kStrikeTemplate);
-    strike->SetPosition({at.x + engine::Random::Range(from, to), 0, at.z + engine::Random::Range(from, to)});
-    strike->SetYaw(engine::Random::Range(0.f, 360.f));
+/// A point `from` to `to` from the player along both x and z.
+engine::Vec3 Around(engine::Vec3 at, float from, float to) {
+    const float x = at.x + engine::Random::Range(from, to);
+    return {x, 0, at.z + engine::Random::Range(from, to)};
 }
 
 }  // namespace
 
 // The danger area
 
-void SaintSheshouTaskProduce::Bind(engine::Fields& field) {
-    BaseWupi::Bind(field);
-    field.State("produceLight", produceLight);
-    field.State("produceTime", produceTime);
-    field.State("produceTime2", produceTime2);
+SaintSheshouTaskProduce::SaintSheshouTaskProduce()
+    : SaintDangerArea(kSheshouStage, kAheadEvery, kBehindEvery, kBehindFirst) {}
+
+void SaintSheshouTaskProduce::StrikeRight(engine::Vec3 at) {
+    Strike(Around(at, kNearest, kFarthest));
 }
 
-void SaintSheshouTaskProduce::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    Owner().SetActive(status == 0);
-    produceLight = false;
-    produceTime2 = kBehindFirst;
-}
-
-void SaintSheshouTaskProduce::OnTriggerEnter(engine::Collider& other) {
-    if (BaseAI::IsPlayerBody(other)) produceLight = SaintSeiya::Current() == kSheshouStage;
-}
-
-void SaintSheshouTaskProduce::OnTriggerExit(engine::Collider& other) {
-    if (BaseAI::IsPlayerBody(other)) produceLight = false;
-}
-
-void SaintSheshouTaskProduce::OnFrame() {
-    if (!produceLight) return;
-    const float step = engine::Time::Delta();
-    const engine::Vec3 at = PeoplePlayer::instance->Position();
-    produceTime -= step;
-    if (produceTime <= 0) {
-        Strike(at, kNearest, kFarthest);
-        produceTime = kAheadEvery;
-    }
-    if (produceTime2 > 0) {
-        produceTime2 -= step;
-        if (produceTime2 <= 0) {
-            Strike(at, -kFarthest, -kNearest);
-            const auto shoot = engine::Instantiate(kShootTemplate);
-            shoot->SetScale(kShootScale);
-            shoot->SetPosition({at.x + engine::Random::Range(-1.f, 3.f), 0, at.z + engine::Random::Range(-3.f, 3.f)});
-            produceTime2 = kBehindEvery;
-        }
-    }
+void SaintSheshouTaskProduce::StrikeLeft(engine::Vec3 at) {
+    Strike(Around(at, -kFarthest, -kNearest));
+    const auto shoot = engine::Instantiate(kShootTemplate);
+    shoot->SetScale(kShootScale);
+    const float x = at.x + engine::Random::Range(-1.f, 3.f);
+    shoot->SetPosition({x, 0, at.z + engine::Random::Range(-3.f, 3.f)});
 }
 
 // A bamboo shoot

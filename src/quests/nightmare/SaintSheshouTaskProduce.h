@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
-#include "world_objects/BaseWupi.h"
+#include "quests/nightmare/SaintDangerArea.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -9,18 +9,13 @@ class CapsuleCollider;
 
 /// Sagittarius: while the player crosses the archer's ground, lightning falls ahead of him on his right every 0.4 s
 /// and, from the first second on, behind him on his left every second together with a bamboo shoot beside him.
-class SaintSheshouTaskProduce : public BaseWupi {
+class SaintSheshouTaskProduce : public SaintDangerArea {
 public:
-    void Bind(engine::Fields& field) override;
-    void BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-    void OnFrame() override;
+    SaintSheshouTaskProduce();
 
 private:
-    bool produceLight = false;
-    float produceTime = 0;
-    float produceTime2 = 0;
+    void StrikeRight(engine::Vec3 at) override;
+    void StrikeLeft(engine::Vec3 at) override;
 };
 
 /// One bamboo shoot: it breaks out of the sand after a second, grows for up to 1.5 s, hurting whoever it strikes while
