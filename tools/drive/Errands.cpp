@@ -1,7 +1,9 @@
 // The words for a player's errands. They look around as he would and use only the stick and taps, so a script that is
 // made of them holds on any map and with any luck.
 
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -22,6 +24,7 @@
 #include "player/PeoplePlayer.h"
 #include "player/controls/OnShootStayPressed.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/throwing/ThrowArrow.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
@@ -210,6 +213,37 @@ Vec2 DirectionToHit(engine::Vec3 target) {
     return direction;
 }
 
+/// How high an arrow loosed that way at that power flies when it passes over `x`; none if it lands before.
+std::optional<float> HeightOver(engine::Vec3 hand, Vec2 power, float x) {
+    constexpr size_t kFlightPoints = 40;
+    const std::vector<engine::Vec3> flight = PeopleActionTail::DrawThink(hand, power, kFlightPoints);
+    for (size_t i = 1; i < flight.size(); ++i) {
+        const engine::Vec3 from = flight[i - 1], to = flight[i];
+        if ((from.x - x) * (to.x - x) > 0 || from.x == to.x) continue;
+        return from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x);
+    }
+    return {};
+}
+
+/// For something that hangs above the ground, such as a target on a tree: the arrow passes through it in flight.
+Vec2 DirectionThrough(engine::Vec3 target) {
+    constexpr float kLowestDegrees = -20, kHighestDegrees = 30, kDegreesStep = 0.25f;
+    const engine::Vec3 hand = Player().ActionTail()->startPoint->Position();
+    const float side = target.x < Here().x ? -1 : 1;
+    Vec2 best{side, 0};
+    float bestMiss = std::numeric_limits<float>::max();
+    for (float degrees = kLowestDegrees; degrees <= kHighestDegrees; degrees += kDegreesStep) {
+        const float angle = glm::radians(degrees);
+        const Vec2 direction{side * std::cos(angle), std::sin(angle)};
+        const std::optional<float> height = HeightOver(hand, ThrowArrow::kPower * direction, target.x);
+        if (height && std::abs(*height - target.y) < bestMiss) {
+            bestMiss = std::abs(*height - target.y);
+            best = direction;
+        }
+    }
+    return best;
+}
+
 /// Whatever is thrown flies along x, so the thrower stands level with the animal, on its nearer side if he can.
 Vec2 StandFor(const BaseAI& animal) {
     const Vec2 place = OnGround(animal.Position());
@@ -250,11 +284,13 @@ void Arm(Driver& driver, bool fish) {
 void ThrowAt(Driver& driver, Ref<engine::Object> target, const Weapon& weapon) {
     constexpr float kFingerOffset = 35;
     if (!weapon.tool.IsInHand()) driver.Run(fmt::format("tap {}", weapon.slot));
+    constexpr float kOnTheGround = 0.5f;
     const Vec2 button = OnShootStayPressed::instance->Get<engine::Widget>()->ScreenRect().Center();
     engine::Vec3 seen = target->Position();
+    const bool overhead = std::string_view(weapon.slot) == "ToolGong" && seen.y > kOnTheGround;
     const auto aim = [&] {
         if (target) seen = target->Position();
-        return button + kFingerOffset * DirectionToHit(seen);
+        return button + kFingerOffset * (overhead ? DirectionThrough(seen) : DirectionToHit(seen));
     };
     const int finger = driver.FreePointer();
     driver.Press(aim(), finger);

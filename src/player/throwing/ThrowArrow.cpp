@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kBowPower = 1.5f * Constants::MyPower;
 constexpr int kMostBonusDamage = 2;
 
 int BonusDamage() {
@@ -27,7 +26,7 @@ void ThrowArrow::Bind(engine::Fields& field) {
 }
 
 void ThrowArrow::SetArrowEnable(float x, float y) {
-    if (LaunchPointed({x, y}, kBowPower)) toHigh = !IsTooSteep();
+    if (LaunchPointed({x, y}, kPower)) toHigh = !IsTooSteep();
 }
 
 void ThrowArrow::OnStep() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Constants.h"
 #include "player/throwing/PointedProjectile.h"
 
 /// An arrow. It takes frogs, birds, hares and ducks, and carries its catch to where it lands.
 class ThrowArrow : public PointedProjectile {
 public:
+    /// A bow looses harder than an arm throws.
+    static constexpr float kPower = 1.5f * Constants::MyPower;
+
     ThrowArrow() : PointedProjectile(ThrowType::Arrow, LangKey::ArrowIsBroken) {}
     void Bind(engine::Fields& field) override;
     void OnStep() override;
