@@ -206,3 +206,14 @@ class BadgerStoneButtons : public BaseWupi {
 public:
     virtual void ClickBtnOpenTheWall() = 0;
 };
+
+/// Where Orpheus (Aolufei) lies in the snow, with his harp and the tree on which the beads are hung.
+class MusicianButtons : public BaseWupi {
+public:
+    /// Fozhu: the prayer beads.
+    virtual void PutFozhuOnTree() = 0;
+    /// Qinxian: the harp's strings.
+    virtual void PutFourQinxian() = 0;
+    /// Takes the beads and the harp (shuqin).
+    virtual void GetFozhuShuqing() = 0;
+};

@@ -227,6 +227,9 @@ constexpr Row kRows[] = {
     {"ShuqinBtn", Free, Call<&HarpButtons::PlayTheShuqin>},
     {"CaijiStrangeStoneBtn", Free, Call<&StrangeStoneButtons::PickUpTheStrangeStone>},
     {"PutInBociwanaStoneBtn", Free, Call<&BadgerStoneButtons::ClickBtnOpenTheWall>},
+    {"PutFozhuBtn", Free, Call<&MusicianButtons::PutFozhuOnTree>},
+    {"PutFourQinxian", Free, Call<&MusicianButtons::PutFourQinxian>},
+    {"GetFozhuShuqinBtn", Free, Call<&MusicianButtons::GetFozhuShuqing>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

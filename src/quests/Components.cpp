@@ -21,6 +21,9 @@
 #include "quests/family/HideTaskSefraSpeakEnity.h"
 #include "quests/family/HideTaskShanjiaoChaEnity.h"
 #include "quests/family/HideTaskXiaogouyuEnity.h"
+#include "quests/ghostdom/HideTaskAolufeiWupi.h"
+#include "quests/ghostdom/HideTaskMusicSignWupi.h"
+#include "quests/ghostdom/HideTaskYoulidisiStoneWupi.h"
 #include "quests/gobi/HideTaskBigCaomei.h"
 #include "quests/gobi/HideTaskDahanStone.h"
 #include "quests/gobi/HideTaskStoneGong.h"
@@ -104,4 +107,5 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
         .Add<HideTaskBociwanaChuansanjiaFollow, HideTaskBociwanaMiguanFollow, HideTaskBociwanaChuansanjiaVelunderWupi,
              HideTaskBociwanaMiguanHomeWupi, HideTaskBociwanaCsjMiguanStoneWupi>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
+    registry.Add<HideTaskYoulidisiStoneWupi, HideTaskYoulidisiMusicEnity, HideTaskAolufeiWupi, HideTaskMusicSignWupi>();
 }

@@ -134,6 +134,11 @@ constexpr FixedPoint kQuestPlaces[] = {
     {8, "HideTaskAodingLevel5", {226, 0, -20}},
     {8, "HideTaskAodingLevel6", {155, 0, 34}, 0.01f},
     {8, "HideTaskAodingLevel7", {-131, 0, 9}},
+    // The four strings of Orpheus's harp, where a flute played within 3 units finds them.
+    {12, "Music1Wupi", {41, 0, 31}, 0.1f},
+    {12, "Music2Wupi", {160, 0, 41}, 0.1f},
+    {12, "Music3Wupi", {-20, 0, 90}, 0.1f},
+    {12, "Music4TreeWupi", {-108.27f, 0, -9.9f}, 0.1f},
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
@@ -324,12 +329,18 @@ constexpr QuestCount kQuestCounts[] = {
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
-/// the stone bow; Botswana's pangolin, monkey, badger's home, rock face and Medusa stone.
-constexpr std::pair<int, std::string_view> kQuestReaches[] = {
-    {9, "HideTaskBigCaomei"},           {9, "HideTaskDahan"},
-    {9, "HideTaskStoneGong"},           {11, "ChuanshanjiaTreeVelunder"},
-    {11, "MonkeyTreeHelpChuansanjia"},  {11, "BociwanaTaskMiguanHomeWupi"},
-    {11, "BociwanaCsjMiguanStoneWupi"}, {11, "BociwanaMeidushaStoneWupi"}};
+/// the stone bow; Botswana's pangolin, monkey, badger's home, rock face and Medusa stone; Ghostdom's woman in stone
+/// and her musician.
+constexpr std::pair<int, std::string_view> kQuestReaches[] = {{9, "HideTaskBigCaomei"},
+                                                              {9, "HideTaskDahan"},
+                                                              {9, "HideTaskStoneGong"},
+                                                              {11, "ChuanshanjiaTreeVelunder"},
+                                                              {11, "MonkeyTreeHelpChuansanjia"},
+                                                              {11, "BociwanaTaskMiguanHomeWupi"},
+                                                              {11, "BociwanaCsjMiguanStoneWupi"},
+                                                              {11, "BociwanaMeidushaStoneWupi"},
+                                                              {12, "YoulidisiStone"},
+                                                              {12, "Aolufei"}};
 
 /// What a quest line asks the player to bring, which the land must give: the mural's five offerings and the cooked
 /// lingzhi that cures the magic flower.
@@ -349,6 +360,9 @@ constexpr QuestNeed kQuestNeeds[] = {
     {11, Wuping::SeedMangguo},
     {11, Wuping::Fengmi},
     {11, Wuping::Xiantao},
+    // The rope and the bodhi fruits of the prayer beads that call up Orpheus.
+    {12, Wuping::ShuLine},
+    {12, Wuping::PutiGuo},
 };
 
 /// A stone circle, and the stages at which its pattern stones are due, one after another.
