@@ -87,8 +87,7 @@ void HideTaskAolufeiWupi::Bind(engine::Fields& field) {
 }
 
 void HideTaskAolufeiWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, int status, bool) {
-    nameTag = tag;
-    Owner().SetPosition(pos);
+    TakePlace(pos, 1, tag);
     const bool shown = status == PlaceParam::kPresent;
     if (shown) CheckWupingsShow();
     Owner().SetActive(shown);

@@ -44,8 +44,7 @@ bool HideTaskMusicSignWupi::IsCollected() const {
 }
 
 void HideTaskMusicSignWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, int status, bool) {
-    nameTag = tag;
-    Owner().SetPosition(pos);
+    TakePlace(pos, 1, tag);
     Owner().SetActive(status == PlaceParam::kPresent);
     // A sprite whose showing was cut short by the streamer may still be found.
     signHere = !IsCollected();

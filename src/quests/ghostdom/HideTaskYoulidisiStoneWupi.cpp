@@ -96,8 +96,7 @@ void HideTaskYoulidisiStoneWupi::Bind(engine::Fields& field) {
 }
 
 void HideTaskYoulidisiStoneWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, int status, bool) {
-    nameTag = tag;
-    Owner().SetPosition(pos);
+    TakePlace(pos, 1, tag);
     const bool shown = status == PlaceParam::kPresent;
     if (shown) CheckWupingsShow();
     Owner().SetActive(shown);
