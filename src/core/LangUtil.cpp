@@ -18,7 +18,11 @@ std::string GetValue(LangKey key) {
 }
 
 std::string Pick(const Phrase& phrase) {
-    switch (GameData::lang) {
+    return Pick(phrase, GameData::lang);
+}
+
+std::string Pick(const Phrase& phrase, Language language) {
+    switch (language) {
         case Language::Chinese: return std::string(phrase.chinese);
         case Language::ChineseFt: return std::string(phrase.chineseFt);
         default: return std::string(phrase.english);

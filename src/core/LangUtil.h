@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameEnums.h"
 #include "core/LangKey.h"
 #include "core/Phrase.h"
 
@@ -14,6 +15,8 @@ namespace LangUtil {
 std::string GetValue(LangKey key);
 
 std::string Pick(const Phrase& phrase);
+/// In a language read earlier, for a talk that keeps the one it began in.
+std::string Pick(const Phrase& phrase, Language language);
 
 /// Fills the `{}` or `{0}` placeholders of a text.
 template <class... Args>

@@ -217,3 +217,9 @@ public:
     /// Takes the beads and the harp (shuqin).
     virtual void GetFozhuShuqing() = 0;
 };
+
+/// The tree of OldManAgain from which a shot bird knocks the flute (chiba).
+class FluteTreeButtons : public BaseWupi {
+public:
+    virtual void GetChibaOnPackage() = 0;
+};

@@ -230,6 +230,7 @@ constexpr Row kRows[] = {
     {"PutFozhuBtn", Free, Call<&MusicianButtons::PutFozhuOnTree>},
     {"PutFourQinxian", Free, Call<&MusicianButtons::PutFourQinxian>},
     {"GetFozhuShuqinBtn", Free, Call<&MusicianButtons::GetFozhuShuqing>},
+    {"PickUpChibaBtn", Free, Call<&FluteTreeButtons::GetChibaOnPackage>},
 };
 
 bool Allows(When when, PeoplePlayer& player) {

@@ -22,7 +22,9 @@
 #include "quests/family/HideTaskShanjiaoChaEnity.h"
 #include "quests/family/HideTaskXiaogouyuEnity.h"
 #include "quests/ghostdom/HideTaskAolufeiWupi.h"
+#include "quests/ghostdom/HideTaskChibaOnTreeWupi.h"
 #include "quests/ghostdom/HideTaskMusicSignWupi.h"
+#include "quests/ghostdom/HideTaskOldmanFengmuWupi.h"
 #include "quests/ghostdom/HideTaskYoulidisiStoneWupi.h"
 #include "quests/gobi/HideTaskBigCaomei.h"
 #include "quests/gobi/HideTaskDahanStone.h"
@@ -106,6 +108,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry
         .Add<HideTaskBociwanaChuansanjiaFollow, HideTaskBociwanaMiguanFollow, HideTaskBociwanaChuansanjiaVelunderWupi,
              HideTaskBociwanaMiguanHomeWupi, HideTaskBociwanaCsjMiguanStoneWupi>();
+    registry.Add<HideTaskOldmanFengmuWupi, HideTaskChibaOnTreeWupi>();
     registry.Add<quests::HideTaskManager, HideTaskSmallItem, FinishHideTaskIcon>();
     registry.Add<HideTaskYoulidisiStoneWupi, HideTaskYoulidisiMusicEnity, HideTaskAolufeiWupi, HideTaskMusicSignWupi>();
 }

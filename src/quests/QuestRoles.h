@@ -56,7 +56,7 @@ public:
 };
 
 /// The tree in which the flute (chiba) of OldManAgain hangs.
-class QuestFluteTree : public BaseWupi {
+class QuestFluteTree : public FluteTreeButtons {
 public:
     virtual void CheckChibaDownFloor(engine::Vec3 deadBird) = 0;
 };
