@@ -139,6 +139,8 @@ constexpr FixedPoint kQuestPlaces[] = {
     {12, "Music2Wupi", {160, 0, 41}, 0.1f},
     {12, "Music3Wupi", {-20, 0, 90}, 0.1f},
     {12, "Music4TreeWupi", {-108.27f, 0, -9.9f}, 0.1f},
+    {12, "OldmanFengmu", {-153.5f, 0, 97}, 0.1f},      // the old man's grave, in the clearing where the old way ends
+    {12, "ChibaOnTree", {-220.12f, 0, 53.04f}, 0.1f},  // his flute, under a perch of the north-western grove
 };
 
 /// Quest objects that must stand in water that the player reaches, and how many at least.
@@ -179,6 +181,8 @@ constexpr OpenSpot kOpenSpots[] = {
     {11, "where the peach tree sends the player back", {71.24f, 0, -165.07f}, 0.5f},
     {11, "where the illusion's loop lands the player", {112.8f, 0, -164.97f}, 0.5f},
     {11, "the way up to the Medusa stone from the west", {85, 0, -150}, 0.5f},
+    {12, "room for a box of water at the old man's grave", {-152.6f, 0, 95.7f}, 0.4f},
+    {12, "where the old man's flute falls", {-219.42f, 0, 52.14f}, 0.3f},
     {6, "a Taurus bear's post", {27, 0, 32}, 0.6f},
     {6, "the Cancer crabs' hole", {8, 0, 62}, 1},
     {6, "a Cancer crabs' bend", {13, 0, 59}, 0.5f},
@@ -414,6 +418,20 @@ constexpr Vec3 kBeforeTheGarden{71.24f, 0, -165.07f}, kMedusaCourt{85, 0, -150};
 /// Where the player stands when the big turtle of the Mountains is to wait on his side of the lake.
 constexpr int kFerryLevel = 5;
 constexpr Zone kFerryLeftBank{2.75f, 33.55f, -4.11f, 17.93f};
+
+/// A part of a quest object where a bird of one of the level's paths sits, so that it can be shot there; and a place
+/// that it must be far from.
+struct PerchedPart {
+    int level;
+    std::string_view name, part;
+    float within;
+    Vec3 awayFrom;
+    float farther;
+};
+constexpr PerchedPart kPerchedParts[] = {
+    // The bird that knocks the old man's flute down, far from the musician who tells where it hangs.
+    {12, "ChibaOnTree", "BirdPoint", 0.5f, {-22.7f, 0, 164.4f}, 100},
+};
 
 /// What a level's definition asks of its bird paths: where they lie, how far a bird hops and at what heights it sits.
 struct BirdLimits {
@@ -741,6 +759,23 @@ protected:
             }
         }
         EXPECT_EQ(heights, std::set<float>(limits->heights));
+    }
+
+    void ExpectPerchedParts() const {
+        for (const PerchedPart& perched : kPerchedParts) {
+            if (perched.level != GetParam()) continue;
+            const auto objects = Named(perched.name);
+            EXPECT_FALSE(objects.empty()) << perched.name;
+            for (const Line* line : objects) {
+                const Vec3 point = line->object->Find(perched.part)->Position();
+                const bool sat = std::ranges::any_of(place->ListBirdPoints(), [&](const auto& path) {
+                    return std::ranges::any_of(
+                        path.second, [&](Vec3 seat) { return engine::Distance(seat, point) <= perched.within; });
+                });
+                EXPECT_TRUE(sat) << "no bird sits at the " << perched.part << " of " << perched.name;
+                EXPECT_GT(engine::Distance(line->at, perched.awayFrom), perched.farther) << perched.name;
+            }
+        }
     }
 
     bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches, float within = 1) const {
@@ -1109,6 +1144,7 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectSignStonesForEachPool();
     ExpectThePangolinsWay();
     ExpectBirdLimits();
+    ExpectPerchedParts();
     if (GetParam() == kZodiacLevel) ExpectTheHousesInTurn();
     if (GetParam() == kGardenLevel) ExpectTheGardenInTurn();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
