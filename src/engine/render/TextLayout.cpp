@@ -23,6 +23,9 @@ struct Piece {
 };
 using Line = std::span<const Piece>;
 
+/// Takes no room and is not drawn: some of the game's lines carry it.
+constexpr char32_t kZeroWidthSpace = U'\u200B';
+
 bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
@@ -83,7 +86,7 @@ std::vector<Piece> Measure(std::u32string_view text, const TextStyle& style) {
         text.remove_prefix(1);
         if (!markup.colors.empty()) letter.color = markup.colors.back();
         if (letter.character == U'\n') pieces.push_back({letter});
-        if (letter.character >= U' ') {
+        if (letter.character >= U' ' && letter.character != kZeroWidthSpace) {
             pieces.push_back({letter, Fonts::Advance(letter.character, letter.bold) * style.size});
         }
     }

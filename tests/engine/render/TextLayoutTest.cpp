@@ -37,6 +37,13 @@ TEST(TextLayoutTest, TagsStyleTheirLettersAndAnythingElseIsText) {
     EXPECT_EQ(TextLayout("<b>a", {.markup = false}).Lines()[0], "<b>a");
 }
 
+TEST(TextLayoutTest, AZeroWidthSpaceTakesNoRoomAndDrawsNothing) {
+    const TextLayout spaced("my dog \u200b\u200bbeen", {}), plain("my dog been", {});
+    EXPECT_EQ(spaced.Lines()[0], "my dog been");
+    EXPECT_EQ(spaced.Letters().size(), plain.Letters().size());
+    EXPECT_FLOAT_EQ(spaced.Size().x, plain.Size().x);
+}
+
 TEST(TextLayoutTest, AlignsShortLinesWithinTheWidest) {
     const TextLayout layout("木材木材\n木材", {.size = 10, .align = 0.5f});
     EXPECT_FLOAT_EQ(layout.Size().x, 40);
