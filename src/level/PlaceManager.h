@@ -59,7 +59,7 @@ public:
     /// True until the level is first shown, and while the box moves.
     bool IsStreaming() const { return cleaning; }
     /// The small map sees further than the box reaches. Gives what lies beyond it, within `reach` cells of a place,
-    /// as stamps of shown objects of the same template.
+    /// as stamps of objects of the same template, shown or hidden in their pool.
     std::vector<engine::Stamp> ListStampsAround(engine::Vec3 pos, glm::ivec2 reach) const;
 
     // The books

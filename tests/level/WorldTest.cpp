@@ -122,10 +122,22 @@ TEST_F(WorldTest, ThePlayerSwimsOnlyWhereTheOpenSeaLeavesTheCoast) {
 
 TEST_F(WorldTest, TheSmallMapStampsWhatLiesBeyondTheShownCells) {
     EnterLevel();
-    const std::vector<engine::Stamp> stamps = Place().ListStampsAround(kStart, {60, 20});
+    std::vector<engine::Stamp> stamps = Place().ListStampsAround(kStart, {60, 20});
     ASSERT_EQ(stamps.size(), 1u);
     EXPECT_EQ(stamps[0].position, engine::Vec3(40, 0, -17));
     EXPECT_EQ(stamps[0].model->Get<BaseWupi>()->wpType, kFireWood);
+
+    // With none of the template left to be seen, as in the middle of a large island, a hidden one of the pool models
+    // it.
+    for (const engine::Ref<engine::Object> root : engine::Scenes::Roots()) {
+        const auto wupi = root->Get<BaseWupi>();
+        if (wupi && wupi->wpType == kFireWood) wupi->BeHidden();
+    }
+    stamps = Place().ListStampsAround(kStart, {60, 20});
+    ASSERT_EQ(stamps.size(), 1u);
+    ASSERT_TRUE(stamps[0].model);
+    EXPECT_EQ(stamps[0].model->Get<BaseWupi>()->wpType, kFireWood);
+    EXPECT_FALSE(stamps[0].model->IsActive());
 }
 
 TEST_F(WorldTest, ACampsDistanceStaysInsideTheSmallMapOffEveryMarkerAndTheArrow) {

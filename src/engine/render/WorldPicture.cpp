@@ -40,6 +40,16 @@ int StackOf(const Renderer& renderer) {
     return stack;
 }
 
+/// Enabled, and on a part of the model that is switched on. The model itself may be put away, as the hidden objects
+/// of a pool are: it still shows what the others of its template look like.
+bool IsPartOfTheLook(const Renderer& renderer, const Object& model) {
+    if (!renderer.IsEnabled()) return false;
+    for (const Object* part = &renderer.Owner(); part && part != &model; part = part->Parent().Get()) {
+        if (!part->IsActiveSelf()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 /// A renderer in a picture, `shift` away from where it really is.
@@ -71,7 +81,7 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
         if (!model) continue;
         for (const Ref<SpriteRenderer> sprite : model->GetAllInChildren<SpriteRenderer>()) {
             // What floats in front, such as a button, is no part of the model's look.
-            if (sprite->IsRunning() && sprite->layer != SortingLayer::Front &&
+            if (IsPartOfTheLook(*sprite, *model) && sprite->layer != SortingLayer::Front &&
                 isMadeOut(sprite->Reach(), sprite->fine)) {
                 seen.emplace_back(*sprite, position - model->Position());
             }

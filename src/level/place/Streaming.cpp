@@ -154,14 +154,18 @@ std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell
     return stamps;
 }
 
-/// None while no object of the template is to be seen.
+/// One that is to be seen, or else a hidden one of the pool: a land whose box holds none of its deep sea, as on a large
+/// island, still has the sea around it drawn on the small map. None while the template has had no object.
 engine::Ref<engine::Object> PlaceManager::FindModel(const std::string& prefabName) const {
     const auto pool = gameObjs.find(prefabName);
     if (pool == gameObjs.end()) return {};
+    engine::Ref<engine::Object> hidden;
     for (const engine::Ref<BaseWupi> object : pool->second) {
-        if (object && object->IsRunning()) return object->Owner();
+        if (!object || object->Owner().IsBeingDestroyed()) continue;
+        if (object->IsRunning()) return object->Owner();
+        if (!hidden) hidden = object->Owner();
     }
-    return {};
+    return hidden;
 }
 
 void PlaceManager::MarkShown(BaseWupi& object, engine::Vec3 pos) {

@@ -106,6 +106,10 @@ children:
     EXPECT_THAT(Drawn(pond), ElementsAre("Water", "Ripples", "Frog"));
     EXPECT_THAT(Drawn(pond, {&another, 1}), ElementsAre("Water", "Water", "Ripples", "Ripples", "Frog", "Frog"));
     EXPECT_THAT(Drawn(pond, {&another, 1}, 0.2f), ElementsAre("Water", "Water"));
+    // Put away, as the hidden objects of a pool are, it still lends its look, but for the parts that are off.
+    pond->Find("Frog")->SetActive(false);
+    pond->SetActive(false);
+    EXPECT_THAT(Drawn(pond, {&another, 1}), ElementsAre("Water", "Ripples"));
 }
 
 TEST_F(DrawingTest, ABurstOfParticlesStaysBehindAndDiesOut) {
