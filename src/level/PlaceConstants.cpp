@@ -240,7 +240,6 @@ constexpr float kNeverStreamed[] = {
     2021,  // yellowZaozeWater
     1202,  // BociwanaHuanjingWupi
     2067,  // PalauLagoon
-    2068,  // PalauSea
     2074,  // NorwayShallows
     2075,  // NorwaySea
 };
