@@ -115,6 +115,8 @@ void OnlineNetwork::Shutdown() {
     waiting.clear();
     DestroyAll();
     localPeer = kHostPeer;
+    // The next game numbers its objects afresh, as the partner that joins it will expect.
+    nextObject = 1;
 }
 
 void OnlineNetwork::DestroyAll() {

@@ -46,8 +46,17 @@ protected:
         EXPECT_TRUE(peer.StartClient(
             "127.0.0.1", Network().link.Port(),
             {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent, .accountId = 77}));
-        EXPECT_TRUE(Until([&] { return World() && World()->IsSpawned() && Network().link.Partner(); }));
+        // Its partner knows the world once it heard the spawn; each game numbers its objects from the first.
+        EXPECT_TRUE(Until([&] { return World() && World()->IsSpawned() && HeardSpawn(kWorld); }));
         Say(Marker());
+    }
+
+    bool HeardSpawn(std::int32_t object) const {
+        return std::ranges::any_of(heard, [&](const Bytes& message) {
+            if (message.empty() || message[0] != kSpawn) return false;
+            WireReader reader(std::span(message).subspan(1));
+            return reader.PackedInt() == object && reader.PackedInt() == static_cast<int>(NetworkedKind::Wuping);
+        });
     }
 
     static OnlineWupingManager& Manager() { return *OnlineWupingManager::instance; }
