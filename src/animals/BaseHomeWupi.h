@@ -29,6 +29,9 @@ public:
     /// The second player's copy of a raider of the host.
     void SetAnimalAttackForPlayer2(std::string_view hTag, const OnlineAnimalStatus& status, engine::Vec3 pos);
 
+    /// Crayfish belong to a quest, and each side has its own.
+    bool IsSharedOnline() const { return animal != Animals::Xiaolongxia; }
+
     engine::Ref<BaseAI> baseAI;
     engine::Ref<engine::Object> home;  ///< The spawn point; birds have none.
     Animals animal = Animals::Frog;
@@ -39,8 +42,6 @@ private:
     /// Wakes the animal if it is out now, and says whether it is.
     bool RollForAnimal(float pathKey, bool isFirstBuild);
     void Wake(float pathKey);
-    /// Crayfish belong to a quest, and each side has its own.
-    bool IsSharedOnline() const { return animal != Animals::Xiaolongxia; }
 
     engine::Ref<BaseHome> baseHome;  ///< The burrow, for prey that has one.
 };

@@ -7,6 +7,7 @@
 #include "animals/BaseHomeWupi.h"
 #include "engine/Basics.h"
 #include "level/PlaceConstants.h"
+#include "online/OnlineWupingManager.h"
 
 namespace drive {
 
@@ -24,6 +25,8 @@ inline engine::Ref<BaseAI> PlaceAnimal(const std::string& path, engine::Vec3 pos
     } else {
         home.baseAI->BeActiveFlyPoint(std::array{position + engine::Vec3(0, 1, 0), position + engine::Vec3(6, 2, 0)});
     }
+    // As a home that shows does, so that an online game shares the animal.
+    if (home.IsSharedOnline()) OnlineWupingManager::instance->RegisterAnimals(home.nameTag, *home.baseAI);
     return home.baseAI;
 }
 

@@ -136,7 +136,9 @@ void Spawn(Driver& driver, Words& words) {
 }
 
 void Build(Driver& driver, Words& words) {
-    const std::string path = "Prefab/Build/" + words.Text();
+    // A path leaves Prefab/Build/ for another placed thing, such as a carcass.
+    const std::string& name = words.Text();
+    const std::string path = (name.find('/') == std::string::npos ? "Prefab/Build/" : "Prefab/") + name;
     const auto thing = engine::InstantiateAt(path, {words.Number(), 0, words.Number()})->Get<BaseWupi>();
     thing->RebuildSaveData(*thing->GetPlaceSave());
     driver.Frame();

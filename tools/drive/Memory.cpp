@@ -11,7 +11,11 @@
 #include "drive/Walking.h"
 #include "engine/Strings.h"
 #include "level/PlaceManager.h"
+#include "level/PlantsManager.h"
+#include "online/OnlineWupingManager.h"
 #include "player/inventory/HandWupingManager.h"
+#include "world_objects/farming/NituWupi.h"
+#include "world_objects/fire/FireWupi.h"
 #include "world_objects/gathering/BaseCaijiWupi.h"
 #include "world_objects/gathering/BaseFloorWupi.h"
 
@@ -89,6 +93,81 @@ std::string Resources(Words&) {
     return Listed(entries);
 }
 
+std::string At(float x, float z) {
+    return fmt::format("{:.2f},{:.2f}", x, z);
+}
+
+/// What a built or placed thing keeps, as both games of a play for two must see it. A fire burns down on each side
+/// by itself, so of its seconds left only whether it burns counts.
+std::string StateOf(const BaseWupi& thing, const PlaceSave& record) {
+    const std::string state =
+        fmt::format("end={} put={} checked={}", record.isEnd, record.lastPutDay, record.checkPutDay);
+    if (const auto* fire = dynamic_cast<const FireWupi*>(&thing)) {
+        return fmt::format("{} shelter={} {}", fire->HaveSideFire() ? "burning" : "out", fire->isUpdateFire, state);
+    }
+    return fmt::format("[{}] {}", record.saveData, state);
+}
+
+/// Whether an animal is out and what it is doing, as far as it lasts while nobody comes near: a walk or a rest
+/// changes from one moment to the next.
+std::string_view Whereabouts(const std::optional<OnlineAnimalStatus>& status) {
+    if (!status) return "hidden";
+    if (status->status == AnimalStatus::Dead) return "dead";
+    if (status->status == AnimalStatus::Trapped) return "trapped";
+    return "out";
+}
+
+/// The running level's world, one record a line and in order, so that two games can be compared object by object:
+/// every object of the grid with its kind, place and status, whether the save holds its change yet or not; every
+/// thing built or put down with its state and what it stores; the soil plots; and the animals of the online game.
+/// `world saved` is what a save keeps of it, to compare over a restart: without the animals, and without the tags of
+/// built things, which they take anew at each load.
+std::string World(Words& words) {
+    const bool saved = words.Accept("saved");
+    if (!PlaceManager::instance) throw Failure("no level runs");
+    const PlaceManager& place = *PlaceManager::instance;
+    std::multiset<std::string> entries;
+    // A change that the save does not hold yet overrides the grid's status; a save takes it into the grid.
+    const ChangeBook& changes = place.UnsavedChanges();
+    std::set<std::string_view> inGrid;
+    const auto add = [&](std::string_view tag, float kind, engine::Vec3 pos, int status) {
+        entries.insert(fmt::format("object {} {} {} status={}", tag, kind, At(pos.x, pos.z), status));
+    };
+    for (const auto& [x, column] : place.Grid()) {
+        for (const auto& [z, cell] : column) {
+            for (const PlaceParam& object : cell) {
+                const auto change = changes.find(object.wpTag);
+                add(object.wpTag, object.wpType, object.pos,
+                    change == changes.end() ? object.status : change->second.status);
+                inGrid.insert(object.wpTag);
+            }
+        }
+    }
+    for (const auto& [tag, change] : changes)
+        if (!inGrid.contains(tag)) add(tag, change.wpType, change.newPos, change.status);
+    for (const engine::Ref<BaseWupi>& thing : place.SavedThings()) {
+        if (!thing) continue;
+        const std::optional<PlaceSave> record = thing->GetPlaceSave();
+        if (!record) continue;
+        entries.insert(fmt::format("thing {} {} {} {}", saved ? "" : thing->nameTag, record->wpName,
+                                   At(record->x, record->z), StateOf(*thing, *record)));
+    }
+    for (const engine::Ref<NituWupi>& plot : PlantsManager::instance->nituWupis) {
+        if (!plot) continue;
+        const PlacePlantParam record = plot->GetPlacePlantParam();
+        std::string counters;
+        for (const auto& [name, counter] : PlacePlantParam::kCounters)
+            counters += fmt::format(" {}={}", name, record.*counter);
+        entries.insert(fmt::format("plot {} {} {}{}", record.wpTag, engine::NameOf(record.plantName),
+                                   At(plot->Position().x, plot->Position().z), counters));
+    }
+    if (!saved && OnlineWupingManager::instance) {
+        for (const auto& [tag, status] : OnlineWupingManager::instance->mainClientAnimals)
+            entries.insert(fmt::format("animal {} {}", tag, Whereabouts(status)));
+    }
+    return fmt::format("{}", fmt::join(entries, "\n"));
+}
+
 }  // namespace
 
 void AddMemoryCommands(Vocabulary& vocabulary) {
@@ -98,6 +177,7 @@ void AddMemoryCommands(Vocabulary& vocabulary) {
         {"tools", [](Words&) { return PlaceManager::GetToolInfo(); }},
         {"buildings", Buildings},
         {"resources", Resources},
+        {"world", World},
     });
 }
 

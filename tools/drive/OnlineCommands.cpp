@@ -1,9 +1,11 @@
 // Two games that play together, each under its own driver: one hosts and the other joins. They pass the help code
 // through a folder that both are given, as players pass it through a chat.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -51,13 +53,35 @@ std::string Hear(Driver& driver, std::string_view name, float seconds) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+/// The lines of one value that the other lacks, a few of them, for a value of many lines such as `world`.
+std::string Difference(std::string_view there, std::string_view here) {
+    constexpr int kShown = 12;
+    const std::vector<std::string_view> theirs = engine::Split(there, "\n"), ours = engine::Split(here, "\n");
+    const std::multiset<std::string_view> theirSet(theirs.begin(), theirs.end()), ourSet(ours.begin(), ours.end());
+    std::vector<std::string> lines;
+    const auto lacking = [&](const std::multiset<std::string_view>& from, const std::multiset<std::string_view>& in,
+                             std::string_view side) {
+        std::vector<std::string_view> missing;
+        std::ranges::set_difference(from, in, std::back_inserter(missing));
+        for (const std::string_view line : missing) lines.push_back(fmt::format("\n    {}: {}", side, line));
+    };
+    lacking(theirSet, ourSet, "only there");
+    lacking(ourSet, theirSet, "only here");
+    if (std::ssize(lines) > kShown) lines.resize(kShown), lines.emplace_back("\n    ...");
+    return fmt::format("{}", fmt::join(lines, ""));
+}
+
 /// `agrees NAME VALUE`: the other game has told NAME, and it is what VALUE reads here now.
 bool Agrees(Words& words) {
     const std::filesystem::path file = Exchange(words.Text());
     const std::optional<std::string> value = Vocabulary::Get().Read(words);
     if (!value || !std::filesystem::exists(file)) return false;
     std::ifstream stream(file);
-    return engine::Trim(std::string(std::istreambuf_iterator<char>(stream), {})) == engine::Trim(*value);
+    const std::string there(engine::Trim(std::string(std::istreambuf_iterator<char>(stream), {})));
+    const std::string_view here = engine::Trim(*value);
+    if (there == here) return true;
+    Finding() = "they differ:" + Difference(there, here);
+    return false;
 }
 
 /// `beside NAME`: the partner, as this game shows him, stands within half a unit of where the other game told under

@@ -93,6 +93,11 @@ std::optional<std::string> ReadBelow(const engine::Object& root, std::string_vie
     return {};
 }
 
+std::string& Finding() {
+    static std::string finding;
+    return finding;
+}
+
 const Vocabulary& Vocabulary::Get() {
     static const Vocabulary whole = [] {
         Vocabulary vocabulary;
@@ -114,7 +119,10 @@ bool Vocabulary::Holds(Words& words, std::string& seen) const {
     if (words.Peek().quoted) return View::ShowsText(words.Text());
     if (const auto condition = conditions.find(words.Peek().text); condition != conditions.end()) {
         words.Next();
-        return condition->second(words);
+        Finding().clear();
+        const bool holds = condition->second(words);
+        seen = std::exchange(Finding(), {});
+        return holds;
     }
     const std::optional<std::string> actual = Read(words);
     const std::string& relation = words.Text();

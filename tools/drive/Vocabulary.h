@@ -37,6 +37,9 @@ struct Vocabulary {
     std::optional<std::string> Read(Words& words) const;
 };
 
+/// What a condition found that made it fail, for the complaint of `expect` or `until`; each condition starts it empty.
+std::string& Finding();
+
 /// A `Type.field` of the first object of this subtree, `root` first, that has such a component.
 std::optional<std::string> ReadBelow(const engine::Object& root, std::string_view typeAndField);
 
