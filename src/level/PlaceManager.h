@@ -94,7 +94,7 @@ public:
     void SetOnlinePlayerPoint(engine::Ref<engine::Object> point);
     void AddOnlineWupingToPlayer2(int column, int row, const PlaceParam& param);
     void AddChangeObjectsToPlayer2(std::string_view nameTag, const PlaceChange& change);
-    /// The host's world is complete: shows it and lifts the curtain.
+    /// The host's world is complete: shows it, and lifts the curtain once it stands around the player.
     void FinishOnlineWupingSend();
     /// The partner put a thing down. `local` is this game's object of that tag, if it has one.
     void MoveOnlineFloorDataToClient(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
@@ -242,6 +242,7 @@ private:
     void KeepForNextSave();
 
     engine::Sequence LazyLoadOnlinePlayerData();
+    engine::Sequence ShowHostWorld();
 
     Cell centre{0};      ///< Of the box of shown cells.
     Cell limit{30, 30};  ///< Its half widths.
@@ -251,6 +252,8 @@ private:
     /// Every object that the streamer has made, by template. Hidden ones are used again.
     std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
     std::set<std::string> brokenTemplates;
+    /// What PreloadTemplates has read, at the largest scale so far.
+    std::map<std::string, float> preloadedScales;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

@@ -127,6 +127,10 @@ TEST_F(StreamingTest, TheSecondPlayerBuildsOnlyWhatNeverChangesAndWaitsForTheHos
     EnterLevel();
     EXPECT_TRUE(IsPresent("tag_8"));
     EXPECT_EQ(CountObjects(), 1);
+    // The curtain, which EnterLevel lifts early, waits for the host however long he takes.
+    GameBeforeEnity::instance->Owner().SetActive(true);
+    Seconds(10);
+    EXPECT_TRUE(GameBeforeEnity::IsDown());
 
     PeoplePlayer::instance->Owner().SetPosition(kStart);
     Place().AddOnlineWupingToPlayer2(-8, -17, {"tag_0", kFireWood, "Scenes/Home", {-8, 0, -17}, 1});
@@ -135,6 +139,9 @@ TEST_F(StreamingTest, TheSecondPlayerBuildsOnlyWhatNeverChangesAndWaitsForTheHos
     EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_4"));
     EXPECT_EQ(CountObjects(), 3);
     EXPECT_LT(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelStarted);
+    // Once his world stands, it only fades.
+    Seconds(1);
+    EXPECT_FALSE(GameBeforeEnity::IsDown());
 }
 
 }  // namespace

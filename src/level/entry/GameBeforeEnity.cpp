@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kSecondPlayerSeconds = 7;
 constexpr float kFadeSeconds = 1;
 
 }  // namespace
@@ -24,7 +23,8 @@ void GameBeforeEnity::Bind(engine::Fields& field) {
 
 void GameBeforeEnity::OnCreate() {
     onlineStop = OnlineConstants::IsSecondPlayer();
-    if (onlineStop) totalTime = kSecondPlayerSeconds;
+    // The second player's waits until the host's world stands around him, and then only fades.
+    if (onlineStop) totalTime = kFadeSeconds;
 
     tip->text = GameData::loadTip;
     if (const SceneInfo* info = Constants::sceneInfoMap.Find(GameData::gameLevel)) {

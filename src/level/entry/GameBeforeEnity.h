@@ -8,7 +8,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-/// The curtain (mengban) behind which a level is built. The second player's stays until the host's world has come.
+/// The curtain (mengban) behind which a level is built. The second player's stays until the host's world has come
+/// and stands around him.
 class GameBeforeEnity : public engine::Singleton<GameBeforeEnity> {
 public:
     void Bind(engine::Fields& field) override;

@@ -1,5 +1,7 @@
 // PlaceManager: the second player's world, which comes from the host, and the host's care for the second player.
 
+#include <memory>
+
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/OnlineConstants.h"
@@ -50,10 +52,12 @@ int AccountId() {
 }  // namespace
 
 engine::Sequence PlaceManager::LazyLoadOnlinePlayerData() {
-    co_await engine::Seconds(1);
+    // Both asks go through objects that the host spawned for this game, which arrive with the level's first frames;
+    // the stream keeps them in order, so the character comes before the world.
+    co_await engine::Until(
+        [] { return OnlineManager::instance->onlinePlayerData && OnlineWupingManager::instance->wupingData; });
     OnlineManager::instance->WantLoadServerPlayerData(AccountId(),
                                                       GameData::accountInfo ? GameData::accountInfo->nickName : "");
-    co_await engine::Seconds(1);
     OnlineWupingManager::instance->WantLoadServerWupingData();
 }
 
@@ -72,8 +76,19 @@ void PlaceManager::AddChangeObjectsToPlayer2(std::string_view nameTag, const Pla
 }
 
 void PlaceManager::FinishOnlineWupingSend() {
-    ShowFirstBox();
-    Start(PreloadTemplates());
+    Start(ShowHostWorld());
+}
+
+engine::Sequence PlaceManager::ShowHostWorld() {
+    // The templates are read while the world is shown, each over frames of its own.
+    const auto preloaded = std::make_shared<bool>(false);
+    Start([](engine::Sequence preload, std::shared_ptr<bool> done) -> engine::Sequence {
+        co_await std::move(preload);
+        *done = true;
+    }(PreloadTemplates(), preloaded));
+    centre = CellOf(playerPoint->Position());
+    co_await ShowObjs(std::nullopt, true);
+    co_await engine::Until([preloaded] { return *preloaded; });
     GameBeforeEnity::instance->SetPlayer2Start();
 }
 

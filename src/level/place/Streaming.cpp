@@ -39,10 +39,15 @@ engine::Sequence PlaceManager::PreloadTemplates() {
         }
     }
     for (const auto& [path, scale] : largestScales) {
+        // The second player's world is read twice: his own at the start, and all once the host's has come.
+        if (const auto read = preloadedScales.find(path); read != preloadedScales.end() && read->second >= scale)
+            continue;
         co_await engine::NextFrame();
         Guarded([&] {
             if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
         });
+        float& read = preloadedScales[path];
+        read = std::max(read, scale);
     }
 }
 
