@@ -184,12 +184,13 @@ TEST_F(GhostdomQuestsTest, AFlutePlayedByTwoHiddenSpritesFindsOnlyTheFirstAndAFo
     Seconds(3.1f);
     EXPECT_EQ(Hand().GetHandThingNum(MusicSign2), 1);
 
-    // Shown again, as after a load, a found sprite neither glimmers nor answers; the list decides, not the bag.
+    // Shown again, as after a load, a found sprite does not answer; the list decides, not the bag.
     Hand().RemoveHandThing(MusicSign1, 1);
     first->BeShow(first->Position(), 1, "again", PlaceParam::kPresent, false);
-    EXPECT_FALSE(Shows(*first, "Hint"));
     EXPECT_FALSE(first->CheckSign(first->Position()));
-    EXPECT_TRUE(Shows(*Show<HideTaskMusicSignWupi>("Music3Wupi", {-5, 0, 0}), "Hint"));
+    EXPECT_FALSE(Shows(*first, "Sign"));
+    // Nothing gives a waiting sprite away before the flute finds it.
+    EXPECT_FALSE(Shows(*Show<HideTaskMusicSignWupi>("Music3Wupi", {-5, 0, 0}), "Sign"));
 }
 
 TEST_F(GhostdomQuestsTest, TheFourSpritesAreNamedByOneDigitEach) {

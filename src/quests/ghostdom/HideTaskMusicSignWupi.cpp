@@ -22,7 +22,6 @@ void HideTaskMusicSignWupi::Bind(engine::Fields& field) {
     field("signOrder", signOrder);
     field("signRender", signRender);
     field("tweenColor", tweenColor);
-    field("hint", hint);
     field("musicSign", musicSign);
 }
 
@@ -49,7 +48,6 @@ void HideTaskMusicSignWupi::BeShow(engine::Vec3 pos, float, std::string_view tag
     // A sprite whose showing was cut short by the streamer may still be found.
     signHere = !IsCollected();
     signRender->Owner().SetActive(false);
-    hint->SetActive(signHere);
     isShow = true;
 }
 
@@ -59,7 +57,6 @@ bool HideTaskMusicSignWupi::CheckSign(engine::Vec3 point) {
         return false;
     }
     signHere = false;
-    hint->SetActive(false);
     signRender->Owner().SetActive(true);
     tweenColor->Play();
     Start(GetTheMusicSign());

@@ -28,7 +28,6 @@ private:
 
     engine::Ref<engine::SpriteRenderer> signRender;
     engine::Ref<engine::Tween> tweenColor;
-    engine::Ref<engine::Object> hint;  ///< The faint glimmer over the place while it waits.
     Wuping musicSign = Wuping::MusicSign1;
     bool signHere = true;
 };
