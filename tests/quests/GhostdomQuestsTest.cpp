@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "hud/LookTextManager.h"
 #include "level/sound/HideTaskYoulidisiMusic.h"
+#include "level/sound/ScenePlayBackSound.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "quests/HideTaskManager.h"
@@ -203,16 +204,35 @@ TEST_F(GhostdomQuestsTest, TheFourSpritesAreNamedByOneDigitEach) {
     EXPECT_EQ(orders.size(), 4);
 }
 
-TEST_F(GhostdomQuestsTest, AStoryTuneAskedForWhileAnotherPlaysIsDroppedWithItsPlayer) {
+TEST_F(GhostdomQuestsTest, AStoryTuneSilencesTheLevelsMusicUntilItEndsAndOneAskedForMeanwhileIsDroppedWithItsPlayer) {
     const auto play = [] {
         const auto player = engine::Instantiate("Prefab/HideTask/Youlidisi/YldsMusic");
         player->Get<HideTaskYoulidisiMusic>()->PlayAolufeiMusic();
         return player;
     };
+    const auto& levelMusic = *ScenePlayBackSound::instance->Owner().Get<engine::AudioSource>();
     const auto playing = play(), refused = play();
     Frames(2);
     EXPECT_TRUE(playing);
     EXPECT_FALSE(refused);
+    EXPECT_EQ(levelMusic.volume, 0);
+    Seconds(playing->Get<engine::AudioSource>()->clip.Length() + 1.1f);
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(levelMusic.volume, 1);
+    EXPECT_TRUE(ScenePlayBackSound::instance->CanPlayMusic());
+}
+
+TEST_F(GhostdomQuestsTest, TheFlutesTuneLeavesTheLevelsMusicAloneAndItsPlayerGoesAfterIt) {
+    const auto player = engine::Instantiate("Prefab/HideTask/Youlidisi/YldsMusic");
+    const float seconds = player->Get<HideTaskYoulidisiMusic>()->PlayChibaSound();
+    EXPECT_GT(seconds, 0);
+    Frames(2);
+    EXPECT_EQ(ScenePlayBackSound::instance->Owner().Get<engine::AudioSource>()->volume, 1);
+    EXPECT_TRUE(ScenePlayBackSound::instance->CanPlayMusic()) << "a story tune may begin meanwhile";
+    Seconds(seconds + 0.9f);
+    EXPECT_TRUE(player);
+    Seconds(0.2f);
+    EXPECT_FALSE(player);
 }
 
 }  // namespace

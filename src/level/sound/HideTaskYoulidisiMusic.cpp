@@ -22,21 +22,33 @@ void HideTaskYoulidisiMusic::Bind(engine::Fields& field) {
 float HideTaskYoulidisiMusic::PlayChibaSound() {
     const engine::AudioClip tune = chibaSound.at(engine::Random::Range(0, static_cast<int>(chibaSound.size())));
     Play(tune);
+    EndTheMusicWithOutVol(tune.Length() + kSecondsOfSilence);
     return tune.Length();
 }
 
 void HideTaskYoulidisiMusic::PlayStory(engine::AudioClip clip) {
     const auto background = ScenePlayBackSound::instance;
+    // A refused tune takes its player with it, or one would be left behind for every try.
     if (!background->CanPlayMusic()) return Owner().Destroy();
     const float seconds = clip.Length() + kSecondsOfSilence;
+    Play(clip);
     background->SetVolumn(0);
     background->SetPlayingTime(seconds);
-    After(seconds, [background] { background->SetVolumn(1); });
-    Play(clip);
+    EndTheMusic(seconds);
 }
 
 void HideTaskYoulidisiMusic::Play(engine::AudioClip clip) {
     yldsMusic->clip = clip;
     SoundUtil::Play(yldsMusic);
-    After(clip.Length() + kSecondsOfSilence, [this] { Owner().Destroy(); });
+}
+
+void HideTaskYoulidisiMusic::EndTheMusic(float waitTime) {
+    After(waitTime, [this] {
+        ScenePlayBackSound::instance->SetVolumn(1);
+        Owner().Destroy();
+    });
+}
+
+void HideTaskYoulidisiMusic::EndTheMusicWithOutVol(float waitTime) {
+    After(waitTime, [this] { Owner().Destroy(); });
 }

@@ -17,6 +17,11 @@ public:
     /// One of the flute's tunes. Gives its length in seconds.
     float PlayChibaSound();
 
+    /// After `waitTime` the level's music comes back and the player is removed.
+    void EndTheMusic(float waitTime);
+    /// After `waitTime` the player is removed; the level's music was never silenced.
+    void EndTheMusicWithOutVol(float waitTime);
+
 private:
     void PlayStory(engine::AudioClip clip);
     void Play(engine::AudioClip clip);
