@@ -88,6 +88,8 @@ public:
     void SaveChangeDataObj();
     /// Blocks until the save thread is idle. For tools and tests, whose frames outrun the disk.
     void WaitForSave() const;
+    /// From the snapshot until a frame has taken in the outcome.
+    bool IsSaving() const { return save != nullptr; }
 
     // Two-player play
 

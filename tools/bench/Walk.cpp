@@ -196,16 +196,18 @@ void Walk::MeetWolf() {
     Run("until PeoplePlayer.inDangerNum > 0");
 }
 
-/// The main thread's share is the snapshot and the whole of the frame that takes the outcome in.
+/// The main thread's share is the snapshot and the whole of the frame that takes the outcome in. The frames go on
+/// while the writer works, as in play: a main thread that slept through the save would meet that frame with cold
+/// caches and count them against the save.
 void Walk::Save() {
     doing = "save";
     const WallTime wall;
     const ThreadTime thread;
     PlaceManager::instance->SaveChangeDataObj();
     const double snapshot = thread.Elapsed();
-    PlaceManager::instance->WaitForSave();
+    // Not through the driver, which now and then waits for the other threads to be idle.
+    while (PlaceManager::instance->IsSaving()) RunFrame(driver.GetEngine());
     saveTotalMs.Add(wall.Elapsed());
-    driver.Frame();
     saveMainThreadMs.Add(snapshot + lastFrameMs);
 }
 
