@@ -104,6 +104,12 @@ public:
     virtual void OpenTheStone() = 0;
 };
 
+/// A lotus of the Virgo house's pond.
+class LotusButtons : public engine::Component {
+public:
+    virtual void GiveTheWater() = 0;
+};
+
 /// The magic flower of BigCaomei, and the spot where it grew.
 class MagicFlowerButtons : public BaseWupi {
 public:

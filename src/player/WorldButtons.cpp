@@ -209,6 +209,7 @@ constexpr Row kRows[] = {
     {"DibaoTianxingCaijiBtn", Free, Call<&FelledTreeButtons::DoCaijiJuanzhou>},
     {"GetYadiannaDunpai", Free, Call<&GoddessButtons::GetYadiannaDunpai>},
     {"SaintJuxiePickBtn", Free, Call<&CrabRaceButtons::OpenTheStone>},
+    {"SaintHehuaWaterBtn", Free, Call<&LotusButtons::GiveTheWater>},
     {"FlowerJieduBtn", Free, Call<&MagicFlowerButtons::StartJiedu>},
     {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
     {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},

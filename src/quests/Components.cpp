@@ -43,6 +43,7 @@
 #include "quests/nightmare/HideTaskDibaotianxingLajiaoPlant.h"
 #include "quests/nightmare/HideTaskDibaotianxingStone.h"
 #include "quests/nightmare/HideTaskDibaotianxingTree.h"
+#include "quests/nightmare/HideTaskSaintChunv.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintJuxieTask.h"
@@ -89,6 +90,8 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintJuxieTask, HideTaskSaintJuxieGameStart, HideTaskSaintJuxieGameEnd,
                  HideTaskSaintJuxiePangxie>();
     registry.Add<HideTaskSaintShiziTaskProduce, HideTaskSaintShiziLineEnity>();
+    registry.Add<HideTaskSaintChunvTree, HideTaskSaintChunvHehua, HideTaskSaintChunvHuangxiangTrigger,
+                 HideTaskSaintChunvHuanxiang>();
     registry.Add<SaintSheshouTaskProduce, SaintSheshouZhushunEnity, SaintSheshouTree, SaintSheshouTreeTrigger>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();

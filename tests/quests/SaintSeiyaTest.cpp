@@ -2,12 +2,16 @@
 
 #include "drive/AnimalHomes.h"
 #include "drive/View.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "hud/LookTextManager.h"
+#include "level/CameraMove.h"
 #include "player/PeoplePlayer.h"
+#include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
+#include "quests/nightmare/HideTaskSaintChunv.h"
 #include "quests/nightmare/HideTaskSaintGong.h"
 #include "quests/nightmare/HideTaskSaintJinniuBear.h"
 #include "quests/nightmare/HideTaskSaintJuxieTask.h"
@@ -516,6 +520,170 @@ TEST_F(SaintSeiyaTest, OnlyAnArrowAtTwelveStrikesTheArchersTargetAndItBrightensA
     tree->BeShow(away, 1, "SheshouBigTree", PlaceParam::kPresent, false);
     EXPECT_TRUE(arrow->IsActiveSelf());
     EXPECT_EQ(board->color.a, 1);
+}
+
+TEST_F(SaintSeiyaTest, OnlyABigBlastWhileVirgoIsCrossedFellsTheMaidensTreeAndItStaysDown) {
+    const auto tree = Show<HideTaskSaintChunvTree>("Saint", "GongChunvTree", away);
+    const engine::Object& crown = *tree->Owner().Find("TreeTop");
+    const auto blast = [&](bool big) {
+        engine::InstantiateAt(big ? "Prefab/Build/BigBaozhaObj" : "Prefab/Build/BaozhaObj", away);
+        Seconds(1.2f);
+    };
+    SetStage(5);
+    blast(true);
+    SetStage(6);
+    blast(false);
+    EXPECT_EQ(Stage(), 6);
+    EXPECT_TRUE(crown.IsActiveSelf());
+
+    blast(true);
+    EXPECT_EQ(Stage(), 7);
+    EXPECT_FALSE(crown.IsActiveSelf());
+    EXPECT_TRUE(tree->Owner().Find("TreeDown")->IsActiveSelf());
+    EXPECT_FALSE(tree->Owner().Find("Solid")->Get<engine::Collider>()->IsEnabled()) << "the way past it is open";
+    tree->BeShow(away, 1, "GongChunvTree", PlaceParam::kPresent, false);
+    EXPECT_FALSE(crown.IsActiveSelf());
+}
+
+/// Virgo's pond shown away from the player and set up, and the player put on its bank beside a lotus.
+class VirgoPondTest : public SaintSeiyaTest {
+protected:
+    void ShowPond(int stage) {
+        SetStage(stage);
+        pond = Show<HideTaskSaintChunvHuangxiangTrigger>("Saint", "ChunvHuanxiangTrigger", away);
+        Seconds(2.1f);
+    }
+
+    std::vector<int> Kinds() const {
+        std::vector<int> kinds;
+        for (const auto& lotus : pond->hehuas) kinds.push_back(lotus->type);
+        return kinds;
+    }
+
+    /// Onto the bank beside the last lotus, from out of every trigger of the pond.
+    HideTaskSaintChunvHehua& WalkUpToLastLotus() {
+        PeoplePlayer& player = *PeoplePlayer::instance;
+        player.Owner().SetPosition(away + engine::Vec3(0, 0, -20));
+        Frames(2);
+        player.Owner().SetPosition(away + engine::Vec3(-3.7f, 0, 0));
+        Frames(2);
+        return *pond->hehuas.back();
+    }
+
+    static bool ButtonShown(const HideTaskSaintChunvHehua& lotus) {
+        return lotus.Owner().Find("Buttons")->IsActiveSelf();
+    }
+
+    engine::Ref<HideTaskSaintChunvHuangxiangTrigger> pond;
+};
+
+TEST_F(VirgoPondTest, EachShowingSetsTheLotusesUpFromTheStageAloneTwoSecondsLater) {
+    using enum HideTaskSaintChunvHehua::Kind;
+    ShowPond(7);
+    pond->hehuas[3]->CheckHehua(Withered);
+    pond->hehuas[0]->CheckHehua(Open);
+    const struct {
+        int stage;
+        std::vector<int> kinds;
+    } showings[] = {
+        {7, {Bud, Bud, Open, Open, Open, Open}},
+        {0, {Bud, Bud, Open, Open, Open, Open}},
+        {8, {Bud, Bud, Withered, Withered, Withered, Withered}},
+        {18, {Bud, Bud, Withered, Withered, Withered, Withered}},
+    };
+    for (const auto& [stage, kinds] : showings) {
+        SetStage(stage);
+        pond->BeShow(away, 1, "ChunvHuanxiangTrigger", PlaceParam::kPresent, false);
+        Seconds(1.9f);
+        EXPECT_FALSE(pond->canCheck) << stage;
+        Seconds(0.2f);
+        EXPECT_TRUE(pond->canCheck) << stage;
+        EXPECT_EQ(Kinds(), kinds) << stage;
+    }
+}
+
+TEST_F(VirgoPondTest, FreshWaterGoesFirstAndOpensSeaWaterWithersAndEachPouringRestsTheLotus) {
+    HandWupingManager& bag = *HandWupingManager::instance;
+    ShowPond(7);
+    bag.AddHandThing(Wuping::ShupiBoxWithSeaWater, 1);
+    bag.AddHandThing(Wuping::BambooBoxWithWater, 1);
+    HideTaskSaintChunvHehua& lotus = WalkUpToLastLotus();
+    ASSERT_TRUE(ButtonShown(lotus));
+
+    lotus.GiveTheWater();
+    EXPECT_FALSE(ButtonShown(lotus));
+    Seconds(2.1f);
+    EXPECT_EQ(lotus.type, HideTaskSaintChunvHehua::Open);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::BambooBoxWithWater), 0);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::BambooBox), 1) << "the tube comes back empty";
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::ShupiBoxWithSeaWater), 1);
+    WalkUpToLastLotus();
+    EXPECT_FALSE(ButtonShown(lotus)) << "resting";
+    Seconds(30);
+    EXPECT_FALSE(ButtonShown(lotus)) << "until he walks up to it again";
+    WalkUpToLastLotus();
+    ASSERT_TRUE(ButtonShown(lotus));
+
+    lotus.GiveTheWater();
+    Seconds(2.1f);
+    EXPECT_EQ(lotus.type, HideTaskSaintChunvHehua::Withered);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::ShupiBox), 1);
+    Seconds(30);
+    WalkUpToLastLotus();
+    EXPECT_FALSE(ButtonShown(lotus)) << "withered for good";
+
+    lotus.GiveTheWater();
+    Frames(2);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "Water?";
+    EXPECT_FALSE(PeoplePlayer::instance->DoingSomething());
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::ShupiBox), 1);
+}
+
+TEST_F(VirgoPondTest, WalkingInPassesThePondAtSevenOnceNoLotusIsOpen) {
+    using enum HideTaskSaintChunvHehua::Kind;
+    ShowPond(6);
+    const auto walkIn = [&] {
+        WalkUpToLastLotus();
+        return Stage();
+    };
+    for (int i = 2; i < 6; ++i) pond->hehuas[i]->CheckHehua(Withered);
+    EXPECT_EQ(walkIn(), 6) << "before the tree is felled";
+    SetStage(7);
+    pond->hehuas[4]->CheckHehua(Open);
+    EXPECT_EQ(walkIn(), 7) << "one lotus still open";
+    pond->hehuas[4]->CheckHehua(Withered);
+    pond->hehuas[0]->CheckHehua(Open);
+    EXPECT_EQ(walkIn(), 7) << "a bud opened with fresh water";
+    pond->hehuas[0]->CheckHehua(Withered);
+    EXPECT_EQ(walkIn(), 8);
+}
+
+TEST_F(SaintSeiyaTest, VirgosIllusionThrowsHimEastUntilThePondIsPassedThenLetsHimThroughOnce) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Object& camera = CameraMove::instance->Owner();
+    Show<HideTaskSaintChunvHuanxiang>("Saint", "ChunvHuanxiang", away);
+    // The view is thrown with him, and so keeps its place behind him.
+    float behind = 0;
+    const auto walkIn = [&] {
+        player.Owner().SetPosition(away + engine::Vec3(0, 0, -4));
+        Seconds(2);
+        behind = camera.Position().x - player.Position().x;
+        player.Owner().SetPosition(away);
+        Frames(2);
+        return player.Position() - away;
+    };
+    for (int stage : {0, 3, 7}) {
+        SetStage(stage);
+        EXPECT_NEAR(walkIn().x, 22.8f, 0.01f) << stage;
+        EXPECT_NEAR(camera.Position().x - player.Position().x, behind, 0.5f) << stage;
+        EXPECT_EQ(Stage(), stage);
+    }
+    SetStage(8);
+    EXPECT_NEAR(walkIn().x, 0, 0.01f);
+    EXPECT_EQ(Stage(), 9);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "Is Quenlo here?";
+    EXPECT_NEAR(walkIn().x, 0, 0.01f);
+    EXPECT_EQ(Stage(), 9);
 }
 
 }  // namespace

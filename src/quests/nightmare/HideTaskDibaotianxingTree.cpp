@@ -1,21 +1,17 @@
 #include "quests/nightmare/HideTaskDibaotianxingTree.h"
 
 #include "core/Tags.h"
-#include "engine/Math.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Time.h"
 #include "hud/LookTextManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/skills/SkillManager.h"
 #include "quests/nightmare/DibaoTianxing.h"
+#include "quests/nightmare/FallingCrown.h"
 
 namespace {
 
 using namespace DibaoTianxing;
-
-constexpr float kFallingSpeed = 13;
-constexpr float kLanded = 0.1f;
 
 }  // namespace
 
@@ -56,11 +52,7 @@ void HideTaskDibaotianxingTree::SetDestory(bool isBig, bool) {
 
 void HideTaskDibaotianxingTree::OnFrame() {
     if (!brokenShu || brokenShuEnd) return;
-    const engine::Vec3 end = treeDown->Position();
-    const float step = kFallingSpeed * engine::Time::Delta();
-    treeTop->SetPosition(engine::MoveTowards(treeTop->Position(), end, step));
-    treeTopShadow->SetPosition(engine::MoveTowards(treeTopShadow->Position(), end, step));
-    if (engine::Distance(treeTop->Position(), end) >= kLanded) return;
+    if (!FallCrownTowards(*treeTop, *treeTopShadow, treeDown->Position())) return;
     brokenShuEnd = true;
     RaiseTo(TreeFallen);
     ShowLook();
