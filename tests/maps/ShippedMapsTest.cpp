@@ -188,6 +188,7 @@ constexpr OpenSpot kOpenSpots[] = {
     {6, "a Cancer crabs' bend", {13, 0, 59}, 0.5f},
     {6, "a Cancer crabs' bend", {13, 0, 65}, 0.5f},
     {6, "the Cancer crabs' finish", {30, 0, 62}, 1.1f},
+    {6, "where Virgo's illusion throws the player", {77.9f, 0, 116.1f}, 0.5f},
     {8, "the ghost's strike point", {160.339f, 0, 31.448f}, 0.4f},
     {8, "a mark by the harp", {-135.39f, 0, 6.96f}, 0.3f},
     {8, "a mark by the harp", {-141.63f, 0, 4.68f}, 0.3f},
@@ -252,6 +253,7 @@ constexpr CoveringTrigger kCoveringTriggers[] = {
     // The illusion stone's spot where the monkey breaks it, and its loop, walked into from the west.
     {11, "BociwanaHuanjingWupi", "Broken", {127.71f, 0, -144.639f}},
     {11, "BociwanaHuanjingWupi", "Back", {133.9f, 0, -144.639f}},
+    {6, "ChunvHuanxiangTrigger", "", {77.9f, 0, 116.1f}},  // Virgo's pond, where its illusion throws the player
 };
 
 /// Something that must stand within reach not far from a place.
@@ -330,6 +332,7 @@ constexpr QuestCount kQuestCounts[] = {
     {6, "ShuangziShunyiObj", 1},     {6, "PassShuangziObj", 1},    {10, "HideTaskGhostFish", 1},
     {10, "HideTaskGouyuShenkan", 1}, {6, "GongjuxieTask", 1},      {6, "ShiziTaskProduce", 1},
     {6, "PassShiziObj", 1},          {6, "SheshouTaskProduce", 1}, {6, "SheshouBigTree", 1},
+    {6, "ChunvHuanxiangTrigger", 1}, {6, "GongChunvTree", 1},      {6, "ChunvHuanxiang", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
