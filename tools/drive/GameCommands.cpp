@@ -163,6 +163,9 @@ void AddGameCommands(Vocabulary& vocabulary) {
     vocabulary.commands["stats"] = SetStats;
     vocabulary.values["held"] = Held;
     vocabulary.commands["quest"] = RaiseQuest;
+    vocabulary.values["quest"] = [](Words& words) {
+        return std::to_string(HideTaskManager::instance->GetTaskEnd(ReadEnum<HideTask>(words)));
+    };
     vocabulary.commands["task"] = AddTask;
     vocabulary.values["progress"] = Progress;
     vocabulary.commands["day"] = SetDay;
