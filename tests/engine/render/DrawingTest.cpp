@@ -219,7 +219,8 @@ TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
     EXPECT_THAT(At({50, 20}), IsAbout(kRed));
 }
 
-/// Without ground, a frame is painted again only where it differs from the last, onto a picture of that one.
+/// Without ground, a frame is painted again only where it differs from the last, onto a picture of that one. While a
+/// large picture fades, it is mixed from two pictures of its area, which is as blending it, to a level or two.
 TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
     WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
         <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
@@ -231,16 +232,20 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
         float alpha = 0.5f;
         bool withBar = true, squareOnTop = false;
         Color clear = kBlue;
+        int levels = 0;  ///< By which a colour may differ from the frame painted whole.
     };
+    constexpr Vec2 kThere{157.3f, 81.6f};
     const Step steps[] = {{"first"},
-                          {"moved", {157.3f, 81.6f}},
-                          {"faded", {157.3f, 81.6f}, 0.8f},
-                          {"one gone", {157.3f, 81.6f}, 0.8f, false},
-                          {"order", {157.3f, 81.6f}, 0.8f, false, true},
-                          {"clear colour", {157.3f, 81.6f}, 0.8f, false, true, kGreen}};
-    Screen::Open({.width = 854, .height = 480});
-    for (const Step& step : steps) {
-        const auto overlay = [&](DrawList& list) {
+                          {"moved", kThere},
+                          {"faded", kThere, 0.8f, true, false, kBlue, 2},
+                          {"one gone while it fades", kThere, 0.9f, false, false, kBlue, 2},
+                          {"faded back", kThere, 0.7f, false, false, kBlue, 2},
+                          {"order", kThere, 0.7f, false, true, kBlue, 2},
+                          {"opaque", kThere, 1, false, true},
+                          {"faded again", kThere, 0.6f, false, true, kBlue, 2},
+                          {"clear colour", kThere, 0.6f, false, true, kGreen}};
+    const auto overlayOf = [&](const Step& step) {
+        return [&](DrawList& list) {
             if (step.withBar) list.AddRect({{0, 100}, {854, 130}}, {}, kRed);
             const auto drawSquare = [&] {
                 list.AddSprite(square, Affine::Move(step.at + Vec2(30, 10)), kGreen.WithAlpha(0.6f));
@@ -250,17 +255,26 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
             if (step.squareOnTop) drawSquare();
             list.AddText(TextLayout("Velunder", {.size = 30}), Affine::Move({400, 300}), kWhite);
         };
+    };
+    // Each painted whole by a painter of its own.
+    std::vector<Bitmap> wholes;
+    for (const Step& step : steps) {
         camera->clearColor = step.clear;
-        Shoot(overlay);
-        const Bitmap changed = shot;
-        // A painter of its own paints all of it, and again once the pages that grew for it are freed.
         Screen::Open({.width = 854, .height = 480});
-        Shoot(overlay);
-        const auto same = [](const Bitmap::Pixel& a, const Bitmap::Pixel& b) {
-            return a.r == b.r && a.g == b.g && a.b == b.b;
+        Shoot(overlayOf(step));
+        wholes.push_back(shot);
+    }
+    // And one after the other, each twice.
+    Screen::Open({.width = 854, .height = 480});
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const auto near = [&](const Bitmap::Pixel& a, const Bitmap::Pixel& b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= steps[i].levels;
         };
-        EXPECT_TRUE(std::ranges::equal(changed.pixels, shot.pixels, same)) << step.change;
-        Shoot(overlay);
+        camera->clearColor = steps[i].clear;
+        for (const char* time : {"first", "again"}) {
+            Shoot(overlayOf(steps[i]));
+            EXPECT_TRUE(std::ranges::equal(shot.pixels, wholes[i].pixels, near)) << steps[i].change << ", " << time;
+        }
     }
 }
 
