@@ -47,6 +47,19 @@ bool KeepsPicture(SDL_Renderer& renderer) {
     return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
 }
 
+/// Whether a triangle has any part in a rectangle: only where the rectangle lies wholly beyond one of its edges, it
+/// has not, as it lies within its bounds.
+bool Touches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % 3], across = corners[(i + 2) % 3] - from;
+        Vec2 inwards(from.y - to.y, to.x - from.x);
+        if (glm::dot(across, inwards) < 0) inwards = -inwards;
+        const Vec2 farthest(inwards.x > 0 ? high.x : low.x, inwards.y > 0 ? high.y : low.y);
+        if (glm::dot(farthest - from, inwards) < 0) return false;
+    }
+    return true;
+}
+
 /// Each byte as blending `with` over `without` at this alpha gives it, rounded to the nearest.
 void Mix(const Uint8* without, const Uint8* with, Uint8* mixed, size_t bytes, unsigned alpha) {
     for (size_t i = 0; i < bytes; ++i) {
@@ -139,9 +152,11 @@ void FramePicture::Fingerprint(const Batches& frame) {
         for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
             std::uint64_t shape = Mixed(kFirstMix, reinterpret_cast<std::uintptr_t>(texture));
             Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            std::array<Vec2, 3> corners;
             int alpha = frame.vertices[base + frame.indices[i]].color.a;
             for (size_t corner = i; corner < i + 3; ++corner) {
                 const SDL_Vertex& vertex = frame.vertices[base + frame.indices[corner]];
+                corners[corner - i] = PositionOf(vertex);
                 low = glm::min(low, PositionOf(vertex));
                 high = glm::max(high, PositionOf(vertex));
                 shape = MixedFloat(MixedFloat(shape, vertex.position.x), vertex.position.y);
@@ -156,7 +171,7 @@ void FramePicture::Fingerprint(const Batches& frame) {
                 fingerprint = Mixed(fingerprint, frame.vertices[base + frame.indices[corner]].color.a);
             }
             triangles.push_back(
-                {fingerprint, shape, alpha, glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1});
+                {fingerprint, shape, alpha, glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1, corners});
         }
     }
 }
@@ -250,7 +265,10 @@ void FramePicture::Mark(std::vector<bool>& marked, const Triangle& triangle) con
     const glm::ivec2 from = glm::clamp(triangle.low / kCellSide, glm::ivec2(0), cells - 1),
                      to = glm::clamp(triangle.high / kCellSide, glm::ivec2(0), cells - 1);
     for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) marked[static_cast<size_t>(y * cells.x + x)] = true;
+        for (int x = from.x; x <= to.x; ++x) {
+            const Vec2 low = glm::ivec2(x, y) * kCellSide - 1, high = glm::ivec2(x + 1, y + 1) * kCellSide + 1;
+            if (Touches(triangle.corners, low, high)) marked[static_cast<size_t>(y * cells.x + x)] = true;
+        }
     }
 }
 

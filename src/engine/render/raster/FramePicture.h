@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,7 @@ private:
         std::uint64_t shape;        ///< The same but for the alpha of its corners.
         int alpha;                  ///< That all its corners have, or -1.
         glm::ivec2 low, high;       ///< The pixels that it may touch, with a pixel to spare.
+        std::array<Vec2, 3> corners;
     };
     /// Triangles side by side in a frame that share an alpha.
     struct Run {
