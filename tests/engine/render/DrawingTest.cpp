@@ -220,7 +220,8 @@ TEST_F(DrawingTest, ATextureCameraKeepsItsPictureUntilAskedAgain) {
 }
 
 /// Without ground, a frame is painted again only where it differs from the last, onto a picture of that one. While a
-/// large picture fades, it is mixed from two pictures of its area, which is as blending it, to a level or two.
+/// large picture fades, it is mixed from pictures of its area, which is as blending it, to a level or two; and so is a
+/// smaller one that fades over it meanwhile.
 TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
     WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
         <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
@@ -233,6 +234,7 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
         bool withBar = true, squareOnTop = false;
         Color clear = kBlue;
         int levels = 0;  ///< By which a colour may differ from the frame painted whole.
+        float squareAlpha = 0.6f;
     };
     constexpr Vec2 kThere{157.3f, 81.6f};
     const Step steps[] = {{"first"},
@@ -243,12 +245,15 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
                           {"order", kThere, 0.7f, false, true, kBlue, 2},
                           {"opaque", kThere, 1, false, true},
                           {"faded again", kThere, 0.6f, false, true, kBlue, 2},
+                          {"both fade", kThere, 0.5f, false, true, kBlue, 2, 0.4f},
+                          {"both fade on", kThere, 0.4f, false, true, kBlue, 2, 0.3f},
+                          {"the smaller alone", kThere, 0.4f, false, true, kBlue, 2, 0.5f},
                           {"clear colour", kThere, 0.6f, false, true, kGreen}};
     const auto overlayOf = [&](const Step& step) {
         return [&](DrawList& list) {
             if (step.withBar) list.AddRect({{0, 100}, {854, 130}}, {}, kRed);
             const auto drawSquare = [&] {
-                list.AddSprite(square, Affine::Move(step.at + Vec2(30, 10)), kGreen.WithAlpha(0.6f));
+                list.AddSprite(square, Affine::Move(step.at + Vec2(30, 10)), kGreen.WithAlpha(step.squareAlpha));
             };
             if (!step.squareOnTop) drawSquare();
             list.AddSprite(soft, Affine::Move(step.at) * Affine::Scale(1.5f), kWhite.WithAlpha(step.alpha));

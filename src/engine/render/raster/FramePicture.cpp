@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include <SDL_opengl.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/raster/Atlas.h"
 
@@ -62,7 +65,26 @@ bool Touches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high) {
 
 /// Each byte as blending `with` over `without` at this alpha gives it, rounded to the nearest.
 void Mix(const Uint8* without, const Uint8* with, Uint8* mixed, size_t bytes, unsigned alpha) {
-    for (size_t i = 0; i < bytes; ++i) {
+    size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen at a time, each in 16 bits, which also hold their sum: a compiler left to itself takes 32.
+    const __m128i withWeight = _mm_set1_epi16(static_cast<short>(alpha)),
+                  withoutWeight = _mm_set1_epi16(static_cast<short>(255 - alpha)), half = _mm_set1_epi16(128),
+                  zero = _mm_setzero_si128();
+    const auto mixed16 = [&](__m128i lower, __m128i upper) {
+        const __m128i sum = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(lower, withoutWeight), _mm_mullo_epi16(upper, withWeight)), half);
+        return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(without + i)),
+                      upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(with + i));
+        const __m128i low = mixed16(_mm_unpacklo_epi8(lower, zero), _mm_unpacklo_epi8(upper, zero)),
+                      high = mixed16(_mm_unpackhi_epi8(lower, zero), _mm_unpackhi_epi8(upper, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < bytes; ++i) {
         const unsigned sum = without[i] * (255 - alpha) + with[i] * alpha + 128;
         mixed[i] = static_cast<Uint8>((sum + (sum >> 8)) >> 8);
     }
@@ -82,63 +104,96 @@ void FramePicture::Paint(const Batches& frame, Color shownBackground, glm::ivec2
     generation = textureGeneration;
     cells = (target + kCellSide - 1) / kCellSide;
     Fingerprint(frame);
-    if (isAnew) fade.reset();
+    if (isAnew) outer.reset(), inner.reset();
 
-    // The cells painted as they are, and those shown mixed from the pictures of a fade.
-    std::vector<bool> direct, mixed;
-    if (!isAnew) ChooseCells(frame, direct, mixed);
-    if (isAnew || std::ranges::count(direct, true) > kMostChangedShare * static_cast<float>(direct.size())) {
+    Shown from = isAnew ? Shown() : ChooseCells(frame);
+    if (!outer) shown.reset();
+    if (isAnew || std::ranges::count(from.direct, true) > kMostChangedShare * static_cast<float>(from.direct.size())) {
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer);
         frame.Draw(*renderer);
     } else {
-        if (fade) {
-            std::vector<SDL_Rect> rectangles;
-            ForRectangles(std::move(mixed), [&](glm::ivec2 low, glm::ivec2 high) {
-                rectangles.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+        std::vector<std::pair<Fade*, SDL_Rect>> mixed;
+        for (auto [fade, cellsOf] : {std::pair(&outer, &from.outer), std::pair(&inner, &from.inner)}) {
+            if (!*fade) continue;
+            ForRectangles(std::move(*cellsOf), [&](glm::ivec2 low, glm::ivec2 high) {
+                mixed.emplace_back(&**fade, SDL_Rect{low.x, low.y, high.x - low.x, high.y - low.y});
             });
-            ShowMixed(rectangles);
         }
-        ForRectangles(std::move(direct), [&](glm::ivec2 low, glm::ivec2 high) { PaintArea(frame, low, high); });
+        if (!mixed.empty()) ShowMixed(mixed);
+        ForRectangles(std::move(from.direct), [&](glm::ivec2 low, glm::ivec2 high) { PaintArea(frame, low, high); });
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     painted.swap(triangles);
 }
 
-void FramePicture::ChooseCells(const Batches& frame, std::vector<bool>& direct, std::vector<bool>& mixed) {
+FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     const std::vector<size_t> matchOf = Matches();
-    std::optional<Run> fading = fade ? Followed(matchOf) : std::nullopt;
-    if (!fading) fade.reset();
-    const std::optional<Run> larger = Largest(matchOf, fading);
-    if (larger && larger->Cells() >= std::max(kLeastFadingCells, fading ? fading->Cells() + 1 : 0)) {
-        fading = larger;
-        fade.reset();
+    // Those that fade on, the outer first.
+    std::vector<Run> fading;
+    if (outer) {
+        if (const std::optional<Run> run = Followed(matchOf, outer->Own())) fading.push_back(*run);
     }
-    direct = ChangedCells(matchOf, fading);
-    const bool isCaptured = fading && !fade && Capture(frame, *fading);
-    if (fading && !fade) direct = ChangedCells(matchOf, std::nullopt);
-    if (fade) {
-        mixed.assign(direct.size(), false);
-        const bool refaded = isCaptured || fading->alpha != fade->run.alpha;
-        fade->run = *fading;
-        const int width = fading->high.x - fading->low.x;
-        for (int y = fading->low.y; y < fading->high.y; ++y) {
-            for (int x = fading->low.x; x < fading->high.x; ++x) {
-                const auto at = static_cast<size_t>(y * cells.x + x);
-                const auto own = static_cast<size_t>((y - fading->low.y) * width + x - fading->low.x);
-                if (isCaptured) {
-                    // Both pictures are of this frame, so they also hold what changed around the run.
-                    mixed[at] = direct[at] || !fade->same[own];
-                    direct[at] = false;
-                    continue;
-                }
-                if (direct[at]) fade->stale[own] = true;
-                if (!refaded) continue;
-                if (fade->stale[own]) {
-                    direct[at] = true;
-                } else if (!fade->same[own]) {
-                    mixed[at] = true;
-                }
+    if (inner && !fading.empty()) {
+        if (const std::optional<Run> run = Followed(matchOf, inner->Own())) fading.push_back(*run);
+    }
+    if (fading.empty()) outer.reset();
+    if (fading.size() < 2) inner.reset();
+    bool isOuterNew = false, isInnerNew = false;
+    if (const std::optional<Run> found = fading.size() < 2 ? Largest(matchOf, fading) : std::nullopt;
+        found && found->Cells() >= kLeastFadingCells) {
+        // The larger is the outer.
+        isInnerNew = !fading.empty();
+        isOuterNew = fading.empty() || found->Cells() > fading[0].Cells();
+        fading.insert(isOuterNew ? fading.begin() : fading.end(), *found);
+    }
+    Shown from{.direct = ChangedCells(matchOf, fading)};
+    if (isOuterNew) outer = Capture(frame, {fading[0]});
+    if (isInnerNew) inner = Capture(frame, fading);
+    if ((isOuterNew && !outer) || (isInnerNew && !inner)) {
+        outer.reset(), inner.reset();
+        from.direct = ChangedCells(matchOf, {});
+        return from;
+    }
+    const std::vector<bool> changed = from.direct;
+    from.outer.assign(changed.size(), false);
+    from.inner.assign(changed.size(), false);
+    if (inner) Choose(*inner, fading, isInnerNew, changed, from.direct, from.inner, nullptr);
+    if (outer) {
+        const Fade* within = inner ? &*inner : nullptr;
+        Choose(*outer, std::span(fading).first(1), isOuterNew, changed, from.direct, from.outer, within);
+    }
+    return from;
+}
+
+void FramePicture::Choose(Fade& fade, std::span<const Run> fading, bool isCaptured, const std::vector<bool>& changed,
+                          std::vector<bool>& direct, std::vector<bool>& mixed, const Fade* within) const {
+    bool isRefaded = isCaptured;
+    for (size_t i = 0; i < fading.size(); ++i) {
+        isRefaded = isRefaded || fading[i].alpha != fade.runs[i].alpha;
+        fade.runs[i] = fading[i];
+    }
+    const Run& own = fade.Own();
+    const auto isWithin = [&](glm::ivec2 cell) {
+        return within && glm::all(glm::greaterThanEqual(cell, within->Own().low)) &&
+               glm::all(glm::lessThan(cell, within->Own().high));
+    };
+    for (int y = own.low.y; y < own.high.y; ++y) {
+        for (int x = own.low.x; x < own.high.x; ++x) {
+            const auto at = static_cast<size_t>(y * cells.x + x);
+            const size_t cell = fade.CellOf({x, y});
+            if (isCaptured) {
+                // The pictures are of this frame, so they also hold what changed around the runs.
+                if (!isWithin({x, y})) mixed[at] = changed[at] || !fade.same[cell];
+                direct[at] = direct[at] && isWithin({x, y});
+                continue;
+            }
+            if (changed[at]) fade.stale[cell] = true;
+            if (!isRefaded || isWithin({x, y})) continue;
+            if (fade.stale[cell]) {
+                direct[at] = true;
+            } else if (!fade.same[cell]) {
+                mixed[at] = true;
             }
         }
     }
@@ -205,8 +260,7 @@ std::vector<size_t> FramePicture::Matches() const {
     return matchOf;
 }
 
-std::optional<FramePicture::Run> FramePicture::Followed(const std::vector<size_t>& matchOf) const {
-    const Run& last = fade->run;
+std::optional<FramePicture::Run> FramePicture::Followed(const std::vector<size_t>& matchOf, const Run& last) const {
     if (last.first + last.count > painted.size()) return std::nullopt;
     Run run = last;
     run.first = matchOf[last.first];
@@ -222,7 +276,7 @@ std::optional<FramePicture::Run> FramePicture::Followed(const std::vector<size_t
 }
 
 std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>& matchOf,
-                                                       const std::optional<Run>& besides) const {
+                                                       std::span<const Run> besides) const {
     std::optional<Run> largest;
     Run run;
     size_t lastBefore = kNone;
@@ -238,7 +292,7 @@ std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>
             continue;
         }
         const Triangle &was = painted[before], &is = triangles[now];
-        const bool isBesides = besides && now >= besides->first && now < besides->first + besides->count;
+        const bool isBesides = std::ranges::any_of(besides, [&](const Run& other) { return other.Has(now); });
         if (isBesides || was.alpha < 0 || is.alpha <= 0 || is.alpha >= SDL_ALPHA_OPAQUE || was.alpha == is.alpha) {
             close();
             continue;
@@ -272,8 +326,7 @@ void FramePicture::Mark(std::vector<bool>& marked, const Triangle& triangle) con
     }
 }
 
-std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
-                                             const std::optional<Run>& fading) const {
+std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf, std::span<const Run> fading) const {
     std::vector<bool> changed(static_cast<size_t>(cells.x * cells.y)), matched(triangles.size());
     for (size_t before = 0; before < painted.size(); ++before) {
         const size_t now = matchOf[before];
@@ -282,7 +335,7 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
             continue;
         }
         matched[now] = true;
-        const bool fades = fading && now >= fading->first && now < fading->first + fading->count;
+        const bool fades = std::ranges::any_of(fading, [&](const Run& run) { return run.Has(now); });
         if (painted[before].fingerprint != triangles[now].fingerprint && !fades) Mark(changed, triangles[now]);
     }
     for (size_t now = 0; now < triangles.size(); ++now) {
@@ -291,63 +344,122 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
     return changed;
 }
 
-bool FramePicture::Capture(const Batches& frame, const Run& run) {
-    fade = Fade{};
-    Fade& made = *fade;
-    made.run = run;
-    const glm::ivec2 low = PixelOf(run.low), high = PixelOf(run.high), size = high - low;
-    made.texture = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeNearest);
+std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, std::vector<Run> runs) {
+    Fade made{.runs = std::move(runs)};
+    const Run& own = made.Own();
+    const glm::ivec2 low = PixelOf(own.low), high = PixelOf(own.high), size = high - low;
     const SDL_Rect area{low.x, low.y, size.x, size.y};
     const int pitch = size.x * kPixelBytes;
-    bool isRead = SDL_SetRenderTarget(renderer, made.texture.get()) == 0;
-    for (auto [pixels, alpha] : {std::pair(&made.without, Uint8(0)), std::pair(&made.with, Uint8(SDL_ALPHA_OPAQUE))}) {
-        pixels->resize(static_cast<size_t>(pitch * size.y));
-        if (!isRead) break;
-        PaintArea(frame, low, high, &run, alpha);
-        isRead = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels->data(), pitch) == 0;
+    // Onto the window itself, where what is painted is the same as in a frame painted whole.
+    made.pictures.resize(size_t{1} << made.runs.size());
+    for (size_t picture = 0; picture < made.pictures.size(); ++picture) {
+        std::vector<std::pair<Run, Uint8>> alphas;
+        for (size_t i = 0; i < made.runs.size(); ++i) {
+            alphas.emplace_back(made.runs[i], (picture >> i & 1) != 0 ? SDL_ALPHA_OPAQUE : 0);
+        }
+        PaintArea(frame, low, high, alphas);
+        made.pictures[picture].resize(static_cast<size_t>(pitch * size.y));
+        if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, made.pictures[picture].data(), pitch) != 0) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return std::nullopt;
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
-    if (!isRead) {
-        fade.reset();
-        return false;
-    }
-    made.mixed.resize(made.with.size());
-    made.stale.assign(static_cast<size_t>(run.Cells()), false);
+    made.mixed.resize(made.pictures[0].size());
+    made.stale.assign(static_cast<size_t>(own.Cells()), false);
     made.same.assign(made.stale.size(), true);
+    made.blocks.assign(made.stale.size() * kBlocksInCell * kBlocksInCell, false);
+    for (std::vector<Uint8>& picture : made.pictures) {
+        // The window's alpha tells nothing.
+        for (size_t at = 3; at < picture.size(); at += kPixelBytes) picture[at] = SDL_ALPHA_OPAQUE;
+    }
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; x += kCellSide) {
+        for (int x = 0; x < size.x; x += kBlockSide) {
             const auto at = static_cast<size_t>((y * size.x + x) * kPixelBytes);
-            const auto bytes = static_cast<size_t>(std::min(kCellSide, size.x - x) * kPixelBytes);
-            if (std::memcmp(&made.without[at], &made.with[at], bytes) == 0) continue;
-            made.same[static_cast<size_t>(y / kCellSide * (run.high.x - run.low.x) + x / kCellSide)] = false;
+            const auto bytes = static_cast<size_t>(std::min(kBlockSide, size.x - x) * kPixelBytes);
+            const auto differs = [&](const std::vector<Uint8>& picture) {
+                return std::memcmp(&made.pictures[0][at], &picture[at], bytes) != 0;
+            };
+            if (!std::ranges::any_of(made.pictures, differs)) continue;
+            made.blocks[made.BlockOf(glm::ivec2(x, y) / kBlockSide)] = true;
+            made.same[made.CellOf(own.low + glm::ivec2(x, y) / kCellSide)] = false;
         }
     }
-    return true;
+    if (!shown) {
+        shown = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_STATIC);
+        SDL_SetTextureBlendMode(shown.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(shown.get(), SDL_ScaleModeNearest);
+    }
+    return made;
 }
 
-void FramePicture::ShowMixed(const std::vector<SDL_Rect>& rectangles) {
-    const glm::ivec2 areaLow = PixelOf(fade->run.low);
-    const int width = PixelOf(fade->run.high).x - areaLow.x;
-    const auto at = [&](int x, int y) {
-        return static_cast<size_t>(((y - areaLow.y) * width + x - areaLow.x) * kPixelBytes);
-    };
+void FramePicture::ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles) {
+    std::vector<Uint8> lower, upper;
     // All are put onto the texture before any is drawn from it: the software GL would otherwise finish painting all
     // drawn so far each time.
-    for (const SDL_Rect& rect : rectangles) {
+    for (const auto& [fade, rect] : rectangles) {
+        const Run& own = fade->Own();
+        const glm::ivec2 areaLow = PixelOf(own.low);
+        const int width = PixelOf(own.high).x - areaLow.x;
+        const auto at = [&](int y) {
+            return static_cast<size_t>(((y - areaLow.y) * width + rect.x - areaLow.x) * kPixelBytes);
+        };
+        const auto bytes = static_cast<size_t>(rect.w * kPixelBytes);
+        const auto alpha = [&](size_t run) { return static_cast<unsigned>(fade->runs[run].alpha); };
+        const auto& pictures = fade->pictures;
         for (int y = rect.y; y < rect.y + rect.h; ++y) {
-            Mix(&fade->without[at(rect.x, y)], &fade->with[at(rect.x, y)], &fade->mixed[at(rect.x, y)],
-                static_cast<size_t>(rect.w * kPixelBytes), static_cast<unsigned>(fade->run.alpha));
+            Uint8* mixed = &fade->mixed[at(y)];
+            if (pictures.size() == 2) {
+                Mix(&pictures[0][at(y)], &pictures[1][at(y)], mixed, bytes, alpha(0));
+                continue;
+            }
+            // The inner run first, with the outer left out and opaque, and then the outer.
+            lower.resize(bytes), upper.resize(bytes);
+            Mix(&pictures[0][at(y)], &pictures[2][at(y)], lower.data(), bytes, alpha(1));
+            Mix(&pictures[1][at(y)], &pictures[3][at(y)], upper.data(), bytes, alpha(1));
+            Mix(lower.data(), upper.data(), mixed, bytes, alpha(0));
         }
-        SDL_UpdateTexture(fade->texture.get(), &rect, &fade->mixed[at(rect.x, rect.y)], width * kPixelBytes);
+        SDL_UpdateTexture(shown.get(), &rect, &fade->mixed[at(rect.y)], width * kPixelBytes);
     }
-    for (const SDL_Rect& rect : rectangles) SDL_RenderCopy(renderer, fade->texture.get(), &rect, &rect);
+    // Then only where the pictures differ, in one go.
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    const Vec2 texel = 1.f / Vec2(target);
+    const auto addQuad = [&](glm::ivec2 low, glm::ivec2 high) {
+        const int first = static_cast<int>(corners.size());
+        for (const glm::ivec2 corner : {low, glm::ivec2(high.x, low.y), high, glm::ivec2(low.x, high.y)}) {
+            const Vec2 at(corner), uv = at * texel;
+            corners.push_back({{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    };
+    for (const auto& [fade, rect] : rectangles) {
+        const glm::ivec2 areaLow = PixelOf(fade->Own().low);
+        for (int y = rect.y; y < rect.y + rect.h; y += kBlockSide) {
+            const int bottom = std::min(y + kBlockSide, rect.y + rect.h);
+            for (int x = rect.x; x < rect.x + rect.w;) {
+                const auto differs = [&](int column) {
+                    return fade->blocks[fade->BlockOf((glm::ivec2(column, y) - areaLow) / kBlockSide)];
+                };
+                if (!differs(x)) {
+                    x += kBlockSide;
+                    continue;
+                }
+                int right = x + kBlockSide;
+                while (right < rect.x + rect.w && differs(right)) right += kBlockSide;
+                right = std::min(right, rect.x + rect.w);
+                addQuad({x, y}, {right, bottom});
+                x = right;
+            }
+        }
+    }
+    if (corners.empty()) return;
+    SDL_RenderGeometry(renderer, shown.get(), corners.data(), static_cast<int>(corners.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
-void FramePicture::PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 high, const Run* run,
-                             Uint8 runAlpha) const {
+void FramePicture::PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 high,
+                             std::span<const std::pair<Run, Uint8>> runs) const {
     const SDL_Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
     SDL_RenderSetClipRect(renderer, &area);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -362,11 +474,11 @@ void FramePicture::PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 hi
         for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
             const size_t index = next++;
             if (!Overlaps(triangles[index].low, triangles[index].high, low, high)) continue;
-            const bool isInRun = run && index >= run->first && index < run->first + run->count;
-            if (isInRun && runAlpha == 0) continue;
+            const auto in = std::ranges::find_if(runs, [&](const auto& run) { return run.first.Has(index); });
+            if (in != runs.end() && in->second == 0) continue;
             for (size_t corner = i; corner < i + 3; ++corner) {
                 corners.push_back(frame.vertices[base + frame.indices[corner]]);
-                if (isInRun) corners.back().color.a = runAlpha;
+                if (in != runs.end()) corners.back().color.a = in->second;
             }
         }
         if (corners.empty()) continue;

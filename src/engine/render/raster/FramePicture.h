@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -21,9 +22,10 @@ namespace engine {
 /// A picture that fades over or under others, such as the title's landscapes, changes every pixel under it each
 /// frame, though only its alpha changes. So once a run of triangles changes nothing but one alpha that they share, the
 /// frame is painted twice over their area, without them and with them opaque, and what the window shows there is
-/// mixed from those two pictures while they fade: that is what blending them at that alpha gives, to a level of a
-/// colour, at the cost of one copy. Where anything else changes meanwhile, it is painted as it is. For one renderer;
-/// the main thread's.
+/// mixed from those two pictures while they fade, in the squares where they differ: that is what blending them at that
+/// alpha gives, to a level or two of a colour, at the cost of one copy. A smaller run that fades over the same while,
+/// such as a glow in front of such a picture, is mixed from four pictures of its own area, with either run left out or
+/// opaque. Where anything else changes meanwhile, it is painted as it is. For one renderer; the main thread's.
 class FramePicture {
 public:
     explicit FramePicture(SDL_Renderer& renderer);
@@ -32,7 +34,7 @@ public:
     /// triangles that stay the same, such as those freed, whose successors may come at the same address.
     void Paint(const Batches& frame, Color background, glm::ivec2 target, int generation);
     /// Something else was painted onto the window, or its picture was lost.
-    void Forget() { painted.clear(), isShown = false, fade.reset(); }
+    void Forget() { painted.clear(), isShown = false, outer.reset(), inner.reset(), shown.reset(); }
 
 private:
     struct Triangle {
@@ -49,43 +51,65 @@ private:
         glm::ivec2 low{0}, high{0};  ///< The cells that it may touch; `high` is past them.
 
         int Cells() const { return (high.x - low.x) * (high.y - low.y); }
+        bool Has(size_t triangle) const { return triangle >= first && triangle < first + count; }
     };
-    /// A run that fades, and the two pictures of its area from which it is shown.
+    /// Pictures of the area of a run that fades, from which it is shown.
     struct Fade {
-        Run run;                           ///< In the frame painted last.
-        std::vector<Uint8> without, with;  ///< RGBA over the run's cells, row by row.
-        std::vector<Uint8> mixed;          ///< Of the two, for the texture.
-        std::vector<bool> same, stale;     ///< By the run's cells: the two alike; painted as they are.
-        Texture texture;                   ///< The target's size; first for painting the two, then for showing.
-        glm::ivec2 textureSize{0};
+        std::vector<Run> runs;  ///< That it is mixed for: its own, or of an inner fade, the outer's and its own.
+        /// RGBA over its own run's cells, row by row, with each run left out or opaque: the first by the lowest bit.
+        std::vector<std::vector<Uint8>> pictures;
+        std::vector<Uint8> mixed;       ///< Of them, for the texture.
+        std::vector<bool> same, stale;  ///< By its cells: the pictures alike; painted as they are.
+        std::vector<bool> blocks;       ///< By squares of `kBlockSide`: where the pictures differ.
+
+        const Run& Own() const { return runs.back(); }
+        size_t CellOf(glm::ivec2 cell) const {
+            return static_cast<size_t>((cell.y - Own().low.y) * (Own().high.x - Own().low.x) + cell.x - Own().low.x);
+        }
+        /// Of a square, counted from the corner of its area.
+        size_t BlockOf(glm::ivec2 block) const {
+            return static_cast<size_t>(block.y * (Own().high.x - Own().low.x) * kBlocksInCell + block.x);
+        }
     };
+    /// Where the cells are shown from.
+    struct Shown {
+        std::vector<bool> direct, outer, inner;
+    };
+
     void Fingerprint(const Batches& frame);
-    /// The cells to paint as they are, and those to show mixed from the pictures of a fade, which it follows, begins
-    /// or ends.
-    void ChooseCells(const Batches& frame, std::vector<bool>& direct, std::vector<bool>& mixed);
+    /// The cells to paint as they are, and those to show mixed from the pictures of the fades, which it follows,
+    /// begins or ends.
+    Shown ChooseCells(const Batches& frame);
+    /// Of the cells of a fade, those to paint as they are and those to show mixed, given those that changed around
+    /// the runs that fade. Those of another fade within it are left to that.
+    void Choose(Fade& fade, std::span<const Run> fading, bool isCaptured, const std::vector<bool>& changed,
+                std::vector<bool>& direct, std::vector<bool>& mixed, const Fade* within) const;
     /// For each triangle painted last, the one of this frame in its place and of its shape, or none.
     std::vector<size_t> Matches() const;
-    /// The run faded last, if this frame has it at another alpha where it was.
-    std::optional<Run> Followed(const std::vector<size_t>& matchOf) const;
-    /// The largest run of triangles of this frame whose alpha alone changed, other than `besides`.
-    std::optional<Run> Largest(const std::vector<size_t>& matchOf, const std::optional<Run>& besides) const;
+    /// A run of the last frame, if this one has it where it was, at an alpha that all its triangles share.
+    std::optional<Run> Followed(const std::vector<size_t>& matchOf, const Run& last) const;
+    /// The largest run of triangles of this frame whose alpha alone changed, but for those in `besides`.
+    std::optional<Run> Largest(const std::vector<size_t>& matchOf, std::span<const Run> besides) const;
     /// The cells that triangles left out of the last frame, or new in this one, or changed, may touch, but for those
     /// of `fading`, whose alpha changes.
-    std::vector<bool> ChangedCells(const std::vector<size_t>& matchOf, const std::optional<Run>& fading) const;
+    std::vector<bool> ChangedCells(const std::vector<size_t>& matchOf, std::span<const Run> fading) const;
     void Mark(std::vector<bool>& cells, const Triangle& triangle) const;
     glm::ivec2 PixelOf(glm::ivec2 cell) const { return glm::min(cell * kCellSide, target); }
 
-    /// Paints the two pictures of a fade of this run; false if they cannot be read.
-    bool Capture(const Batches& frame, const Run& run);
-    /// Mixes the two pictures of the fade at its alpha over these rectangles of pixels, and shows that.
-    void ShowMixed(const std::vector<SDL_Rect>& rectangles);
-    /// A rectangle of pixels, painted over the background; with a run, that at this alpha, 0 leaving it out.
-    void PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 high, const Run* run = nullptr,
-                   Uint8 runAlpha = 0) const;
+    /// Paints the pictures of a fade of these runs, over the area of the last, onto the window, which then shows one
+    /// of them there. None if they cannot be read.
+    std::optional<Fade> Capture(const Batches& frame, std::vector<Run> runs);
+    /// Mixes the pictures of the fades at their alphas over these rectangles of pixels, and shows that.
+    void ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles);
+    /// A rectangle of pixels, painted over the background, with these runs at these alphas, 0 leaving one out.
+    void PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 high,
+                   std::span<const std::pair<Run, Uint8>> runs = {}) const;
     /// Calls `paint` for rectangles of cells that together are the marked ones, as few as it finds.
     void ForRectangles(std::vector<bool> marked, const std::function<void(glm::ivec2, glm::ivec2)>& paint) const;
 
-    static constexpr int kCellSide = 32;
+    /// What changed is painted again in rectangles of whole cells; within them, what fades is shown only in the
+    /// squares where its pictures differ.
+    static constexpr int kCellSide = 32, kBlockSide = 8, kBlocksInCell = kCellSide / kBlockSide;
 
     SDL_Renderer* renderer;
     bool windowKeepsPicture;
@@ -94,7 +118,8 @@ private:
     SDL_Color background{};
     int generation = 0;
     std::vector<Triangle> painted, triangles;
-    std::optional<Fade> fade;
+    std::optional<Fade> outer, inner;  ///< An inner fade, if any, lies in an outer one's while.
+    Texture shown;                     ///< What fades is shown from; the target's size.
 };
 
 }  // namespace engine
