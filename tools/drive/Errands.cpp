@@ -225,14 +225,18 @@ std::optional<float> HeightOver(engine::Vec3 hand, Vec2 power, float x) {
     return {};
 }
 
-/// For something that hangs above the ground, such as a target on a tree: the arrow passes through it in flight.
+/// For something that hangs above the ground, such as a target on a tree: the arrow passes through it in flight. It
+/// is loosed no steeper than an arrow flies true, unless the target sits higher than such an arrow rises, as a bird on
+/// a perch in a tree does: then it is loosed steeply, to pass through it on its way up.
 Vec2 DirectionThrough(engine::Vec3 target) {
-    constexpr float kLowestDegrees = -20, kHighestDegrees = 30, kDegreesStep = 0.25f;
+    constexpr float kLowestDegrees = -20, kTrueDegrees = 30, kSteepestDegrees = 80, kDegreesStep = 0.25f;
+    constexpr float kThrough = 0.1f;
     const engine::Vec3 hand = Player().ActionTail()->startPoint->Position();
     const float side = target.x < Here().x ? -1 : 1;
     Vec2 best{side, 0};
     float bestMiss = std::numeric_limits<float>::max();
-    for (float degrees = kLowestDegrees; degrees <= kHighestDegrees; degrees += kDegreesStep) {
+    for (float degrees = kLowestDegrees; degrees <= kSteepestDegrees; degrees += kDegreesStep) {
+        if (degrees > kTrueDegrees && bestMiss < kThrough) break;
         const float angle = glm::radians(degrees);
         const Vec2 direction{side * std::cos(angle), std::sin(angle)};
         const std::optional<float> height = HeightOver(hand, ThrowArrow::kPower * direction, target.x);
