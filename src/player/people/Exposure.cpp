@@ -22,6 +22,8 @@ bool Exposure::Drain::Tick() {
 
 void Exposure::Bind(engine::Fields& field) {
     field("fireSword", sword);
+    field.State("rainPeriod", rain.period);
+    field.State("nightPeriod", night.period);
 }
 
 void Exposure::SetPeriods(float rainPeriod, float nightPeriod, bool hardened) {
