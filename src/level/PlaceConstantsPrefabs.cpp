@@ -637,6 +637,16 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2199, "Prefab/GrassBig/GhostdomDeadGrass"},
     {2200, "Prefab/Stone/GhostdomLantern"},
     {2201, "Prefab/GrassBig/GhostdomMist"},
+    // Palau's sea arch, shore plants and undergrowth.
+    {2220, "Prefab/Stone/PalauSeaArch"},
+    {2221, "Prefab/Grass/PalauNaupaka"},
+    {2222, "Prefab/Grass/PalauBeachVine"},
+    {2223, "Prefab/Grass/PalauBirdsNestFern"},
+    {2224, "Prefab/Grass/PalauGinger"},
+    {2225, "Prefab/Grass/PalauScrewPine"},
+    {2226, "Prefab/Grass/PalauSedge"},
+    {2227, "Prefab/Grass/PalauFernlet"},
+    {2228, "Prefab/Grass/PalauPurslane"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
