@@ -637,7 +637,7 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2199, "Prefab/GrassBig/GhostdomDeadGrass"},
     {2200, "Prefab/Stone/GhostdomLantern"},
     {2201, "Prefab/GrassBig/GhostdomMist"},
-    // Palau's sea arch, shore plants and undergrowth.
+    // Palau's sea arch, shore plants, undergrowth and coral crests.
     {2220, "Prefab/Stone/PalauSeaArch"},
     {2221, "Prefab/Grass/PalauNaupaka"},
     {2222, "Prefab/Grass/PalauBeachVine"},
@@ -647,6 +647,9 @@ constexpr KindRow<std::string_view> kPrefabs[] = {
     {2226, "Prefab/Grass/PalauSedge"},
     {2227, "Prefab/Grass/PalauFernlet"},
     {2228, "Prefab/Grass/PalauPurslane"},
+    {2229, "Prefab/Grass/PalauSwampTaro"},
+    {2230, "Prefab/Floor/PalauReef1"},
+    {2231, "Prefab/Floor/PalauReef2"},
 };
 static_assert(IsSortedByKind(kPrefabs));
 
