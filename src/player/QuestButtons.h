@@ -110,6 +110,12 @@ public:
     virtual void GiveTheWater() = 0;
 };
 
+/// The Capricorn rock, split open with the stone sword in it.
+class SwordRockButtons : public BaseStayHurtWupi {
+public:
+    virtual void GetTheSowrd() = 0;
+};
+
 /// The magic flower of BigCaomei, and the spot where it grew.
 class MagicFlowerButtons : public BaseWupi {
 public:

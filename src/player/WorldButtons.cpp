@@ -210,6 +210,7 @@ constexpr Row kRows[] = {
     {"GetYadiannaDunpai", Free, Call<&GoddessButtons::GetYadiannaDunpai>},
     {"SaintJuxiePickBtn", Free, Call<&CrabRaceButtons::OpenTheStone>},
     {"SaintHehuaWaterBtn", Free, Call<&LotusButtons::GiveTheWater>},
+    {"GetTheSwordBtn", Free, Call<&SwordRockButtons::GetTheSowrd>},
     {"FlowerJieduBtn", Free, Call<&MagicFlowerButtons::StartJiedu>},
     {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
     {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},

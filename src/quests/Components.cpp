@@ -51,6 +51,7 @@
 #include "quests/nightmare/HideTaskSaintShiziTaskProduce.h"
 #include "quests/nightmare/HideTaskSaintShuangziShengyi.h"
 #include "quests/nightmare/HideTaskSaintYuanpan.h"
+#include "quests/nightmare/SaintMojieTask.h"
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 #include "quests/nightmare/SaintSheshouTree.h"
 #include "quests/nightmare/SaintYadianna.h"
@@ -93,6 +94,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintChunvTree, HideTaskSaintChunvHehua, HideTaskSaintChunvHuangxiangTrigger,
                  HideTaskSaintChunvHuanxiang>();
     registry.Add<SaintSheshouTaskProduce, SaintSheshouZhushunEnity, SaintSheshouTree, SaintSheshouTreeTrigger>();
+    registry.Add<SaintMojieTask>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,

@@ -266,6 +266,7 @@ struct NearPoint {
 constexpr NearPoint kNearPoints[] = {
     {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
     {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
+    {6, "ZhuziHome", {27, 0, 146}, 18},           // a bamboo monster whose strikes reach the Capricorn rock
     {7, "LandNitu", {-94.5f, 0, -10.5f}, 4.5f},   // a soil plot whose worms the purple gourd fears
     // The seven gourds and their hill, where the line ends.
     {7, "RedHuluStone", {136, 0, 108}, 1},
@@ -333,6 +334,7 @@ constexpr QuestCount kQuestCounts[] = {
     {10, "HideTaskGouyuShenkan", 1}, {6, "GongjuxieTask", 1},      {6, "ShiziTaskProduce", 1},
     {6, "PassShiziObj", 1},          {6, "SheshouTaskProduce", 1}, {6, "SheshouBigTree", 1},
     {6, "ChunvHuanxiangTrigger", 1}, {6, "GongChunvTree", 1},      {6, "ChunvHuanxiang", 1},
+    {6, "GongMojieTask", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
