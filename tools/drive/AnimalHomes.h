@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "animals/BaseAI.h"
 #include "animals/BaseHomeWupi.h"
+#include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "level/PlaceConstants.h"
 #include "online/OnlineWupingManager.h"
@@ -12,13 +15,20 @@
 namespace drive {
 
 /// Puts a home ("Prefab/Animals/WolfHome") into the level with its animal out, whatever its chances. A bird gets two
-/// perches, the first above the home.
+/// perches, the first above the home. Online, both games name a home by its kind and place, as they do a placed one by
+/// its line, and the second player's takes on the animal that the host has put there, as a home that shows does.
 inline engine::Ref<BaseAI> PlaceAnimal(const std::string& path, engine::Vec3 position) {
     BaseHomeWupi& home = *engine::InstantiateAt(path, position)->Get<BaseHomeWupi>();
     for (const auto& [kind, prefab] : PlaceConstants::prefabMap) {
         if (prefab == path) home.wpType = kind;
     }
-    home.nameTag = "animal_" + std::to_string(home.Owner().Id());
+    home.nameTag = OnlineConstants::IsOnline() ? fmt::format("animal_{}_{}_{}", home.wpType, position.x, position.z)
+                                               : "animal_" + std::to_string(home.Owner().Id());
+    const auto& hosts = OnlineWupingManager::instance->mainClientAnimals;
+    if (OnlineConstants::IsSecondPlayer() && home.IsSharedOnline() && hosts.contains(home.nameTag)) {
+        home.BeShow(position, 0, home.nameTag, 0, false);
+        return home.baseAI;
+    }
     home.baseAI->SetHomeTag(home.nameTag, home.wpType);
     if (home.home) {
         home.baseAI->BeActive(home.home->Position());
