@@ -59,6 +59,8 @@ void SetPhase(Driver&, Words& words) {
     if (!phase) throw Failure("the phases are Day, Dusk and Night");
     DayManager& day = *DayManager::instance;
     day.ReloadSaveData(*phase, 0);
+    // As a phase that comes in its time, an online host's partner is told of it.
+    day.DayTypeToServer();
     if (words.Accept("ending")) day.FastPlayDayTime(day.PhaseLength());
 }
 
