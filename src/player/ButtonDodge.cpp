@@ -54,6 +54,7 @@ float FromThePlayer(const engine::Object& row) {
 
 void ButtonDodge::Bind(engine::Fields& field) {
     field("sideways", sideways);
+    field("yields", yields);
 }
 
 void ButtonDodge::OnCreate() {
@@ -100,9 +101,13 @@ float ButtonDodge::AboveNearerRows(Vec2 way) const {
     float up = 0;
     for (const ButtonDodge* other : Shown()) {
         if (other == this || !other->Owner().IsActive()) continue;
-        // Of two as near, the one shown first keeps its place.
-        const float theirs = FromThePlayer(other->Owner());
-        if (theirs > mine || (theirs == mine && std::ranges::find(Shown(), this) < std::ranges::find(Shown(), other))) {
+        // A row that yields gives way to every other. Of two alike the nearer keeps its place, and of two as near the
+        // one shown first.
+        if (other->yields != yields) {
+            if (other->yields) continue;
+        } else if (const float theirs = FromThePlayer(other->Owner());
+                   theirs > mine ||
+                   (theirs == mine && std::ranges::find(Shown(), this) < std::ranges::find(Shown(), other))) {
             continue;
         }
         for (const auto& button : Owner().Children()) {

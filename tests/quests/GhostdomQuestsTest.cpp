@@ -2,9 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "animals/family/SefraManager.h"
+#include "animals/family/SefraPlayer.h"
+#include "core/Layers.h"
 #include "engine/Enum.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
 #include "hud/LookTextManager.h"
 #include "level/sound/HideTaskYoulidisiMusic.h"
@@ -149,6 +155,39 @@ TEST_F(GhostdomQuestsTest, TheBeadsOfARopeAnd22BodhiFruitsCallTheGhostWhoTakesAl
     EXPECT_EQ(Hand().GetHandThingNum(Shuqin), 1);
     EXPECT_EQ(Hand().GetHandThingNum(Fozhu), 1);
     EXPECT_FALSE(Shows(*place, "ShuqinBtn") || Shows(*place, "Harp") || Shows(*place, "Tree/Beads"));
+}
+
+TEST_F(GhostdomQuestsTest, TheWifesOfferOfTheBoyRisesAboveTheHarpsButtonWhereverSheStands) {
+    Raise(5);
+    const auto place = Show<HideTaskAolufeiWupi>("Aolufei", {12, 0, 0});
+    // The family comes in carrying the boy.
+    Seconds(2.1f);
+    const engine::Object& harpButton = *place->Owner().Find("GetFozhuShuqinBtn");
+    const engine::Object& boyButton = *SefraPlayer::instance->Owner().Find("HungToviBtn");
+    const engine::View view;
+    // Where her button, 2.4 over her feet, would lie on the harp's, 1.5 over the musician.
+    const Vec3 onTheHarp = place->Position() + Vec3(0.2f, 0, -1.1f);
+    // Beside her, so that she offers the boy: once nearer to him than the musician, once farther.
+    for (const Vec3 him : {Vec3(0.9f, 0, 0.3f), Vec3(-0.4f, 0, 0.9f)}) {
+        StandAt(onTheHarp + him);
+        for (int frame = 0; frame < 50; ++frame) {
+            SefraPlayer::instance->Owner().SetPosition(onTheHarp);
+            Frames();
+        }
+        ASSERT_TRUE(harpButton.IsActive() && boyButton.IsActive());
+        EXPECT_NEAR(view.Flatten(harpButton.Position() - place->Position()).y, view.Flatten({0.2f, 1.5f, -0.2f}).y,
+                    0.01f)
+            << "the quest's button keeps its place";
+        const engine::Vec2 apart = glm::abs(view.Flatten(boyButton.Position() - harpButton.Position()));
+        EXPECT_GT(std::max(apart.x, apart.y), 0.9f) << "faces apart";
+        for (const engine::Object* button : {&harpButton, &boyButton}) {
+            const engine::Camera& camera = *engine::Camera::Main();
+            const auto hit = engine::Physics::Raycast(camera.ScreenToRay(camera.WorldToScreen(button->Position())), 50,
+                                                      Layers::Button);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(&hit->collider->Owner(), button) << button->name << " covered";
+        }
+    }
 }
 
 TEST_F(GhostdomQuestsTest, TheGhostTellsOfTheFluteOnceAVisitAndMovesTheOldMansLineOnOnlyFromFour) {
