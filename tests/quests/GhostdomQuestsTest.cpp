@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Graphics.h"
 #include "hud/LookTextManager.h"
 #include "level/sound/HideTaskYoulidisiMusic.h"
 #include "level/sound/ScenePlayBackSound.h"
@@ -97,6 +98,41 @@ TEST_F(GhostdomQuestsTest, TheWomanWaitsForAFreePlayerAndAtTheEndTakesEveryHarpA
     EXPECT_TRUE(Shows(*woman, "stone"));
     EXPECT_FALSE(Shows(*woman, "woman"));
     EXPECT_FLOAT_EQ(woman->Owner().Find("stone")->Get<engine::SpriteRenderer>()->color.a, 1);
+}
+
+TEST_F(GhostdomQuestsTest, WhileSheWaitsSheIsFoundAsleepOnceAndHearingOfHimWakesHerForOneRemarkMore) {
+    const auto bubble = [] { return engine::Scenes::Find("TextEnity/Text")->Get<engine::Text>()->text; };
+    const auto sayingNothing = [&] {
+        Seconds(2.2f);
+        EXPECT_FALSE(LookTextManager::instance->IsShowing());
+    };
+    for (const int stage : {1, 3, 4, 5}) {
+        Raise(stage);
+        const auto woman = Show<HideTaskYoulidisiStoneWupi>("YoulidisiStone", {12, 0, 0});
+        const Vec3 before = woman->Position() + Vec3(-1.6f, 0, 0);
+        StandAt(before);
+        EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "at " << stage;
+        EXPECT_EQ(bubble(), "She seems to have fallen asleep.") << "at " << stage;
+        EXPECT_EQ(Stage(), stage);
+        EXPECT_FALSE(Player().IsLocked());
+        sayingNothing();
+        StandAt(before);
+        EXPECT_FALSE(LookTextManager::instance->IsShowing()) << "found asleep again at " << stage;
+
+        if (stage == 1) {
+            // Told of his death, she talks, and falls asleep again afterwards.
+            Raise(2);
+            StandAt(before);
+            EXPECT_EQ(Stage(), 3);
+            for (int second = 0; second < 120 && Player().IsLocked(); ++second) Seconds(1);
+            sayingNothing();
+            StandAt(before);
+            EXPECT_EQ(bubble(), "She seems to have fallen asleep.");
+            EXPECT_EQ(Stage(), 3);
+        }
+        woman->Owner().Destroy();
+        Frames(2);
+    }
 }
 
 TEST_F(GhostdomQuestsTest, TheBeadsOfARopeAnd22BodhiFruitsCallTheGhostWhoTakesAllFourStrings) {
