@@ -107,8 +107,9 @@ int main(int argc, char** argv) try {
     program
         .add_option("--level", request.level,
                     "Walk this level: 1, the Jungle, 2, Africa, 3, the Island, 4, the Swamp, 5, the Mountains, "
-                    "7, Palau, 8, Norway, 9, the Gobi, 10, the family's island, 11, Botswana, or 12, Ghostdom")
-        ->check(CLI::IsMember({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}));
+                    "6, the Nightmare, 7, Palau, 8, Norway, 9, the Gobi, 10, the family's island, 11, Botswana, or 12, "
+                    "Ghostdom")
+        ->check(CLI::IsMember({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     CLI11_PARSE(program, argc, argv);
 
     if (request.part.empty()) bench::StartAgainUnderXvfb({argv, argv + argc});

@@ -67,6 +67,13 @@ constexpr engine::Vec2 kPalauStops[] = {{108, 132}, {118, 126}, {128, 118},     
                                         {92, 112},  {103, 104}, {120, 100},      {131, 103}, {134, 111}, {128, 118},
                                         {118, 126}, {108, 132}, {99.2f, 140.01f}};
 
+/// From where he wakes in the Nightmare's western dunes along the main trail through the western oases and east across
+/// the great oasis below the walls of the twelve houses, back along it, and down to the long beach and home.
+constexpr engine::Vec2 kNightmareStops[] = {
+    {-120, -8}, {-138, 4},  {-145, 4}, {-140, 20}, {-124, 30},  {-104, 26},  {-80, 14},  {-60, 6},    {-36, 2},
+    {-20, 2},   {0, 4},     {24, 8},   {0, 4},     {-20, 2},    {-36, 2},    {-60, 6},   {-80, 14},   {-104, 26},
+    {-124, 30}, {-140, 20}, {-138, 4}, {-120, -8}, {-107, -20}, {-100, -34}, {-90, -44}, {-100, -34}, {-107, -20}};
+
 /// From Norway's landing east along the strip's trail past the frozen lake, north up the eastern block's trail past
 /// the statue's rise, and back to the landing.
 constexpr engine::Vec2 kNorwayStops[] = {
@@ -87,6 +94,7 @@ std::span<const engine::Vec2> StopsOf(int level) {
     if (level == 3) return kIslandStops;
     if (level == 4) return kSwampStops;
     if (level == 5) return kMountainStops;
+    if (level == 6) return kNightmareStops;
     if (level == 7) return kPalauStops;
     if (level == 8) return kNorwayStops;
     if (level == 9) return kGobiStops;
