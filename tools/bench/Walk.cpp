@@ -68,11 +68,13 @@ constexpr engine::Vec2 kPalauStops[] = {{108, 132}, {118, 126}, {128, 118},     
                                         {118, 126}, {108, 132}, {99.2f, 140.01f}};
 
 /// From where he wakes in the Nightmare's western dunes along the main trail through the western oases and east across
-/// the great oasis below the walls of the twelve houses, back along it, and down to the long beach and home.
+/// the great oasis below the walls of the twelve houses, back along it and north beside their western wall up to the
+/// plateau, then back through the oases and down to the long beach and home.
 constexpr engine::Vec2 kNightmareStops[] = {
-    {-120, -8}, {-138, 4},  {-145, 4}, {-140, 20}, {-124, 30},  {-104, 26},  {-80, 14},  {-60, 6},    {-36, 2},
-    {-20, 2},   {0, 4},     {24, 8},   {0, 4},     {-20, 2},    {-36, 2},    {-60, 6},   {-80, 14},   {-104, 26},
-    {-124, 30}, {-140, 20}, {-138, 4}, {-120, -8}, {-107, -20}, {-100, -34}, {-90, -44}, {-100, -34}, {-107, -20}};
+    {-120, -8}, {-138, 4},   {-145, 4},  {-140, 20}, {-124, 30},  {-104, 26},  {-80, 14},  {-60, 6},    {-36, 2},
+    {-20, 2},   {0, 4},      {24, 8},    {0, 4},     {-20, 2},    {-36, 2},    {-50, 20},  {-52, 50},   {-60, 80},
+    {-80, 104}, {-100, 130}, {-80, 104}, {-60, 80},  {-52, 50},   {-50, 20},   {-60, 6},   {-80, 14},   {-104, 26},
+    {-124, 30}, {-140, 20},  {-138, 4},  {-120, -8}, {-107, -20}, {-100, -34}, {-90, -44}, {-100, -34}, {-107, -20}};
 
 /// From Norway's landing east along the strip's trail past the frozen lake, north up the eastern block's trail past
 /// the statue's rise, and back to the landing.
