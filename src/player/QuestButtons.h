@@ -116,6 +116,12 @@ public:
     virtual void GetTheSowrd() = 0;
 };
 
+/// The Aquarius altar, where the ice crystals and then the fire sword are laid.
+class AquariusAltarButtons : public engine::Component {
+public:
+    virtual void PutTheShuipingShitai() = 0;
+};
+
 /// The magic flower of BigCaomei, and the spot where it grew.
 class MagicFlowerButtons : public BaseWupi {
 public:

@@ -211,6 +211,7 @@ constexpr Row kRows[] = {
     {"SaintJuxiePickBtn", Free, Call<&CrabRaceButtons::OpenTheStone>},
     {"SaintHehuaWaterBtn", Free, Call<&LotusButtons::GiveTheWater>},
     {"GetTheSwordBtn", Free, Call<&SwordRockButtons::GetTheSowrd>},
+    {"PutShuipingShitaiBtn", Free, Call<&AquariusAltarButtons::PutTheShuipingShitai>},
     {"FlowerJieduBtn", Free, Call<&MagicFlowerButtons::StartJiedu>},
     {"DacaimeiCaijiBtn", Free, Call<&MagicFlowerButtons::StartCaijiDacaimei>},
     {"DacaimeiWajueBtn", Free, Call<&MagicFlowerButtons::StartWajue>},

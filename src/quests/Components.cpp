@@ -54,6 +54,7 @@
 #include "quests/nightmare/SaintMojieTask.h"
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 #include "quests/nightmare/SaintSheshouTree.h"
+#include "quests/nightmare/SaintShuiping.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "quests/norway/HideTaskMapObj.h"
 #include "quests/norway/HideTaskOdinLevel1.h"
@@ -95,6 +96,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
                  HideTaskSaintChunvHuanxiang>();
     registry.Add<SaintSheshouTaskProduce, SaintSheshouZhushunEnity, SaintSheshouTree, SaintSheshouTreeTrigger>();
     registry.Add<SaintMojieTask>();
+    registry.Add<SaintShuipingTask, SaintShuipingBingjingEnity, SaintShuipingShitai>();
     registry.Add<HideTaskSevenBaoshi>();
     registry.Add<HideTaskBigCaomei, HideTaskDahanStone, HideTaskGhostEnity, HideTaskStoneGong>();
     registry.Add<HideTaskGhostFishAI, HideTaskGhostFishEnity, HideTaskDagouyuEnity, HideTaskXiaogouyuEnity,

@@ -334,7 +334,7 @@ constexpr QuestCount kQuestCounts[] = {
     {10, "HideTaskGouyuShenkan", 1}, {6, "GongjuxieTask", 1},      {6, "ShiziTaskProduce", 1},
     {6, "PassShiziObj", 1},          {6, "SheshouTaskProduce", 1}, {6, "SheshouBigTree", 1},
     {6, "ChunvHuanxiangTrigger", 1}, {6, "GongChunvTree", 1},      {6, "ChunvHuanxiang", 1},
-    {6, "GongMojieTask", 1},
+    {6, "GongMojieTask", 1},         {6, "GongShuipingTask", 1},
 };
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with

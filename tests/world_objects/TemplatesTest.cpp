@@ -79,7 +79,7 @@ const std::set<std::string_view> kOnlyAtTheirStage = {
     "Prefab/HideTask/GaoshanFloorStone1",         "Prefab/HideTask/ShuihuluHua",
     "Prefab/HideTask/GaoshanTurtleBear",          "Prefab/HideTask/Saint2/Yadianna",
     "Prefab/HideTask/Gouyu/HideTaskGouyuShenkan", "Prefab/HideTask/SeeYouAgain/BociwanaCsjMiguanStoneWupi",
-    "Prefab/HideTask/Saint2/GongMojieTask",
+    "Prefab/HideTask/Saint2/GongMojieTask",       "Prefab/HideTask/Saint2/GongShuipingEnd",
 };
 
 TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {
