@@ -180,6 +180,7 @@ void SaintShuipingShitai::Bind(engine::Fields& field) {
     field("gongEnd", gongEnd);
 }
 
+// On every enable, not only the first: the gate that carries the altar may stream back in at a later stage.
 void SaintShuipingShitai::OnEnable() {
     Init();
 }
