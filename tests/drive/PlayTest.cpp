@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -7,14 +8,19 @@
 
 namespace {
 
-/// What the driver complains of; empty when the play passes.
-std::string ComplaintAbout(const std::string& lines) {
-    const TempFolder folder;
-    std::ofstream(folder.Path() / "test.play") << "assets tests/fixtures\nscene Targets\n" << lines;
+/// What the driver complains of, playing the lines as a script of that name there; empty when the play passes.
+std::string ComplaintAbout(const std::string& lines, const std::filesystem::path& folder,
+                           const std::string& name = "test.play") {
+    std::ofstream(folder / name) << "assets tests/fixtures\nscene Targets\n" << lines;
     testing::internal::CaptureStderr();
-    const bool passed = drive::Play(folder.Path() / "test.play", {.screenshotFolder = folder.Path()});
+    const bool passed = drive::Play(folder / name, {.screenshotFolder = folder});
     const std::string complaint = testing::internal::GetCapturedStderr();
     return passed ? "" : complaint;
+}
+
+std::string ComplaintAbout(const std::string& lines) {
+    const TempFolder folder;
+    return ComplaintAbout(lines, folder.Path());
 }
 
 TEST(PlayTest, ReachesTheWorldWithASecondFinger) {
@@ -39,6 +45,15 @@ TEST(PlayTest, FailsWithTheLineAndTheReason) {
         {"restart killed\nscene Targets\nexpect visible Hidden", "test.play:5: expect visible Hidden"},
     };
     for (const auto& [lines, reason] : cases) EXPECT_THAT(ComplaintAbout(lines), testing::HasSubstr(reason));
+}
+
+TEST(PlayTest, KeepsTheFailuresOfBothHalvesOfAPlayForTwo) {
+    const TempFolder folder;
+    const std::string stem = "failed-" + folder.Path().filename().string() + "-test";
+    EXPECT_THAT(ComplaintAbout("tap Hidden", folder.Path()), testing::HasSubstr(stem + ".png"));
+    EXPECT_THAT(ComplaintAbout("tap Hidden", folder.Path(), "test.partner"), testing::HasSubstr(stem + "-partner.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (stem + ".png")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (stem + "-partner.png")));
 }
 
 }  // namespace

@@ -101,8 +101,11 @@ bool Play(const fs::path& script, Options options) {
 
     const ScratchFolder scratch;
     if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
-    const std::string failurePicture =
-        fmt::format("failed-{}-{}", fs::absolute(script).parent_path().filename().string(), script.stem().string());
+    // The partner's half of a play for two lies beside the host's under the same name, so a script that is not a
+    // ".play" keeps its kind in the picture's name, and the two sides' failures do not overwrite each other.
+    const std::string kind = script.extension() == ".play" ? "" : "-" + script.extension().string().substr(1);
+    const std::string failurePicture = fmt::format(
+        "failed-{}-{}{}", fs::absolute(script).parent_path().filename().string(), script.stem().string(), kind);
     while (!rest.empty()) {
         const auto restart = std::ranges::find(rest, kRestart, &Line::Verb);
         const std::span<const Line> stretch(rest.begin(), restart == rest.end() ? restart : restart + 1);
