@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures online play: two games through a real velunder-server's relay on loopback, at 10 % loss with duplicates
-# and 50-150 ms of delay. Prints one "name value" line for each figure. See docs/testing.md.
+# and 50-150 ms of delay, the partner joining the five-day world of tests/plays/online/days.play. Prints one
+# "name value" line for each figure. See docs/testing.md.
 # Usage: tools/bench/online.sh [BUILD]   (build/release by default; run from the repository's root)
 set -euo pipefail
 build=${1:-build/release}
@@ -12,12 +13,14 @@ tests/plays/online/with_partner.sh "$build/velunder-server" "$build/velunder-dri
 awk '
     function side(line) { return line ~ /^partner: / ? "partner" : "host" }
     { who = side($0); sub(/^partner: /, "") }
-    /^(join_start|connected|snapshot_done|play_start|play_end)$/ { mark[who] = $0; next }
+    /^(join_start|connected|snapshot_done|world_agreed|play_start|play_end)$/ { mark[who] = $0; next }
     / = [0-9]+$/ && mark[who] != "" { value[who, mark[who], $1] = $3 }
     END {
         printf "join_ms %d\n", value["partner", "snapshot_done", "realMs"] - value["partner", "join_start", "realMs"]
         printf "snapshot_ms %d\n", value["partner", "snapshot_done", "realMs"] - value["partner", "connected", "realMs"]
         printf "snapshot_bytes %d\n", value["partner", "snapshot_done", "heardBytes"] - value["partner", "join_start", "heardBytes"]
+        printf "world_agreed_ms %d\n", value["partner", "world_agreed", "realMs"] - value["partner", "connected", "realMs"]
+        printf "world_agreed_bytes %d\n", value["partner", "world_agreed", "heardBytes"] - value["partner", "join_start", "heardBytes"]
         for (s = 0; s < 2; ++s) {
             who = s ? "partner" : "host"
             seconds = (value[who, "play_end", "realMs"] - value[who, "play_start", "realMs"]) / 1000
