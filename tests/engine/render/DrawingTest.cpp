@@ -374,6 +374,35 @@ TEST_F(DrawingTest, APageGrowsUnderAFrameWithoutABreakAndALargePictureDrawsOnIts
     }
 }
 
+/// A frame painted again only where it changed keeps what it shows from a page while the page grows under it, and
+/// paints from the grown one where it changes.
+TEST_F(DrawingTest, APageThatGrowsUnderAFramePaintedWhereItChangedKeepsItsPicture) {
+    constexpr int kTiles = 24;
+    constexpr float kSide = 90, kStep = 35;
+    Screen::Open({.width = 854, .height = 480});
+    std::vector<Sprite> tiles;
+    for (int i = 0; i < kTiles; ++i) {
+        WriteAsset(fmt::format("Art/tile{}.svg", i),
+                   fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}' fill='{1}'/></svg>",
+                               kSide - i, i % 2 ? "#f00" : "#0f0"));
+        tiles.push_back(Sprite::Load(fmt::format("Art/tile{}", i)));
+    }
+    // One more tile each frame, in a row that wraps; the first moves on at the end.
+    const auto placeOf = [&](int i, int shown) {
+        const Vec2 place(i % 12 * 70.f, i / 12 * 150.f + 20);
+        return i == 0 && shown > kTiles ? place + Vec2(kStep, 0) : place;
+    };
+    for (int shown = 1; shown <= kTiles + 1; ++shown) {
+        Shoot([&](DrawList& list) {
+            for (int i = 0; i < std::min(shown, kTiles); ++i) list.AddSprite(tiles[i], Affine::Move(placeOf(i, shown)));
+        });
+        for (int i = 0; i < std::min(shown, kTiles); ++i) {
+            EXPECT_THAT(At(placeOf(i, shown) + Vec2(kSide / 2 - kTiles)), IsAbout(i % 2 ? kRed : kGreen))
+                << i << " of " << shown;
+        }
+    }
+}
+
 /// The ground is painted into tiles fixed to the world, and copied from them while nothing on a tile changes.
 TEST_F(DrawingTest, TheGroundsTilesFollowTheViewAndWhatChangesOnThem) {
     const Ref<Object> near =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -10,8 +11,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-#include "engine/render/raster/Atlas.h"
 
 namespace engine {
 namespace {
@@ -25,8 +24,15 @@ constexpr int kLeastFadingCells = 16;
 constexpr int kPixelBytes = 4;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
+/// Texture coordinates are told in texels, to a fraction that a page growing under them does not change.
+constexpr double kTexelSteps = 32;
+
 std::uint64_t MixedFloat(std::uint64_t mix, float value) {
     return Mixed(mix, std::bit_cast<std::uint32_t>(value));
+}
+
+std::uint64_t MixedTexel(std::uint64_t mix, float share, int side) {
+    return Mixed(mix, static_cast<std::uint64_t>(std::llround(static_cast<double>(share) * side * kTexelSteps)));
 }
 
 bool Overlaps(glm::ivec2 low, glm::ivec2 high, glm::ivec2 otherLow, glm::ivec2 otherHigh) {
@@ -101,6 +107,7 @@ void FramePicture::Paint(const Batches& frame, Color shownBackground, glm::ivec2
     isShown = windowKeepsPicture;
     target = targetPixels;
     background = clear;
+    if (generation != textureGeneration) names.clear();
     generation = textureGeneration;
     cells = (target + kCellSide - 1) / kCellSide;
     Fingerprint(frame);
@@ -199,13 +206,32 @@ void FramePicture::Choose(Fade& fade, std::span<const Run> fading, bool isCaptur
     }
 }
 
+void FramePicture::Follow(std::span<SDL_Texture* const> freed, std::span<const Atlas::Move> moves) {
+    for (SDL_Texture* texture : freed) names.erase(texture);
+    for (const Atlas::Move& move : moves) {
+        const auto old = names.find(move.from);
+        if (old == names.end()) continue;
+        names[move.to] = old->second;
+        // Another texture may come at its address.
+        names.erase(old);
+    }
+}
+
+std::uint64_t FramePicture::NameOf(SDL_Texture* texture) {
+    if (!texture) return 0;
+    return names.try_emplace(texture, ++nextName).first->second;
+}
+
 void FramePicture::Fingerprint(const Batches& frame) {
     triangles.clear();
     for (size_t b = 0; b < frame.batches.size(); ++b) {
         SDL_Texture* texture = frame.batches[b].texture;
+        glm::ivec2 side(0);
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &side.x, &side.y);
+        const std::uint64_t name = NameOf(texture);
         const size_t base = frame.batches[b].firstVertex;
         for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
-            std::uint64_t shape = Mixed(kFirstMix, reinterpret_cast<std::uintptr_t>(texture));
+            std::uint64_t shape = Mixed(kFirstMix, name);
             Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             std::array<Vec2, 3> corners;
             int alpha = frame.vertices[base + frame.indices[i]].color.a;
@@ -218,7 +244,7 @@ void FramePicture::Fingerprint(const Batches& frame) {
                 SDL_Color opaque = vertex.color;
                 opaque.a = SDL_ALPHA_OPAQUE;
                 shape = Mixed(shape, std::bit_cast<std::uint32_t>(opaque));
-                shape = MixedFloat(MixedFloat(shape, vertex.tex_coord.x), vertex.tex_coord.y);
+                shape = MixedTexel(MixedTexel(shape, vertex.tex_coord.x, side.x), vertex.tex_coord.y, side.y);
                 if (vertex.color.a != alpha) alpha = -1;
             }
             std::uint64_t fingerprint = shape;

@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/raster/Atlas.h"
 #include "engine/render/raster/Batches.h"
 #include "engine/render/raster/Sdl.h"
 
@@ -31,8 +33,12 @@ public:
     explicit FramePicture(SDL_Renderer& renderer);
 
     /// Onto the window, in the target's pixels. What `generation` counts are the textures that have changed under
-    /// triangles that stay the same, such as those freed, whose successors may come at the same address.
+    /// triangles that stay the same, such as those freed, whose successors may come at the same address; but for the
+    /// textures that it is told of.
     void Paint(const Batches& frame, Color background, glm::ivec2 target, int generation);
+    /// Textures freed, whose addresses others may take, and then pages grown: what lay on the old pages lies on the
+    /// new ones, at the same texels, so what is drawn from there is the same.
+    void Follow(std::span<SDL_Texture* const> freed, std::span<const Atlas::Move> moves);
     /// Something else was painted onto the window, or its picture was lost.
     void Forget() { painted.clear(), isShown = false, outer.reset(), inner.reset(), shown.reset(); }
 
@@ -77,6 +83,8 @@ private:
     };
 
     void Fingerprint(const Batches& frame);
+    /// The same for a texture and the pages that it has grown into.
+    std::uint64_t NameOf(SDL_Texture* texture);
     /// The cells to paint as they are, and those to show mixed from the pictures of the fades, which it follows,
     /// begins or ends.
     Shown ChooseCells(const Batches& frame);
@@ -118,6 +126,8 @@ private:
     SDL_Color background{};
     int generation = 0;
     std::vector<Triangle> painted, triangles;
+    std::unordered_map<SDL_Texture*, std::uint64_t> names;
+    std::uint64_t nextName = 0;
     std::optional<Fade> outer, inner;  ///< An inner fade, if any, lies in an outer one's while.
     Texture shown;                     ///< What fades is shown from; the target's size.
 };

@@ -137,6 +137,7 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
     Build(frame, list, shapes.subspan(groundCount), target);
     FollowMoves(ground);
     FollowMoves(frame);
+    for (const PictureCache& cache : caches) framePicture.Follow(cache.DroppedOfFrame(), cache.MovesOfFrame());
     hasGround = !ground.batches.empty();
     if (hasGround) {
         const Vec2 anchor = *list.GroundAnchor() * list.PixelsPerUnit();
@@ -271,7 +272,8 @@ void Painter::Paint(Color background, bool exact) {
 
 int Painter::TextureGeneration() const {
     int generation = cameraPicturesPainted;
-    for (const PictureCache& cache : caches) generation += cache.TexturesFreed();
+    // The frame's picture follows what it is told.
+    for (const PictureCache& cache : caches) generation += cache.TexturesFreed() - cache.TexturesFreedAndTold();
     return generation;
 }
 

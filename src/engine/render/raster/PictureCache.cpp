@@ -177,9 +177,10 @@ void PictureCache::UploadFinished() {
 void PictureCache::BeginFrame() {
     FreeOutgrown();
     movesOfFrame.clear();
+    droppedOfFrame.clear();
     if (atlas.Fullness() > kMostPages && frame - clearedInFrame > kFewestFramesBetweenClears) Clear();
     const size_t pageBytes = sizeof(Bitmap::Pixel) * options.pageSide * options.pageSide;
-    if (largeBytes > kMostPagesOfLarge * pageBytes) DropLargeUnusedSince(frame);
+    if (largeBytes > kMostPagesOfLarge * pageBytes) DropLargeUnusedSince(frame, true);
     ++frame;
     UploadFinished();
 }
@@ -187,23 +188,28 @@ void PictureCache::BeginFrame() {
 void PictureCache::EndScene() {
     FreeOutgrown();
     movesOfFrame.clear();
-    DropLargeUnusedSince(frame + 1);
+    DropLargeUnusedSince(frame + 1, false);
     if (atlas.Fullness() > kMostPagesIntoNextScene) Clear();
 }
 
-void PictureCache::DropLargeUnusedSince(int firstKeptFrame) {
+void PictureCache::DropLargeUnusedSince(int firstKeptFrame, bool tells) {
     largeBytes = 0;
     for (auto& [sprite, rasters] : sprites) {
-        if (std::erase_if(rasters,
-                          [&](const Raster& raster) { return raster.own && raster.lastFrame < firstKeptFrame; })) {
+        const auto unused = [&](const Raster& raster) {
+            if (!raster.own || raster.lastFrame >= firstKeptFrame) return false;
+            if (tells) droppedOfFrame.push_back(raster.own.get());
+            return true;
+        };
+        if (std::erase_if(rasters, unused)) {
             ++texturesFreed;
+            if (tells) ++texturesTold;
         }
         for (const Raster& raster : rasters) largeBytes += raster.ownBytes;
     }
 }
 
 void PictureCache::FreeOutgrown() {
-    if (atlas.FreeOutgrown()) ++texturesFreed;
+    if (atlas.FreeOutgrown()) ++texturesFreed, ++texturesTold;
 }
 
 void PictureCache::Clear() {

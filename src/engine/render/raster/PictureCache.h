@@ -40,6 +40,11 @@ public:
     /// Counts the times that textures have been freed, so that one which then has the same address is not taken for
     /// the old.
     int TexturesFreed() const { return texturesFreed; }
+    /// Of those, the times that were told: by the moves of pages that grew, or as `DroppedOfFrame`.
+    int TexturesFreedAndTold() const { return texturesTold; }
+    /// The textures of large pictures freed in BeginFrame, unused in the frame before; others may come at their
+    /// addresses.
+    std::span<SDL_Texture* const> DroppedOfFrame() const { return droppedOfFrame; }
 
     /// Takes in what the background has finished, and gives memory back if too much is held.
     void BeginFrame();
@@ -68,7 +73,7 @@ private:
     /// Also moves the regions of a page that grows for it onto its new texture.
     Region AddToAtlas(const Bitmap& bitmap);
     void UploadFinished();
-    void DropLargeUnusedSince(int firstKeptFrame);
+    void DropLargeUnusedSince(int firstKeptFrame, bool tells);
     void FreeOutgrown();
     void Clear();
 
@@ -81,8 +86,9 @@ private:
     std::vector<const SpriteData*> waiting;
     std::map<Glyph, Region> glyphs;
     std::vector<Atlas::Move> movesOfFrame;
+    std::vector<SDL_Texture*> droppedOfFrame;
     size_t largeBytes = 0;
-    int frame = 0, clearedInFrame = 0, texturesFreed = 0;
+    int frame = 0, clearedInFrame = 0, texturesFreed = 0, texturesTold = 0;
 };
 
 }  // namespace engine
