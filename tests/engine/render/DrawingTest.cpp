@@ -235,6 +235,7 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
         Color clear = kBlue;
         int levels = 0;  ///< By which a colour may differ from the frame painted whole.
         float squareAlpha = 0.6f;
+        float veil = 0;  ///< Of a picture under both, as large as the screen, if any.
     };
     constexpr Vec2 kThere{157.3f, 81.6f};
     const Step steps[] = {{"first"},
@@ -246,11 +247,14 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
                           {"opaque", kThere, 1, false, true},
                           {"faded again", kThere, 0.6f, false, true, kBlue, 2},
                           {"both fade", kThere, 0.5f, false, true, kBlue, 2, 0.4f},
-                          {"both fade on", kThere, 0.4f, false, true, kBlue, 2, 0.3f},
+                          {"both fade on", kThere, 0.4f, false, true, kBlue, 2, 0.3f, 0.1f},
+                          {"a larger fades under both", kThere, 0.35f, false, true, kBlue, 2, 0.25f, 0.3f},
+                          {"all three fade on", kThere, 0.3f, false, true, kBlue, 2, 0.2f, 0.4f},
                           {"the smaller alone", kThere, 0.4f, false, true, kBlue, 2, 0.5f},
                           {"clear colour", kThere, 0.6f, false, true, kGreen}};
     const auto overlayOf = [&](const Step& step) {
         return [&](DrawList& list) {
+            if (step.veil > 0) list.AddSprite(square, Affine::Scale(8.6f), kRed.WithAlpha(step.veil));
             if (step.withBar) list.AddRect({{0, 100}, {854, 130}}, {}, kRed);
             const auto drawSquare = [&] {
                 list.AddSprite(square, Affine::Move(step.at + Vec2(30, 10)), kGreen.WithAlpha(step.squareAlpha));

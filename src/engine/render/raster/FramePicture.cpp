@@ -138,17 +138,34 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     const std::vector<size_t> matchOf = Matches();
     // Those that fade on, the outer first.
     std::vector<Run> fading;
-    if (outer) {
+    // One whose pictures no longer hold for most of its cells, such as after the frame was painted whole, is taken
+    // anew: painting them as they are would cost more.
+    const auto isStale = [](const Fade& fade) {
+        return 2 * std::ranges::count(fade.stale, true) > std::ssize(fade.stale);
+    };
+    if (outer && !isStale(*outer)) {
         if (const std::optional<Run> run = Followed(matchOf, outer->Own())) fading.push_back(*run);
     }
-    if (inner && !fading.empty()) {
+    if (inner && !fading.empty() && !isStale(*inner)) {
         if (const std::optional<Run> run = Followed(matchOf, inner->Own())) fading.push_back(*run);
+    }
+    // One larger than both, such as the next landscape while a glow and a button fade over the last, takes the inner's
+    // place, rather than the frame being painted whole while it fades.
+    std::optional<Run> found;
+    if (fading.size() == 2) {
+        found = Largest(matchOf, fading);
+        if (found && found->Cells() > fading[0].Cells()) {
+            fading.pop_back();
+        } else {
+            found.reset();
+        }
+    } else {
+        found = Largest(matchOf, fading);
     }
     if (fading.empty()) outer.reset();
     if (fading.size() < 2) inner.reset();
     bool isOuterNew = false, isInnerNew = false;
-    if (const std::optional<Run> found = fading.size() < 2 ? Largest(matchOf, fading) : std::nullopt;
-        found && found->Cells() >= kLeastFadingCells) {
+    if (found && found->Cells() >= kLeastFadingCells) {
         // The larger is the outer.
         isInnerNew = !fading.empty();
         isOuterNew = fading.empty() || found->Cells() > fading[0].Cells();
