@@ -1,6 +1,11 @@
 #include "animals/family/SefraFalsePlayer.h"
+#include "animals/family/SefraPlayer.h"
+#include "core/Layers.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -126,6 +131,39 @@ TEST_F(FamilyQuestsTest, OnlyTheSonBreaksTheTridentsSeal) {
     shrine->BeShow(kAway, 1, "probe", PlaceParam::kPresent, false);
     EXPECT_FALSE(trident->Owner().IsActiveSelf());
     EXPECT_FALSE(shrine->Owner().Find("Haimonv")->IsActiveSelf());
+}
+
+TEST_F(FamilyQuestsTest, TheWifesOfferOfTheBoyRisesAboveTheShrinesButtonWhereverSheStands) {
+    EnterLevel(kFamily);
+    const auto shrine = Shrine(11, 3);
+    // The family comes in carrying the boy.
+    Seconds(2.1f);
+    const engine::Object& shrineButton = *shrine->Owner().Find("PutGouyuToShenkanBtn");
+    const engine::Object& boyButton = *SefraPlayer::instance->Owner().Find("HungToviBtn");
+    const engine::View view;
+    // Where her button, 2.4 over her feet, would lie on the shrine's.
+    const engine::Vec3 row = shrineButton.Position() - shrine->Position();
+    const engine::Vec3 onTheShrine = shrine->Position() + engine::Vec3(row.x, 0, row.y + row.z - 2.4f);
+    // Beside her, so that she offers the boy: once nearer to him than the shrine, once farther.
+    for (const engine::Vec3 him : {engine::Vec3(0.9f, 0, 0.3f), engine::Vec3(-0.4f, 0, 0.9f)}) {
+        StandAt(onTheShrine + him);
+        for (int frame = 0; frame < 50; ++frame) {
+            SefraPlayer::instance->Owner().SetPosition(onTheShrine);
+            Frames();
+        }
+        ASSERT_TRUE(shrineButton.IsActive() && boyButton.IsActive());
+        EXPECT_NEAR(view.Flatten(shrineButton.Position() - shrine->Position()).y, view.Flatten(row).y, 0.01f)
+            << "the shrine's button keeps its place";
+        const engine::Vec2 apart = glm::abs(view.Flatten(boyButton.Position() - shrineButton.Position()));
+        EXPECT_GT(std::max(apart.x, apart.y), 0.9f) << "faces apart";
+        for (const engine::Object* button : {&shrineButton, &boyButton}) {
+            const engine::Camera& camera = *engine::Camera::Main();
+            const auto hit = engine::Physics::Raycast(camera.ScreenToRay(camera.WorldToScreen(button->Position())), 50,
+                                                      Layers::Button);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(&hit->collider->Owner(), button) << button->name << " covered";
+        }
+    }
 }
 
 TEST_F(FamilyQuestsTest, ThePoolShowsWhatTheStageLeaves) {
