@@ -1,10 +1,7 @@
 #include "animals/family/SefraFalsePlayer.h"
 #include "animals/family/SefraPlayer.h"
-#include "core/Layers.h"
 #include "core/Tags.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/PrefsUtil.h"
@@ -157,11 +154,7 @@ TEST_F(FamilyQuestsTest, TheWifesOfferOfTheBoyRisesAboveTheShrinesButtonWherever
         const engine::Vec2 apart = glm::abs(view.Flatten(boyButton.Position() - shrineButton.Position()));
         EXPECT_GT(std::max(apart.x, apart.y), 0.9f) << "faces apart";
         for (const engine::Object* button : {&shrineButton, &boyButton}) {
-            const engine::Camera& camera = *engine::Camera::Main();
-            const auto hit = engine::Physics::Raycast(camera.ScreenToRay(camera.WorldToScreen(button->Position())), 50,
-                                                      Layers::Button);
-            ASSERT_TRUE(hit);
-            EXPECT_EQ(&hit->collider->Owner(), button) << button->name << " covered";
+            EXPECT_EQ(PressedAt(*button), button) << button->name << " covered";
         }
     }
 }

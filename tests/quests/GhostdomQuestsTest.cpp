@@ -4,11 +4,8 @@
 
 #include "animals/family/SefraManager.h"
 #include "animals/family/SefraPlayer.h"
-#include "core/Layers.h"
 #include "engine/Enum.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
@@ -217,11 +214,7 @@ TEST_F(GhostdomQuestsTest, TheWifesOfferOfTheBoyRisesAboveTheHarpsButtonWherever
         const engine::Vec2 apart = glm::abs(view.Flatten(boyButton.Position() - harpButton.Position()));
         EXPECT_GT(std::max(apart.x, apart.y), 0.9f) << "faces apart";
         for (const engine::Object* button : {&harpButton, &boyButton}) {
-            const engine::Camera& camera = *engine::Camera::Main();
-            const auto hit = engine::Physics::Raycast(camera.ScreenToRay(camera.WorldToScreen(button->Position())), 50,
-                                                      Layers::Button);
-            ASSERT_TRUE(hit);
-            EXPECT_EQ(&hit->collider->Owner(), button) << button->name << " covered";
+            EXPECT_EQ(PressedAt(*button), button) << button->name << " covered";
         }
     }
 }

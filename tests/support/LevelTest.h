@@ -7,9 +7,13 @@
 
 #include "app/Application.h"
 #include "core/GameData.h"
+#include "core/Layers.h"
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "engine/Errors.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "support/TempFolder.h"
@@ -77,6 +81,14 @@ protected:
             if (object && object->isShow && object->nameTag == tag) return object;
         }
         return {};
+    }
+
+    /// The in-world button that a press on the screen where this one is drawn reaches, if any.
+    static const engine::Object* PressedAt(const engine::Object& button) {
+        const engine::Camera& camera = *engine::Camera::Main();
+        const auto hit =
+            engine::Physics::Raycast(camera.ScreenToRay(camera.WorldToScreen(button.Position())), 50, Layers::Button);
+        return hit ? &hit->collider->Owner() : nullptr;
     }
 
     /// The last engine error, which then no longer fails the test.
