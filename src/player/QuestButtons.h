@@ -110,6 +110,19 @@ public:
     virtual void GiveTheWater() = 0;
 };
 
+/// The scales of the Libra house, with a button on each side.
+class ScalesButtons : public BaseWupi {
+public:
+    virtual void TianchengPutLeft() = 0;
+    virtual void TianchengPutRight() = 0;
+};
+
+/// A hole of the Scorpio house's field, into which a scorpion's hook (dugou) is put.
+class HookHoleButtons : public engine::Component {
+public:
+    virtual void PutTheDugou() = 0;
+};
+
 /// The Capricorn rock, split open with the stone sword in it.
 class SwordRockButtons : public BaseStayHurtWupi {
 public:

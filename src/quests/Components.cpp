@@ -55,6 +55,8 @@
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 #include "quests/nightmare/SaintSheshouTree.h"
 #include "quests/nightmare/SaintShuiping.h"
+#include "quests/nightmare/SaintTiancheng.h"
+#include "quests/nightmare/SaintTianxie.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "quests/norway/HideTaskMapObj.h"
 #include "quests/norway/HideTaskOdinLevel1.h"
@@ -95,6 +97,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<HideTaskSaintChunvTree, HideTaskSaintChunvHehua, HideTaskSaintChunvHuangxiangTrigger,
                  HideTaskSaintChunvHuanxiang>();
     registry.Add<SaintSheshouTaskProduce, SaintSheshouZhushunEnity, SaintSheshouTree, SaintSheshouTreeTrigger>();
+    registry.Add<SaintTianchengTask, SaintTianxieTask, SaintTianxieDugouEnity>();
     registry.Add<SaintMojieTask>();
     registry.Add<SaintShuipingTask, SaintShuipingBingjingEnity, SaintShuipingShitai>();
     registry.Add<HideTaskSevenBaoshi>();

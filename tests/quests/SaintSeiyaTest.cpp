@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "hud/LookTextManager.h"
 #include "level/CameraMove.h"
+#include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
@@ -22,6 +23,8 @@
 #include "quests/nightmare/SaintSeiya.h"
 #include "quests/nightmare/SaintSheshouTaskProduce.h"
 #include "quests/nightmare/SaintSheshouTree.h"
+#include "quests/nightmare/SaintTiancheng.h"
+#include "quests/nightmare/SaintTianxie.h"
 #include "quests/nightmare/SaintYadianna.h"
 #include "support/LevelTest.h"
 
@@ -684,6 +687,198 @@ TEST_F(SaintSeiyaTest, VirgosIllusionThrowsHimEastUntilThePondIsPassedThenLetsHi
     EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "Is Quenlo here?";
     EXPECT_NEAR(walkIn().x, 0, 0.01f);
     EXPECT_EQ(Stage(), 9);
+}
+
+class LibraScalesTest : public SaintSeiyaTest {
+protected:
+    void SetUp() override {
+        SaintSeiyaTest::SetUp();
+        scales = Show<SaintTianchengTask>("Saint2", "GongTianchengTask", away);
+    }
+
+    /// Up to the scales from well away on one side; returns which buttons show, left and right.
+    std::pair<bool, bool> WalkUp(float side) {
+        PeoplePlayer& player = *PeoplePlayer::instance;
+        player.Owner().SetPosition(away + engine::Vec3(side * 2, 0, -20));
+        Frames(2);
+        player.Owner().SetPosition(away + engine::Vec3(side * 2, 0, 0));
+        Frames(2);
+        return {Part("ButtonLeft").IsActiveSelf(), Part("ButtonRight").IsActiveSelf()};
+    }
+
+    engine::Object& Part(std::string_view path) const { return *scales->Owner().Find(path); }
+
+    engine::Ref<SaintTianchengTask> scales;
+};
+
+TEST_F(LibraScalesTest, EachPansButtonShowsOnlyAtItsStageToOneWhoWalksUpOnItsSide) {
+    const struct {
+        int stage;
+        float side;
+        std::pair<bool, bool> shown;
+    } walks[] = {
+        {9, -1, {true, false}}, {9, 1, {false, false}},  {10, -1, {false, false}},
+        {10, 1, {false, true}}, {8, -1, {false, false}}, {11, 1, {false, false}},
+    };
+    for (const auto& [stage, side, shown] : walks) {
+        SetStage(stage);
+        EXPECT_EQ(WalkUp(side), shown) << stage << " " << side;
+    }
+    // The side is judged on entering: crossing over inside shows nothing new.
+    SetStage(10);
+    WalkUp(-1);
+    PeoplePlayer::instance->Owner().SetPosition(away + engine::Vec3(2, 0, 0));
+    Frames(2);
+    EXPECT_FALSE(Part("ButtonRight").IsActiveSelf());
+}
+
+TEST_F(LibraScalesTest, ThePansTakeExactlyTheirGoodsTipTheBeamAndBringItLevel) {
+    HandWupingManager& bag = *HandWupingManager::instance;
+    const float beamAtRest = Part("Look/beam").Rotation();
+    SetStage(9);
+    bag.AddHandThing(Wuping::Huluobo, 1);
+    bag.AddHandThing(Wuping::TudouFresh, 10);
+    scales->TianchengPutRight();
+    scales->TianchengPutLeft();
+    Frames(2);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "What should I put?";
+    EXPECT_EQ(Stage(), 9);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::TudouFresh), 10);
+    EXPECT_FALSE(Part("Look/goodsLeft").IsActiveSelf());
+    EXPECT_EQ(Part("Look/beam").Rotation(), beamAtRest);
+
+    bag.AddHandThing(Wuping::Huluobo, 1);
+    WalkUp(-1);
+    scales->TianchengPutLeft();
+    EXPECT_EQ(Stage(), 10);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::Huluobo), 0);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::TudouFresh), 6);
+    EXPECT_FALSE(Part("ButtonLeft").IsActiveSelf());
+    EXPECT_TRUE(Part("Look/goodsLeft").IsActiveSelf());
+    EXPECT_TRUE(Part("Look/tablet").IsActiveSelf());
+    EXPECT_FALSE(Part("Look/goodsRight").IsActiveSelf());
+    EXPECT_NE(Part("Look/beam").Rotation(), 0);
+    EXPECT_EQ(Part("Look/panLeft").Rotation(), -Part("Look/beam").Rotation()) << "hanging straight";
+    scales->TianchengPutLeft();
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::TudouFresh), 6) << "loaded once";
+
+    bag.AddHandThing(Wuping::Xigua, 1);
+    bag.AddHandThing(Wuping::Putao, 2);
+    Seconds(2.5f);
+    scales->TianchengPutRight();
+    EXPECT_EQ(Stage(), 10);
+    bag.AddHandThing(Wuping::Putao, 1);
+    Seconds(2.5f);
+    scales->TianchengPutRight();
+    EXPECT_EQ(Stage(), 11);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::Putao), 0);
+    EXPECT_TRUE(Part("Look/goodsRight").IsActiveSelf());
+    EXPECT_EQ(Part("Look/beam").Rotation(), 0);
+    Seconds(2.9f);
+    EXPECT_FALSE(LookTextManager::instance->IsShowing());
+    Seconds(0.2f);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "How clever I am.";
+
+    // Shown again, the scales keep both loads for the stage.
+    scales->BeShow(away, 1, "GongTianchengTask", PlaceParam::kPresent, false);
+    EXPECT_TRUE(Part("Look/goodsRight").IsActiveSelf());
+    EXPECT_EQ(Part("Look/beam").Rotation(), 0);
+}
+
+class ScorpioFieldTest : public SaintSeiyaTest {
+protected:
+    void ShowField(int stage, int hooks) {
+        SetStage(stage);
+        PlaceManager::instance->SetHiddenQuestCount(hooks);
+        field = Show<SaintTianxieTask>("Saint2", "GongTianxieTask", away);
+        Seconds(1.6f);
+    }
+
+    /// Which holes hold a hook: the wrong ones, then the right ones.
+    std::string Hooks() const {
+        std::string hooks;
+        for (const auto& hole : field->wrongHoles) hooks += hole->dugouShow ? 'x' : '.';
+        hooks += '|';
+        for (const auto& hole : field->rightHoles) hooks += hole->dugouShow ? 'x' : '.';
+        return hooks;
+    }
+
+    static int Count() { return PlaceManager::instance->HiddenQuestCount(); }
+    bool FigureShown() const { return field->Owner().Find("Figure")->Get<engine::SpriteRenderer>()->IsEnabled(); }
+
+    engine::Ref<SaintTianxieTask> field;
+};
+
+TEST_F(ScorpioFieldTest, EachShowingLaysTheCountedHooksOffTheLinesFirstAndIgnoresPressesUntilThen) {
+    HandWupingManager::instance->AddHandThing(Wuping::XieziDugou, 1);
+    ShowField(11, 0);
+    field->BeShow(away, 1, "GongTianxieTask", PlaceParam::kPresent, false);
+    Seconds(1.4f);
+    field->rightHoles[0]->PutTheDugou();
+    EXPECT_EQ(HandWupingManager::instance->GetHandThingNum(Wuping::XieziDugou), 1) << "not set up yet";
+    Seconds(0.2f);
+    field->rightHoles[0]->PutTheDugou();
+    EXPECT_EQ(HandWupingManager::instance->GetHandThingNum(Wuping::XieziDugou), 0);
+    EXPECT_EQ(Hooks(), ".....|x......");
+
+    // The stage only rises, so the showings go in its order.
+    const struct {
+        int stage, hooks;
+        std::string laid;
+        bool figure;
+    } showings[] = {
+        {11, 0, ".....|.......", false}, {11, 3, "xxx..|.......", false}, {11, 7, "xxxxx|xx.....", false},
+        {12, 0, ".....|xxxxxxx", true},  {18, 4, ".....|xxxxxxx", true},
+    };
+    for (const auto& [stage, hooks, laid, figure] : showings) {
+        ShowField(stage, hooks);
+        EXPECT_EQ(Hooks(), laid) << stage << " " << hooks;
+        EXPECT_EQ(FigureShown(), figure) << stage;
+    }
+}
+
+TEST_F(ScorpioFieldTest, TheFieldIsJudgedAfterEveryPressAndTheCountFollowsTheHooks) {
+    HandWupingManager& bag = *HandWupingManager::instance;
+    ShowField(11, 0);
+    field->wrongHoles[2]->PutTheDugou();
+    Frames(2);
+    EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "no hook in hand";
+    EXPECT_EQ(Hooks(), ".....|.......");
+
+    bag.AddHandThing(Wuping::XieziDugou, 8);
+    field->wrongHoles[2]->PutTheDugou();
+    EXPECT_EQ(Count(), 1);
+    field->wrongHoles[2]->PutTheDugou();
+    EXPECT_EQ(Count(), 0) << "in and out again";
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::XieziDugou), 8);
+
+    field->wrongHoles[2]->PutTheDugou();
+    for (const auto& hole : field->rightHoles) hole->PutTheDugou();
+    EXPECT_EQ(Hooks(), "..x..|xxxxxxx");
+    EXPECT_EQ(Count(), 8);
+    EXPECT_EQ(Stage(), 11) << "a hook off the lines";
+    EXPECT_FALSE(FigureShown());
+
+    // A full bag keeps the stray hook in its hole.
+    bag.AddHandThing(Wuping::BigLeaf, 30);
+    ASSERT_TRUE(bag.CheckPagIsEnough(1));
+    field->wrongHoles[2]->PutTheDugou();
+    EXPECT_TRUE(field->wrongHoles[2]->dugouShow);
+    EXPECT_EQ(Count(), 8);
+    bag.RemoveHandThing(Wuping::BigLeaf, 30);
+
+    field->wrongHoles[2]->PutTheDugou();
+    EXPECT_EQ(Stage(), 12);
+    EXPECT_EQ(Count(), 7);
+    EXPECT_EQ(bag.GetHandThingNum(Wuping::XieziDugou), 1);
+    EXPECT_TRUE(FigureShown());
+    const auto alpha = [&] { return field->Owner().Find("Figure")->Get<engine::SpriteRenderer>()->color.a; };
+    EXPECT_LT(alpha(), 0.1f) << "fading in";
+    Seconds(0.5f);
+    EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+    Seconds(0.6f);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_FALSE(field->startShowTu);
 }
 
 }  // namespace
