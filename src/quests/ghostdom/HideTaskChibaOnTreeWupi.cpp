@@ -69,8 +69,12 @@ void HideTaskChibaOnTreeWupi::Landed() {
     startDown = false;
     chibaoTreeObj->SetActive(false);
     chibaFloorObj->SetActive(true);
-    After(kSpeaksAfter,
-          [] { LookTextManager::instance->ShowLookTextWithTime(LangUtil::Pick(kTouchedTheFlute), kSpeaksAfter); });
+    Start(SpeakChibaDownFloor());
+}
+
+engine::Sequence HideTaskChibaOnTreeWupi::SpeakChibaDownFloor() {
+    co_await engine::Seconds(kSpeaksAfter);
+    LookTextManager::instance->ShowLookTextWithTime(LangUtil::Pick(kTouchedTheFlute), kSpeaksAfter);
 }
 
 void HideTaskChibaOnTreeWupi::OnTriggerEnter(engine::Collider& other) {

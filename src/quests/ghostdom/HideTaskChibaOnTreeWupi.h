@@ -28,6 +28,7 @@ public:
 private:
     void CheckWupingState();
     void Landed();
+    engine::Sequence SpeakChibaDownFloor();
 
     engine::Ref<engine::Object> birdPoint;      ///< Where a bird must die to knock the flute down.
     engine::Ref<engine::Object> chibaoTreeObj;  ///< The flute in the tree.
