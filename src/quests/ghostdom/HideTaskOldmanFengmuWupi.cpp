@@ -33,7 +33,7 @@ constexpr Line kGhostCome[] = {
     {{"我记得你...", "我記得你...", "I remember you..."}, 2, 3},
     {{"当初赐予了我一杯水", "當初賜予了我一杯水", "You gave me some water."}, 3, 4},
     {{"可惜最后我没能坚持住", "可惜最後我沒能堅持住", "But I couldn't hold on."}, 2, 3},
-    {{"我的爱犬找到了吗？", "我的愛犬找到了嗎？", "Has my dog \u200b\u200bbeen found?"}, 3, 4.5f},
+    {{"我的爱犬找到了吗？", "我的愛犬找到了嗎？", "Has my dog been found?"}, 3, 4.5f},
     {{"它一直趴在埋你的地方", "它一直趴在埋你的地方", "It lies where it buried you."}, 2, 5, Speaker::Player},
     {{"我想附身在你身上", "我想附身在你身上", "I want to be attached to you."}, 3, 4},
     {{"你身上得有附身的媒介", "你身上得有附身的媒介", "You must wear something suitable."}, 3, 4},
