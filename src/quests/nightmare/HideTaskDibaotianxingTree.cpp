@@ -27,15 +27,13 @@ void HideTaskDibaotianxingTree::Bind(engine::Fields& field) {
 }
 
 void HideTaskDibaotianxingTree::OnCreate() {
-    topStands = treeTop->LocalPosition();
-    shadowStands = treeTopShadow->LocalPosition();
+    standing.Remember(*treeTop, *treeTopShadow);
 }
 
 void HideTaskDibaotianxingTree::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
     TakePlace(pos, scale, tag);
     brokenShu = brokenShuEnd = false;
-    treeTop->SetLocalPosition(topStands);
-    treeTopShadow->SetLocalPosition(shadowStands);
+    standing.Raise(*treeTop, *treeTopShadow);
     ShowStageButtons(false);
     ShowLook();
     Owner().SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/QuestButtons.h"
+#include "quests/nightmare/FallingCrown.h"
 
 /// The cracked tree. A big blast while the pepper is ripe fells its crown, and the scroll that lies in it teaches the
 /// ground quake. Thrown explosives do nothing to it, and it never hurts whoever touches it.
@@ -26,7 +27,7 @@ private:
     engine::Ref<engine::Object> treeTop, treeTopShadow;
     engine::Ref<engine::Object> treeDown;  ///< The fallen tree, where the crown's fall ends.
     engine::Ref<engine::Object> juanzhou;  ///< The scroll.
-    engine::Vec3 topStands{0}, shadowStands{0};
+    StandingCrown standing;
     bool brokenShu = false;     ///< Falling.
     bool brokenShuEnd = false;  ///< Fallen.
 };

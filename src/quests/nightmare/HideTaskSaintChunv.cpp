@@ -53,15 +53,13 @@ void HideTaskSaintChunvTree::Bind(engine::Fields& field) {
 }
 
 void HideTaskSaintChunvTree::OnCreate() {
-    topStands = treeTop->LocalPosition();
-    shadowStands = treeTopShadow->LocalPosition();
+    standing.Remember(*treeTop, *treeTopShadow);
 }
 
 void HideTaskSaintChunvTree::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
     TakePlace(pos, scale, tag);
     brokenShu = brokenShuEnd = false;
-    treeTop->SetLocalPosition(topStands);
-    treeTopShadow->SetLocalPosition(shadowStands);
+    standing.Raise(*treeTop, *treeTopShadow);
     CheckTreeStatus();
     Owner().SetActive(true);
     isShow = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "player/QuestButtons.h"
+#include "quests/nightmare/FallingCrown.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/hazards/BaseStayHurtWupi.h"
 
@@ -23,7 +24,7 @@ private:
     engine::Ref<engine::Object> treeTop, treeTopShadow;
     engine::Ref<engine::Object> treeDown;  ///< The fallen trunk, where the crown's fall ends.
     engine::Ref<engine::Collider> coll;    ///< The standing tree.
-    engine::Vec3 topStands{0}, shadowStands{0};
+    StandingCrown standing;
     bool brokenShu = false;     ///< Falling.
     bool brokenShuEnd = false;  ///< Fallen.
 };
