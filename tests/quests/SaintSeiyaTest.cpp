@@ -2,6 +2,7 @@
 
 #include "drive/AnimalHomes.h"
 #include "drive/View.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
@@ -166,21 +167,36 @@ TEST_F(SaintSeiyaTest, APassDoorPassesItsHouseOnceAndOnlyFromTheStageBefore) {
 }
 
 TEST_F(SaintSeiyaTest, TheGoddessStandsFromTheWaterBearerOnAndHerShieldTeachesTheSkillOnlyAtSeventeen) {
-    const auto show = [&](int stage) {
+    const engine::Vec3 here = PeoplePlayer::instance->Position();
+    const auto show = [&](int stage, engine::Vec3 at) {
         SetStage(stage);
-        return Show<SaintYadianna>("Saint2", "Yadianna", away);
+        return Show<SaintYadianna>("Saint2", "Yadianna", at);
     };
-    const auto hidden = show(15);
-    EXPECT_FALSE(hidden->Owner().Find("Figure")->IsActiveSelf());
+    const auto music = [](const SaintYadianna& goddess) {
+        return goddess.Owner().Find("Music")->Get<engine::AudioSource>()->IsPlaying();
+    };
+    // Before the water bearer is passed nothing of her stands where he walks, not even her music.
+    const auto hidden = show(15, here);
+    EXPECT_FALSE(hidden->Owner().IsActiveSelf());
+    EXPECT_FALSE(music(*hidden));
     hidden->GetYadiannaDunpai();
     EXPECT_EQ(Stage(), 15);
 
-    const auto goddess = show(17);
-    EXPECT_TRUE(goddess->Owner().Find("Figure")->IsActiveSelf());
-    EXPECT_TRUE(goddess->Owner().Find("Shield")->IsActiveSelf());
+    const auto waiting = show(16, here);
+    EXPECT_TRUE(waiting->Owner().IsActiveSelf());
+    EXPECT_TRUE(waiting->Owner().Find("Shield")->IsActiveSelf());
+    EXPECT_TRUE(music(*waiting)) << "her music, as he walks up";
+    EXPECT_FALSE(waiting->Owner().Find("Buttons")->IsActiveSelf()) << "the shield waits for the fishes' house";
+
+    const auto goddess = show(17, here);
+    EXPECT_TRUE(goddess->Owner().Find("Buttons")->IsActiveSelf());
     goddess->GetYadiannaDunpai();
     EXPECT_EQ(Stage(), 18);
     EXPECT_FALSE(goddess->Owner().Find("Shield")->IsActiveSelf());
+    EXPECT_FALSE(goddess->Owner().Find("Buttons")->IsActiveSelf());
+    EXPECT_TRUE(engine::Scenes::Find("SaintObj")->IsActiveSelf()) << "the shield skill's button";
+    goddess->GetYadiannaDunpai();
+    EXPECT_EQ(Stage(), 18);
 }
 
 TEST_F(SaintSeiyaTest, TaurusIsPassedOnlyByBeatingBothBearsBetweenTwoSetUps) {

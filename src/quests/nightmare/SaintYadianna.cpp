@@ -18,7 +18,6 @@ constexpr int kWaterBearerPassed = 16;
 
 void SaintYadianna::Bind(engine::Fields& field) {
     BaseWupi::Bind(field);
-    field("yadianna", yadianna);
     field("dunpai", dunpai);
     field("ydnSource", ydnSource);
     field.State("isPlayMusice", isPlayMusice);
@@ -26,14 +25,14 @@ void SaintYadianna::Bind(engine::Fields& field) {
 
 void SaintYadianna::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
     TakePlace(pos, scale, tag);
-    Owner().SetActive(true);
     Init();
 }
 
 void SaintYadianna::Init() {
     const int stage = SaintSeiya::Current();
     dunpai->SetActive(stage < SaintSeiya::kEnd);
-    yadianna->SetActive(stage >= kWaterBearerPassed);
+    // Hidden whole, so that before then nobody walks into her music.
+    Owner().SetActive(stage >= kWaterBearerPassed);
     isPlayMusice = false;
 }
 

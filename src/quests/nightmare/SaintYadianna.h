@@ -16,8 +16,7 @@ public:
     void GetYadiannaDunpai() override;
 
 private:
-    engine::Ref<engine::Object> yadianna;  ///< Her figure.
-    engine::Ref<engine::Object> dunpai;    ///< The shield.
+    engine::Ref<engine::Object> dunpai;  ///< The shield.
     engine::Ref<engine::AudioSource> ydnSource;
     bool isPlayMusice = false;
 };
