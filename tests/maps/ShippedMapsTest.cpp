@@ -354,7 +354,7 @@ constexpr QuestCount kQuestCounts[] = {
 
 /// Quest objects that the player walks into, each once in its level: the Gobi's magic flower, and its mural with
 /// the stone bow; Botswana's pangolin, monkey, badger's home, rock face and Medusa stone; Ghostdom's woman in stone
-/// and her musician.
+/// and her musician; the Nightmare's last pass door and the goddess beyond it.
 constexpr std::pair<int, std::string_view> kQuestReaches[] = {{9, "HideTaskBigCaomei"},
                                                               {9, "HideTaskDahan"},
                                                               {9, "HideTaskStoneGong"},
@@ -364,7 +364,9 @@ constexpr std::pair<int, std::string_view> kQuestReaches[] = {{9, "HideTaskBigCa
                                                               {11, "BociwanaCsjMiguanStoneWupi"},
                                                               {11, "BociwanaMeidushaStoneWupi"},
                                                               {12, "YoulidisiStone"},
-                                                              {12, "Aolufei"}};
+                                                              {12, "Aolufei"},
+                                                              {6, "PassShuangyuObj"},
+                                                              {6, "Yadianna"}};
 
 /// What a quest line asks the player to bring, which the land must give: the mural's five offerings and the cooked
 /// lingzhi that cures the magic flower.
