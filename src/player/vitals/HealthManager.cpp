@@ -71,6 +71,7 @@ void HealthManager::Bind(engine::Fields& field) {
     field.State("myWaterNum", myWaterNum);
     field.State("myTiliNum", myTiliNum);
     field.State("myHealthNum", myHealthNum);
+    field.State("tiliXishu", tiliXishu);
 }
 
 void HealthManager::OnCreate() {
