@@ -20,6 +20,7 @@
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "level/water/WaterArea.h"
+#include "online/OnlineWupingManager.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/OnShootStayPressed.h"
@@ -62,13 +63,31 @@ void AwaitIdle(Driver& driver) {
     if (!driver.WaitUntil(IsIdle, kLongestChore)) throw Failure("the player stays busy");
 }
 
-/// Goes to a thing, taps its button and lets the work end. False if the button is not offered, or is covered.
+/// Whether the thing's work waits for the host to grant its lock, as it does with a partner near: meanwhile the
+/// player stands idle. A lock that the other player holds is not granted, but the thing is then used up or gone.
+bool AwaitsLock(engine::Object& thing) {
+    const OnlineWupingManager* online = OnlineWupingManager::instance.Get();
+    if (!online || !thing.IsActive()) return false;
+    if (const Ref<BaseCaijiWupi> plant = thing.Get<BaseCaijiWupi>(); plant && !plant->isCanCaiji) return false;
+    const Ref<BaseWupi> wupi = thing.Get<BaseWupi>();
+    const Ref<BaseAI> animal = thing.Get<BaseAI>();
+    return std::ranges::any_of(online->lastDoingWuping,
+                               [&](const auto& pending) { return wupi && pending.second.baseWuping == wupi; }) ||
+           std::ranges::any_of(online->lastDoingAi,
+                               [&](const auto& pending) { return animal && pending.second == animal; });
+}
+
+/// Goes to a thing, taps its button and lets the work end, once it has begun under its lock. False if the button is
+/// not offered, or is covered.
 bool Use(Driver& driver, engine::Object& thing, std::string_view button) {
     WalkTo(driver, thing);
     driver.Wait(kButtonSeconds);
     const std::optional<Vec2> point = View::AimAtButtonOf(thing, button).point;
     if (!point) return false;
     driver.Tap(*point);
+    if (!driver.WaitUntil([&] { return !AwaitsLock(thing); }, kLongestChore)) {
+        throw Failure("the host does not answer for the lock of " + thing.name);
+    }
     AwaitIdle(driver);
     return true;
 }
