@@ -155,9 +155,14 @@ std::string World(Words& words) {
     for (const engine::Ref<NituWupi>& plot : PlantsManager::instance->nituWupis) {
         if (!plot) continue;
         const PlacePlantParam record = plot->GetPlacePlantParam();
+        // A plot as the level laid it, which the join snapshot leaves out, has no counter that the game reads but
+        // its state: a water plot waiting for a seed counts its days down all the same.
+        const bool changed = plot->HasChangeNitu();
         std::string counters;
-        for (const auto& [name, counter] : PlacePlantParam::kCounters)
-            counters += fmt::format(" {}={}", name, record.*counter);
+        for (const auto& [name, counter] : PlacePlantParam::kCounters) {
+            if (changed || counter == &PlacePlantParam::status)
+                counters += fmt::format(" {}={}", name, record.*counter);
+        }
         entries.insert(fmt::format("plot {} {} {}{}", record.wpTag, engine::NameOf(record.plantName),
                                    At(plot->Position().x, plot->Position().z), counters));
     }
