@@ -31,6 +31,7 @@ void CameraMove::OnStep() {
 
     engine::Vec3 target = player->Position();
     if (isShooting) target.x += player->GetFaceRight() ? kAimLead : -kAimLead;
+    if (leadSource) target += lead;
     target.y += shakeDown ? shakeY : kRestHeight;
     Owner().SetPosition(engine::Lerp(Position(), target, speed * engine::Time::Delta()));
 }
@@ -58,4 +59,13 @@ void CameraMove::SetOdinTaskStart() {
 
 void CameraMove::SetNpcPlayerCamera(engine::Ref<engine::Object> character) {
     player = character->Get<PeoplePlayer>();
+}
+
+void CameraMove::LeadFrom(engine::Ref<engine::Object> source, engine::Vec3 offset) {
+    leadSource = source;
+    lead = offset;
+}
+
+void CameraMove::EndLead(const engine::Object& source) {
+    if (leadSource == &source) leadSource = {};
 }

@@ -17,6 +17,9 @@ public:
     void SetOdinTaskStart();
     /// Follows another character from now on.
     void SetNpcPlayerCamera(engine::Ref<engine::Object> character);
+    /// Frames the view this far off the player until `source` ends the lead or is gone.
+    void LeadFrom(engine::Ref<engine::Object> source, engine::Vec3 offset);
+    void EndLead(const engine::Object& source);
 
     bool isShooting = false;  ///< While the player aims, the view leads the way he faces.
 
@@ -26,6 +29,8 @@ private:
     void Bob();
 
     engine::Ref<PeoplePlayer> player;
+    engine::Ref<engine::Object> leadSource;
+    engine::Vec3 lead{0};
     float speed = 2.5f;  ///< The share of the remaining way, per second.
     bool shakeDown = false;
     bool shakeUp = true;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "level/BasePlant.h"
+#include "level/CameraLead.h"
 #include "level/CameraMove.h"
 #include "level/DayManager.h"
 #include "level/DituManager.h"
@@ -27,4 +28,5 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
     registry.Add<WaterEnter, SeaEnter, ZaozeEnter, FishingEnter>();
     registry.Add<EnvSoundEnity, EnvSoundLoop, ScenePlayBackSound, HideTaskYoulidisiMusic>();
     registry.Add<EnterGame, EnterLumbrite, GameBeforeEnity>();
+    registry.Add<CameraLead>();
 }

@@ -279,6 +279,25 @@ TEST_F(SaintSeiyaTest, EachHyenaOnTheGeminiCircleIsSentInItsTurnAndATeleportEnds
     EXPECT_FALSE(effect.IsActiveSelf());
 }
 
+TEST_F(SaintSeiyaTest, OnTheGeminiCircleTheViewRisesToTheStatueUntilHeStepsOffOrItIsStreamedOut) {
+    PeoplePlayer& player = *PeoplePlayer::instance;
+    const engine::Object& camera = CameraMove::instance->Owner();
+    SetStage(4);
+    const auto statue = Show<HideTaskSaintShuangziShengyi>("Saint", "ShuangziShunyiObj", away);
+    const auto standAt = [&](engine::Vec3 at) {
+        player.Owner().SetPosition(at);
+        Seconds(3);
+        return camera.Position().z - player.Position().z;
+    };
+    const float usual = standAt(away + engine::Vec3(0, 0, -4));
+    EXPECT_NEAR(standAt(away), usual + 2, 0.05f);
+    EXPECT_NEAR(standAt(away + engine::Vec3(0, 0, -4)), usual, 0.05f);
+    EXPECT_NEAR(standAt(away), usual + 2, 0.05f);
+    // Streamed out under him, it gives no exit: the view must not stay raised.
+    statue->Owner().SetActive(false);
+    EXPECT_NEAR(standAt(away), usual, 0.05f);
+}
+
 /// The Cancer race shown away from the player, with its stone opened at stage 4; each second, every crab sent after
 /// the first `spared` is killed as it comes out.
 class CancerRaceTest : public SaintSeiyaTest {
