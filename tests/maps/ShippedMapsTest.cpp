@@ -280,7 +280,7 @@ struct NearPoint {
 constexpr NearPoint kNearPoints[] = {
     {6, "LiegouHome", {-35.86f, 0, 46.88f}, 25},  // a wolf-tagged hunter to lure onto the Gemini circle
     {6, "dreamHaishui", {-107, 0, -20}, 40},      // sea water, not far from the start
-    {6, "ZhuziHome", {27, 0, 146}, 18},           // a bamboo monster whose strikes reach the Capricorn rock
+    {6, "ZhuziHome", {23.5f, 0, 146}, 10},        // a bamboo monster in one 4:3 view with the Capricorn rock
     {7, "LandNitu", {-94.5f, 0, -10.5f}, 4.5f},   // a soil plot whose worms the purple gourd fears
     // The seven gourds and their hill, where the line ends.
     {7, "RedHuluStone", {136, 0, 108}, 1},
