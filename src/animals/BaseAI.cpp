@@ -33,6 +33,8 @@ using engine::Vec3;
 namespace {
 
 constexpr float kArrivalDistance = 0.1f;
+/// A copy further than this from where the driving side has the animal starts again from there.
+constexpr float kCopyLostDistance = 2;
 constexpr float kShadowlessHeight = 4;
 constexpr int kWadingOrder = -4, kWadingShadowOrder = -5, kShadowOrder = 5;
 
@@ -312,7 +314,8 @@ void BaseAI::SetOnlineAnimalStatus(std::optional<OnlineAnimalStatus> status, boo
     }
     if (!Owner().IsActiveSelf()) WakeForPartner();
     if (status->status == AnimalStatus::Dead) isDie = true;
-    if (ifFirst || status->status == AnimalStatus::Dead) Owner().SetPosition(status->currentPos);
+    const bool lost = engine::Distance(Position(), status->currentPos) > kCopyLostDistance;
+    if (ifFirst || lost || status->status == AnimalStatus::Dead) Owner().SetPosition(status->currentPos);
     ShowAnimStatusOnline();
 }
 

@@ -2,6 +2,7 @@
 
 #include "animals/BaseAI.h"
 #include "animals/BaseHomeWupi.h"
+#include "core/Speed.h"
 #include "core/records/PlaceSave.h"
 #include "core/tables/Releases.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@
 #include "online/OnlineWupingData.h"
 #include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
+#include "player/PeoplePlayer.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {
@@ -241,6 +243,48 @@ TEST_F(WorldSyncTest, TheSnapshotSendsEachGroupInItsOrderAndEndsOnce) {
     Ask("WantLoadServerWupingDataServerRpc", Arguments());
     EXPECT_EQ(Heard("LoadWupingDataToClientRpc"), 0);
     EXPECT_EQ(Heard("FinishWupingDataToClientRpc"), 0);
+}
+
+TEST_F(WorldSyncTest, ThePartnersCopyOfAChaseStaysWithTheAnimalThatIsHeldAgainstThePlayer) {
+    // The wolf comes out beside the player, who stands still: it runs at him, and his body holds it.
+    const engine::Vec3 player = PeoplePlayer::instance->Position();
+    BaseHomeWupi& home =
+        *engine::InstantiateAt("Prefab/Animals/WolfHome", player + engine::Vec3{1.9f, 0, 0.2f})->Get<BaseHomeWupi>();
+    BaseAI& wolf = *home.baseAI;
+    wolf.SetHomeTag("home_wolf", home.wpType);
+    wolf.BeActive(home.home->Position());
+    Manager().RegisterAnimals("home_wolf", wolf);
+    wolf.BeDanger();
+
+    // His copy as the partner's game moves it: from where it was registered, straight at the target of each status
+    // heard, at the wolf's run while it runs and its walk otherwise.
+    engine::Vec3 copy = wolf.Position(), target = copy;
+    float speed = 0;
+    float farthest = 0;
+    std::size_t read = 0;
+    int told = 0;
+    for (int frame = 0; frame < static_cast<int>(12 / engine::Time::kStep); ++frame) {
+        Frames();
+        for (; read < heard.size(); ++read) {
+            if (CallName(heard[read]) != "MoveAnimalToClientRpc") continue;
+            WireReader reader(std::span(heard[read]).subspan(1));
+            reader.PackedInt();
+            reader.UInt32();
+            if (reader.Text() != "home_wolf") continue;
+            reader.Vector();
+            target = reader.Vector();
+            const auto status = static_cast<AnimalStatus>(reader.PackedInt());
+            const bool runs = status == AnimalStatus::Running || status == AnimalStatus::GaveUp;
+            speed = (runs ? 4 : 1) * Speed::XieziSpeed;
+            ++told;
+        }
+        copy = engine::MoveTowards(copy, target, speed * engine::Time::kStep);
+        farthest = std::max(farthest, engine::Distance(copy, wolf.Position()));
+    }
+    ASSERT_TRUE(wolf.followPeople) << "the chase is over";
+    EXPECT_GT(told, 1);
+    EXPECT_LT(farthest, 2) << "the copy strayed from the wolf";
+    EXPECT_LT(engine::Distance(wolf.Position(), PeoplePlayer::instance->Position()), 1.5f) << "it never reached him";
 }
 
 }  // namespace

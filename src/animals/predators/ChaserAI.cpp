@@ -21,6 +21,8 @@ namespace {
 constexpr float kFirstDecisionSeconds = 4.5f;
 constexpr float kOutOfSightDistance = 25;
 constexpr float kReach = 1.5f;
+/// How far it may stand from where its copy in the partner's game has got to before the partner is told again.
+constexpr float kCopyStrays = 0.75f;
 /// How far ahead the partner is told that it will run after giving up.
 constexpr float kRetreatSeconds = 10;
 
@@ -66,6 +68,8 @@ void ChaserAI::Reset(Vec3 homePos) {
     damage = 0;
     dangeTime = 0;
     betTime = kFirstDecisionSeconds;
+    told.reset();
+    strayed = false;
     walkType = Gait::Idle;
     preMove = {0, 0};
     lastSeaEnterHashCode.clear();
@@ -119,7 +123,10 @@ void ChaserAI::BeDanger() {
 
 void ChaserAI::OnStep() {
     if (isDie || OnlineAnimalUpdate()) return;
-    if (followPeople) return Chase();
+    if (followPeople) {
+        Chase();
+        return TellIfStrayed();
+    }
     Rest();
     if (LoseOnlineControl()) OutOfDanger();
 }
@@ -299,7 +306,7 @@ bool ChaserAI::OnlineAnimalUpdate() {
     const Gait gait = IsAtOnlineTarget() ? Gait::Idle : hurries ? Gait::Run : Gait::Walk;
     if (gait != walkType) SetGait(gait);
     if (gait == Gait::Idle) return true;
-    speed = hurries ? kind.runSpeed : kind.walkSpeed;
+    speed = CopySpeed(status);
     StepTowards(myOnlineStatus->targetPos);
     return true;
 }
@@ -324,12 +331,30 @@ std::optional<OnlineAnimalStatus> ChaserAI::GetOnlineAnimalStatus() {
     } else {
         tell(walkType == Gait::Run ? AnimalStatus::Running : AnimalStatus::Walking, betTime);
     }
+    if (std::exchange(strayed, false)) record.targetPos = record.currentPos;
     if (isAnimalAttack) {
         record.onlineControl = OnlineConstants::kHost;
     } else if (followPeople) {
         record.onlineControl = OnlineConstants::OnlineType;
     }
+    told = Told{.from = record.currentPos, .to = record.targetPos, .speed = CopySpeed(record.status)};
     return record;
+}
+
+float ChaserAI::CopySpeed(AnimalStatus status) const {
+    const bool hurries = status == AnimalStatus::Running || status == AnimalStatus::GaveUp;
+    return hurries ? kind.runSpeed : kind.walkSpeed;
+}
+
+// Its copy goes straight to the target that it was told, while here it may be held against the player it chases
+// or pushed aside by a hit. Its decisions come seconds apart, and the copy would stand units away in between.
+void ChaserAI::TellIfStrayed() {
+    if (!told || isDie || !OnlineConstants::IsOnline() || !IsSharedOnline()) return;
+    told->seconds += engine::Time::Delta();
+    const Vec3 copy = engine::MoveTowards(told->from, told->to, told->speed * told->seconds);
+    if (engine::Distance(Position(), copy) <= kCopyStrays) return;
+    strayed = true;
+    MoveOnlineAnimals();
 }
 
 void ChaserAI::ShowAnimStatusOnline() {

@@ -112,6 +112,10 @@ protected:
 private:
     /// Follows the partner; false when this side decides.
     bool OnlineAnimalUpdate();
+    /// The speed at which the partner's copy goes to its target in that state.
+    float CopySpeed(AnimalStatus status) const;
+    /// While this side drives the chase: tells the partner again once it stands away from where its copy has got to.
+    void TellIfStrayed();
     void Chase();
     void Bite();
     void Splash();
@@ -121,4 +125,14 @@ private:
 
     float warningRadius = 0;               ///< Of its trigger while it lives, as its template has it.
     engine::Ref<engine::Collider> quarry;  ///< The player's body, while its own touches it.
+
+    /// What the partner's copy was last told, and how long it has gone since.
+    struct Told {
+        engine::Vec3 from, to;
+        float speed;
+        float seconds = 0;
+    };
+    std::optional<Told> told;
+    /// Held back from where it headed, by the player's body or a push: the next status stands it where it is.
+    bool strayed = false;
 };
