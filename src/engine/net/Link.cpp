@@ -16,7 +16,8 @@ constexpr std::size_t kBatchBytes = 64 * 1024;
 constexpr std::size_t kMaxHostPeers = 4;
 constexpr std::uint32_t kBindRetryMs = 500;
 constexpr std::uint32_t kBindKeepMs = 5000;
-constexpr std::uint32_t kGoodbyeMs = 300;
+/// Long enough for a goodbye lost on a slow relay to be sent again a time or two.
+constexpr std::uint32_t kGoodbyeMs = 2000;
 
 using Stream = crypto_secretstream_xchacha20poly1305_state;
 constexpr std::size_t kHeader = crypto_secretstream_xchacha20poly1305_HEADERBYTES;

@@ -67,8 +67,14 @@ public:
                 Send(from, Bytes(bound.begin(), bound.end()));
                 continue;
             }
-            for (int end = 0; end < 2; ++end)
-                if (ends[end] && ends[1 - end] && Same(*ends[end], from)) Forward(*ends[1 - end], datagram);
+            for (int end = 0; end < 2; ++end) {
+                if (!ends[end] || !ends[1 - end] || !Same(*ends[end], from)) continue;
+                if (end == 0 && dropFromHost > 0) {
+                    --dropFromHost;
+                    continue;
+                }
+                Forward(*ends[1 - end], datagram);
+            }
         }
         const auto now = std::chrono::steady_clock::now();
         while (!held.empty() && held.front().due <= now) {
@@ -81,6 +87,8 @@ public:
     RelayEnd hostEnd, joinEnd;
     double loss = 0, doubling = 0;
     std::chrono::milliseconds delay{0};
+    /// So many of the host's next datagrams are lost, whatever the chances.
+    int dropFromHost = 0;
 
 private:
     struct Held {
@@ -355,6 +363,34 @@ TEST_F(LinkTest, ThroughALossyRelayNothingIsLostOrDoubled) {
         {&host, &client}, [&] { return received.size() >= sent.size() && heard.size() >= sent.size(); }, 30s));
     EXPECT_TRUE(received == sent);
     EXPECT_EQ(heard.size(), sent.size());
+    alongside = nullptr;
+}
+
+TEST_F(LinkTest, AGoodbyeLostOnTheRelayIsSentAgainBeforeTheLinkCloses) {
+    host.Shutdown();
+    TinyRelay relay;
+    relay.delay = 300ms;
+    alongside = [&] { relay.Pump(); };
+    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
+    host.Expect(kHostHello);
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
+    Link client;
+    client.timeoutMs = 8000;
+    std::vector<Ending> clientLost;
+    client.events.lost = [&](PeerId, Ending why) { clientLost.push_back(why); };
+    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+    // Some traffic, so that both ends know how long a round trip takes.
+    for (int i = 0; i < 20; ++i) host.Send(Bytes{static_cast<std::uint8_t>(i)});
+    PumpUntil(
+        {&host, &client}, [] { return false; }, 2s);
+
+    relay.dropFromHost = 1;
+    host.Shutdown();
+    ASSERT_TRUE(PumpUntil(
+        {&client}, [&] { return !clientLost.empty(); }, 10s));
+    EXPECT_EQ(clientLost[0], Ending::Quit) << "the partner waited for the silence to end the link";
     alongside = nullptr;
 }
 
