@@ -17,6 +17,7 @@
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "support/MenuTest.h"
+#include "world_objects/fire/FireWupi.h"
 
 namespace {
 
@@ -168,6 +169,20 @@ TEST_F(HostBoardTest, TheFirstInternetGameOfAVisitCostsATicket) {
     Play({"expect hidden Before/InternetBtn/Ticket", "wait 13"});
     EXPECT_EQ(Toast(), LangUtil::GetValue(LangKey::OnlineCreateFail));
     EXPECT_FALSE(Board().posting);
+}
+
+TEST_F(HostBoardTest, ASignalFireThatGoesOutWhileTheServerIsAskedLeavesTheGameToBeMade) {
+    Open(1);
+    const auto fire = engine::InstantiateAt("Prefab/Build/Fire", PeoplePlayer::instance->Position())->Get<FireWupi>();
+    fire->RebuildSaveData(*fire->GetPlaceSave());
+    Board().OpenOnlineBoard(PeoplePlayer::instance->Position(), fire);
+    server.ReplyWith({Success({{"id", 41}, {"code", "5831"}}).dump(), 200, std::chrono::milliseconds(300)});
+    Play({"tap CreateBtn"});
+    ASSERT_TRUE(Board().posting);
+    fire->Owner().Destroy();
+    WaitFor([] { return !Board().posting; });
+    EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kHost);
+    EXPECT_TRUE(Shown("After"));
 }
 
 TEST_F(HostBoardTest, TheSecondPlayersPauseShowsWithWhomHePlays) {

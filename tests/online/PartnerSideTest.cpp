@@ -1,4 +1,5 @@
 #include "core/LangUtil.h"
+#include "core/Settings.h"
 #include "core/records/PlaceSave.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
@@ -9,6 +10,7 @@
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "level/WeatherManager.h"
+#include "online/OnlineConnectServer.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineOtherData.h"
 #include "online/OnlineOtherManager.h"
@@ -66,15 +68,15 @@ protected:
         return Frame(kSpawn, frame);
     }
 
-    /// Connects, and is taken into level 1 with the four objects, which wait for the level's managers.
-    void Join() {
+    /// Connects, and is taken into the level with the four objects, which wait for the level's managers.
+    void Join(int level = 1) {
         OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
         ASSERT_TRUE(Network().StartClient(
             "127.0.0.1", peer.Port(),
             {.helpCode = std::string(kHelpCode), .release = Constants::VersionCurrent, .accountId = kPartnerAccount}));
         ASSERT_TRUE(Until([&] { return partner.has_value(); }));
         WireWriter enter;
-        enter.PackedInt(1);
+        enter.PackedInt(level);
         enter.PackedInt(static_cast<std::int32_t>(*partner));
         peer.Send(Frame(kEnterLevel, enter));
         WireWriter firstPosition;
@@ -259,6 +261,21 @@ TEST_F(PartnerSideTest, TheHostsWorldArrivesAsThisGamesOwnKindsAndLocks) {
     ASSERT_NE(arrived("tag_net"), cell.end());
     EXPECT_EQ(arrived("tag_net")->prefabName, *PlaceConstants::prefabMap.Find(kFirewood));
     EXPECT_EQ(arrived("tag_none"), cell.end());
+    // So does a floor thing that the host put down elsewhere, a log here; one of no kind leaves the grid be.
+    constexpr float kLog = 14;
+    for (const auto& [tag, kind] : {std::pair{"tag_log", kLog}, {"tag_odd", kNoKind}}) {
+        WireWriter put;
+        put.Text(tag);
+        put.Float(kind);
+        put.Vector({-6.5f, 0, -12.5f});
+        put.Float(1);
+        put.PackedInt(OnlineConstants::kHost);
+        Say(Call(kWorld, "FloorThingPutToClientRpc", put));
+    }
+    const std::vector<PlaceParam>& putDown = place.Grid().at(-6).at(-12);
+    ASSERT_EQ(putDown.size(), 1u);
+    EXPECT_EQ(putDown[0].wpTag, "tag_log");
+    EXPECT_EQ(putDown[0].prefabName, *PlaceConstants::prefabMap.Find(kLog));
 
     // A gathering replaces the record of a moved thing, whose place it does not carry.
     WireWriter moved;
@@ -426,4 +443,25 @@ TEST_F(PartnerSideTest, TheHostRevivesHimAndShareOfASkippedNightCostsFoodAndWate
     Seconds(4);
     EXPECT_FALSE(first.GetActive()) << "a phrase shows for 3.75 s";
 }
+
+/// The Island, which has a test point, with the developers' setting off or on.
+class DevelopersPanelTest : public PartnerSideTest, public testing::WithParamInterface<bool> {
+protected:
+    DevelopersPanelTest() { Settings::developerPanel = GetParam() ? "on" : ""; }
+    ~DevelopersPanelTest() override { Settings::developerPanel.clear(); }
+};
+
+TEST_P(DevelopersPanelTest, OnlyAGameThatShowsThePanelIsMovedToTheTestPoint) {
+    Join(3);
+    BecomeHimself();
+    EXPECT_EQ(static_cast<bool>(OnlineConnectServer::instance), GetParam());
+    const engine::Vec3 standing = PeoplePlayer::instance->Position();
+    Say(Command("ChangeAllPos"));
+    const engine::Vec3 expected = GetParam() ? engine::Vec3{-32.9f, 0, 77.52f} : standing;
+    EXPECT_LT(engine::Distance(PeoplePlayer::instance->Position(), expected), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, DevelopersPanelTest, testing::Bool(),
+                         [](const auto& setting) { return setting.param ? "On" : "Off"; });
+
 }  // namespace
