@@ -267,11 +267,14 @@ Vec2 DirectionThrough(engine::Vec3 target) {
     return best;
 }
 
-/// Whatever is thrown flies along x, so the thrower stands level with the animal, on its nearer side if he can.
-Vec2 StandFor(const BaseAI& animal) {
-    const Vec2 place = OnGround(animal.Position());
+/// Whatever is thrown flies along x, so the thrower stands level with the target, on its nearer side if he can.
+Vec2 StandBeside(Vec2 place) {
     const Vec2 offset{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
     return IsFree(place + offset) || !IsFree(place - offset) ? place + offset : place - offset;
+}
+
+Vec2 StandFor(const BaseAI& animal) {
+    return StandBeside(OnGround(animal.Position()));
 }
 
 void FetchStone(Driver& driver) {
@@ -369,9 +372,8 @@ void ThrowAtThing(Driver& driver, Words& words) {
     const Weapon weapon = ThrownWeapon(words);
     words.Accept("at");
     const Ref<engine::Object> target = NearestActive(words.Text(), IsAlive);
-    const Vec2 place = OnGround(target->Position());
-    const Vec2 stand = place + Vec2{Here().x < place.x ? -kThrowingDistance : kThrowingDistance, 0};
-    WalkTo(driver, stand);
+    const Vec2 stand = StandBeside(OnGround(target->Position()));
+    WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
     if (weapon.tool.num == 0) throw Failure(fmt::format("there is nothing left in {}", weapon.slot));
     // Something that runs may be gone by the time he stands.
     if (target) ThrowAt(driver, target, weapon);

@@ -52,8 +52,9 @@ bool IsIdle() {
 
 bool IsFree(Vec2 point) {
     constexpr float kWaistHeight = 0.5f;
+    // His own body is not in his way; online, the partner's is.
     const auto isInTheWay = [](const engine::Ref<engine::Collider>& collider) {
-        return collider->Blocks() && !collider->Owner().GetInParents<PeoplePlayer>();
+        return collider->Blocks() && collider->Owner().GetInParents<PeoplePlayer>() != PeoplePlayer::instance;
     };
     return std::ranges::none_of(engine::Physics::OverlapSphere({point.x, kWaistHeight, point.y}, kClearance),
                                 isInTheWay);
