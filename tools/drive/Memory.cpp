@@ -12,6 +12,7 @@
 #include "engine/Strings.h"
 #include "level/PlaceManager.h"
 #include "level/PlantsManager.h"
+#include "online/OnlineNetwork.h"
 #include "online/OnlineWupingManager.h"
 #include "player/inventory/HandWupingManager.h"
 #include "world_objects/farming/NituWupi.h"
@@ -66,10 +67,22 @@ std::string Listed(const std::multiset<std::string>& entries) {
     return fmt::format("{}", fmt::join(entries, " "));
 }
 
-std::string Bag(Words&) {
-    const std::string text = HandWupingManager::instance->Contents().SaveText().value_or("");
+/// The stacks of a saved bag, in the order of `bag`.
+std::string ListedBag(std::string_view text) {
     const std::vector<std::string_view> stacks = engine::Split(text, ",");
     return Listed(std::multiset<std::string>(stacks.begin(), stacks.end()));
+}
+
+std::string Bag(Words&) {
+    return ListedBag(HandWupingManager::instance->Contents().SaveText().value_or(""));
+}
+
+/// On a host, the bag of the partner's character as she keeps it to save with the level, from his last report;
+/// `none` before his first.
+std::string PartnerBag(Words&) {
+    const OnlinePlayer2Info* kept =
+        PlaceManager::instance->KeptPartnerCharacter(OnlineNetwork::Get().link.PartnerHello().accountId);
+    return kept ? ListedBag(kept->handWupingData) : "none";
 }
 
 std::string Buildings(Words&) {
@@ -179,6 +192,7 @@ void AddMemoryCommands(Vocabulary& vocabulary) {
     vocabulary.commands.insert({{"remember", Remember}, {"recall", Recall}});
     vocabulary.values.insert({
         {"bag", Bag},
+        {"partnerBag", PartnerBag},
         {"tools", [](Words&) { return PlaceManager::GetToolInfo(); }},
         {"buildings", Buildings},
         {"resources", Resources},
