@@ -381,9 +381,13 @@ TEST_F(PartnerSideTest, TheHostsDayPhaseAndWeatherAreShownAndWhatIsOutOfRangeCha
         arguments.Float(weatherTime);
         return Call(kGame, "SendDayNumWeatherToClientRpc", arguments);
     };
-    Say(state(5, 1, 12, 3, 1, 40));
+    // Her clock, well away from his own, which his goes on from.
+    const float hers = DayManager::instance->currentTime + 100;
+    Say(state(5, 1, hers, 3, 1, 40));
     EXPECT_EQ(HealthManager::instance->dayNum, 5);
     EXPECT_EQ(DayManager::instance->currentType, DayPhase::Dusk);
+    EXPECT_GE(DayManager::instance->currentTime, hers);
+    EXPECT_LT(DayManager::instance->currentTime, hers + 10);
     EXPECT_EQ(WeatherManager::instance->level, 3);
     EXPECT_EQ(WeatherManager::instance->nextLevel, 1);
 
