@@ -6,8 +6,10 @@
 #include "level/ItemShowIcon.h"
 #include "level/LevelFixture.h"
 #include "level/MapManager.h"
+#include "level/PlaceUtil.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "world_objects/BaseWupi.h"
 
 namespace {
 
@@ -221,6 +223,54 @@ TEST_F(WorldTest, AFallenPartnerIsRevivedOnlyWhenTheBagHoldsEnough) {
     Place().TryToHelpNpc(kPartner, fallen);
     EXPECT_FALSE(fallen.HasCollapsed());
     EXPECT_EQ(Carried(Wuping::Xiangjiao), 1);
+}
+
+// A later map may empty lines, as the Nightmare's does where bamboo and grass were taken out of two houses. Every
+// other line keeps its tag: a save made before still holds the gathered grass as gathered and the log and firewood as
+// they were, and a partner who builds from the same files shows the scenery under the host's tags.
+TEST_F(WorldTest, EmptiedMapLinesMoveNoTag) {
+    constexpr float kGrass = 52, kScenery = 51;
+    const auto map = [](bool emptied) {
+        return fmt::format("53,1,-8,0,-17\n{}\n14,1,-18,0,-20\n{}\n53,1,-8,0,-14\n51,1,-14,0,-12\n",
+                           emptied ? "" : "52,1,-15,0,-17", emptied ? "" : "50,1,-13,0,-13");
+    };
+    const auto byTag = [](const PlaceGrid& grid) {
+        std::map<std::string, PlaceParam> objects;
+        for (const auto& [x, column] : grid) {
+            for (const auto& [z, cell] : column) {
+                for (const PlaceParam& object : cell) objects[object.wpTag] = object;
+            }
+        }
+        return objects;
+    };
+    const auto tags = [](const std::map<std::string, PlaceParam>& objects) {
+        const auto keys = std::views::keys(objects);
+        return std::vector<std::string>(keys.begin(), keys.end());
+    };
+    UseMap(map(false));
+    EnterLevel();
+    Place().AddChangeObj("tag_1", PlaceParam::kTaken, kGrass);
+    Gather("tag_4");
+    Save();
+
+    UseMap(map(true));
+    for (int visit = 0; visit < 2; ++visit) {
+        Restart();
+        std::map<std::string, PlaceParam> hosts = byTag(Place().Grid());
+        EXPECT_THAT(tags(hosts), testing::ElementsAre("tag_0", "tag_1", "tag_2", "tag_4", "tag_5"));
+        EXPECT_EQ(hosts["tag_1"].status, PlaceParam::kTaken);
+        EXPECT_EQ(hosts["tag_4"].status, PlaceParam::kTaken);
+        EXPECT_TRUE(IsPresent("tag_0") && IsPresent("tag_2") && IsPresent("tag_5"));
+        EXPECT_EQ(Wupi("tag_2")->wpType, kLog);
+        EXPECT_EQ(Wupi("tag_2")->Position(), engine::Vec3(-18, 0, -20));
+        Save();
+    }
+
+    const std::map<std::string, PlaceParam> partners =
+        byTag(PlaceUtil::BuildAllThingsOnlinePlayer2(*PlaceUtil::LoadPlaceData(1)));
+    ASSERT_THAT(tags(partners), testing::ElementsAre("tag_5"));
+    EXPECT_EQ(partners.at("tag_5"), byTag(Place().Grid()).at("tag_5"));
+    EXPECT_EQ(partners.at("tag_5").wpType, kScenery);
 }
 
 }  // namespace

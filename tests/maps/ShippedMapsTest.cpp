@@ -14,6 +14,7 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/Errors.h"
+#include "engine/Strings.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -1232,6 +1233,47 @@ rules:
     EXPECT_THAT(map.BirdPathText(), testing::StartsWith("3,3"));
 }
 
+// A clear takes away what the rules before it put of its kinds where it allows and leaves their lines empty: every
+// other line is what the description gives without it, so no tag moves. One that finds nothing to take is named.
+TEST(MapBuilder, AClearEmptiesItsLinesAndMovesNoOtherTag) {
+    constexpr std::string_view kDescription = R"(
+level: 1
+seed: 3
+regions:
+  land: [{{polygon: [[-30, -30], [30, -30], [30, 30], [-30, 30]]}}]
+  patch: [[0, 0, 8]]
+rules:
+  - {{put: [FireWood, FireGrass], count: 60, room: 0.6, in: {{land: 0}}}}
+  - {{put: FloorTree1, count: 10, room: 1, in: {{land: 0}}}}
+{}
+)";
+    constexpr float kFireWood = 53;
+    const auto build = [&](std::string_view clear) {
+        return MapBuilder(engine::Node::Parse(fmt::format(kDescription, clear), "clear.yaml"));
+    };
+    const MapBuilder plain = build(""), cleared = build("  - {clear: FireWood, in: {patch: 0}}");
+    const std::vector<std::string_view> lines = engine::Split(cleared.PlacementText(), "\n");
+    ASSERT_EQ(cleared.Objects().size(), plain.Objects().size());
+    int taken = 0;
+    for (size_t i = 0; i < plain.Objects().size(); ++i) {
+        const Placed& before = plain.Objects()[i];
+        const Placed& after = cleared.Objects()[i];
+        EXPECT_TRUE(after.kind == before.kind && after.scale == before.scale && after.at == before.at) << "line " << i;
+        const bool inPatch = before.kind == kFireWood && glm::length(before.at) <= 8;
+        EXPECT_EQ(after.cleared, inPatch) << "line " << i;
+        EXPECT_EQ(lines[i].empty(), inPatch) << "line " << i;
+        taken += inPatch;
+    }
+    EXPECT_GT(taken, 0);
+
+    try {
+        build("  - {clear: [Shiban, Tengtiao], in: {patch: 0}}");
+        ADD_FAILURE() << "a clear of nothing passed";
+    } catch (const engine::AssetError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("clear.yaml:10: clears nothing"));
+    }
+}
+
 // The Nightmare's twelve houses as its description lays them out: each on the kept ground, apart from the others,
 // holding its trial, with the goat's spot in Aries and the Gemini return point in Gemini; each trial whose look
 // follows the stage lies more than 45 along x or z from the next, so that the next one streams out first.
@@ -1256,6 +1298,37 @@ TEST(MapBuilder, TheNightmaresHousesKeepTheirTrialsApart) {
     }
     EXPECT_LT(houses[0].DistanceTo({-32.62f, 30.58f}), -5) << "the goat's spot";
     EXPECT_LT(houses[2].DistanceTo({-35.86f, 46.88f}), -1) << "the Gemini return point";
+}
+
+// Pisces' roses stand free of bamboo and grass, and the Aquarius ice of grass: what the rules put there before is
+// taken away, and every other line of the map is what it was without the clears, under the same tag.
+TEST(MapBuilder, TheNightmaresClearsTakeOnlyWhatStoodAmongTheRosesAndOnTheIce) {
+    engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
+    const engine::Node description = engine::Node::Load("Nightmare");
+    engine::Node withoutClears = description;
+    for (engine::Node& item : withoutClears.items) {
+        if (item.key == "rules") std::erase_if(item.items, [](const engine::Node& rule) { return rule.Find("clear"); });
+    }
+    const MapBuilder shipped(description), before(withoutClears);
+    const Shape pisces = Shape::Read(description["regions"]["pisces"].AsList().front());
+    const Shape ice = Shape::Read(description["regions"]["aquariusIce"].AsList().front());
+    std::set<float> grass, bamboo{KindNamed(engine::Node::Parse("ZuziTree", "kinds.yaml"))};
+    for (const char* name : {"DreamGrassGroup", "Grass1Group1", "Grass1Group2", "FireGrass", "FireGrassNew"})
+        grass.insert(KindNamed(engine::Node::Parse(name, "kinds.yaml")));
+
+    ASSERT_EQ(shipped.Objects().size(), before.Objects().size());
+    int taken = 0;
+    for (size_t i = 0; i < before.Objects().size(); ++i) {
+        const Placed& was = before.Objects()[i];
+        const Placed& is = shipped.Objects()[i];
+        ASSERT_TRUE(is.kind == was.kind && is.scale == was.scale && is.at == was.at) << "line " << i;
+        const bool amongRoses =
+            (grass.contains(was.kind) || bamboo.contains(was.kind)) && pisces.DistanceTo(was.at) <= 0;
+        const bool onIce = grass.contains(was.kind) && ice.DistanceTo(was.at) <= 0.8f;
+        EXPECT_EQ(is.cleared, amongRoses || onIce) << "line " << i << " at " << was.at.x << ", " << was.at.y;
+        taken += is.cleared;
+    }
+    EXPECT_GT(taken, 20);
 }
 
 }  // namespace

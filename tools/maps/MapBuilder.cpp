@@ -29,6 +29,15 @@ std::pair<int, int> CellOf(Point at) {
     return {static_cast<int>(std::floor(at.x / kCell)), static_cast<int>(std::floor(at.y / kCell))};
 }
 
+/// Calls `visit` with each cell that a disc round `at` touches.
+template <class Visit>
+void ForEachCell(Point at, float radius, Visit&& visit) {
+    const auto [first, last] = std::pair(CellOf(at - radius), CellOf(at + radius));
+    for (int x = first.first; x <= last.first; ++x) {
+        for (int z = first.second; z <= last.second; ++z) visit(std::pair(x, z));
+    }
+}
+
 float Between(Vec2 range) {
     return Random::Range(range.x, range.y);
 }
@@ -96,12 +105,13 @@ const Region& MapBuilder::RegionNamed(const Node& name) const {
 }
 
 MapBuilder::Rule MapBuilder::ReadRule(const Node& node) const {
-    node.AllowOnly({"put",    "scale",  "room",  "mirror",  "mark",   "in",    "off",
-                    "near",   "noise",  "at",    "discs",   "radius", "along", "step",
-                    "jitter", "outset", "count", "density", "clump",  "birds", "perches"});
+    node.AllowOnly({"put",   "scale",   "room",  "mirror", "mark",    "in",   "off",    "near",
+                    "noise", "at",      "discs", "radius", "along",   "step", "jitter", "outset",
+                    "count", "density", "clump", "birds",  "perches", "clear"});
     Rule rule{node};
+    rule.clears = node.Find("clear") != nullptr;
     if (!node.Find("perches")) {
-        const Node& put = node["put"];
+        const Node& put = node[rule.clears ? "clear" : "put"];
         for (const Node& name : put.kind == Node::Kind::List ? put.items : std::vector{put}) {
             rule.kinds.push_back(KindNamed(name));
         }
@@ -127,6 +137,7 @@ MapBuilder::Rule MapBuilder::ReadRule(const Node& node) const {
 }
 
 void MapBuilder::Follow(const Rule& rule) {
+    if (rule.clears) return Clear(rule);
     if (const Node* points = rule.node.Find("at")) return PutAtPoints(rule, *points);
     if (const Node* discs = rule.node.Find("discs")) return PutOnDiscs(rule, RegionNamed(*discs));
     if (const Node* along = rule.node.Find("along")) return PutAlong(rule, RegionNamed(*along));
@@ -184,6 +195,21 @@ void MapBuilder::PutClump(const Rule& rule, Point center, int companions) {
     }
 }
 
+void MapBuilder::Clear(const Rule& rule) {
+    Reach(rule);  // Only to fail for a rule that says nothing of where.
+    int taken = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        Placed& object = objects[i];
+        if (object.cleared || std::ranges::find(rule.kinds, object.kind) == rule.kinds.end() ||
+            !Allows(rule, object.at))
+            continue;
+        object.cleared = true;
+        ++taken;
+        if (object.room > 0) ForEachCell(object.at, object.room, [&](auto cell) { std::erase(crowd[cell], i); });
+    }
+    if (taken == 0) rule.node["clear"].Fail("clears nothing");
+}
+
 void MapBuilder::PutGivenPerches(const Rule& rule, const Node& perches) {
     const std::map<float, float> seatOf = SeatHeights(perches);
     for (const auto& [number, path] : givenBirdPaths) {
@@ -202,7 +228,7 @@ void MapBuilder::PutBirds(const Rule& rule, const Node& birds) {
     std::map<float, float> seatOf = SeatHeights(birds["perches"]);
     std::vector<Vec3> perches;
     for (const Placed& tree : objects) {
-        if (!seatOf.contains(tree.kind) || !Allows(rule, tree.at)) continue;
+        if (tree.cleared || !seatOf.contains(tree.kind) || !Allows(rule, tree.at)) continue;
         const Vec3 seat(tree.at.x, seatOf[tree.kind] * std::abs(tree.scale), tree.at.y - kPerchBehind);
         if (seat.y >= heights.x && seat.y <= heights.y) perches.push_back(seat);
     }
@@ -324,19 +350,14 @@ void MapBuilder::Put(const Rule& rule, Point at, std::optional<float> scale) {
 }
 
 void MapBuilder::Add(Placed object) {
-    if (object.room > 0) {
-        const auto [first, last] = std::pair(CellOf(object.at - object.room), CellOf(object.at + object.room));
-        for (int x = first.first; x <= last.first; ++x) {
-            for (int z = first.second; z <= last.second; ++z) crowd[{x, z}].push_back(objects.size());
-        }
-    }
+    if (object.room > 0) ForEachCell(object.at, object.room, [&](auto cell) { crowd[cell].push_back(objects.size()); });
     objects.push_back(std::move(object));
 }
 
 std::string MapBuilder::PlacementText() const {
     std::string text;
     for (const Placed& object : objects)
-        text += Numbers({object.kind, object.scale, object.at.x, 0, object.at.y}) + '\n';
+        text += (object.cleared ? "" : Numbers({object.kind, object.scale, object.at.x, 0, object.at.y})) + '\n';
     return text;
 }
 

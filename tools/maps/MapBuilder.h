@@ -13,8 +13,9 @@ struct Placed {
     float kind;
     float scale;  ///< Negative mirrors it. For a bird home, the number of its path.
     Point at;
-    float room;        ///< Nothing else that needs room stands within this.
-    std::string mark;  ///< How the map picture shows it, if at all.
+    float room;            ///< Nothing else that needs room stands within this.
+    std::string mark;      ///< How the map picture shows it, if at all.
+    bool cleared = false;  ///< A later rule took it away: its line stays, empty, so that no later tag moves.
 };
 
 /// Carries out a level's description (README.md) rule by rule. The same description always gives the same map.
@@ -40,6 +41,7 @@ private:
     struct Rule {
         const engine::Node& node;
         std::vector<float> kinds;
+        bool clears = false;  ///< Takes away what was put before of its kinds where it allows.
         engine::Vec2 scale{1};
         float room = 0;
         bool mirror = true;
@@ -55,6 +57,7 @@ private:
     void PutAlong(const Rule& rule, const Region& region);
     void Scatter(const Rule& rule);
     void PutClump(const Rule& rule, Point center, int companions);
+    void Clear(const Rule& rule);
     void PutGivenPerches(const Rule& rule, const engine::Node& perches);
     void PutBirds(const Rule& rule, const engine::Node& birds);
     std::optional<BirdPath> DrawBirdPath(const Rule& rule, const std::vector<engine::Vec3>& perches) const;

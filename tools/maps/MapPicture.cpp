@@ -95,7 +95,7 @@ std::string DrawMapPicture(const MapBuilder& map, const Node& layers) {
         } else if (const Node* mark = layer.Find("mark")) {
             std::vector<Point> places;
             for (const Placed& object : map.Objects()) {
-                if (object.mark == mark->AsText()) places.push_back(object.at);
+                if (!object.cleared && object.mark == mark->AsText()) places.push_back(object.at);
             }
             sheet.Draw(std::move(places), layer);
         } else {
