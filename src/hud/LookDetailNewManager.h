@@ -2,10 +2,11 @@
 
 #include "core/WupingCounts.h"
 #include "engine/scene/Component.h"
+#include "hud/Mouth.h"
 
 /// The small list beside the player of the items just gained, just spent or still missing. An empty list is ignored.
 /// Drawn by the HUD (`ui/hud/LookDetailNewManager.h`); none in a scene without one.
-class LookDetailNewManager {
+class LookDetailNewManager : public Mouth {
 public:
     static inline engine::Implementer<LookDetailNewManager> instance;
 

@@ -3,10 +3,11 @@
 #include "core/GameEnums.h"
 #include "core/Wuping.h"
 #include "engine/scene/Component.h"
+#include "hud/Mouth.h"
 
 /// The one icon that flies from the player to where a thing just went. Drawn by the HUD
 /// (`ui/hud/LookImageFollowManager.h`); none in a scene without one.
-class LookImageFollowManager {
+class LookImageFollowManager : public Mouth {
 public:
     static inline engine::Implementer<LookImageFollowManager> instance;
 

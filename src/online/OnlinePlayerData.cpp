@@ -12,6 +12,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "hud/GMManager.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookImageFollowManager.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/CameraMove.h"
 #include "level/DituManager.h"
 #include "level/MapManager.h"
@@ -25,6 +29,7 @@
 #include "player/controls/MoveControl.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/skills/SkillManager.h"
+#include "player/vitals/TinengChangeManager.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
 using engine::net::WireReader;
@@ -725,6 +730,13 @@ void OnlinePlayerData::CharacterArrives(int roleType, const OnlineClothes& cloth
     if (MapManager::instance) MapManager::instance->SetOnlinePlayerPoint(body->Owner());
     if (DituManager::instance) DituManager::instance->SetOnlinePlayerPoint(body->Owner());
     if (GMManager::instance) GMManager::instance->SetMouse();
+    // What is said, gained or felt shows over his head, not the host's.
+    for (Mouth* mouth :
+         std::initializer_list<Mouth*>{LookTextManager::instance.Get(), LookImageManager::instance.Get(),
+                                       LookDetailNewManager::instance.Get(), LookImageFollowManager::instance.Get()}) {
+        if (mouth) mouth->SetOnlineMousePoint(body->GetMousePoint());
+    }
+    if (TinengChangeManager::instance) TinengChangeManager::instance->SetOnlineMousePoint(body->GetHeadTopPoint());
     body->Owner().SetPosition(birthPos);
     if (!tools.empty()) PlaceManager::InitToolData(tools);
     if (!health.empty()) PlaceManager::InitHealthData(health);

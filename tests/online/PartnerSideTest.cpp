@@ -6,6 +6,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Graphics.h"
+#include "hud/LookDetailNewManager.h"
+#include "hud/LookImageFollowManager.h"
+#include "hud/LookImageManager.h"
+#include "hud/LookTextManager.h"
 #include "level/DayManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -21,6 +25,8 @@
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "player/vitals/HealthManager.h"
+#include "player/vitals/TinengChangeManager.h"
+#include "ui/hud/MouthMessages.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/camp/StoreWupingManager.h"
 
@@ -446,6 +452,21 @@ TEST_F(PartnerSideTest, TheHostRevivesHimAndShareOfASkippedNightCostsFoodAndWate
     EXPECT_TRUE(first.GetActive());
     Seconds(4);
     EXPECT_FALSE(first.GetActive()) << "a phrase shows for 3.75 s";
+}
+
+TEST_F(PartnerSideTest, WhatHeSaysGainsAndFeelsShowsOverHisOwnHeadAndNotOverTheHosts) {
+    Join();
+    const PeoplePlayer& avatar = HostsAvatar();
+    const auto mouths = [] {
+        return std::vector<Mouth*>{LookTextManager::instance.Get(), LookImageManager::instance.Get(),
+                                   LookDetailNewManager::instance.Get(), LookImageFollowManager::instance.Get()};
+    };
+    for (Mouth* mouth : mouths()) ASSERT_EQ(dynamic_cast<MouthMessages&>(*mouth).mouseTran, avatar.GetMousePoint());
+
+    BecomeHimself();
+    const PeoplePlayer& himself = *PeoplePlayer::instance;
+    for (Mouth* mouth : mouths()) EXPECT_EQ(dynamic_cast<MouthMessages&>(*mouth).mouseTran, himself.GetMousePoint());
+    EXPECT_EQ(TinengChangeManager::instance->mouseTran, himself.GetHeadTopPoint());
 }
 
 /// The Island, which has a test point, with the developers' setting off or on.

@@ -12,7 +12,7 @@ class FloatingMessage;
 namespace hud {
 
 /// Draws the item list of `::LookDetailNewManager`.
-class LookDetailNewManager : public engine::Implements<::LookDetailNewManager, MouthMessages> {
+class LookDetailNewManager : public MouthMessage<::LookDetailNewManager> {
 public:
     void Bind(engine::Fields& field) override;
 

@@ -9,7 +9,7 @@
 namespace hud {
 
 /// The one icon that flies from the player to where a thing just went.
-class LookImageFollowManager : public engine::Implements<::LookImageFollowManager, MouthMessages> {
+class LookImageFollowManager : public MouthMessage<::LookImageFollowManager> {
 public:
     void Bind(engine::Fields& field) override;
     void OnStep() override;
