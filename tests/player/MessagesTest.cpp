@@ -1,9 +1,12 @@
+#include "core/LangUtil.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/Placement.h"
 #include "hud/GMManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/ExitManager.h"
 #include "level/ItemShowIcon.h"
+#include "online/OnlineTalkItem.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
@@ -111,6 +114,32 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
         GMManager::instance->ShowText("Save the game successfully!", 3);
         Frames(2);
         EXPECT_GT(Area("Toast").min.y, Area("PauseBoard/Board").max.y);
+    }
+}
+
+// As when the partner arrives and both talk at once, with a tool in the hand.
+TEST_F(MessagesTest, TheQuickChatRowsCoverNoneOfTheHud) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        ToolDefaultManager::instance->SetKnifeEnable();
+        for (const std::string_view row : {"Talk0", "Talk1", "Talk2"}) {
+            engine::Scenes::Find(row)->Get<OnlineTalkItem>()->SetTask(0, LangUtil::GetValue(LangKey::WordsIAmComing),
+                                                                      false);
+        }
+        Frames(2);
+        for (const std::string_view row : {"Talk0", "Talk1", "Talk2"}) {
+            const engine::Object& talk = *engine::Scenes::Find(row);
+            ASSERT_TRUE(talk.IsActive()) << row;
+            const engine::Rect head = Area(std::string(row) + "/HeadIcon");
+            engine::Rect words = Area(std::string(row) + "/TalkText");
+            words.max.x = words.min.x + talk.Find("TalkText")->Get<engine::Text>()->PreferredSize().x;
+            for (const std::string_view hud :
+                 {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools/Knife"}) {
+                EXPECT_FALSE(head.Overlaps(Area(hud))) << row << " " << hud;
+                EXPECT_FALSE(words.Overlaps(Area(hud))) << row << " " << hud;
+            }
+        }
     }
 }
 
