@@ -411,21 +411,20 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
     made.mixed.resize(made.pictures[0].size());
     made.stale.assign(static_cast<size_t>(own.Cells()), false);
     made.same.assign(made.stale.size(), true);
-    made.blocks.assign(made.stale.size() * kBlocksInCell * kBlocksInCell, false);
     for (std::vector<Uint8>& picture : made.pictures) {
         // The window's alpha tells nothing.
         for (size_t at = 3; at < picture.size(); at += kPixelBytes) picture[at] = SDL_ALPHA_OPAQUE;
     }
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; x += kBlockSide) {
+        for (int x = 0; x < size.x; x += kCellSide) {
+            const size_t cell = made.CellOf(own.low + glm::ivec2(x, y) / kCellSide);
+            if (!made.same[cell]) continue;
             const auto at = static_cast<size_t>((y * size.x + x) * kPixelBytes);
-            const auto bytes = static_cast<size_t>(std::min(kBlockSide, size.x - x) * kPixelBytes);
+            const auto bytes = static_cast<size_t>(std::min(kCellSide, size.x - x) * kPixelBytes);
             const auto differs = [&](const std::vector<Uint8>& picture) {
                 return std::memcmp(&made.pictures[0][at], &picture[at], bytes) != 0;
             };
-            if (!std::ranges::any_of(made.pictures, differs)) continue;
-            made.blocks[made.BlockOf(glm::ivec2(x, y) / kBlockSide)] = true;
-            made.same[made.CellOf(own.low + glm::ivec2(x, y) / kCellSide)] = false;
+            if (std::ranges::any_of(made.pictures, differs)) made.same[cell] = false;
         }
     }
     if (!shown) {
@@ -464,37 +463,20 @@ void FramePicture::ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rect
         }
         SDL_UpdateTexture(shown.get(), &rect, &fade->mixed[at(rect.y)], width * kPixelBytes);
     }
-    // Then only where the pictures differ, in one go.
+    // Then in one go, each rectangle whole: where the pictures are alike, their mix is what the window shows already,
+    // and the software GL paints a large rectangle for far less a pixel than strips.
     std::vector<SDL_Vertex> corners;
     std::vector<int> indices;
     const Vec2 texel = 1.f / Vec2(target);
-    const auto addQuad = [&](glm::ivec2 low, glm::ivec2 high) {
+    for (const auto& [fade, rect] : rectangles) {
         const int first = static_cast<int>(corners.size());
-        for (const glm::ivec2 corner : {low, glm::ivec2(high.x, low.y), high, glm::ivec2(low.x, high.y)}) {
+        for (const glm::ivec2 corner :
+             {glm::ivec2(rect.x, rect.y), glm::ivec2(rect.x + rect.w, rect.y),
+              glm::ivec2(rect.x + rect.w, rect.y + rect.h), glm::ivec2(rect.x, rect.y + rect.h)}) {
             const Vec2 at(corner), uv = at * texel;
             corners.push_back({{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-    };
-    for (const auto& [fade, rect] : rectangles) {
-        const glm::ivec2 areaLow = PixelOf(fade->Own().low);
-        for (int y = rect.y; y < rect.y + rect.h; y += kBlockSide) {
-            const int bottom = std::min(y + kBlockSide, rect.y + rect.h);
-            for (int x = rect.x; x < rect.x + rect.w;) {
-                const auto differs = [&](int column) {
-                    return fade->blocks[fade->BlockOf((glm::ivec2(column, y) - areaLow) / kBlockSide)];
-                };
-                if (!differs(x)) {
-                    x += kBlockSide;
-                    continue;
-                }
-                int right = x + kBlockSide;
-                while (right < rect.x + rect.w && differs(right)) right += kBlockSide;
-                right = std::min(right, rect.x + rect.w);
-                addQuad({x, y}, {right, bottom});
-                x = right;
-            }
-        }
     }
     if (corners.empty()) return;
     SDL_RenderGeometry(renderer, shown.get(), corners.data(), static_cast<int>(corners.size()), indices.data(),

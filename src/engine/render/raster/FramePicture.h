@@ -24,7 +24,7 @@ namespace engine {
 /// A picture that fades over or under others, such as the title's landscapes, changes every pixel under it each
 /// frame, though only its alpha changes. So once a run of triangles changes nothing but one alpha that they share, the
 /// frame is painted twice over their area, without them and with them opaque, and what the window shows there is
-/// mixed from those two pictures while they fade, in the squares where they differ: that is what blending them at that
+/// mixed from those two pictures while they fade, in the cells where they differ: that is what blending them at that
 /// alpha gives, to a level or two of a colour, at the cost of one copy. A smaller run that fades over the same while,
 /// such as a glow in front of such a picture, is mixed from four pictures of its own area, with either run left out or
 /// opaque. Where anything else changes meanwhile, it is painted as it is. For one renderer; the main thread's.
@@ -66,15 +66,10 @@ private:
         std::vector<std::vector<Uint8>> pictures;
         std::vector<Uint8> mixed;       ///< Of them, for the texture.
         std::vector<bool> same, stale;  ///< By its cells: the pictures alike; painted as they are.
-        std::vector<bool> blocks;       ///< By squares of `kBlockSide`: where the pictures differ.
 
         const Run& Own() const { return runs.back(); }
         size_t CellOf(glm::ivec2 cell) const {
             return static_cast<size_t>((cell.y - Own().low.y) * (Own().high.x - Own().low.x) + cell.x - Own().low.x);
-        }
-        /// Of a square, counted from the corner of its area.
-        size_t BlockOf(glm::ivec2 block) const {
-            return static_cast<size_t>(block.y * (Own().high.x - Own().low.x) * kBlocksInCell + block.x);
         }
     };
     /// Where the cells are shown from.
@@ -115,9 +110,8 @@ private:
     /// Calls `paint` for rectangles of cells that together are the marked ones, as few as it finds.
     void ForRectangles(std::vector<bool> marked, const std::function<void(glm::ivec2, glm::ivec2)>& paint) const;
 
-    /// What changed is painted again in rectangles of whole cells; within them, what fades is shown only in the
-    /// squares where its pictures differ.
-    static constexpr int kCellSide = 32, kBlockSide = 8, kBlocksInCell = kCellSide / kBlockSide;
+    /// What changed, or fades where its pictures differ, is painted again in rectangles of whole cells.
+    static constexpr int kCellSide = 32;
 
     SDL_Renderer* renderer;
     bool windowKeepsPicture;
