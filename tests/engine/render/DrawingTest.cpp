@@ -251,7 +251,8 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
                           {"a larger fades under both", kThere, 0.35f, false, true, kBlue, 2, 0.25f, 0.3f},
                           {"all three fade on", kThere, 0.3f, false, true, kBlue, 2, 0.2f, 0.4f},
                           {"the smaller alone", kThere, 0.4f, false, true, kBlue, 2, 0.5f},
-                          {"clear colour", kThere, 0.6f, false, true, kGreen}};
+                          {"clear colour", kThere, 0.6f, false, true, kGreen},
+                          {"moved while faint", {171.5f, 90.2f}, 0.2f, false, true, kGreen}};
     const auto overlayOf = [&](const Step& step) {
         return [&](DrawList& list) {
             if (step.veil > 0) list.AddSprite(square, Affine::Scale(8.6f), kRed.WithAlpha(step.veil));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 
 #include <SDL_opengl.h>
 #ifdef __SSE2__
@@ -21,6 +22,8 @@ constexpr size_t kLookAhead = 48;
 constexpr float kMostChangedShare = 0.6f;
 /// A run that fades over fewer cells is painted as it is: its two pictures would cost more than they save.
 constexpr int kLeastFadingCells = 16;
+/// A run that is new in a frame is taken to fade in if it is fainter than this.
+constexpr int kMostAppearingAlpha = 64;
 constexpr int kPixelBytes = 4;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
@@ -172,7 +175,14 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         fading.insert(isOuterNew ? fading.begin() : fading.end(), *found);
     }
     Shown from{.direct = ChangedCells(matchOf, fading)};
-    if (isOuterNew) outer = Capture(frame, {fading[0]});
+    if (isOuterNew) {
+        // The window shows the last frame, but where anything else changed or fades.
+        std::vector<bool> unknown = from.direct;
+        for (const Run& run : std::span(fading).subspan(1)) {
+            for (size_t i = run.first; i < run.first + run.count; ++i) Mark(unknown, triangles[i]);
+        }
+        outer = Capture(frame, {fading[0]}, unknown);
+    }
     if (isInnerNew) inner = Capture(frame, fading);
     if ((isOuterNew && !outer) || (isInnerNew && !inner)) {
         outer.reset(), inner.reset();
@@ -207,9 +217,11 @@ void FramePicture::Choose(Fade& fade, std::span<const Run> fading, bool isCaptur
             const auto at = static_cast<size_t>(y * cells.x + x);
             const size_t cell = fade.CellOf({x, y});
             if (isCaptured) {
-                // The pictures are of this frame, so they also hold what changed around the runs.
-                if (!isWithin({x, y})) mixed[at] = changed[at] || !fade.same[cell];
-                direct[at] = direct[at] && isWithin({x, y});
+                // The pictures are of this frame, so they also hold what changed around the runs, but where one was
+                // taken from the window.
+                if (isWithin({x, y})) continue;
+                direct[at] = fade.stale[cell];
+                mixed[at] = !fade.stale[cell] && (changed[at] || !fade.same[cell]);
                 continue;
             }
             if (changed[at]) fade.stale[cell] = true;
@@ -248,7 +260,7 @@ void FramePicture::Fingerprint(const Batches& frame) {
         const std::uint64_t name = NameOf(texture);
         const size_t base = frame.batches[b].firstVertex;
         for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
-            std::uint64_t shape = Mixed(kFirstMix, name);
+            std::uint64_t shape = Mixed(kFirstMix, name), look = shape;
             Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             std::array<Vec2, 3> corners;
             int alpha = frame.vertices[base + frame.indices[i]].color.a;
@@ -262,14 +274,17 @@ void FramePicture::Fingerprint(const Batches& frame) {
                 opaque.a = SDL_ALPHA_OPAQUE;
                 shape = Mixed(shape, std::bit_cast<std::uint32_t>(opaque));
                 shape = MixedTexel(MixedTexel(shape, vertex.tex_coord.x, side.x), vertex.tex_coord.y, side.y);
+                look = MixedTexel(
+                    MixedTexel(Mixed(look, std::bit_cast<std::uint32_t>(opaque)), vertex.tex_coord.x, side.x),
+                    vertex.tex_coord.y, side.y);
                 if (vertex.color.a != alpha) alpha = -1;
             }
             std::uint64_t fingerprint = shape;
             for (size_t corner = i; corner < i + 3; ++corner) {
                 fingerprint = Mixed(fingerprint, frame.vertices[base + frame.indices[corner]].color.a);
             }
-            triangles.push_back(
-                {fingerprint, shape, alpha, glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1, corners});
+            triangles.push_back({fingerprint, shape, look, alpha, glm::ivec2(glm::floor(low)) - 1,
+                                 glm::ivec2(glm::ceil(high)) + 1, corners});
         }
     }
 }
@@ -323,7 +338,6 @@ std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>
     std::optional<Run> largest;
     Run run;
     size_t lastBefore = kNone;
-    int alphaBefore = 0;
     const auto close = [&] {
         if (run.count > 0 && (!largest || run.Cells() > largest->Cells())) largest = run;
         run = {};
@@ -340,18 +354,41 @@ std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>
             close();
             continue;
         }
-        const glm::ivec2 from = glm::clamp(is.low / kCellSide, glm::ivec2(0), cells - 1),
-                         to = glm::clamp(is.high / kCellSide, glm::ivec2(0), cells - 1) + 1;
+        const auto [from, to] = CellsOf(is);
         if (run.count == 0 || now != run.first + run.count || before != lastBefore + 1 || is.alpha != run.alpha ||
-            was.alpha != alphaBefore) {
+            was.alpha != run.alphaBefore) {
             close();
-            run = {.first = now, .alpha = is.alpha, .low = from, .high = to};
-            alphaBefore = was.alpha;
+            run = {.first = now, .alpha = is.alpha, .alphaBefore = was.alpha, .low = from, .high = to};
         }
         ++run.count;
         run.low = glm::min(run.low, from);
         run.high = glm::max(run.high, to);
         lastBefore = before;
+    }
+    close();
+    // Those that are new and faint, such as a picture that begins to fade in, as if their alpha had been 0; but not
+    // one that only moved, which is painted as it is.
+    std::vector<bool> matched(triangles.size());
+    std::unordered_set<std::uint64_t> gone;
+    for (size_t before = 0; before < painted.size(); ++before) {
+        if (matchOf[before] != kNone) matched[matchOf[before]] = true;
+        if (matchOf[before] == kNone) gone.insert(painted[before].look);
+    }
+    for (size_t now = 0; now < triangles.size(); ++now) {
+        const Triangle& is = triangles[now];
+        const bool isBesides = std::ranges::any_of(besides, [&](const Run& other) { return other.Has(now); });
+        if (matched[now] || isBesides || is.alpha <= 0 || is.alpha > kMostAppearingAlpha || gone.contains(is.look)) {
+            close();
+            continue;
+        }
+        const auto [from, to] = CellsOf(is);
+        if (run.count == 0 || now != run.first + run.count || is.alpha != run.alpha) {
+            close();
+            run = {.first = now, .alpha = is.alpha, .alphaBefore = 0, .low = from, .high = to};
+        }
+        ++run.count;
+        run.low = glm::min(run.low, from);
+        run.high = glm::max(run.high, to);
     }
     close();
     return largest;
@@ -382,27 +419,43 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
         if (painted[before].fingerprint != triangles[now].fingerprint && !fades) Mark(changed, triangles[now]);
     }
     for (size_t now = 0; now < triangles.size(); ++now) {
-        if (!matched[now]) Mark(changed, triangles[now]);
+        const bool fades = std::ranges::any_of(fading, [&](const Run& run) { return run.Has(now); });
+        if (!matched[now] && !fades) Mark(changed, triangles[now]);
     }
     return changed;
 }
 
-std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, std::vector<Run> runs) {
+std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, std::vector<Run> runs,
+                                                        const std::vector<bool>& unknown) {
     Fade made{.runs = std::move(runs)};
     const Run& own = made.Own();
     const glm::ivec2 low = PixelOf(own.low), high = PixelOf(own.high), size = high - low;
     const SDL_Rect area{low.x, low.y, size.x, size.y};
     const int pitch = size.x * kPixelBytes;
-    // Onto the window itself, where what is painted is the same as in a frame painted whole.
     made.pictures.resize(size_t{1} << made.runs.size());
+    // What the window shows is one of them, the first if the run was not there, and reading it costs far less than
+    // painting it; unless most of it is unknown, when the fade would soon be taken anew.
+    int unknownCells = 0;
+    for (int y = own.low.y; y < own.high.y && !unknown.empty(); ++y) {
+        for (int x = own.low.x; x < own.high.x; ++x) unknownCells += unknown[static_cast<size_t>(y * cells.x + x)];
+    }
+    const bool fromWindow = !unknown.empty() && made.runs.size() == 1 && 2 * unknownCells <= own.Cells() &&
+                            (own.alphaBefore == 0 || own.alphaBefore == SDL_ALPHA_OPAQUE);
+    const size_t shownPicture = fromWindow && own.alphaBefore == SDL_ALPHA_OPAQUE ? 1 : 0;
+    const auto read = [&](size_t picture) {
+        made.pictures[picture].resize(static_cast<size_t>(pitch * size.y));
+        return SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, made.pictures[picture].data(), pitch) == 0;
+    };
+    if (fromWindow && !read(shownPicture)) return std::nullopt;
+    // Onto the window itself, where what is painted is the same as in a frame painted whole.
     for (size_t picture = 0; picture < made.pictures.size(); ++picture) {
+        if (fromWindow && picture == shownPicture) continue;
         std::vector<std::pair<Run, Uint8>> alphas;
         for (size_t i = 0; i < made.runs.size(); ++i) {
             alphas.emplace_back(made.runs[i], (picture >> i & 1) != 0 ? SDL_ALPHA_OPAQUE : 0);
         }
         PaintArea(frame, low, high, alphas);
-        made.pictures[picture].resize(static_cast<size_t>(pitch * size.y));
-        if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, made.pictures[picture].data(), pitch) != 0) {
+        if (!read(picture)) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return std::nullopt;
         }
@@ -411,6 +464,13 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
     made.mixed.resize(made.pictures[0].size());
     made.stale.assign(static_cast<size_t>(own.Cells()), false);
     made.same.assign(made.stale.size(), true);
+    if (fromWindow) {
+        for (int y = own.low.y; y < own.high.y; ++y) {
+            for (int x = own.low.x; x < own.high.x; ++x) {
+                if (unknown[static_cast<size_t>(y * cells.x + x)]) made.stale[made.CellOf({x, y})] = true;
+            }
+        }
+    }
     for (std::vector<Uint8>& picture : made.pictures) {
         // The window's alpha tells nothing.
         for (size_t at = 3; at < picture.size(); at += kPixelBytes) picture[at] = SDL_ALPHA_OPAQUE;

@@ -27,7 +27,9 @@ namespace engine {
 /// mixed from those two pictures while they fade, in the cells where they differ: that is what blending them at that
 /// alpha gives, to a level or two of a colour, at the cost of one copy. A smaller run that fades over the same while,
 /// such as a glow in front of such a picture, is mixed from four pictures of its own area, with either run left out or
-/// opaque. Where anything else changes meanwhile, it is painted as it is. For one renderer; the main thread's.
+/// opaque. Where anything else changes meanwhile, it is painted as it is. A faint run that is new, such as a picture
+/// that begins to fade in, is taken for one that fades from clear; and where a fade begins from clear or opaque, the
+/// window already shows one of its pictures. For one renderer; the main thread's.
 class FramePicture {
 public:
     explicit FramePicture(SDL_Renderer& renderer);
@@ -46,6 +48,7 @@ private:
     struct Triangle {
         std::uint64_t fingerprint;  ///< Of its texture and its corners: where, of what colour and texture coordinates.
         std::uint64_t shape;        ///< The same but for the alpha of its corners.
+        std::uint64_t look;         ///< The same but for where it is.
         int alpha;                  ///< That all its corners have, or -1.
         glm::ivec2 low, high;       ///< The pixels that it may touch, with a pixel to spare.
         std::array<Vec2, 3> corners;
@@ -54,6 +57,7 @@ private:
     struct Run {
         size_t first = 0, count = 0;
         int alpha = 0;
+        int alphaBefore = -1;        ///< In the last frame, 0 if it was not in it; -1 if that is not known.
         glm::ivec2 low{0}, high{0};  ///< The cells that it may touch; `high` is past them.
 
         int Cells() const { return (high.x - low.x) * (high.y - low.y); }
@@ -91,17 +95,24 @@ private:
     std::vector<size_t> Matches() const;
     /// A run of the last frame, if this one has it where it was, at an alpha that all its triangles share.
     std::optional<Run> Followed(const std::vector<size_t>& matchOf, const Run& last) const;
-    /// The largest run of triangles of this frame whose alpha alone changed, but for those in `besides`.
+    /// The largest run of triangles of this frame whose alpha alone changed, or that are new and faint but did not
+    /// only move, but for those in `besides`.
     std::optional<Run> Largest(const std::vector<size_t>& matchOf, std::span<const Run> besides) const;
     /// The cells that triangles left out of the last frame, or new in this one, or changed, may touch, but for those
     /// of `fading`, whose alpha changes.
     std::vector<bool> ChangedCells(const std::vector<size_t>& matchOf, std::span<const Run> fading) const;
     void Mark(std::vector<bool>& cells, const Triangle& triangle) const;
+    /// The cells within which a triangle lies, and those past them.
+    std::pair<glm::ivec2, glm::ivec2> CellsOf(const Triangle& triangle) const {
+        return {glm::clamp(triangle.low / kCellSide, glm::ivec2(0), cells - 1),
+                glm::clamp(triangle.high / kCellSide, glm::ivec2(0), cells - 1) + 1};
+    }
     glm::ivec2 PixelOf(glm::ivec2 cell) const { return glm::min(cell * kCellSide, target); }
 
     /// Paints the pictures of a fade of these runs, over the area of the last, onto the window, which then shows one
-    /// of them there. None if they cannot be read.
-    std::optional<Fade> Capture(const Batches& frame, std::vector<Run> runs);
+    /// of them there. None if they cannot be read. A fade of one run that was opaque or not there in the last frame
+    /// takes that picture from the window, but for the `unknown` cells, which it leaves to be painted as they are.
+    std::optional<Fade> Capture(const Batches& frame, std::vector<Run> runs, const std::vector<bool>& unknown = {});
     /// Mixes the pictures of the fades at their alphas over these rectangles of pixels, and shows that.
     void ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles);
     /// A rectangle of pixels, painted over the background, with these runs at these alphas, 0 leaving one out.
