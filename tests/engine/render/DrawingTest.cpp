@@ -236,25 +236,35 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
         int levels = 0;  ///< By which a colour may differ from the frame painted whole.
         float squareAlpha = 0.6f;
         float veil = 0;  ///< Of a picture under both, as large as the screen, if any.
+        bool withBarUnderVeil = false;
     };
     constexpr Vec2 kThere{157.3f, 81.6f};
-    const Step steps[] = {{"first"},
-                          {"moved", kThere},
-                          {"faded", kThere, 0.8f, true, false, kBlue, 2},
-                          {"one gone while it fades", kThere, 0.9f, false, false, kBlue, 2},
-                          {"faded back", kThere, 0.7f, false, false, kBlue, 2},
-                          {"order", kThere, 0.7f, false, true, kBlue, 2},
-                          {"opaque", kThere, 1, false, true},
-                          {"faded again", kThere, 0.6f, false, true, kBlue, 2},
-                          {"both fade", kThere, 0.5f, false, true, kBlue, 2, 0.4f},
-                          {"both fade on", kThere, 0.4f, false, true, kBlue, 2, 0.3f, 0.1f},
-                          {"a larger fades under both", kThere, 0.35f, false, true, kBlue, 2, 0.25f, 0.3f},
-                          {"all three fade on", kThere, 0.3f, false, true, kBlue, 2, 0.2f, 0.4f},
-                          {"the smaller alone", kThere, 0.4f, false, true, kBlue, 2, 0.5f},
-                          {"clear colour", kThere, 0.6f, false, true, kGreen},
-                          {"moved while faint", {171.5f, 90.2f}, 0.2f, false, true, kGreen}};
+    const Step steps[] = {
+        {"first"},
+        {"moved", kThere},
+        {"faded", kThere, 0.8f, true, false, kBlue, 2},
+        {"one gone while it fades", kThere, 0.9f, false, false, kBlue, 2},
+        {"faded back", kThere, 0.7f, false, false, kBlue, 2},
+        {"order", kThere, 0.7f, false, true, kBlue, 2},
+        {"opaque", kThere, 1, false, true},
+        {"faded again", kThere, 0.6f, false, true, kBlue, 2},
+        {"both fade", kThere, 0.5f, false, true, kBlue, 2, 0.4f},
+        {"both fade on", kThere, 0.4f, false, true, kBlue, 2, 0.3f, 0.1f},
+        {"a larger fades under both", kThere, 0.35f, false, true, kBlue, 2, 0.25f, 0.3f},
+        {"all three fade on", kThere, 0.3f, false, true, kBlue, 2, 0.2f, 0.4f},
+        {"the smaller alone", kThere, 0.4f, false, true, kBlue, 2, 0.5f},
+        {"clear colour", kThere, 0.6f, false, true, kGreen},
+        {"moved while faint", {171.5f, 90.2f}, 0.2f, false, true, kGreen},
+        {"a veil over a bar", {171.5f, 90.2f}, 0.2f, false, true, kGreen, 2, 0.6f, 0.5f, true},
+        {"the veil fades on", {171.5f, 90.2f}, 0.25f, false, true, kGreen, 2, 0.6f, 0.8f, true},
+        {"the veil opaque", {171.5f, 90.2f}, 0.3f, false, true, kGreen, 2, 0.6f, 1, true},
+        {"the smaller alone again", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 1, true},
+        {"the bar under it gone", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 1},
+        {"the veil fades with the bar back", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.8f, true},
+        {"the bar goes from under it", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.8f}};
     const auto overlayOf = [&](const Step& step) {
         return [&](DrawList& list) {
+            if (step.withBarUnderVeil) list.AddRect({{0, 200}, {854, 230}}, {}, kBlue);
             if (step.veil > 0) list.AddSprite(square, Affine::Scale(8.6f), kRed.WithAlpha(step.veil));
             if (step.withBar) list.AddRect({{0, 100}, {854, 130}}, {}, kRed);
             const auto drawSquare = [&] {

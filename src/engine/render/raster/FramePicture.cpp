@@ -146,6 +146,13 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     const auto isStale = [](const Fade& fade) {
         return 2 * std::ranges::count(fade.stale, true) > std::ssize(fade.stale);
     };
+    if (outer && inner && outer->Own().alpha == SDL_ALPHA_OPAQUE) {
+        // Once the outer has come to opaque, the inner's pictures with it opaque are those of the inner alone.
+        inner->runs.erase(inner->runs.begin());
+        inner->pictures = {std::move(inner->pictures[1]), std::move(inner->pictures[3])};
+        outer = std::move(inner);
+        inner.reset();
+    }
     if (outer && !isStale(*outer)) {
         if (const std::optional<Run> run = Followed(matchOf, outer->Own())) fading.push_back(*run);
     }
@@ -279,11 +286,12 @@ void FramePicture::Fingerprint(const Batches& frame) {
                     vertex.tex_coord.y, side.y);
                 if (vertex.color.a != alpha) alpha = -1;
             }
+            const bool isOpaque = frame.batches[b].isOpaque && alpha == SDL_ALPHA_OPAQUE;
             std::uint64_t fingerprint = shape;
             for (size_t corner = i; corner < i + 3; ++corner) {
                 fingerprint = Mixed(fingerprint, frame.vertices[base + frame.indices[corner]].color.a);
             }
-            triangles.push_back({fingerprint, shape, look, alpha, glm::ivec2(glm::floor(low)) - 1,
+            triangles.push_back({fingerprint, shape, look, alpha, isOpaque, glm::ivec2(glm::floor(low)) - 1,
                                  glm::ivec2(glm::ceil(high)) + 1, corners});
         }
     }
@@ -324,7 +332,10 @@ std::optional<FramePicture::Run> FramePicture::Followed(const std::vector<size_t
     run.first = matchOf[last.first];
     if (run.first == kNone || run.first + run.count > triangles.size()) return std::nullopt;
     run.alpha = triangles[run.first].alpha;
-    if (run.alpha <= 0 || run.alpha >= SDL_ALPHA_OPAQUE) return std::nullopt;
+    // Its last step, to opaque, is shown from its pictures too.
+    if (run.alpha <= 0 || run.alpha > SDL_ALPHA_OPAQUE || (run.alpha == SDL_ALPHA_OPAQUE && last.alpha == run.alpha)) {
+        return std::nullopt;
+    }
     for (size_t i = 0; i < run.count; ++i) {
         if (matchOf[last.first + i] != run.first + i || triangles[run.first + i].alpha != run.alpha) {
             return std::nullopt;
@@ -406,12 +417,40 @@ void FramePicture::Mark(std::vector<bool>& marked, const Triangle& triangle) con
     }
 }
 
+size_t FramePicture::HiddenBefore(const std::vector<size_t>& matchOf) const {
+    // The last picture over the whole target that is opaque and was there before.
+    const auto covers = [&](const Triangle& one, const Triangle& other) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        float area = 0;
+        for (const Triangle* triangle : {&one, &other}) {
+            const std::array<Vec2, 3>& corners = triangle->corners;
+            for (const Vec2 corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
+            area += std::abs(glm::determinant(glm::mat2(corners[1] - corners[0], corners[2] - corners[0]))) / 2;
+        }
+        const Vec2 size = high - low;
+        return one.isOpaque && other.isOpaque && glm::all(glm::lessThanEqual(low, Vec2(0))) &&
+               glm::all(glm::greaterThanEqual(high, Vec2(target))) &&
+               std::abs(area - size.x * size.y) <= 1 + 1e-5f * size.x * size.y;
+    };
+    size_t hidden = 0;
+    std::vector<size_t> beforeOf(triangles.size(), kNone);
+    for (size_t before = 0; before < painted.size(); ++before) {
+        if (matchOf[before] != kNone) beforeOf[matchOf[before]] = before;
+    }
+    for (size_t now = 0; now + 1 < triangles.size(); ++now) {
+        if (beforeOf[now] != kNone && covers(triangles[now], triangles[now + 1])) hidden = beforeOf[now];
+    }
+    return hidden;
+}
+
 std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf, std::span<const Run> fading) const {
     std::vector<bool> changed(static_cast<size_t>(cells.x * cells.y)), matched(triangles.size());
+    // What is gone from under an opaque picture over all showed nowhere.
+    const size_t hidden = HiddenBefore(matchOf);
     for (size_t before = 0; before < painted.size(); ++before) {
         const size_t now = matchOf[before];
         if (now == kNone) {
-            Mark(changed, painted[before]);
+            if (before >= hidden) Mark(changed, painted[before]);
             continue;
         }
         matched[now] = true;

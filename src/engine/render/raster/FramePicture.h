@@ -29,7 +29,9 @@ namespace engine {
 /// such as a glow in front of such a picture, is mixed from four pictures of its own area, with either run left out or
 /// opaque. Where anything else changes meanwhile, it is painted as it is. A faint run that is new, such as a picture
 /// that begins to fade in, is taken for one that fades from clear; and where a fade begins from clear or opaque, the
-/// window already shows one of its pictures. For one renderer; the main thread's.
+/// window already shows one of its pictures. Its last step, to opaque, is mixed as the others, and the smaller fade
+/// goes on from its own pictures with the larger opaque; what is gone from under an opaque picture over the whole
+/// target changes nothing. For one renderer; the main thread's.
 class FramePicture {
 public:
     explicit FramePicture(SDL_Renderer& renderer);
@@ -50,6 +52,7 @@ private:
         std::uint64_t shape;        ///< The same but for the alpha of its corners.
         std::uint64_t look;         ///< The same but for where it is.
         int alpha;                  ///< That all its corners have, or -1.
+        bool isOpaque;              ///< Drawn opaque all over.
         glm::ivec2 low, high;       ///< The pixels that it may touch, with a pixel to spare.
         std::array<Vec2, 3> corners;
     };
@@ -101,6 +104,8 @@ private:
     /// The cells that triangles left out of the last frame, or new in this one, or changed, may touch, but for those
     /// of `fading`, whose alpha changes.
     std::vector<bool> ChangedCells(const std::vector<size_t>& matchOf, std::span<const Run> fading) const;
+    /// Triangles painted last before this one are hidden in this frame, by a picture over the whole target.
+    size_t HiddenBefore(const std::vector<size_t>& matchOf) const;
     void Mark(std::vector<bool>& cells, const Triangle& triangle) const;
     /// The cells within which a triangle lies, and those past them.
     std::pair<glm::ivec2, glm::ivec2> CellsOf(const Triangle& triangle) const {
