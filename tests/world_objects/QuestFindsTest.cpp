@@ -47,6 +47,15 @@ TEST_F(QuestFinds, EachStarfishCounts) {
     EXPECT_EQ(Stage(), 2);
 }
 
+TEST_F(QuestFinds, StarfishAfterTheFifthLeaveTheFinishedLineAtItsLastStage) {
+    Begin(Level::kBeach, HideTask::FindSeaStar, 4);
+    Gather(SeaStar, {});
+    ASSERT_EQ(Stage(), 5);
+    Gather(SeaStar, {});
+    Gather(SeaStar, {});
+    EXPECT_EQ(Stage(), 5);
+}
+
 TEST_F(QuestFinds, TheFirstLobsterOpensItsDishes) {
     Begin(Level::kBeach, HideTask::CookHaixianDacan, 0);
     BuildManager& menu = *BuildManager::instance;

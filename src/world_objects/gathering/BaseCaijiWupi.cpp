@@ -46,6 +46,8 @@ constexpr int kTrainingLeaves = 3;
 constexpr int kSmallHeap = 3;
 
 constexpr int kPeachStage = 4;
+/// The starfish line's last stage: the fifth starfish finishes it, and those found after it are only starfish.
+constexpr int kStarfishWanted = 5;
 constexpr Vec3 kBeforePeachGarden{71.24f, 0, -165.07f};
 
 constexpr Phrase kBeesSting{"没有火我会被蛰的。", "沒有火我會被蟄的。", "I will be attacked without fire."};
@@ -311,11 +313,12 @@ void BaseCaijiWupi::AdvanceQuests() const {
         TrainManager::instance->RemoveTranPoint(Owner().Id());
     } else if (wupingName == Wuping::SeaStar && RunsQuest(HideTask::FindSeaStar)) {
         HideTaskManager& quests = *HideTaskManager::instance;
-        if (const int found = quests.GetTaskEnd(HideTask::FindSeaStar); found != 0) {
-            quests.SetTaskToEnd(HideTask::FindSeaStar, found + 1);
-        } else {
+        const int found = quests.GetTaskEnd(HideTask::FindSeaStar);
+        if (found == 0) {
             LookTextManager::instance->ShowLookText(LangKey::SoBeautifulSeaStar);
             quests.SetTaskToEndWithPoint(HideTask::FindSeaStar, 1);
+        } else if (found < kStarfishWanted) {
+            quests.SetTaskToEnd(HideTask::FindSeaStar, found + 1);
         }
     } else if (wupingName == Wuping::Xiantao && RunsQuest(HideTask::StrangeStone) &&
                HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) == kPeachStage) {
