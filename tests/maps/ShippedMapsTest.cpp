@@ -1300,8 +1300,9 @@ TEST(MapBuilder, TheNightmaresHousesKeepTheirTrialsApart) {
     EXPECT_LT(houses[2].DistanceTo({-35.86f, 46.88f}), -1) << "the Gemini return point";
 }
 
-// Pisces' roses stand free of bamboo and grass, and the Aquarius ice of grass: what the rules put there before is
-// taken away, and every other line of the map is what it was without the clears, under the same tag.
+// Pisces' roses stand free of bamboo and grass up to the house's walls, and the Aquarius ice of grass: what the rules
+// put there before is taken away, and every other line of the map is what it was without the clears, under the same
+// tag.
 TEST(MapBuilder, TheNightmaresClearsTakeOnlyWhatStoodAmongTheRosesAndOnTheIce) {
     engine::AssetFiles::SetExtraFolders({"tools/maps/levels"});
     const engine::Node description = engine::Node::Load("Nightmare");
@@ -1323,7 +1324,7 @@ TEST(MapBuilder, TheNightmaresClearsTakeOnlyWhatStoodAmongTheRosesAndOnTheIce) {
         const Placed& is = shipped.Objects()[i];
         ASSERT_TRUE(is.kind == was.kind && is.scale == was.scale && is.at == was.at) << "line " << i;
         const bool amongRoses =
-            (grass.contains(was.kind) || bamboo.contains(was.kind)) && pisces.DistanceTo(was.at) <= 0;
+            (grass.contains(was.kind) || bamboo.contains(was.kind)) && pisces.DistanceTo(was.at) <= 1;
         const bool onIce = grass.contains(was.kind) && ice.DistanceTo(was.at) <= 0.8f;
         EXPECT_EQ(is.cleared, amongRoses || onIce) << "line " << i << " at " << was.at.x << ", " << was.at.y;
         taken += is.cleared;
