@@ -108,6 +108,9 @@ void Host(Driver& driver, Words& words) {
     const std::string way = words.Text();
     if (way != "lan" && way != "relay") throw Failure("a game is hosted on the lan or through the relay");
     OnlineBoardManager& board = *OnlineBoardManager::instance;
+    // On the local network the game listens on its own port; a play takes any free one, so that two plays on one
+    // machine never meet there. The partner finds it through the registration, as he finds the address.
+    if (way == "lan") OnlineBoardManager::lanPort = 0;
     // As from a signal fire beside him: the partner arrives where he stands.
     board.OpenOnlineBoard(PeoplePlayer::instance->Position(), {});
     if (!driver.WaitUntil([&] { return !board.posting; }, kServerSeconds)) throw Failure("the server does not answer");
