@@ -273,12 +273,17 @@ bool OnlineNetwork::ApplyCall(PeerId from, WireReader& reader) {
 
 void OnlineNetwork::Request(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
     if (!link.IsRunning() || !target.IsSpawned()) return;
-    if (link.IsHost()) {
-        const Call* call = FindCall(callId);
-        WireReader reader(arguments.Data());
-        if (call) call->handler(target, reader, {.sender = kHostPeer});
-        return;
-    }
+    if (link.IsHost()) return RunHere(target, callId, arguments);
+    SendCall(target, callId, arguments);
+}
+
+void OnlineNetwork::Broadcast(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
+    if (!link.IsHost() || !target.IsSpawned()) return;
+    SendCall(target, callId, arguments);
+    RunHere(target, callId, arguments);
+}
+
+void OnlineNetwork::SendCall(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
     WireWriter frame;
     frame.PackedInt(target.networkId);
     frame.UInt32(callId);
@@ -287,14 +292,8 @@ void OnlineNetwork::Request(Networked& target, std::uint32_t callId, const WireW
     Send(Frame::Call, frame, !call || !call->onTheClock);
 }
 
-void OnlineNetwork::Broadcast(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
-    if (!link.IsHost() || !target.IsSpawned()) return;
-    WireWriter frame;
-    frame.PackedInt(target.networkId);
-    frame.UInt32(callId);
-    frame.Bytes(arguments.Data());
+void OnlineNetwork::RunHere(Networked& target, std::uint32_t callId, const WireWriter& arguments) {
     const Call* call = FindCall(callId);
-    Send(Frame::Call, frame, !call || !call->onTheClock);
     WireReader reader(arguments.Data());
     if (call) call->handler(target, reader, {.sender = kHostPeer});
 }

@@ -114,6 +114,9 @@ private:
     bool ApplySpawn(engine::net::WireReader& reader);
     void SendSpawn(Networked& object);
     void Send(Frame frame, const engine::net::WireWriter& body, bool counted = true);
+    void SendCall(Networked& target, std::uint32_t callId, const engine::net::WireWriter& arguments);
+    /// The host's own run of a call, as from itself.
+    void RunHere(Networked& target, std::uint32_t callId, const engine::net::WireWriter& arguments);
     static bool IsOnTheClock(std::span<const std::uint8_t> message);
     void DestroyAll();
     bool LevelReady() const;
