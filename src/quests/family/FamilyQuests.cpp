@@ -1,8 +1,6 @@
 #include "quests/family/FamilyQuests.h"
 
 #include "core/LangUtil.h"
-#include "core/Tags.h"
-#include "engine/physics/Collider.h"
 #include "hud/LookTextManager.h"
 #include "quests/HideTaskManager.h"
 
@@ -20,10 +18,6 @@ void FamilyQuests::RaiseFish(FishStage stage) {
 
 void FamilyQuests::RaiseBeads(BeadStage stage) {
     HideTaskManager::instance->SetTaskToEnd(HideTask::Gouyu, stage);
-}
-
-bool FamilyQuests::IsPlayerBody(const engine::Collider& other) {
-    return other.HasTag(Tags::Player) && !other.IsTrigger();
 }
 
 void FamilyQuests::Say(const Phrase& words, float seconds) {

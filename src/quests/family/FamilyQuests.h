@@ -3,10 +3,6 @@
 #include "core/Phrase.h"
 #include "engine/scene/Object.h"
 
-namespace engine {
-class Collider;
-}
-
 /// What the family's island's two quest lines share: their stages, and the words of those who take part.
 namespace FamilyQuests {
 
@@ -39,8 +35,6 @@ int BeadStageNow();
 void RaiseFish(FishStage stage);
 void RaiseBeads(BeadStage stage);
 
-/// The player's body, not one of his triggers.
-bool IsPlayerBody(const engine::Collider& other);
 /// In the player's own bubble.
 void Say(const Phrase& words, float seconds = 2);
 /// In the right-hand bubble, over `mouth`.

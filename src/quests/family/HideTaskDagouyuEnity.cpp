@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskDagouyuEnity.h"
 
+#include "animals/BaseAI.h"
 #include "engine/assets/Fields.h"
 #include "hud/LookDetailNewManager.h"
 #include "player/inventory/HandWupingManager.h"
@@ -12,11 +13,11 @@ void HideTaskDagouyuEnity::Bind(engine::Fields& field) {
 }
 
 void HideTaskDagouyuEnity::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other) && FishStageNow() == FishReleased) buttons->SetActive(true);
+    if (BaseAI::IsPlayerBody(other) && FishStageNow() == FishReleased) buttons->SetActive(true);
 }
 
 void HideTaskDagouyuEnity::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) buttons->SetActive(false);
+    if (BaseAI::IsPlayerBody(other)) buttons->SetActive(false);
 }
 
 void HideTaskDagouyuEnity::GetBigGouyuUp() {

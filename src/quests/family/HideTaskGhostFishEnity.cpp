@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskGhostFishEnity.h"
 
+#include "animals/BaseAI.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Time.h"
@@ -44,11 +45,11 @@ void HideTaskGhostFishEnity::BeShow(engine::Vec3 pos, float scale, std::string_v
 }
 
 void HideTaskGhostFishEnity::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other) && FishStageNow() == FishSated) ShowButtons(true);
+    if (BaseAI::IsPlayerBody(other) && FishStageNow() == FishSated) ShowButtons(true);
 }
 
 void HideTaskGhostFishEnity::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) ShowButtons(false);
+    if (BaseAI::IsPlayerBody(other)) ShowButtons(false);
 }
 
 void HideTaskGhostFishEnity::LetNormalFishGo() {

@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskGouyuShenkanWupi.h"
 
+#include "animals/BaseAI.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Sequence.h"
 #include "hud/LookDetailNewManager.h"
@@ -40,14 +41,14 @@ void HideTaskGouyuShenkanWupi::BeShow(engine::Vec3 pos, float scale, std::string
 }
 
 void HideTaskGouyuShenkanWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!IsPlayerBody(other)) return;
+    if (!BaseAI::IsPlayerBody(other)) return;
     const int stage = BeadStageNow();
     if (stage == SecondBeadFound) ShowButtons(true);
     if (stage == BeadUntouched) Say(kWhatIsThis);
 }
 
 void HideTaskGouyuShenkanWupi::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) ShowButtons(false);
+    if (BaseAI::IsPlayerBody(other)) ShowButtons(false);
 }
 
 void HideTaskGouyuShenkanWupi::PutGouyuOnShenkan() {

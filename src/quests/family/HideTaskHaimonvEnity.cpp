@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskHaimonvEnity.h"
 
+#include "animals/BaseAI.h"
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
 #include "engine/assets/Fields.h"
@@ -43,11 +44,11 @@ void HideTaskHaimonvEnity::SetHaimonvCome() {
 }
 
 void HideTaskHaimonvEnity::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other)) brannocIn = true;
+    if (BaseAI::IsPlayerBody(other)) brannocIn = true;
 }
 
 void HideTaskHaimonvEnity::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) brannocIn = false;
+    if (BaseAI::IsPlayerBody(other)) brannocIn = false;
 }
 
 void HideTaskHaimonvEnity::OnFrame() {

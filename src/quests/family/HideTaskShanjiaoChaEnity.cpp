@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskShanjiaoChaEnity.h"
 
+#include "animals/BaseAI.h"
 #include "animals/family/SefraManager.h"
 #include "animals/family/ToviPlayer.h"
 #include "core/LangUtil.h"
@@ -43,11 +44,11 @@ void HideTaskShanjiaoChaEnity::OnTriggerEnter(engine::Collider& other) {
         }
         if (const auto son = SefraManager::instance->toviPlayer) son->ResetOtherWalkTarget();
     }
-    if (IsPlayerBody(other)) buttons->SetActive(true);
+    if (BaseAI::IsPlayerBody(other)) buttons->SetActive(true);
 }
 
 void HideTaskShanjiaoChaEnity::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) buttons->SetActive(false);
+    if (BaseAI::IsPlayerBody(other)) buttons->SetActive(false);
 }
 
 void HideTaskShanjiaoChaEnity::GetShanjiaoChaUp() {

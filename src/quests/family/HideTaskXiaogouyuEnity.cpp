@@ -1,5 +1,6 @@
 #include "quests/family/HideTaskXiaogouyuEnity.h"
 
+#include "animals/BaseAI.h"
 #include "engine/assets/Fields.h"
 #include "hud/LookDetailNewManager.h"
 #include "player/inventory/HandWupingManager.h"
@@ -12,11 +13,11 @@ void HideTaskXiaogouyuEnity::Bind(engine::Fields& field) {
 }
 
 void HideTaskXiaogouyuEnity::OnTriggerEnter(engine::Collider& other) {
-    if (IsPlayerBody(other) && BeadStageNow() == BeadTaken) buttons->SetActive(true);
+    if (BaseAI::IsPlayerBody(other) && BeadStageNow() == BeadTaken) buttons->SetActive(true);
 }
 
 void HideTaskXiaogouyuEnity::OnTriggerExit(engine::Collider& other) {
-    if (IsPlayerBody(other)) buttons->SetActive(false);
+    if (BaseAI::IsPlayerBody(other)) buttons->SetActive(false);
 }
 
 void HideTaskXiaogouyuEnity::GetSmallGouyuUp() {
