@@ -118,22 +118,13 @@ void HideTaskOdinLevel1CleanSnowEnity::Reset() {
     buttons->SetActive(false);
 }
 
-void HideTaskOdinLevel1LeafEnity::Bind(engine::Fields& field) {
+void HideTaskOdinLevel1Target::Bind(engine::Fields& field) {
     BaseAI::Bind(field);
     field("level1", level1);
 }
 
-void HideTaskOdinLevel1LeafEnity::BeDie(DieType dieType) {
-    if (dieType == DieType::Bow && AtTrial()) level1->SetLeafDown();
-}
-
-void HideTaskOdinLevel1ShootEnity::Bind(engine::Fields& field) {
-    BaseAI::Bind(field);
-    field("level1", level1);
-}
-
-void HideTaskOdinLevel1ShootEnity::BeDie(DieType dieType) {
-    if (dieType == DieType::Bow && AtTrial()) level1->CheckShootIfBroken();
+void HideTaskOdinLevel1Target::BeDie(DieType dieType) {
+    if (dieType == DieType::Bow && AtTrial()) Hit(*level1);
 }
 
 void HideTaskOdinLevel1ShuangtoulongEnity::Bind(engine::Fields& field) {

@@ -62,26 +62,30 @@ private:
     engine::Ref<HideTaskOdinLevel1> level1;
 };
 
-/// The leaf on the ash, as a target for arrows.
-class HideTaskOdinLevel1LeafEnity : public BaseAI {
+/// What the first trial's arrows are shot at: an arrow that hits it vanishes, and a hit while the trial is on counts.
+class HideTaskOdinLevel1Target : public BaseAI {
 public:
     void Bind(engine::Fields& field) override;
     void BeDie(DieType dieType) override;
     bool ToolDisappear() override { return true; }
+
+protected:
+    virtual void Hit(HideTaskOdinLevel1& trial) = 0;
 
 private:
     engine::Ref<HideTaskOdinLevel1> level1;
 };
 
-/// The dragon statue, as a target for arrows.
-class HideTaskOdinLevel1ShootEnity : public BaseAI {
-public:
-    void Bind(engine::Fields& field) override;
-    void BeDie(DieType dieType) override;
-    bool ToolDisappear() override { return true; }
+/// The leaf on the ash, as a target for arrows.
+class HideTaskOdinLevel1LeafEnity : public HideTaskOdinLevel1Target {
+protected:
+    void Hit(HideTaskOdinLevel1& trial) override { trial.SetLeafDown(); }
+};
 
-private:
-    engine::Ref<HideTaskOdinLevel1> level1;
+/// The dragon statue, as a target for arrows.
+class HideTaskOdinLevel1ShootEnity : public HideTaskOdinLevel1Target {
+protected:
+    void Hit(HideTaskOdinLevel1& trial) override { trial.CheckShootIfBroken(); }
 };
 
 /// The shield before the dragon statue: until the leaf lies on the cleared ground, whatever is thrown through it
