@@ -140,8 +140,7 @@ engine::Sequence OnlineBoardManager::AskReady() {
     if (!result.data) {
         if (result.msg == "ParamError") co_return Toast(LangUtil::GetValue(LangKey::NeedAccountLogin));
         if (result.msg == "SignNotMatch") {
-            GameData::accountInfo.reset();
-            AccountUtil::ClearAccountInfo();
+            // Reading it has already forgotten the account.
             PrefsUtil::CleanOnlineOpenStatus();
             PrefsUtil::CleanTempOnlineOpenStatus();
             OnlineConstants::CanOnline = PrefsUtil::GetOnlineOpenStatus();

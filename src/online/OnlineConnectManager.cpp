@@ -151,8 +151,7 @@ engine::Sequence OnlineConnectManager::RequestGetOnlineStatus() {
         co_return CheckOnlineOpenStatus(*statusInfo);
     }
     if (result.msg != "SignNotMatch") co_return;
-    GameData::accountInfo.reset();
-    AccountUtil::ClearAccountInfo();
+    // Reading it has already forgotten the account.
     PrefsUtil::CleanOnlineOpenStatus();
     PrefsUtil::CleanTempOnlineOpenStatus();
     RefreshTitle();

@@ -242,8 +242,6 @@ engine::Sequence AccountBackupManager::RequestListBackup() {
 }
 
 void AccountBackupManager::ForcedSignOut() {
-    GameData::accountInfo.reset();
-    AccountUtil::ClearAccountInfo();
     backuping = importing = false;
     CloseBoard();
     if (AccountLoginManager::instance) AccountLoginManager::instance->Init();

@@ -50,7 +50,7 @@ private:
     engine::Sequence WidenBoxes();
     void RequestBackup();
     engine::Sequence RequestListBackup();
-    /// A reply said that the login has expired.
+    /// A reply said that the login has expired, and reading it has forgotten the account.
     void ForcedSignOut();
     void ShowBackupImpoartResult(const std::string& msg);
     engine::Sequence HideResultLater();
