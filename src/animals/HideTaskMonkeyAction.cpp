@@ -1,7 +1,6 @@
 #include "animals/HideTaskMonkeyAction.h"
 
 #include "core/LangUtil.h"
-#include "core/OnlineConstants.h"
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/Math.h"
@@ -229,10 +228,7 @@ void HideTaskMonkeyHelpChuansanjiaWupi::Bind(engine::Fields& field) {
 }
 
 void HideTaskMonkeyHelpChuansanjiaWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    if (OnlineConstants::IsSecondPlayer()) return Owner().SetActive(false);
-    Owner().SetActive(status == PlaceParam::kPresent);
+    if (!TakeHostPlace(pos, scale, tag, status)) return;
     const int pangolin = StageOf(HideTask::SeeYouAgain);
     monkeyObj->SetActive((pangolin == kWantsMango || pangolin >= kPangolinHome) && monkeyTree->canShow &&
                          StageOf(HideTask::StrangeStone) <= kLastFollowStage && IsDay());
@@ -267,10 +263,7 @@ void HideTaskMonkeyTreeThrowStoneWupi::Bind(engine::Fields& field) {
 
 void HideTaskMonkeyTreeThrowStoneWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status,
                                               bool isFirstBuild) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    if (OnlineConstants::IsSecondPlayer()) return Owner().SetActive(false);
-    Owner().SetActive(status == PlaceParam::kPresent);
+    if (!TakeHostPlace(pos, scale, tag, status)) return;
     monkeyObj->SetActive(StageOf(HideTask::StrangeStone) == kBeforeStrangeStone && !isMonkeyRun && !isFirstBuild &&
                          IsDay());
 }

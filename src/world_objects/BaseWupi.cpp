@@ -78,6 +78,13 @@ void BaseWupi::TakePlace(engine::Vec3 pos, float scale, std::string_view tag) {
     ShowButtons(false);
 }
 
+bool BaseWupi::TakeHostPlace(engine::Vec3 pos, float scale, std::string_view tag, int status) {
+    TakePlace(pos, scale, tag);
+    const bool host = !OnlineConstants::IsSecondPlayer();
+    Owner().SetActive(host && status == PlaceParam::kPresent);
+    return host;
+}
+
 void BaseWupi::SetPlacedScale(float scale) {
     if (scale == 0) scale = 1;
     Owner().SetScale({scale, std::abs(scale), std::abs(scale)});

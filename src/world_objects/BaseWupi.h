@@ -80,6 +80,9 @@ public:
 protected:
     /// The first half of every showing: takes the tag, moves and scales.
     void TakePlace(engine::Vec3 pos, float scale, std::string_view tag);
+    /// TakePlace for a quest object that the second player never sees: then inactive, and false; otherwise active as
+    /// its record says.
+    bool TakeHostPlace(engine::Vec3 pos, float scale, std::string_view tag, int status);
     /// Mirrors for a negative scale, but keeps the buttons readable.
     void SetPlacedScale(float scale);
     /// Harmless for an object without buttons.

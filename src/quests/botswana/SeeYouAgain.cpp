@@ -132,10 +132,7 @@ void HideTaskBociwanaChuansanjiaVelunderWupi::OnDestroy() {
 }
 
 void HideTaskBociwanaChuansanjiaVelunderWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    if (OnlineConstants::IsSecondPlayer()) return Owner().SetActive(false);
-    Owner().SetActive(status == PlaceParam::kPresent);
+    if (!TakeHostPlace(pos, scale, tag, status)) return;
     const int stage = Stage();
     taskStart = stage > kUnmet || SqliteUtil::GetOneHideTaskEnd(HideTask::HelpChuansanjia) >= HelpChuansanjia::Freed;
     const bool stuck = stage == kMet || (stage == kUnmet && taskStart);
@@ -169,10 +166,7 @@ void HideTaskBociwanaMiguanHomeWupi::Bind(engine::Fields& field) {
 }
 
 void HideTaskBociwanaMiguanHomeWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    if (OnlineConstants::IsSecondPlayer()) return Owner().SetActive(false);
-    Owner().SetActive(status == PlaceParam::kPresent);
+    if (!TakeHostPlace(pos, scale, tag, status)) return;
     hideGrassObj->SetActive(Stage() < kHomeFound);
 }
 

@@ -163,10 +163,7 @@ void HideTaskMeidushaStoneWupi::Bind(engine::Fields& field) {
 }
 
 void HideTaskMeidushaStoneWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
-    TakePlace(pos, scale, tag);
-    isShow = true;
-    if (OnlineConstants::IsSecondPlayer()) return Owner().SetActive(false);
-    Owner().SetActive(status == PlaceParam::kPresent);
+    if (!TakeHostPlace(pos, scale, tag, status)) return;
     const bool broken = Stage() >= kMedusaBroken;
     SetIntact(!broken);
     canToStone = !broken;
