@@ -5,6 +5,7 @@
 # lines "# settings: NAME = VALUE" are the games' settings.
 # Usage: with_partner.sh SERVER DRIVE PLAY
 set -euo pipefail
+source "${BASH_SOURCE%/*}/../serve.sh"
 work=$(mktemp -d)
 server_pid=
 partner_pid=
@@ -18,17 +19,8 @@ trap cleanup EXIT
 play=$3
 partner=${play%.play}.partner
 read -r -a extra <<<"$(sed -n 's/^# server: //p' "$play")"
-: >"$work/said"
-"$1" --address 127.0.0.1 --port 0 --data-dir "$work/server" --relay --relay-address 127.0.0.1 --relay-port 0 \
-    "${extra[@]}" >"$work/said" &
-server_pid=$!
-serving=
-for _ in {1..300}; do
-    read -r serving url <"$work/said" && [[ $serving == Serving ]] && break
-    kill -0 "$server_pid" 2>/dev/null || { echo "velunder-server did not start"; exit 1; }
-    sleep 0.1
-done
-[[ $serving == Serving ]] || { echo "velunder-server did not start"; exit 1; }
+serve "$1" --address 127.0.0.1 --port 0 --data-dir "$work/server" --relay --relay-address 127.0.0.1 --relay-port 0 \
+    "${extra[@]}"
 
 # Lines "# settings: NAME = VALUE" of the host's script go into both games' settings.ini.
 mkdir -p "$work/host" "$work/partner"
