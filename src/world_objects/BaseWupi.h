@@ -78,7 +78,7 @@ public:
     engine::Sprite spriteTexture;         ///< For kinds that place a map marker of their own.
 
 protected:
-    /// The first half of every showing: takes the tag, moves and scales.
+    /// The first half of every showing: takes the tag, moves, scales and counts as shown.
     void TakePlace(engine::Vec3 pos, float scale, std::string_view tag);
     /// TakePlace for a quest object that the second player never sees: then inactive, and false; otherwise active as
     /// its record says.

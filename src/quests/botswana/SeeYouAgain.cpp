@@ -210,7 +210,6 @@ void HideTaskBociwanaCsjMiguanStoneWupi::Bind(engine::Fields& field) {
 
 void HideTaskBociwanaCsjMiguanStoneWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(OnlineConstants::IsSecondPlayer() || status == PlaceParam::kPresent);
     ShowLook();
 }

@@ -235,7 +235,6 @@ void HideTaskBociwanaHuanjingWupi::Bind(engine::Fields& field) {
 
 void HideTaskBociwanaHuanjingWupi::BeShow(Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == PlaceParam::kPresent);
     liehengObj->SetActive(!OnlineConstants::IsSecondPlayer() && Stage() > kMedusaBroken);
 }

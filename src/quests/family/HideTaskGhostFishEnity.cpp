@@ -41,7 +41,6 @@ void HideTaskGhostFishEnity::BeShow(engine::Vec3 pos, float scale, std::string_v
         bigGouyu->SetActive(stage == FishReleased);
         if (!fishSwim) normalFish->SetActive(false);
     }
-    isShow = true;
 }
 
 void HideTaskGhostFishEnity::OnTriggerEnter(engine::Collider& other) {

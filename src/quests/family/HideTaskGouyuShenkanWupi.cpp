@@ -37,7 +37,6 @@ void HideTaskGouyuShenkanWupi::BeShow(engine::Vec3 pos, float scale, std::string
     if (stage == FalseWifeGone || stage == SealBroken) shanjiaochaEnity->SetShanjiaoChaCome(stage);
     if (stage == BeadsLaid) haimonvEnity->SetHaimonvCome();
     Owner().SetActive(true);
-    isShow = true;
 }
 
 void HideTaskGouyuShenkanWupi::OnTriggerEnter(engine::Collider& other) {

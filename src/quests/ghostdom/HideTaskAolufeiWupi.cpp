@@ -91,7 +91,6 @@ void HideTaskAolufeiWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, 
     const bool shown = status == PlaceParam::kPresent;
     if (shown) CheckWupingsShow();
     Owner().SetActive(shown);
-    isShow = true;
 }
 
 void HideTaskAolufeiWupi::CheckWupingsShow() {

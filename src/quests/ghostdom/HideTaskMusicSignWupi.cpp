@@ -48,7 +48,6 @@ void HideTaskMusicSignWupi::BeShow(engine::Vec3 pos, float, std::string_view tag
     // A sprite whose showing was cut short by the streamer may still be found.
     signHere = !IsCollected();
     signRender->Owner().SetActive(false);
-    isShow = true;
 }
 
 bool HideTaskMusicSignWupi::CheckSign(engine::Vec3 point) {

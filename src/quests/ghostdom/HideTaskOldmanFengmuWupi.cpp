@@ -89,7 +89,6 @@ void HideTaskOldmanFengmuWupi::BeShow(engine::Vec3 pos, float, std::string_view 
     const bool active = status == PlaceParam::kPresent && taskStart;
     Owner().SetActive(active);
     if (active) CheckWupingsShow(Current());
-    isShow = true;
 }
 
 void HideTaskOldmanFengmuWupi::CheckWupingsShow(int taskEnd) {

@@ -100,7 +100,6 @@ void HideTaskYoulidisiStoneWupi::BeShow(engine::Vec3 pos, float, std::string_vie
     const bool shown = status == PlaceParam::kPresent;
     if (shown) CheckWupingsShow();
     Owner().SetActive(shown);
-    isShow = true;
 }
 
 void HideTaskYoulidisiStoneWupi::CheckWupingsShow() {

@@ -14,7 +14,6 @@ constexpr int kFirstHint = 3, kStoneBowSeen = 4;
 void HideTaskStoneGong::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
     Owner().SetActive(status == PlaceParam::kPresent);
-    isShow = true;
 }
 
 void HideTaskStoneGong::OnTriggerEnter(engine::Collider& other) {

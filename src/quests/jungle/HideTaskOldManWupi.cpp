@@ -116,7 +116,6 @@ void HideTaskOldManWupi::Bind(engine::Fields& field) {
 
 void HideTaskOldManWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, int, bool isFirstBuild) {
     TakePlace(pos, 1, tag);
-    isShow = true;
     Owner().SetActive(!OnlineConstants::IsSecondPlayer());
     if (Owner().IsActive()) CheckStatus(isFirstBuild);
 }

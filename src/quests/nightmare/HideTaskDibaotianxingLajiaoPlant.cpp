@@ -56,7 +56,6 @@ void HideTaskDibaotianxingLajiaoPlant::BeShow(engine::Vec3 pos, float scale, std
     lajiaoTop->SetActive(stage == PepperRipe);
     if (stage == Watered && status2Time <= 0) status2Time = kGrowingAgainSeconds;
     Owner().SetActive(stage <= PepperRipe);
-    isShow = true;
 }
 
 void HideTaskDibaotianxingLajiaoPlant::OnFrame() {

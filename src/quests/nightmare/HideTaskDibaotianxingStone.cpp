@@ -16,7 +16,6 @@ void HideTaskDibaotianxingStone::BeShow(engine::Vec3 pos, float scale, std::stri
     brokenStatus = 0;
     ShowLook();
     Owner().SetActive(true);
-    isShow = true;
 }
 
 void HideTaskDibaotianxingStone::BeHidden() {

@@ -37,7 +37,6 @@ void HideTaskDibaotianxingTree::BeShow(engine::Vec3 pos, float scale, std::strin
     ShowStageButtons(false);
     ShowLook();
     Owner().SetActive(true);
-    isShow = true;
 }
 
 void HideTaskDibaotianxingTree::BeHidden() {

@@ -62,7 +62,6 @@ void HideTaskSaintChunvTree::BeShow(engine::Vec3 pos, float scale, std::string_v
     standing.Raise(*treeTop, *treeTopShadow);
     CheckTreeStatus();
     Owner().SetActive(true);
-    isShow = true;
 }
 
 void HideTaskSaintChunvTree::CheckTreeStatus() {
@@ -154,7 +153,6 @@ void HideTaskSaintChunvHuangxiangTrigger::OnCreate() {
 void HideTaskSaintChunvHuangxiangTrigger::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status,
                                                  bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == PlaceParam::kPresent);
     canCheck = false;
     Stop(initHehua);

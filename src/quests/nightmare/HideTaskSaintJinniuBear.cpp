@@ -30,7 +30,6 @@ void HideTaskSaintJinniuBear::Bind(engine::Fields& field) {
 
 void HideTaskSaintJinniuBear::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     bear1->SetHomeTag(nameTag, wpType);
     bear2->SetHomeTag(nameTag, wpType);
     CheckBearShow();

@@ -49,7 +49,6 @@ void HideTaskSaintJuxieTask::Bind(engine::Fields& field) {
 
 void HideTaskSaintJuxieTask::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == 0);
     gameStart->Init();
     gameEnd->Init();

@@ -36,7 +36,6 @@ void HideTaskSaintShuangziShengyi::OnBound() {
 
 void HideTaskSaintShuangziShengyi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == 0);
     circleObj->SetActive(SaintSeiya::Current() <= kStatueStage);
 }

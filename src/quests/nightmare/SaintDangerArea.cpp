@@ -22,7 +22,6 @@ void SaintDangerArea::Bind(engine::Fields& field) {
 
 void SaintDangerArea::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == 0);
     produceLight = false;
     produceTime2 = firstLeft;

@@ -38,7 +38,6 @@ void SaintMojieTask::OnBound() {
 
 void SaintMojieTask::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool isFirstBuild) {
     BaseStayHurtWupi::BeShow(pos, scale, tag, PlaceParam::kPresent, isFirstBuild);
-    isShow = true;
     buttons->SetActive(false);
     Init();
 }

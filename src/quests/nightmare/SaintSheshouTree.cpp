@@ -33,7 +33,6 @@ void SaintSheshouTree::OnBound() {
 
 void SaintSheshouTree::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == 0);
     Init();
 }

@@ -65,7 +65,6 @@ void SaintShuipingTask::Bind(engine::Fields& field) {
 
 void SaintShuipingTask::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     produceSnow = false;
     Owner().SetActive(true);
 }

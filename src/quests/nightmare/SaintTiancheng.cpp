@@ -55,7 +55,6 @@ void SaintTianchengTask::Bind(engine::Fields& field) {
 
 void SaintTianchengTask::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == PlaceParam::kPresent);
     buttonLeft->SetActive(false);
     buttonRight->SetActive(false);

@@ -88,7 +88,6 @@ void SaintTianxieTask::Bind(engine::Fields& field) {
 
 void SaintTianxieTask::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool) {
     TakePlace(pos, scale, tag);
-    isShow = true;
     Owner().SetActive(status == PlaceParam::kPresent);
     // Until the holes are laid again none of them answers.
     for (const auto& hole : wrongHoles) hole->SetDugouStatus(nullptr, hole->dugouShow);
