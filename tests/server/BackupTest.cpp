@@ -104,13 +104,6 @@ TEST_P(BackupFlowTest, ApprovesAtOnceOnAServerOfOnesOwn) {
 TEST_P(BackupFlowTest, RefusesLevelRecordsThatDoNotFit) {
     const Player player = Register("brannoc");
     const int bid = BackUp(player, {});
-    const auto with = [&](const std::string& name, const std::string& value) {
-        Fields fields = LevelFields(player, bid, 3, 9);
-        for (auto& [field, text] : fields) {
-            if (field == name) text = value;
-        }
-        return fields;
-    };
     const std::pair<const char*, std::string> cases[] = {
         {"level", "0"},
         {"level", "13"},
@@ -126,7 +119,7 @@ TEST_P(BackupFlowTest, RefusesLevelRecordsThatDoNotFit) {
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
-        ExpectRefused("velunderAccount/backupDetail", with(name, value), "ParamError");
+        ExpectRefused("velunderAccount/backupDetail", With(LevelFields(player, bid, 3, 9), name, value), "ParamError");
     }
 }
 

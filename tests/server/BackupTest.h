@@ -44,6 +44,14 @@ protected:
                                                 R"("clothesData":"c","position":"1.5,0,2"}]})"}});
     }
 
+    /// The same fields, but for one value.
+    static Fields With(Fields fields, std::string_view name, const std::string& value) {
+        for (auto& [field, text] : fields) {
+            if (field == name) text = value;
+        }
+        return fields;
+    }
+
     /// The backup id.
     int BackUp(const Player& player, const std::vector<std::pair<int, int>>& levelsAndDays) {
         const int bid = Ok("velunderAccount/backupMain", MainFields(player)).get<int>();

@@ -46,13 +46,6 @@ TEST_P(HostileTest, ABackupIdThatIsNotTheCallersTouchesNothing) {
 TEST_P(HostileTest, MalformedFieldsAreRefused) {
     const Player player = Register("brannoc");
     BackUp(player, {});
-    const auto apply = [&](const std::string& name, const std::string& value) {
-        Fields fields = ApplyFields(player, 1);
-        for (auto& [field, text] : fields) {
-            if (field == name) text = value;
-        }
-        return fields;
-    };
     const std::pair<const char*, std::string> cases[] = {
         {"reason", "4G4F"},                                    // bad hex
         {"reason", "4"},                                       // half a byte
@@ -65,7 +58,7 @@ TEST_P(HostileTest, MalformedFieldsAreRefused) {
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
-        ExpectRefused("velunderAccount/backupApply", apply(name, value), "ParamError");
+        ExpectRefused("velunderAccount/backupApply", With(ApplyFields(player, 1), name, value), "ParamError");
     }
 }
 
