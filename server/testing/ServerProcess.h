@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -29,5 +30,9 @@ private:
 
 /// A program of the same build folder as the one that runs.
 std::string ProgramBeside(const std::string& name);
+
+/// Runs a velunder-server of the same build with `arguments` to its end: its exit status (-1 when it did not exit of
+/// itself) and all that it printed.
+std::pair<int, std::string> RunServer(const std::vector<std::string>& arguments);
 
 }  // namespace server::testing

@@ -269,15 +269,10 @@ protected:
 
     /// What the server's operator does: `velunder-server review approve` for the one application that waits.
     std::string Review(const std::string& action, const std::string& id = {}) {
-        std::string command =
-            fmt::format("{} --data-dir '{}' review {}", server::testing::ProgramBeside("velunder-server"),
-                        serverData.Path().string(), action);
-        if (!id.empty()) command += " " + id;
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        std::string output;
-        char buffer[4096];
-        while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0) << output;
+        std::vector<std::string> arguments{"--data-dir", serverData.Path().string(), "review", action};
+        if (!id.empty()) arguments.push_back(id);
+        const auto [status, output] = server::testing::RunServer(arguments);
+        EXPECT_EQ(status, 0) << output;
         return output;
     }
 

@@ -1,7 +1,4 @@
-#include <cstdio>
 #include <future>
-
-#include <sys/wait.h>
 
 #include "server/BackupTest.h"
 #include "server/testing/ServerProcess.h"
@@ -9,23 +6,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using server::testing::RunServer;
 using server::testing::ServerProcess;
 using testing::HasSubstr;
 
 class ProcessTest : public BackupTest {
 protected:
-    /// The command's exit status and what it printed.
-    std::pair<int, std::string> RunServer(const std::vector<std::string>& arguments) {
-        std::string command = server::testing::ProgramBeside("velunder-server");
-        for (const std::string& argument : arguments) command += " '" + argument + "'";
-        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        std::string output;
-        char buffer[4096];
-        while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-        const int status = pclose(pipe);
-        return {WEXITSTATUS(status), output};
-    }
-
     std::vector<std::string> With(std::vector<std::string> more) const {
         std::vector<std::string> arguments = StorageArguments();
         arguments.insert(arguments.end(), more.begin(), more.end());
