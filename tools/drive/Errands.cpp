@@ -326,11 +326,12 @@ void ThrowAt(Driver& driver, Ref<engine::Object> target, const Weapon& weapon) {
     AwaitIdle(driver);
 }
 
-void AwaitRest(Driver& driver, const BaseAI& animal) {
+/// Until it has stood where it is for a glance, or for the longest chore.
+void AwaitStill(Driver& driver, const engine::Object& thing) {
     constexpr float kGlanceSeconds = 0.2f;
     std::optional<engine::Vec3> lastSeen;
-    for (float time = 0; time < kLongestChore && lastSeen != animal.Position(); time += kGlanceSeconds) {
-        lastSeen = animal.Position();
+    for (float time = 0; time < kLongestChore && lastSeen != thing.Position(); time += kGlanceSeconds) {
+        lastSeen = thing.Position();
         driver.Wait(kGlanceSeconds);
     }
 }
@@ -351,7 +352,7 @@ void Hunt(Driver& driver, Words& words) {
         }
         const bool fish = isFish(*animal);
         Arm(driver, fish);
-        AwaitRest(driver, *animal);
+        AwaitStill(driver, animal->Owner());
         const Vec2 stand = StandFor(*animal);
         WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
         const bool stillThere = animal->Owner().IsActive() && glm::distance(Here(), StandFor(*animal)) < 2 * kAtPoint;
@@ -377,15 +378,6 @@ void ThrowAtThing(Driver& driver, Words& words) {
     if (weapon.tool.num == 0) throw Failure(fmt::format("there is nothing left in {}", weapon.slot));
     // Something that runs may be gone by the time he stands.
     if (target) ThrowAt(driver, target, weapon);
-}
-
-void AwaitStill(Driver& driver, const engine::Object& thing) {
-    constexpr float kGlanceSeconds = 0.2f;
-    std::optional<engine::Vec3> lastSeen;
-    for (float time = 0; time < kLongestChore && lastSeen != thing.Position(); time += kGlanceSeconds) {
-        lastSeen = thing.Position();
-        driver.Wait(kGlanceSeconds);
-    }
 }
 
 /// Round a thing, keeping clear of it, to a point on the far side: in steps that never cut nearer than the circle.
