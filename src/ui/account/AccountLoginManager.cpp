@@ -109,6 +109,10 @@ void AccountLoginManager::CloseBoard() {
     posting = false;
 }
 
+bool AccountLoginManager::IsOpen() const {
+    return backImage->IsActiveSelf();
+}
+
 void AccountLoginManager::OpenLogin() {
     loginInputUserName->text.clear();
     loginInputPassWord->text.clear();

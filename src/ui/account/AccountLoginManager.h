@@ -19,6 +19,8 @@ public:
     /// The same for online play, which goes on with `then` after a successful sign-in in the title scene.
     void InitForOnine(std::function<void()> then);
     void CloseBoard();
+    /// One of its pages is showing.
+    bool IsOpen() const;
 
 private:
     void ShowFirstPage();

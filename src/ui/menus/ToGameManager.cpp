@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "level/LevelNumbers.h"
+#include "ui/account/AccountLoginManager.h"
 #include "ui/adverts/PolyAdsManager.h"
 #include "ui/menus/SelectManager.h"
 
@@ -15,7 +16,12 @@ void ToGameManager::Bind(engine::Fields& field) {
 
 void ToGameManager::OnFrame() {
     const bool back = engine::Input::WasKeyPressed(engine::Key::Escape) && !engine::Platform::IsIPhone();
-    if (back && !adverts::PolyAdsManager::IsShowing() && !SelectManager::instance->CloseIndex()) ToHome();
+    if (!back || adverts::PolyAdsManager::IsShowing()) return;
+    // The sign-in board that the ranking button opens is no menu screen, but the key closes it all the same.
+    if (AccountLoginManager::instance && AccountLoginManager::instance->IsOpen()) {
+        return AccountLoginManager::instance->CloseBoard();
+    }
+    if (!SelectManager::instance->CloseIndex()) ToHome();
 }
 
 void ToGameManager::ToHome() {
