@@ -94,6 +94,10 @@ void Settle(Object& object, Vec2 parentSize) {
     if (parts.inputField) parts.inputField->Guarded([&] { parts.inputField->Show(); });
     if (parts.text && parts.widget) parts.text->Fit(*parts.widget, parentSize);
     if (parts.worldAnchor && parts.widget) parts.worldAnchor->Follow(*parts.widget);
+    if (parts.widget && parts.widget->shrinkToFit) {
+        const float scale = parts.widget->ShrinkIn(parentSize);
+        if (object.Scale() != Vec3(scale)) object.SetScale(scale);
+    }
 
     const Vec2 size = ownSize();
     SettleChildren(object, size);

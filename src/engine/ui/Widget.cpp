@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Placement.h"
@@ -68,6 +70,7 @@ void Widget::Bind(Fields& field) {
     field("at", at);
     field("size", size);
     field("margin", margin);
+    field("shrinkToFit", shrinkToFit);
 
     if (at) SetAnchoredPosition(*at);
     if (size) FitTo(*size);
@@ -80,6 +83,13 @@ void Widget::Bind(Fields& field) {
     if (!field.IsInspecting()) return;
     field.State("at", AnchoredPosition());
     field.State("size", Size());
+}
+
+float Widget::ShrinkIn(Vec2 parentSize) const {
+    if (!shrinkToFit) return 1;
+    const Vec2 room = glm::max(parentSize - 2.f * *shrinkToFit, Vec2(1));
+    const Vec2 share = room / glm::max(SizeIn(parentSize), Vec2(1));
+    return std::min({1.f, share.x, share.y});
 }
 
 Vec2 Widget::AnchoredPosition() const {

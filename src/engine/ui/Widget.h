@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
 
@@ -11,8 +13,8 @@ namespace engine {
 class Widget : public Component {
 public:
     /// Fields: `anchor` (a name such as TopLeft, Center, Fill or FillTop; sets the anchors and the pivot), `anchorMin`,
-    /// `anchorMax`, `pivot`, `at` (the anchored position), `size`, and `margin` (left, top, right, bottom, or one
-    /// number) for the sides that stretch.
+    /// `anchorMax`, `pivot`, `at` (the anchored position), `size`, `margin` (left, top, right, bottom, or one
+    /// number) for the sides that stretch, and `shrinkToFit`.
     void Bind(Fields& field) override;
 
     Vec2 AnchoredPosition() const;
@@ -34,6 +36,13 @@ public:
     /// Shares of the parent's rectangle. Where the two differ, the widget stretches with it.
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
     Vec2 pivot{0.5f};
+    /// Where set, the layout scales the widget down as a whole, about its pivot, until it fits inside the parent's
+    /// rectangle with this margin on either side and above and below: a board laid out for a wide screen on a
+    /// narrower one.
+    std::optional<Vec2> shrinkToFit;
+
+    /// The scale at which the widget and its margin fit into a parent of that size; 1 where they do as they are.
+    float ShrinkIn(Vec2 parentSize) const;
 
     // For the layout, which knows the parent's size and so need not ask for it.
     bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }

@@ -43,6 +43,17 @@ TEST_F(LayoutTest, AnchorsMarginsAndScalePlaceARectangle) {
     EXPECT_THAT(Edges("Inner"), Are(20, 5, 70, 55));
 }
 
+TEST_F(LayoutTest, ABoardTooWideForItsParentShrinksAsAWholeAndOneThatFitsKeepsItsSize) {
+    Show(
+        R"(Wide: {rect: {size: [500, 200], shrinkToFit: [20, 0]}, children: {Close: {rect: {anchor: TopRight, size: 20}}}},
+            Narrow: {rect: {anchor: BottomLeft, size: [100, 100], shrinkToFit: [20, 0]}})");
+
+    // 360 of the panel's 400 are left between the margins: 0.72 of the board's width, about its middle.
+    EXPECT_THAT(Edges("Wide"), Are(20, 78, 380, 222));
+    EXPECT_THAT(Edges("Close"), Are(365.6f, 207.6f, 380, 222));
+    EXPECT_THAT(Edges("Narrow"), Are(0, 0, 100, 100));
+}
+
 TEST_F(LayoutTest, AGridSkipsHiddenChildrenAndFitsAroundTheRest) {
     Show(R"(Grid: {rect: {anchor: TopLeft}, Stack: {direction: Right, perLine: 2, spacing: 10, padding: 5, fit: true},
                    children: {A: {rect: {size: 40}}, Hidden: {active: false, rect: {size: 40}},
