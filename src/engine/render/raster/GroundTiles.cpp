@@ -42,7 +42,7 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
     wanted.clear();
     for (int y = 0; y < across.y; ++y) {
         for (int x = 0; x < across.x; ++x)
-            wanted.push_back({first + glm::ivec2(x, y), anchor, {}, generation, kFirstMix});
+            wanted.push_back({first + glm::ivec2(x, y), anchor - glm::floor(anchor), {}, generation, kFirstMix});
     }
     for (size_t b = 0; b < ground.batches.size(); ++b) {
         SDL_Texture* texture = ground.batches[b].texture;
@@ -85,59 +85,71 @@ void GroundTiles::Paint(Color background, bool exact) {
     framesStill = still ? framesStill + 1 : 0;
     paintedAnchor = anchor;
     const bool atRest = exact || framesStill >= kFramesToRest;
-    std::vector<bool> stale(wanted.size());
-    bool anyStale = false;
+    std::vector<int> stale(wanted.size());
     for (size_t i = 0; i < wanted.size(); ++i) {
         Tile& tile = wanted[i];
         tile.background = ToBytes(background);
         const std::optional<Tile>& slot = slots[SlotOf(tile.index)];
-        stale[i] = !slot || !slot->Shows(tile, atRest);
-        anyStale = anyStale || stale[i];
+        stale[i] = !slot || !slot->Shows(tile, atRest) ? 0 : -1;
     }
-    if (!anyStale) return;
+    // While the view moves, new tiles are painted at the fraction of a pixel of those kept, which are then copied
+    // together; a view at rest, or one that keeps nothing, has them painted at its own.
+    if (atRest || std::ranges::none_of(stale, [](int kind) { return kind < 0; })) ringPhase = wanted[0].phase;
+    if (std::ranges::none_of(stale, [](int kind) { return kind == 0; })) return MakeCopy();
     SDL_SetRenderTarget(renderer, ring.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // Every triangle costs the rasteriser its memory each time it is drawn until the frame is done, and a patch spans
     // many tiles: so stale tiles that lie side by side on the ring are painted together.
-    const auto at = [&](int x, int y) { return static_cast<size_t>(y * across.x + x); };
-    const auto startsRing = [&](int tile, int axis) { return SlotCoordinate(first[axis] + tile, axis) == 0; };
     size_t drawn = 0;
-    for (int y = 0; y < across.y; ++y) {
-        for (int x = 0; x < across.x; ++x) {
-            if (!stale[at(x, y)]) continue;
-            int right = x + 1, bottom = y + 1;
-            while (right < across.x && stale[at(right, y)] && !startsRing(right, 0)) ++right;
-            const auto rowStale = [&](int row) {
-                for (int column = x; column < right; ++column) {
-                    if (!stale[at(column, row)]) return false;
-                }
-                return true;
-            };
-            while (bottom < across.y && !startsRing(bottom, 1) && rowStale(bottom)) ++bottom;
-            for (int row = y; row < bottom; ++row) {
-                for (int column = x; column < right; ++column) {
-                    stale[at(column, row)] = false;
-                    slots[SlotOf(wanted[at(column, row)].index)] = wanted[at(column, row)];
-                }
-            }
-            drawn +=
-                PaintTiles(first + glm::ivec2(x, y), glm::ivec2(right - x, bottom - y), wanted[at(x, y)].background);
-            if (drawn >= kTrianglesBetweenWaits) {
-                WaitForRenderer(*renderer);
-                drawn = 0;
+    ForRectangles(std::move(stale), [&](glm::ivec2 low, glm::ivec2 count) {
+        for (int y = low.y; y < low.y + count.y; ++y) {
+            for (int x = low.x; x < low.x + count.x; ++x) {
+                Tile& tile = wanted[static_cast<size_t>(y * across.x + x)];
+                tile.phase = ringPhase;
+                slots[SlotOf(tile.index)] = tile;
             }
         }
-    }
+        drawn += PaintTiles(first + low, count, wanted[0].background, ringPhase);
+        if (drawn >= kTrianglesBetweenWaits) {
+            WaitForRenderer(*renderer);
+            drawn = 0;
+        }
+    });
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, nullptr);
+    MakeCopy();
+}
+
+void GroundTiles::ForRectangles(std::vector<int> kinds,
+                                const std::function<void(glm::ivec2, glm::ivec2)>& paint) const {
+    const auto at = [&](int x, int y) { return static_cast<size_t>(y * across.x + x); };
+    const auto startsRing = [&](int tile, int axis) { return SlotCoordinate(first[axis] + tile, axis) == 0; };
+    for (int y = 0; y < across.y; ++y) {
+        for (int x = 0; x < across.x; ++x) {
+            const int kind = kinds[at(x, y)];
+            if (kind < 0) continue;
+            int right = x + 1, bottom = y + 1;
+            while (right < across.x && kinds[at(right, y)] == kind && !startsRing(right, 0)) ++right;
+            const auto rowAlike = [&](int row) {
+                for (int column = x; column < right; ++column) {
+                    if (kinds[at(column, row)] != kind) return false;
+                }
+                return true;
+            };
+            while (bottom < across.y && !startsRing(bottom, 1) && rowAlike(bottom)) ++bottom;
+            for (int row = y; row < bottom; ++row) {
+                for (int column = x; column < right; ++column) kinds[at(column, row)] = -1;
+            }
+            paint({x, y}, {right - x, bottom - y});
+        }
+    }
 }
 
 bool GroundTiles::Tile::Shows(const Tile& other, bool atRest) const {
-    const Vec2 phase = anchor - glm::floor(anchor), otherPhase = other.anchor - glm::floor(other.anchor);
     return index == other.index && background == other.background && generation == other.generation &&
            shapes == other.shapes &&
-           (!atRest || glm::all(glm::lessThan(glm::abs(phase - otherPhase), Vec2(kSamePhase))));
+           (!atRest || glm::all(glm::lessThan(glm::abs(phase - other.phase), Vec2(kSamePhase))));
 }
 
 int GroundTiles::SlotCoordinate(int index, int axis) const {
@@ -160,9 +172,9 @@ void GroundTiles::MakeRing(glm::ivec2 slotCount) {
     slots.assign(static_cast<size_t>(ringSlots.x * ringSlots.y), std::nullopt);
 }
 
-/// Each pixel lands exactly as many whole pixels away as it would on the screen. The tiles lie side by side on the
-/// ring, and so does what they show.
-size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background) {
+/// Each pixel lands as many whole pixels away as it would on the screen, at `phase`. The tiles lie side by side on
+/// the ring, and so does what they show.
+size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background, Vec2 phase) {
     size_t triangles = 0;
     const glm::ivec2 corner = SlotCorner(firstTile);
     // The filter reads into the next tile along each axis, which lies on the other side where the ring ends. So the
@@ -174,10 +186,10 @@ size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, &area);
 
-    const Vec2 shift = Vec2(corner) - glm::floor(anchor) - Vec2(firstTile * kTileSide);
-    // On the screen, with what the filter reads around it.
-    const Vec2 low = glm::floor(anchor) + Vec2(firstTile * kTileSide) - Vec2(kMargin),
-               high = low + Vec2(count * kTileSide) + Vec2(2 * kMargin);
+    // The world's pixel at the tile's corner lands that fraction of a pixel from the slot's.
+    const Vec2 shift = Vec2(corner) + phase - anchor - Vec2(firstTile * kTileSide);
+    // On the slots, with what the filter reads around them.
+    const Vec2 low = Vec2(corner - kMargin) - shift, high = Vec2(end + kMargin) - shift;
     std::vector<SDL_Vertex> run;
     for (size_t b = 0; b < source->batches.size(); ++b) {
         const size_t base = source->batches[b].firstVertex;
@@ -205,25 +217,32 @@ size_t GroundTiles::PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color
     return triangles;
 }
 
-void GroundTiles::Draw() const {
-    if (wanted.empty()) return;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+void GroundTiles::MakeCopy() {
+    copy.Clear();
+    copy.batches.push_back({ring.get(), false, 0, 0, true});
     const Vec2 ringPixels = Vec2(ringSlots * kTileSide + kMargin);
+    // Tiles painted at one fraction of a pixel lie side by side on the ring as they do on the ground.
+    std::vector<Vec2> phases;
+    std::vector<int> kinds;
     for (const Tile& tile : wanted) {
-        const std::optional<Tile>& painted = slots[SlotOf(tile.index)];
-        // Where the world's pixels lie in the slot: as far from its corner as the anchor was in its pixel.
-        const Vec2 texel = Vec2(SlotCorner(tile.index)) + painted->anchor - glm::floor(painted->anchor);
-        const Vec2 low = anchor + Vec2(tile.index * kTileSide);
-        const int base = static_cast<int>(vertices.size());
-        for (const glm::ivec2 side : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1)}) {
-            const Vec2 position = low + Vec2(side * kTileSide), uv = (texel + Vec2(side * kTileSide)) / ringPixels;
-            vertices.push_back({{position.x, position.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-        }
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const Vec2 phase = slots[SlotOf(tile.index)]->phase;
+        auto found = std::ranges::find_if(
+            phases, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(other - phase), Vec2(kSamePhase))); });
+        if (found == phases.end()) found = phases.insert(found, phase);
+        kinds.push_back(static_cast<int>(found - phases.begin()));
     }
-    SDL_RenderGeometry(renderer, ring.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    ForRectangles(kinds, [&](glm::ivec2 low, glm::ivec2 count) {
+        const glm::ivec2 index = first + low;
+        // Where the world's pixels lie in the slot: as far from its corner as the anchor was in its pixel.
+        const Vec2 texel = Vec2(SlotCorner(index)) + phases[static_cast<size_t>(kinds[low.y * across.x + low.x])];
+        const Vec2 position = anchor + Vec2(index * kTileSide), size = Vec2(count * kTileSide);
+        const int base = static_cast<int>(copy.vertices.size());
+        for (const Vec2 side : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 at = position + side * size, uv = (texel + side * size) / ringPixels;
+            copy.vertices.push_back({{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        copy.indices.insert(copy.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace engine {
 /// Its soft patches overlap many times over, and without a graphics card every layer of them costs about as much as
 /// the whole screen once. A tile is painted again when what lies on it changes, or once the view has come to rest at
 /// another fraction of a pixel, so that a picture at rest is the same as one painted straight onto the screen. The
-/// tiles share one texture, a ring of slots that the view moves over. For one renderer; the main thread's.
+/// tiles share one texture, a ring of slots that the view moves over, and all are painted at one fraction of a pixel,
+/// so that they are copied in a few large rectangles. For one renderer; the main thread's.
 class GroundTiles {
 public:
     explicit GroundTiles(SDL_Renderer& renderer) : renderer(&renderer) {}
@@ -26,13 +28,13 @@ public:
     /// While the view moves, a tile is copied to another fraction of a pixel than it was painted at, a shift that
     /// nobody sees in motion; `exact` paints it again instead, as is done once the view stands still.
     void Paint(Color background, bool exact);
-    /// All of them onto the target.
-    void Draw() const;
+    /// How they are copied onto the target: without blending, over all of it, in one batch.
+    const Batches& Copy() const { return copy; }
 
 private:
     struct Tile {
         glm::ivec2 index;
-        Vec2 anchor;
+        Vec2 phase;  ///< The fraction of a pixel that the world's pixels are painted at.
         SDL_Color background;
         int generation;
         /// Of the triangles on it, back to front, each with its texture, colours, texture coordinates and where it
@@ -48,8 +50,12 @@ private:
     glm::ivec2 SlotCorner(glm::ivec2 index) const;
     size_t SlotOf(glm::ivec2 index) const;
     void MakeRing(glm::ivec2 slots);
+    /// Calls `paint` with the first and the count of each rectangle of the tiles in view that have one kind, as few
+    /// as there may be. None crosses the ring's edge, and those of kind -1 are left out.
+    void ForRectangles(std::vector<int> kinds, const std::function<void(glm::ivec2, glm::ivec2)>& paint) const;
     /// A rectangle of tiles that does not cross the ring's edge.
-    size_t PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background);
+    size_t PaintTiles(glm::ivec2 firstTile, glm::ivec2 count, SDL_Color background, Vec2 phase);
+    void MakeCopy();
 
     SDL_Renderer* renderer;
     const Batches* source = nullptr;  ///< The ground of the frame, as prepared.
@@ -60,6 +66,8 @@ private:
     glm::ivec2 first{0}, across{0};
     glm::ivec2 fitting{0};  ///< The most tiles across that a view of the target needs.
     Vec2 anchor{0}, paintedAnchor{0};
+    Vec2 ringPhase{0};  ///< That the tiles on the ring are painted at, while the view moves.
+    Batches copy;
     int framesStill = 0;  ///< Paints in a row at the same anchor.
 };
 

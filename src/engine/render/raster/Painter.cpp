@@ -278,10 +278,15 @@ int Painter::TextureGeneration() const {
 }
 
 void Painter::Paint(const Geometry& geometry, Color background, bool withGround) {
-    const SDL_Color clear = ToBytes(background);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
-    if (withGround) groundTiles.Draw();
+    if (withGround) {
+        // The ground's tiles cover the whole target.
+        ChooseSampling(*renderer, groundTiles.Copy());
+        groundTiles.Copy().Draw(*renderer);
+    } else {
+        const SDL_Color clear = ToBytes(background);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+    }
     geometry.Draw(*renderer);
 }
 
