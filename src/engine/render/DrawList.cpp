@@ -32,6 +32,8 @@ float RoundUpToHalfOctave(float value) {
 void DrawList::Reset(float targetPixelsPerUnit) {
     pixelsPerUnit = targetPixelsPerUnit;
     groundAnchor.reset();
+    overlay.reset();
+    isInOverlay = false;
     UseAtlas(AtlasKind::Interface);
     clips.clear();
     shapes.clear();
@@ -110,6 +112,16 @@ void DrawList::AddCropped(const Source& source, Polygon patch, const Rect& area,
         if (crop.sweep < start + 0.5f) wedge.KeepSide(&DrawVertex::position, area.Center(), -clockwiseOf(crop.sweep));
         Add(source, wedge.Vertices(), transform);
     }
+}
+
+void DrawList::BeginOverlay() {
+    if (overlay) return;
+    overlay = {shapes.size(), shapes.size()};
+    isInOverlay = true;
+}
+
+void DrawList::EndOverlay() {
+    if (std::exchange(isInOverlay, false)) overlay->second = shapes.size();
 }
 
 void DrawList::AddPolygon(std::span<const DrawVertex> corners) {

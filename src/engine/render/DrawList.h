@@ -77,6 +77,14 @@ public:
     void AnchorGround(Vec2 origin) { groundAnchor = origin; }
     std::optional<Vec2> GroundAnchor() const { return groundAnchor; }
 
+    /// The polygons added from here to `EndOverlay` are an overlay, such as the night: plain, side by side without
+    /// overlapping, and much the same from one frame to the next. The painter may keep them as one picture. A list
+    /// has at most one; those that begin after it are drawn as they are.
+    void BeginOverlay();
+    void EndOverlay();
+    /// Its first shape and the one past its last.
+    std::optional<std::pair<size_t, size_t>> Overlay() const { return overlay; }
+
     float PixelsPerUnit() const { return pixelsPerUnit; }
     const std::vector<Shape>& Shapes() const { return shapes; }
     /// Pictures of the interface that are not shown yet.
@@ -97,6 +105,8 @@ private:
     float pixelsPerUnit = 1;
     float unitsPerPictureUnit = 1;
     std::optional<Vec2> groundAnchor;
+    std::optional<std::pair<size_t, size_t>> overlay;
+    bool isInOverlay = false;
     AtlasKind atlas = AtlasKind::Interface;
     std::vector<Rect> clips;
     std::vector<Shape> shapes;

@@ -131,7 +131,11 @@ void NightLayer::OnDisable() {
 void NightLayer::DrawAll(DrawList& list, const View& view) {
     for (const Ref<NightLayer> layer : layers) {
         const Color night = layer->color.WithAlpha(std::min(layer->color.a, 1.f));
-        if (night.a > 1e-3f) DrawDarkness(list, view.area, night, HolesIn(view));
+        if (night.a <= 1e-3f) continue;
+        // While nobody moves, the darkness stays as it is, and it covers the whole screen in many small cells.
+        list.BeginOverlay();
+        DrawDarkness(list, view.area, night, HolesIn(view));
+        list.EndOverlay();
     }
     float dark = 0;
     for (const Ref<NightLayer> layer : layers) dark = std::max(dark, layer->color.a);

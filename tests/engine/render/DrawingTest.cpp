@@ -446,29 +446,68 @@ TEST_F(DrawingTest, TheGroundsTilesFollowTheViewAndWhatChangesOnThem) {
     }
 }
 
-TEST_F(DrawingTest, TheGroundFromItsTilesIsAsIfPaintedStraightOntoTheScreen) {
-    WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
-        <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
-        </defs><circle cx='50' cy='50' r='50' fill='url(#g)'/></svg>)");
-    const Ref<Object> patches = Make(R"(
+/// Soft patches that overlap, which lie on the ground or, `onGround` false, stand on it.
+class SoftPatchesTest : public DrawingTest {
+protected:
+    SoftPatchesTest() {
+        WriteAsset("Art/soft.svg", R"(<svg viewBox='0 0 100 100'><defs><radialGradient id='g'>
+            <stop offset='0' stop-color='#fc4'/><stop offset='1' stop-color='#2a6' stop-opacity='0'/></radialGradient>
+            </defs><circle cx='50' cy='50' r='50' fill='url(#g)'/></svg>)");
+        patches = Make(R"(
 children:
   A: {position: [-1.3, 0, 0.2], scale: 3.1, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}}
   B: {position: [0.4, 0, -0.7], scale: 2.3, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}}
   C: {position: [1.7, 0, 1.1], scale: 4.2, SpriteRenderer: {sprite: Art/soft, flat: true, layer: Ground}})");
-    camera->Owner().SetPosition({0.1234f, 14, -14.0567f});
-    Shoot();
-    const Bitmap fromTiles = shot;
-    for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {
-        patch->layer = SortingLayer::Default;
+        camera->Owner().SetPosition({0.1234f, 14, -14.0567f});
     }
-    Shoot();
-    ASSERT_EQ(shot.pixels.size(), fromTiles.pixels.size());
-    int mostApart = 0;
-    for (size_t i = 0; i < shot.pixels.size(); ++i) {
-        const Bitmap::Pixel a = shot.pixels[i], b = fromTiles.pixels[i];
-        mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+
+    /// The shot with the patches on the ground, and then the most that a colour of a pixel differs in the shot
+    /// with them standing.
+    int MostApartOnAndOffTheGround() {
+        SetOnGround(true);
+        Shoot();
+        const Bitmap fromTiles = shot;
+        SetOnGround(false);
+        Shoot();
+        EXPECT_EQ(shot.pixels.size(), fromTiles.pixels.size());
+        int mostApart = 0;
+        for (size_t i = 0; i < std::min(shot.pixels.size(), fromTiles.pixels.size()); ++i) {
+            const Bitmap::Pixel a = shot.pixels[i], b = fromTiles.pixels[i];
+            mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        return mostApart;
     }
-    EXPECT_LE(mostApart, 1);
+
+    void SetOnGround(bool onGround) {
+        for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {
+            patch->layer = onGround ? SortingLayer::Ground : SortingLayer::Default;
+        }
+    }
+
+    Ref<Object> patches;
+};
+
+TEST_F(SoftPatchesTest, TheGroundFromItsTilesIsAsIfPaintedStraightOntoTheScreen) {
+    EXPECT_LE(MostApartOnAndOffTheGround(), 1);
+}
+
+/// Over the ground, the night is kept as a picture, painted again when it changes; without ground it is drawn over
+/// the frame, as a frame painted only where it changed needs.
+TEST_F(SoftPatchesTest, TheNightKeptAsAPictureIsAsIfDrawnOverTheFrame) {
+    Make("{position: [-7, 0, -3], SpriteRenderer: {sprite: Art/square, color: '#ff0000'}}");
+    Make("NightLayer: {color: '#0a1030c8'}");
+    const Ref<Object> light = Make("Light: {width: 3}");
+    // Where the clear colour shows, blue.
+    for (const Vec3 place : {Vec3(5.5f, 0, -1), Vec3(-5.5f, 0, 1.5f)}) {
+        light->SetPosition(place);
+        EXPECT_LE(MostApartOnAndOffTheGround(), 2) << place.x;
+        SetOnGround(true);
+        Shoot();
+        EXPECT_GT(AtWorld(place).b, 0.6f) << place.x;
+        EXPECT_LT(AtWorld(-place).b, 0.45f) << place.x;
+    }
+    // The ground's tiles, what stands on them, and the night's picture.
+    EXPECT_EQ(Screen::DrawCalls(), 3);
 }
 
 }  // namespace

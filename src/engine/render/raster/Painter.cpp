@@ -39,6 +39,17 @@ std::span<const DrawList::Shape> UncoveredShapes(const DrawList& list, glm::ivec
     return {cover == shapes.rend() ? shapes.begin() : cover.base() - 1, shapes.end()};
 }
 
+/// Where the list's overlay lies among those shapes of it, if it does.
+std::optional<std::pair<size_t, size_t>> OverlayIn(const DrawList& list, std::span<const DrawList::Shape> shapes) {
+    const std::optional<std::pair<size_t, size_t>> overlay = list.Overlay();
+    if (!overlay || shapes.empty()) return {};
+    const auto start = static_cast<size_t>(shapes.data() - list.Shapes().data());
+    const auto within = [&](size_t shape) { return std::clamp(shape, start, start + shapes.size()) - start; };
+    const size_t from = within(overlay->first), to = within(overlay->second);
+    if (from >= to) return {};
+    return std::pair(from, to);
+}
+
 /// Clear pixels cost as much to paint as any other, which tells where there is no graphics card.
 void CutClearCorners(Polygon& polygon, const Region& region, float pixelsPerUnit) {
     constexpr float kFewestPixelsWorthACut = 400;
@@ -118,6 +129,7 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
                *atlasBand,
                {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}},
       groundTiles(renderer),
+      overlayPicture(renderer),
       framePicture(renderer) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
@@ -133,12 +145,24 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
                                   shapes, [](const DrawList::Shape& shape) { return shape.atlas != AtlasKind::Ground; })
                             : shapes.begin();
     const auto groundCount = static_cast<size_t>(groundEnd - shapes.begin());
+    ground.Clear();
     Build(ground, list, shapes.first(groundCount), target);
-    Build(frame, list, shapes.subspan(groundCount), target);
+    hasGround = !ground.batches.empty();
+    const std::span<const DrawList::Shape> rest = shapes.subspan(groundCount);
+    frame.Clear();
+    // A frame painted where it changed, as one without ground is, would not see its picture change.
+    if (const auto overlay = OverlayIn(list, rest); overlay && hasGround) {
+        Build(frame, list, rest.first(overlay->first), target);
+        Batches overlayTriangles;
+        Build(overlayTriangles, list, rest.subspan(overlay->first, overlay->second - overlay->first), target);
+        overlayPicture.Prepare(std::move(overlayTriangles), target, frame);
+        Build(frame, list, rest.subspan(overlay->second), target);
+    } else {
+        Build(frame, list, rest, target);
+    }
     FollowMoves(ground);
     FollowMoves(frame);
     for (const PictureCache& cache : caches) framePicture.Follow(cache.DroppedOfFrame(), cache.MovesOfFrame());
-    hasGround = !ground.batches.empty();
     if (hasGround) {
         const Vec2 anchor = *list.GroundAnchor() * list.PixelsPerUnit();
         groundTiles.Prepare(ground, {anchor.x, static_cast<float>(target.y) - anchor.y}, target,
@@ -153,6 +177,7 @@ void Painter::EndScene() {
     frame = {};
     ground = {};
     groundTiles.Skip();
+    overlayPicture.Forget();
     hasGround = false;
     for (PictureCache& cache : caches) cache.EndScene();
 }
@@ -163,7 +188,6 @@ bool Painter::IsWaiting() const {
 
 void Painter::Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes,
                     glm::ivec2 target) {
-    geometry.Clear();
     auto& [vertices, indices, batches] = geometry;
     for (const DrawList::Shape& shape : shapes) {
         const bool plain = std::holds_alternative<std::monostate>(shape.source);
@@ -242,6 +266,7 @@ Region Painter::RegionOf(Ref<Camera> camera) {
     const bool isNew = std::exchange(entry->pictureNumber, picture->number) != picture->number;
     if (isNew || (entry->hasStandIns && !IsWaiting())) {
         const glm::ivec2 pixels = glm::max(glm::round(picture->size * picture->list.PixelsPerUnit()), Vec2(1));
+        cameraFrame.Clear();
         Build(cameraFrame, picture->list, UncoveredShapes(picture->list, pixels), pixels);
         FollowMoves(cameraFrame);
         entry->hasStandIns = IsWaiting();
@@ -266,6 +291,7 @@ void Painter::Paint(Color background, bool exact) {
     // The tiles are painted first, since that changes the target, and at fractions of a pixel.
     ChooseSampling(*renderer, ground, false);
     groundTiles.Paint(background, exact);
+    overlayPicture.Paint();
     ChooseSampling(*renderer, frame);
     Paint(frame, background, true);
 }

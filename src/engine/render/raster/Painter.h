@@ -6,6 +6,7 @@
 #include "engine/render/raster/Batches.h"
 #include "engine/render/raster/FramePicture.h"
 #include "engine/render/raster/GroundTiles.h"
+#include "engine/render/raster/OverlayPicture.h"
 #include "engine/render/raster/PictureCache.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ private:
     };
 
     PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
+    /// Adds the shapes to the geometry.
     void Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes, glm::ivec2 target);
     /// Puts what was drawn from pages that grew meanwhile onto their new textures, and joins the batches again.
     void FollowMoves(Geometry& geometry) const;
@@ -65,7 +67,8 @@ private:
     std::vector<CameraTexture> cameraTextures;
     Geometry frame, ground, cameraFrame;
     GroundTiles groundTiles;
-    FramePicture framePicture;  ///< For frames without ground.
+    OverlayPicture overlayPicture;  ///< For frames with ground.
+    FramePicture framePicture;      ///< For frames without ground.
     glm::ivec2 target{0};
     bool hasGround = false;
     int cameraPicturesPainted = 0;
