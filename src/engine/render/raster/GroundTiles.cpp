@@ -10,7 +10,7 @@ namespace {
 constexpr int kTileSide = 64;
 /// What the filter reads around a tile when the view stands at another fraction of a pixel than it was painted at.
 constexpr int kMargin = 1;
-/// Less than anyone could tell, and more than the rounding of a view that moves.
+/// Less than anyone could tell, and far more than the rounding of a view that moves.
 constexpr float kStillPixels = 1.f / 16;
 constexpr float kSamePhase = 1e-3f;
 /// A view that pauses between two moves is not yet at rest.
@@ -41,9 +41,11 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
     source = &ground;
     wanted.clear();
     for (int y = 0; y < across.y; ++y) {
-        for (int x = 0; x < across.x; ++x)
-            wanted.push_back({first + glm::ivec2(x, y), anchor - glm::floor(anchor), {}, generation, kFirstMix});
+        for (int x = 0; x < across.x; ++x) {
+            wanted.push_back({first + glm::ivec2(x, y), anchor - glm::floor(anchor), {}, generation, kFirstMix, 0, 0});
+        }
     }
+    placed.clear();
     for (size_t b = 0; b < ground.batches.size(); ++b) {
         SDL_Texture* texture = ground.batches[b].texture;
         const size_t base = ground.batches[b].firstVertex;
@@ -52,25 +54,41 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
                                                             &ground.vertices[base + ground.indices[i + 1]],
                                                             &ground.vertices[base + ground.indices[i + 2]]};
             Vec2 low = PositionOf(*triangle[0]), high = low;
-            for (const SDL_Vertex* corner : triangle) {
-                low = glm::min(low, PositionOf(*corner));
-                high = glm::max(high, PositionOf(*corner));
+            std::uint64_t look = Mixed(kFirstMix, reinterpret_cast<std::uintptr_t>(texture));
+            Placed& triangleOnTiles = placed.emplace_back();
+            for (size_t corner = 0; corner < triangle.size(); ++corner) {
+                const SDL_Vertex& vertex = *triangle[corner];
+                low = glm::min(low, PositionOf(vertex));
+                high = glm::max(high, PositionOf(vertex));
+                triangleOnTiles.corners[corner] = PositionOf(vertex) - anchor;
+                look = Mixed(Mixed(Mixed(look, std::bit_cast<std::uint32_t>(vertex.color)),
+                                   std::bit_cast<std::uint32_t>(vertex.tex_coord.x)),
+                             std::bit_cast<std::uint32_t>(vertex.tex_coord.y));
             }
-            const glm::ivec2 from = glm::max(TileOf(low - Vec2(kMargin), anchor), first);
-            const glm::ivec2 to = glm::min(TileOf(high + Vec2(kMargin), anchor), first + across - 1);
-            std::uint64_t shape = Mixed(kFirstMix, reinterpret_cast<std::uintptr_t>(texture));
-            for (const SDL_Vertex* corner : triangle) {
-                // Where it lies on the ground, to a little less than anyone could tell.
-                const glm::i64vec2 place = glm::round((PositionOf(*corner) - anchor) / kStillPixels);
-                shape = Mixed(Mixed(Mixed(shape, place.x), place.y), std::bit_cast<std::uint32_t>(corner->color));
-                shape = Mixed(Mixed(shape, std::bit_cast<std::uint32_t>(corner->tex_coord.x)),
-                              std::bit_cast<std::uint32_t>(corner->tex_coord.y));
-            }
-            for (int y = from.y; y <= to.y; ++y) {
-                for (int x = from.x; x <= to.x; ++x) {
+            triangleOnTiles.from = glm::max(TileOf(low - Vec2(kMargin), anchor), first);
+            triangleOnTiles.to = glm::min(TileOf(high + Vec2(kMargin), anchor), first + across - 1);
+            for (int y = triangleOnTiles.from.y; y <= triangleOnTiles.to.y; ++y) {
+                for (int x = triangleOnTiles.from.x; x <= triangleOnTiles.to.x; ++x) {
                     Tile& tile = TileAt({x, y});
-                    tile.shapes = Mixed(tile.shapes, shape);
+                    tile.looks = Mixed(tile.looks, look);
+                    tile.placeCount += triangle.size();
                 }
+            }
+        }
+    }
+    size_t placeCount = 0;
+    for (Tile& tile : wanted) {
+        tile.firstPlace = placeCount;
+        placeCount += std::exchange(tile.placeCount, 0);
+    }
+    places.resize(placeCount);
+    for (const Placed& triangle : placed) {
+        for (int y = triangle.from.y; y <= triangle.to.y; ++y) {
+            for (int x = triangle.from.x; x <= triangle.to.x; ++x) {
+                Tile& tile = TileAt({x, y});
+                std::ranges::copy(triangle.corners,
+                                  places.begin() + static_cast<std::ptrdiff_t>(tile.firstPlace + tile.placeCount));
+                tile.placeCount += triangle.corners.size();
             }
         }
     }
@@ -89,8 +107,8 @@ void GroundTiles::Paint(Color background, bool exact) {
     for (size_t i = 0; i < wanted.size(); ++i) {
         Tile& tile = wanted[i];
         tile.background = ToBytes(background);
-        const std::optional<Tile>& slot = slots[SlotOf(tile.index)];
-        stale[i] = !slot || !slot->Shows(tile, atRest) ? 0 : -1;
+        const std::optional<Slot>& slot = slots[SlotOf(tile.index)];
+        stale[i] = !slot || !Shows(*slot, tile, atRest) ? 0 : -1;
     }
     // While the view moves, new tiles are painted at the fraction of a pixel of those kept, which are then copied
     // together; a view at rest, or one that keeps nothing, has them painted at its own.
@@ -106,7 +124,11 @@ void GroundTiles::Paint(Color background, bool exact) {
             for (int x = low.x; x < low.x + count.x; ++x) {
                 Tile& tile = wanted[static_cast<size_t>(y * across.x + x)];
                 tile.phase = ringPhase;
-                slots[SlotOf(tile.index)] = tile;
+                std::optional<Slot>& slot = slots[SlotOf(tile.index)];
+                if (!slot) slot.emplace();
+                slot->tile = tile;
+                const auto firstPlace = places.begin() + static_cast<std::ptrdiff_t>(tile.firstPlace);
+                slot->places.assign(firstPlace, firstPlace + static_cast<std::ptrdiff_t>(tile.placeCount));
             }
         }
         drawn += PaintTiles(first + low, count, wanted[0].background, ringPhase);
@@ -146,10 +168,13 @@ void GroundTiles::ForRectangles(std::vector<int> kinds,
     }
 }
 
-bool GroundTiles::Tile::Shows(const Tile& other, bool atRest) const {
-    return index == other.index && background == other.background && generation == other.generation &&
-           shapes == other.shapes &&
-           (!atRest || glm::all(glm::lessThan(glm::abs(phase - other.phase), Vec2(kSamePhase))));
+bool GroundTiles::Shows(const Slot& slot, const Tile& other, bool atRest) const {
+    const Tile& tile = slot.tile;
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kStillPixels))); };
+    return tile.index == other.index && tile.background == other.background && tile.generation == other.generation &&
+           tile.looks == other.looks &&
+           (!atRest || glm::all(glm::lessThan(glm::abs(tile.phase - other.phase), Vec2(kSamePhase)))) &&
+           std::ranges::equal(slot.places, std::span(places).subspan(other.firstPlace, other.placeCount), near);
 }
 
 int GroundTiles::SlotCoordinate(int index, int axis) const {
@@ -225,7 +250,7 @@ void GroundTiles::MakeCopy() {
     std::vector<Vec2> phases;
     std::vector<int> kinds;
     for (const Tile& tile : wanted) {
-        const Vec2 phase = slots[SlotOf(tile.index)]->phase;
+        const Vec2 phase = slots[SlotOf(tile.index)]->tile.phase;
         auto found = std::ranges::find_if(
             phases, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(other - phase), Vec2(kSamePhase))); });
         if (found == phases.end()) found = phases.insert(found, phase);

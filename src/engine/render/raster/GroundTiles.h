@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -37,12 +38,24 @@ private:
         Vec2 phase;  ///< The fraction of a pixel that the world's pixels are painted at.
         SDL_Color background;
         int generation;
-        /// Of the triangles on it, back to front, each with its texture, colours, texture coordinates and where it
-        /// lies against the anchor. As the view moves, that may change by a little, which is not counted.
-        std::uint64_t shapes;
-
-        bool Shows(const Tile& wanted, bool atRest) const;
+        /// Of the triangles on it, back to front, each with its texture, colours and texture coordinates.
+        std::uint64_t looks;
+        /// Where the corners of those triangles lie against the anchor, in `places`.
+        size_t firstPlace, placeCount;
     };
+    struct Slot {
+        Tile tile;
+        std::vector<Vec2> places;
+    };
+    /// A triangle of the ground and the tiles that it may touch.
+    struct Placed {
+        glm::ivec2 from, to;
+        std::array<Vec2, 3> corners;
+    };
+
+    /// As the view moves, where a triangle lies against the anchor changes by a little, from rounding alone: that is
+    /// not counted as a change.
+    bool Shows(const Slot& slot, const Tile& wanted, bool atRest) const;
 
     Tile& TileAt(glm::ivec2 index) { return wanted[(index.y - first.y) * across.x + index.x - first.x]; }
     /// Along the x (0) or y (1) axis of the ring.
@@ -61,8 +74,10 @@ private:
     const Batches* source = nullptr;  ///< The ground of the frame, as prepared.
     Texture ring;
     glm::ivec2 ringSlots{0};
-    std::vector<std::optional<Tile>> slots;
+    std::vector<std::optional<Slot>> slots;
     std::vector<Tile> wanted;  ///< Those in view, row by row.
+    std::vector<Vec2> places;  ///< Of the triangles on those in view, tile by tile.
+    std::vector<Placed> placed;
     glm::ivec2 first{0}, across{0};
     glm::ivec2 fitting{0};  ///< The most tiles across that a view of the target needs.
     Vec2 anchor{0}, paintedAnchor{0};
