@@ -94,8 +94,8 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
     }
 }
 
-void GroundTiles::Paint(Color background, bool exact) {
-    if (wanted.empty()) return;
+int GroundTiles::Paint(Color background, bool exact) {
+    if (wanted.empty()) return 0;
     // Of the size that any view of the target fits in, at once: the renderer keeps a texture that it has painted
     // into until it paints into another of the same size.
     if (glm::any(glm::lessThan(ringSlots, across))) MakeRing(glm::max(ringSlots, fitting));
@@ -113,7 +113,11 @@ void GroundTiles::Paint(Color background, bool exact) {
     // While the view moves, new tiles are painted at the fraction of a pixel of those kept, which are then copied
     // together; a view at rest, or one that keeps nothing, has them painted at its own.
     if (atRest || std::ranges::none_of(stale, [](int kind) { return kind < 0; })) ringPhase = wanted[0].phase;
-    if (std::ranges::none_of(stale, [](int kind) { return kind == 0; })) return MakeCopy();
+    const auto painted = static_cast<int>(std::ranges::count(stale, 0));
+    if (painted == 0) {
+        MakeCopy();
+        return 0;
+    }
     SDL_SetRenderTarget(renderer, ring.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // Every triangle costs the rasteriser its memory each time it is drawn until the frame is done, and a patch spans
@@ -141,6 +145,7 @@ void GroundTiles::Paint(Color background, bool exact) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, nullptr);
     MakeCopy();
+    return painted;
 }
 
 void GroundTiles::ForRectangles(std::vector<int> kinds,

@@ -27,8 +27,9 @@ public:
     void Skip() { wanted.clear(); }
     /// Paints the tiles that have changed onto their slots, over the clear colour; it leaves the target unset.
     /// While the view moves, a tile is copied to another fraction of a pixel than it was painted at, a shift that
-    /// nobody sees in motion; `exact` paints it again instead, as is done once the view stands still.
-    void Paint(Color background, bool exact);
+    /// nobody sees in motion; `exact` paints it again instead, as is done once the view stands still. Returns how many
+    /// tiles it painted.
+    int Paint(Color background, bool exact);
     /// How they are copied onto the target: without blending, over all of it, in one batch.
     const Batches& Copy() const { return copy; }
 
