@@ -466,6 +466,8 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
 
 std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, std::vector<Run> runs,
                                                         const std::vector<bool>& unknown) {
+    if (!shown) shown = WindowCopy::Make(*renderer, target);
+    if (!shown) return std::nullopt;
     Fade made{.runs = std::move(runs)};
     const Run& own = made.Own();
     const glm::ivec2 low = PixelOf(own.low), high = PixelOf(own.high), size = high - low;
@@ -483,7 +485,7 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
     const size_t shownPicture = fromWindow && own.alphaBefore == SDL_ALPHA_OPAQUE ? 1 : 0;
     const auto read = [&](size_t picture) {
         made.pictures[picture].resize(static_cast<size_t>(pitch * size.y));
-        return SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, made.pictures[picture].data(), pitch) == 0;
+        return SDL_RenderReadPixels(renderer, &area, WindowCopy::kFormat, made.pictures[picture].data(), pitch) == 0;
     };
     if (fromWindow && !read(shownPicture)) return std::nullopt;
     // Onto the window itself, where what is painted is the same as in a frame painted whole.
@@ -526,18 +528,12 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
             if (std::ranges::any_of(made.pictures, differs)) made.same[cell] = false;
         }
     }
-    if (!shown) {
-        shown = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_STATIC);
-        SDL_SetTextureBlendMode(shown.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(shown.get(), SDL_ScaleModeNearest);
-    }
     return made;
 }
 
 void FramePicture::ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles) {
     std::vector<Uint8> lower, upper;
-    // All are put onto the texture before any is drawn from it: the software GL would otherwise finish painting all
-    // drawn so far each time.
+    std::vector<SDL_Rect> copied;
     for (const auto& [fade, rect] : rectangles) {
         const Run& own = fade->Own();
         const glm::ivec2 areaLow = PixelOf(own.low);
@@ -560,26 +556,12 @@ void FramePicture::ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rect
             Mix(&pictures[1][at(y)], &pictures[3][at(y)], upper.data(), bytes, alpha(1));
             Mix(lower.data(), upper.data(), mixed, bytes, alpha(0));
         }
-        SDL_UpdateTexture(shown.get(), &rect, &fade->mixed[at(rect.y)], width * kPixelBytes);
+        shown->Update(rect, &fade->mixed[at(rect.y)], width * kPixelBytes);
+        copied.push_back(rect);
     }
-    // Then in one go, each rectangle whole: where the pictures are alike, their mix is what the window shows already,
-    // and the software GL paints a large rectangle for far less a pixel than strips.
-    std::vector<SDL_Vertex> corners;
-    std::vector<int> indices;
-    const Vec2 texel = 1.f / Vec2(target);
-    for (const auto& [fade, rect] : rectangles) {
-        const int first = static_cast<int>(corners.size());
-        for (const glm::ivec2 corner :
-             {glm::ivec2(rect.x, rect.y), glm::ivec2(rect.x + rect.w, rect.y),
-              glm::ivec2(rect.x + rect.w, rect.y + rect.h), glm::ivec2(rect.x, rect.y + rect.h)}) {
-            const Vec2 at(corner), uv = at * texel;
-            corners.push_back({{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-        }
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-    }
-    if (corners.empty()) return;
-    SDL_RenderGeometry(renderer, shown.get(), corners.data(), static_cast<int>(corners.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    // Each rectangle whole: where the pictures are alike, their mix is what the window shows already, and a copy of
+    // whole rows costs less than looking for the pixels that differ.
+    shown->Show(copied);
 }
 
 void FramePicture::PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 high,

@@ -12,6 +12,7 @@
 #include "engine/render/raster/Atlas.h"
 #include "engine/render/raster/Batches.h"
 #include "engine/render/raster/Sdl.h"
+#include "engine/render/raster/WindowCopy.h"
 
 namespace engine {
 
@@ -138,8 +139,8 @@ private:
     std::vector<Triangle> painted, triangles;
     std::unordered_map<SDL_Texture*, std::uint64_t> names;
     std::uint64_t nextName = 0;
-    std::optional<Fade> outer, inner;  ///< An inner fade, if any, lies in an outer one's while.
-    Texture shown;                     ///< What fades is shown from; the target's size.
+    std::optional<Fade> outer, inner;   ///< An inner fade, if any, lies in an outer one's while.
+    std::unique_ptr<WindowCopy> shown;  ///< What fades is shown from; the target's size.
 };
 
 }  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/render/raster/WindowCopy.h"
+
+#include <optional>
+#include <utility>
+
+#include <SDL_opengl.h>
+
+namespace engine {
+namespace {
+
+/// Puts back a binding or a setting of the renderer's that is changed meanwhile.
+template <class Restore>
+class Kept {
+public:
+    explicit Kept(Restore restore) : restore(std::move(restore)) {}
+    Kept(const Kept&) = delete;
+    ~Kept() { restore(); }
+
+private:
+    Restore restore;
+};
+
+/// Bytes blue, green, red, alpha in memory, as `kFormat`.
+constexpr GLenum kGlFormat = GL_BGRA, kGlType = GL_UNSIGNED_INT_8_8_8_8_REV;
+
+}  // namespace
+
+/// What is called of the GL, which SDL has loaded.
+struct WindowCopy::Gl {
+    decltype(&::glGetIntegerv) getIntegerv;
+    decltype(&::glIsEnabled) isEnabled;
+    decltype(&::glEnable) enable;
+    decltype(&::glDisable) disable;
+    decltype(&::glPixelStorei) pixelStorei;
+    decltype(&::glGenTextures) genTextures;
+    decltype(&::glDeleteTextures) deleteTextures;
+    decltype(&::glBindTexture) bindTexture;
+    decltype(&::glTexParameteri) texParameteri;
+    decltype(&::glTexImage2D) texImage2D;
+    decltype(&::glTexSubImage2D) texSubImage2D;
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer;
+
+    static std::optional<Gl> Load() {
+        Gl gl{};
+        bool found = true;
+        const auto load = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+            found = found && function;
+        };
+        load(gl.getIntegerv, "glGetIntegerv");
+        load(gl.isEnabled, "glIsEnabled");
+        load(gl.enable, "glEnable");
+        load(gl.disable, "glDisable");
+        load(gl.pixelStorei, "glPixelStorei");
+        load(gl.genTextures, "glGenTextures");
+        load(gl.deleteTextures, "glDeleteTextures");
+        load(gl.bindTexture, "glBindTexture");
+        load(gl.texParameteri, "glTexParameteri");
+        load(gl.texImage2D, "glTexImage2D");
+        load(gl.texSubImage2D, "glTexSubImage2D");
+        load(gl.genFramebuffers, "glGenFramebuffers");
+        load(gl.deleteFramebuffers, "glDeleteFramebuffers");
+        load(gl.bindFramebuffer, "glBindFramebuffer");
+        load(gl.framebufferTexture2D, "glFramebufferTexture2D");
+        load(gl.checkFramebufferStatus, "glCheckFramebufferStatus");
+        load(gl.blitFramebuffer, "glBlitFramebuffer");
+        if (!found) return std::nullopt;
+        return gl;
+    }
+
+    auto KeepTexture() const {
+        GLint bound = 0;
+        getIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        return Kept{[this, bound] { bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); }};
+    }
+    auto KeepReadFramebuffer() const {
+        GLint bound = 0;
+        getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+        return Kept{[this, bound] { bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound)); }};
+    }
+    auto KeepUnpacking() const {
+        GLint rowLength = 0, alignment = 0;
+        getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+        getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        return Kept{[this, rowLength, alignment] {
+            pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+            pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        }};
+    }
+    auto KeepScissor() const {
+        const bool wasEnabled = isEnabled(GL_SCISSOR_TEST);
+        return Kept{[this, wasEnabled] {
+            if (wasEnabled) enable(GL_SCISSOR_TEST);
+        }};
+    }
+};
+
+std::unique_ptr<WindowCopy> WindowCopy::Make(SDL_Renderer& renderer, glm::ivec2 size) {
+    static const std::optional<Gl> gl = Gl::Load();
+    if (!gl) return nullptr;
+    // What the renderer has queued goes first.
+    SDL_RenderFlush(&renderer);
+    std::unique_ptr<WindowCopy> made(new WindowCopy(renderer, *gl, size));
+    return made->framebuffer ? std::move(made) : nullptr;
+}
+
+WindowCopy::WindowCopy(SDL_Renderer& renderer, const Gl& gl, glm::ivec2 size) : renderer(&renderer), gl(&gl) {
+    {
+        const auto kept = gl.KeepTexture();
+        gl.genTextures(1, &texture);
+        gl.bindTexture(GL_TEXTURE_2D, texture);
+        gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Unsized, so that the GL takes the format of the pixels given, and copies them as they are. A sized RGBA8, as
+        // the renderer's own textures are, is kept as red first, which differs from the window's.
+        gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, kGlFormat, kGlType, nullptr);
+    }
+    const auto kept = gl.KeepReadFramebuffer();
+    GLuint made = 0;
+    gl.genFramebuffers(1, &made);
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, made);
+    gl.framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (gl.checkFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        framebuffer = made;
+    } else {
+        gl.deleteFramebuffers(1, &made);
+    }
+}
+
+WindowCopy::~WindowCopy() {
+    SDL_RenderFlush(renderer);
+    if (framebuffer) gl->deleteFramebuffers(1, &framebuffer);
+    gl->deleteTextures(1, &texture);
+}
+
+void WindowCopy::Update(const SDL_Rect& rect, const Uint8* pixels, int pitch) {
+    SDL_RenderFlush(renderer);
+    const auto keptTexture = gl->KeepTexture();
+    const auto keptUnpacking = gl->KeepUnpacking();
+    gl->bindTexture(GL_TEXTURE_2D, texture);
+    gl->pixelStorei(GL_UNPACK_ROW_LENGTH, pitch / SDL_BYTESPERPIXEL(kFormat));
+    gl->pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl->texSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, kGlFormat, kGlType, pixels);
+}
+
+void WindowCopy::Show(std::span<const SDL_Rect> rectangles) {
+    if (rectangles.empty()) return;
+    SDL_RenderFlush(renderer);
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
+    const auto keptFramebuffer = gl->KeepReadFramebuffer();
+    const auto keptScissor = gl->KeepScissor();
+    gl->bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl->disable(GL_SCISSOR_TEST);
+    for (const SDL_Rect& rect : rectangles) {
+        // The window's rows count up from its bottom and the picture's down from its top, as it was given, so they are
+        // turned over here; the software GL keeps the window top row first, so that this is a copy of whole rows.
+        const int top = windowHeight - rect.y, bottom = windowHeight - rect.y - rect.h;
+        gl->blitFramebuffer(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, rect.x, top, rect.x + rect.w, bottom,
+                            GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+}  // namespace engine
