@@ -261,7 +261,27 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
         {"the smaller alone again", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 1, true},
         {"the bar under it gone", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 1},
         {"the veil fades with the bar back", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.8f, true},
-        {"the bar goes from under it", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.8f}};
+        {"the bar goes from under it", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.8f},
+        // What fades and then goes is shown from its pictures as it goes: alone, within a larger one, or round one.
+        {"the veil fades under both", {171.5f, 90.2f}, 0.3f, false, true, kGreen, 2, 0.6f, 0.7f},
+        {"the smaller gone while the veil fades", {171.5f, 90.2f}, 0, false, true, kGreen, 2, 0.6f, 0.6f},
+        {"the veil fades on alone", {171.5f, 90.2f}, 0, false, true, kGreen, 2, 0.6f, 0.5f},
+        {"the veil gone", {171.5f, 90.2f}, 0, false, true, kGreen, 2, 0.6f},
+        {"the smaller comes faint", {171.5f, 90.2f}, 0.2f, false, true, kGreen, 2, 0.6f},
+        {"a faint veil comes over it", {171.5f, 90.2f}, 0.25f, false, true, kGreen, 2, 0.6f, 0.2f},
+        {"the veil fades in over the smaller", {171.5f, 90.2f}, 0.3f, false, true, kGreen, 2, 0.6f, 0.3f},
+        {"the veil gone while the smaller fades", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f},
+        {"the smaller fades on", {171.5f, 90.2f}, 0.4f, false, true, kGreen, 2, 0.6f},
+        // And so is what fades to clear, to be gone later.
+        {"the smaller fades to clear", {171.5f, 90.2f}, 0.001f, false, true, kGreen, 2, 0.6f},
+        {"the smaller gone once clear", {171.5f, 90.2f}, 0, false, true, kGreen, 2, 0.6f},
+        {"the smaller comes faint again", {171.5f, 90.2f}, 0.2f, false, true, kGreen, 2, 0.6f},
+        {"a faint veil comes over it again", {171.5f, 90.2f}, 0.25f, false, true, kGreen, 2, 0.6f, 0.2f},
+        {"the veil fades to clear over the smaller", {171.5f, 90.2f}, 0.3f, false, true, kGreen, 2, 0.6f, 0.001f},
+        {"the smaller fades on under the clear veil", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.001f},
+        {"the smaller at rest", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.001f},
+        {"the veil fades in over the smaller at rest", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.1f},
+        {"the veil fades on over it", {171.5f, 90.2f}, 0.35f, false, true, kGreen, 2, 0.6f, 0.2f}};
     const auto overlayOf = [&](const Step& step) {
         return [&](DrawList& list) {
             if (step.withBarUnderVeil) list.AddRect({{0, 200}, {854, 230}}, {}, kBlue);

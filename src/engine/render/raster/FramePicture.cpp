@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ranges>
 #include <string_view>
 #include <unordered_set>
 
@@ -22,6 +23,8 @@ constexpr size_t kLookAhead = 48;
 constexpr float kMostChangedShare = 0.6f;
 /// A run that fades over fewer cells is painted as it is: its two pictures would cost more than they save.
 constexpr int kLeastFadingCells = 16;
+/// A fade whose alphas stay the same for so many frames has come to rest, rather than fading slowly.
+constexpr int kFramesToRest = 4;
 /// A run that is new in a frame is taken to fade in if it is fainter than this.
 constexpr int kMostAppearingAlpha = 64;
 constexpr int kPixelBytes = 4;
@@ -146,10 +149,12 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     const auto isStale = [](const Fade& fade) {
         return 2 * std::ranges::count(fade.stale, true) > std::ssize(fade.stale);
     };
-    if (outer && inner && outer->Own().alpha == SDL_ALPHA_OPAQUE) {
-        // Once the outer has come to opaque, the inner's pictures with it opaque are those of the inner alone.
+    if (outer && inner && (outer->Own().alpha == SDL_ALPHA_OPAQUE || outer->Own().alpha == 0)) {
+        // Once the outer has come to opaque, the inner's pictures with it opaque are those of the inner alone; once it
+        // is clear or gone, those without it.
+        const size_t with = outer->Own().alpha == 0 ? 0 : 1;
         inner->runs.erase(inner->runs.begin());
-        inner->pictures = {std::move(inner->pictures[1]), std::move(inner->pictures[3])};
+        inner->pictures = {std::move(inner->pictures[with]), std::move(inner->pictures[with + 2])};
         outer = std::move(inner);
         inner.reset();
     }
@@ -159,18 +164,16 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     if (inner && !fading.empty() && !isStale(*inner)) {
         if (const std::optional<Run> run = Followed(matchOf, inner->Own())) fading.push_back(*run);
     }
-    // One larger than both, such as the next landscape while a glow and a button fade over the last, takes the inner's
-    // place, rather than the frame being painted whole while it fades.
-    std::optional<Run> found;
+    // One larger than the inner takes its place, rather than being painted as it is while it fades: the next
+    // landscape while a glow and a button fade over the last, or a glow that begins while the landscape fades over a
+    // button that has come to rest.
+    std::optional<Run> found = Largest(matchOf, fading);
     if (fading.size() == 2) {
-        found = Largest(matchOf, fading);
-        if (found && found->Cells() > fading[0].Cells()) {
+        if (found && found->Cells() > fading[1].Cells()) {
             fading.pop_back();
         } else {
             found.reset();
         }
-    } else {
-        found = Largest(matchOf, fading);
     }
     if (fading.empty()) outer.reset();
     if (fading.size() < 2) inner.reset();
@@ -182,14 +185,17 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         fading.insert(isOuterNew ? fading.begin() : fading.end(), *found);
     }
     Shown from{.direct = ChangedCells(matchOf, fading)};
-    if (isOuterNew) {
-        // The window shows the last frame, but where anything else changed or fades.
-        std::vector<bool> unknown = from.direct;
+    // Where the outer's pictures no longer hold, as they show the others as they were.
+    const auto withOthersFadingOn = [&](std::vector<bool> cells) {
         for (const Run& run : std::span(fading).subspan(1)) {
-            for (size_t i = run.first; i < run.first + run.count; ++i) Mark(unknown, triangles[i]);
+            if (run.alpha == run.alphaBefore) continue;
+            for (size_t i = run.first; i < run.first + run.count; ++i)
+                Mark(cells, (run.isGone ? painted : triangles)[i]);
         }
-        outer = Capture(frame, {fading[0]}, unknown);
-    }
+        return cells;
+    };
+    // The window shows the last frame, but where anything else changed or fades on.
+    if (isOuterNew) outer = Capture(frame, {fading[0]}, withOthersFadingOn(from.direct));
     if (isInnerNew) inner = Capture(frame, fading);
     if ((isOuterNew && !outer) || (isInnerNew && !inner)) {
         outer.reset(), inner.reset();
@@ -202,7 +208,8 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
     if (inner) Choose(*inner, fading, isInnerNew, changed, from.direct, from.inner, nullptr);
     if (outer) {
         const Fade* within = inner ? &*inner : nullptr;
-        Choose(*outer, std::span(fading).first(1), isOuterNew, changed, from.direct, from.outer, within);
+        Choose(*outer, std::span(fading).first(1), isOuterNew, withOthersFadingOn(changed), from.direct, from.outer,
+               within);
     }
     return from;
 }
@@ -214,6 +221,9 @@ void FramePicture::Choose(Fade& fade, std::span<const Run> fading, bool isCaptur
         isRefaded = isRefaded || fading[i].alpha != fade.runs[i].alpha;
         fade.runs[i] = fading[i];
     }
+    // What comes to rest between clear and opaque is painted as it is once: its mix is only as near as a level or two.
+    fade.stillFrames = isRefaded ? 0 : fade.stillFrames + 1;
+    const bool comesToRest = fade.stillFrames == kFramesToRest;
     const Run& own = fade.Own();
     const auto isWithin = [&](glm::ivec2 cell) {
         return within && glm::all(glm::greaterThanEqual(cell, within->Own().low)) &&
@@ -232,8 +242,10 @@ void FramePicture::Choose(Fade& fade, std::span<const Run> fading, bool isCaptur
                 continue;
             }
             if (changed[at]) fade.stale[cell] = true;
-            if (!isRefaded || isWithin({x, y})) continue;
-            if (fade.stale[cell]) {
+            if (isWithin({x, y})) continue;
+            if (!isRefaded) {
+                if (comesToRest && !fade.same[cell]) direct[at] = true;
+            } else if (fade.stale[cell]) {
                 direct[at] = true;
             } else if (!fade.same[cell]) {
                 mixed[at] = true;
@@ -327,15 +339,24 @@ std::vector<size_t> FramePicture::Matches() const {
 }
 
 std::optional<FramePicture::Run> FramePicture::Followed(const std::vector<size_t>& matchOf, const Run& last) const {
-    if (last.first + last.count > painted.size()) return std::nullopt;
+    if (last.isGone || last.first + last.count > painted.size()) return std::nullopt;
+    // A picture that fades out and then goes is shown from its pictures as it goes, as one that fades to clear.
+    const auto isGone = [&](size_t i) { return matchOf[last.first + i] == kNone; };
+    if (last.count > 0 && std::ranges::all_of(std::views::iota(size_t{0}, last.count), isGone)) {
+        Run run = last;
+        run.alpha = 0;
+        run.alphaBefore = last.alpha;
+        run.isGone = true;
+        return run;
+    }
     Run run = last;
+    run.alphaBefore = last.alpha;
     run.first = matchOf[last.first];
     if (run.first == kNone || run.first + run.count > triangles.size()) return std::nullopt;
     run.alpha = triangles[run.first].alpha;
-    // Its last step, to opaque, is shown from its pictures too.
-    if (run.alpha <= 0 || run.alpha > SDL_ALPHA_OPAQUE || (run.alpha == SDL_ALPHA_OPAQUE && last.alpha == run.alpha)) {
-        return std::nullopt;
-    }
+    // Its last step, to opaque or clear, is shown from its pictures too.
+    const bool hasArrived = run.alpha == SDL_ALPHA_OPAQUE || run.alpha == 0;
+    if (run.alpha < 0 || run.alpha > SDL_ALPHA_OPAQUE || (hasArrived && last.alpha == run.alpha)) return std::nullopt;
     for (size_t i = 0; i < run.count; ++i) {
         if (matchOf[last.first + i] != run.first + i || triangles[run.first + i].alpha != run.alpha) {
             return std::nullopt;
@@ -447,19 +468,23 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
     std::vector<bool> changed(static_cast<size_t>(cells.x * cells.y)), matched(triangles.size());
     // What is gone from under an opaque picture over all showed nowhere.
     const size_t hidden = HiddenBefore(matchOf);
+    // Nor does a clear one, which is blended.
+    const auto shows = [](const Triangle& triangle) { return triangle.alpha != 0; };
     for (size_t before = 0; before < painted.size(); ++before) {
         const size_t now = matchOf[before];
         if (now == kNone) {
-            if (before >= hidden) Mark(changed, painted[before]);
+            const bool vanishes = std::ranges::any_of(fading, [&](const Run& run) { return run.Had(before); });
+            if (before >= hidden && shows(painted[before]) && !vanishes) Mark(changed, painted[before]);
             continue;
         }
         matched[now] = true;
+        const Triangle &was = painted[before], &is = triangles[now];
         const bool fades = std::ranges::any_of(fading, [&](const Run& run) { return run.Has(now); });
-        if (painted[before].fingerprint != triangles[now].fingerprint && !fades) Mark(changed, triangles[now]);
+        if (was.fingerprint != is.fingerprint && !fades && (shows(was) || shows(is))) Mark(changed, is);
     }
     for (size_t now = 0; now < triangles.size(); ++now) {
         const bool fades = std::ranges::any_of(fading, [&](const Run& run) { return run.Has(now); });
-        if (!matched[now] && !fades) Mark(changed, triangles[now]);
+        if (!matched[now] && !fades && shows(triangles[now])) Mark(changed, triangles[now]);
     }
     return changed;
 }

@@ -28,11 +28,13 @@ namespace engine {
 /// mixed from those two pictures while they fade, in the cells where they differ: that is what blending them at that
 /// alpha gives, to a level or two of a colour, at the cost of one copy. A smaller run that fades over the same while,
 /// such as a glow in front of such a picture, is mixed from four pictures of its own area, with either run left out or
-/// opaque. Where anything else changes meanwhile, it is painted as it is. A faint run that is new, such as a picture
-/// that begins to fade in, is taken for one that fades from clear; and where a fade begins from clear or opaque, the
-/// window already shows one of its pictures. Its last step, to opaque, is mixed as the others, and the smaller fade
-/// goes on from its own pictures with the larger opaque; what is gone from under an opaque picture over the whole
-/// target changes nothing. For one renderer; the main thread's.
+/// opaque; one that begins later takes its place if it is larger. Where anything else changes meanwhile, it is painted
+/// as it is. A faint run that is new, such as a picture that begins to fade in, is taken for one that fades from clear;
+/// and where a fade begins from clear or opaque, the window already shows one of its pictures. Its last step, to opaque
+/// or to clear, is mixed as the others, as is a run that is gone at once, and the smaller fade goes on from its own
+/// pictures with the larger opaque or left out. What is clear, or gone from under an opaque picture over the whole
+/// target, changes nothing; a fade that comes to rest between is painted as it is once. For one renderer; the main
+/// thread's.
 class FramePicture {
 public:
     explicit FramePicture(SDL_Renderer& renderer);
@@ -63,9 +65,11 @@ private:
         int alpha = 0;
         int alphaBefore = -1;        ///< In the last frame, 0 if it was not in it; -1 if that is not known.
         glm::ivec2 low{0}, high{0};  ///< The cells that it may touch; `high` is past them.
+        bool isGone = false;         ///< Its triangles were the last frame's from `first`, and this one has none.
 
         int Cells() const { return (high.x - low.x) * (high.y - low.y); }
-        bool Has(size_t triangle) const { return triangle >= first && triangle < first + count; }
+        bool Has(size_t triangle) const { return !isGone && triangle >= first && triangle < first + count; }
+        bool Had(size_t triangle) const { return isGone && triangle >= first && triangle < first + count; }
     };
     /// Pictures of the area of a run that fades, from which it is shown.
     struct Fade {
@@ -74,6 +78,7 @@ private:
         std::vector<std::vector<Uint8>> pictures;
         std::vector<Uint8> mixed;       ///< Of them, for the texture.
         std::vector<bool> same, stale;  ///< By its cells: the pictures alike; painted as they are.
+        int stillFrames = 0;            ///< Since its alphas last changed.
 
         const Run& Own() const { return runs.back(); }
         size_t CellOf(glm::ivec2 cell) const {
@@ -97,7 +102,8 @@ private:
                 std::vector<bool>& direct, std::vector<bool>& mixed, const Fade* within) const;
     /// For each triangle painted last, the one of this frame in its place and of its shape, or none.
     std::vector<size_t> Matches() const;
-    /// A run of the last frame, if this one has it where it was, at an alpha that all its triangles share.
+    /// A run of the last frame, if this one has it where it was, at an alpha that all its triangles share; or gone
+    /// whole, as if clear.
     std::optional<Run> Followed(const std::vector<size_t>& matchOf, const Run& last) const;
     /// The largest run of triangles of this frame whose alpha alone changed, or that are new and faint but did not
     /// only move, but for those in `besides`.
