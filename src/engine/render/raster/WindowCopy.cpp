@@ -101,7 +101,8 @@ struct WindowCopy::Gl {
 };
 
 std::unique_ptr<WindowCopy> WindowCopy::Make(SDL_Renderer& renderer, glm::ivec2 size) {
-    static const std::optional<Gl> gl = Gl::Load();
+    // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
+    const std::optional<Gl> gl = Gl::Load();
     if (!gl) return nullptr;
     // What the renderer has queued goes first.
     SDL_RenderFlush(&renderer);
@@ -109,26 +110,27 @@ std::unique_ptr<WindowCopy> WindowCopy::Make(SDL_Renderer& renderer, glm::ivec2 
     return made->framebuffer ? std::move(made) : nullptr;
 }
 
-WindowCopy::WindowCopy(SDL_Renderer& renderer, const Gl& gl, glm::ivec2 size) : renderer(&renderer), gl(&gl) {
+WindowCopy::WindowCopy(SDL_Renderer& renderer, const Gl& loaded, glm::ivec2 size)
+    : renderer(&renderer), gl(std::make_unique<const Gl>(loaded)) {
     {
-        const auto kept = gl.KeepTexture();
-        gl.genTextures(1, &texture);
-        gl.bindTexture(GL_TEXTURE_2D, texture);
-        gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        const auto kept = gl->KeepTexture();
+        gl->genTextures(1, &texture);
+        gl->bindTexture(GL_TEXTURE_2D, texture);
+        gl->texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         // Unsized, so that the GL takes the format of the pixels given, and copies them as they are. A sized RGBA8, as
         // the renderer's own textures are, is kept as red first, which differs from the window's.
-        gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, kGlFormat, kGlType, nullptr);
+        gl->texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, kGlFormat, kGlType, nullptr);
     }
-    const auto kept = gl.KeepReadFramebuffer();
+    const auto kept = gl->KeepReadFramebuffer();
     GLuint made = 0;
-    gl.genFramebuffers(1, &made);
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, made);
-    gl.framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (gl.checkFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    gl->genFramebuffers(1, &made);
+    gl->bindFramebuffer(GL_READ_FRAMEBUFFER, made);
+    gl->framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (gl->checkFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         framebuffer = made;
     } else {
-        gl.deleteFramebuffers(1, &made);
+        gl->deleteFramebuffers(1, &made);
     }
 }
 

@@ -29,10 +29,10 @@ public:
 
 private:
     struct Gl;
-    WindowCopy(SDL_Renderer& renderer, const Gl& gl, glm::ivec2 size);
+    WindowCopy(SDL_Renderer& renderer, const Gl& loaded, glm::ivec2 size);
 
     SDL_Renderer* renderer;
-    const Gl* gl;
+    std::unique_ptr<const Gl> gl;
     unsigned texture = 0, framebuffer = 0;
 };
 
