@@ -316,6 +316,12 @@ TEST_F(DrawingTest, AFramePaintedWhereItChangedIsAsIfPaintedWhole) {
             EXPECT_TRUE(std::ranges::equal(shot.pixels, wholes[i].pixels, near)) << steps[i].change << ", " << time;
         }
     }
+    // What has come to rest is as it is painted whole, to the level, and stays so.
+    for (int frame = 0; frame < 12; ++frame) Shoot(overlayOf(steps[std::size(steps) - 1]));
+    const auto same = [](const Bitmap::Pixel& a, const Bitmap::Pixel& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    EXPECT_TRUE(std::ranges::equal(shot.pixels, wholes.back().pixels, same));
 }
 
 TEST_F(DrawingTest, AFrameIsPresentedOnlyIfItShowsSomethingNew) {

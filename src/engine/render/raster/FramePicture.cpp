@@ -24,7 +24,7 @@ constexpr float kMostChangedShare = 0.6f;
 /// A run that fades over fewer cells is painted as it is: its two pictures would cost more than they save.
 constexpr int kLeastFadingCells = 16;
 /// A fade whose alphas stay the same for so many frames has come to rest, rather than fading slowly.
-constexpr int kFramesToRest = 4;
+constexpr int kFramesToRest = 8;
 /// A run that is new in a frame is taken to fade in if it is fainter than this.
 constexpr int kMostAppearingAlpha = 64;
 constexpr int kPixelBytes = 4;
@@ -158,6 +158,11 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         outer = std::move(inner);
         inner.reset();
     }
+    // One that has come to rest, and has been painted as it is, is a fade no more; the outer only once the inner is
+    // gone, since the inner is mixed at its alpha.
+    const auto rests = [](const std::optional<Fade>& fade) { return fade && fade->stillFrames >= kFramesToRest; };
+    if (rests(inner)) inner.reset();
+    if (!inner && rests(outer)) outer.reset();
     if (outer && !isStale(*outer)) {
         if (const std::optional<Run> run = Followed(matchOf, outer->Own())) fading.push_back(*run);
     }

@@ -33,8 +33,8 @@ namespace engine {
 /// and where a fade begins from clear or opaque, the window already shows one of its pictures. Its last step, to opaque
 /// or to clear, is mixed as the others, as is a run that is gone at once, and the smaller fade goes on from its own
 /// pictures with the larger opaque or left out. What is clear, or gone from under an opaque picture over the whole
-/// target, changes nothing; a fade that comes to rest between is painted as it is once. For one renderer; the main
-/// thread's.
+/// target, changes nothing; a fade that comes to rest between is painted as it is once, and is then a fade no more.
+/// For one renderer; the main thread's.
 class FramePicture {
 public:
     explicit FramePicture(SDL_Renderer& renderer);
