@@ -219,6 +219,10 @@ private:
     void LoadQuestValues();
     void LoadFamily();
     engine::Sequence PreloadTemplates();
+    static float PictureScaleOf(const PlaceParam& param);
+    bool IsPreloaded(const std::string& path, float scale) const;
+    void Preload(const std::string& path, float scale);
+    void PreloadAhead(const PlaceParam& param);
 
     void LoadGameScene();
     void ShowFirstBox();
@@ -254,8 +258,10 @@ private:
     /// Every object that the streamer has made, by template. Hidden ones are used again.
     std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
     std::set<std::string> brokenTemplates;
-    /// What PreloadTemplates has read, at the largest scale so far.
+    /// What has been rasterised ahead of need, at the largest scale so far.
     std::map<std::string, float> preloadedScales;
+    /// The templates that have been read ahead of need, rasterised or not.
+    std::set<std::string> readTemplates;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

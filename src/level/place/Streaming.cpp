@@ -25,29 +25,60 @@ void PlaceManager::TestResetClearTime() {
     clearTime = 0;
 }
 
-/// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
+/// The scale at which an object's pictures are wanted. That of a bird's home is the number of its path.
+float PlaceManager::PictureScaleOf(const PlaceParam& param) {
+    return param.prefabName.starts_with("Prefab/Animals/") ? 1 : std::abs(param.scale);
+}
+
+/// Reads behind the curtain every template of the map, which would otherwise stall the frame in which it is first
+/// needed, and has the pictures of those in the first box rasterised. The rest are rasterised ahead of need as the box
+/// comes near them (PreloadAhead), so that the parts of the map that he never reaches take no memory for pictures.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    std::map<std::string, float> largestScales;
+    // The largest scale in the box; none for a template that only stands beyond it.
+    std::map<std::string, std::optional<float>> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
+            const bool inBox = IsInBox({column.first, cell.first}, centre);
             for (const PlaceParam& param : cell.second) {
-                // The scale of a bird's home is the number of its path.
-                const bool isHome = param.prefabName.starts_with("Prefab/Animals/");
-                float& largest = largestScales[param.prefabName];
-                largest = std::max(largest, isHome ? 1 : std::abs(param.scale));
+                std::optional<float>& largest = largestScales[param.prefabName];
+                if (inBox) largest = std::max(largest.value_or(0), PictureScaleOf(param));
             }
         }
     }
     for (const auto& [path, scale] : largestScales) {
         // The second player's world is read twice: his own at the start, and all once the host's has come.
-        if (const auto read = preloadedScales.find(path); read != preloadedScales.end() && read->second >= scale)
-            continue;
+        if (scale ? IsPreloaded(path, *scale) : readTemplates.contains(path)) continue;
         co_await engine::NextFrame();
-        Guarded([&] {
-            if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
-        });
-        float& read = preloadedScales[path];
-        read = std::max(read, scale);
+        if (scale) {
+            Preload(path, *scale);
+        } else {
+            Guarded([&] {
+                if (engine::TemplateExists(path)) engine::ReadTemplate(path);
+            });
+            readTemplates.insert(path);
+        }
+    }
+}
+
+bool PlaceManager::IsPreloaded(const std::string& path, float scale) const {
+    const auto read = preloadedScales.find(path);
+    return read != preloadedScales.end() && read->second >= scale;
+}
+
+void PlaceManager::Preload(const std::string& path, float scale) {
+    Guarded([&] {
+        if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
+    });
+    float& read = preloadedScales[path];
+    read = std::max(read, scale);
+    readTemplates.insert(path);
+}
+
+/// Objects come into the box well beyond the edge of the view, so their pictures, rasterised in the background from
+/// here on, are there before they come into sight.
+void PlaceManager::PreloadAhead(const PlaceParam& param) {
+    if (const float scale = PictureScaleOf(param); !IsPreloaded(param.prefabName, scale)) {
+        Preload(param.prefabName, scale);
     }
 }
 
@@ -111,7 +142,10 @@ bool PlaceManager::ShowColumn(int column, std::optional<Cell> shownAround, bool 
             records.push_back(param);
         }
     }
-    for (const PlaceParam& param : records) AddData(param, isFirstBuild);
+    for (const PlaceParam& param : records) {
+        if (!isFirstBuild) PreloadAhead(param);
+        AddData(param, isFirstBuild);
+    }
     return !records.empty();
 }
 
