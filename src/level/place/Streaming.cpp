@@ -31,14 +31,17 @@ float PlaceManager::PictureScaleOf(const PlaceParam& param) {
 }
 
 /// Reads behind the curtain every template of the map, which would otherwise stall the frame in which it is first
-/// needed, and has the pictures of those in the first box rasterised. The rest are rasterised ahead of need as the box
-/// comes near them (PreloadAhead), so that the parts of the map that he never reaches take no memory for pictures.
+/// needed, and has the pictures of those in the first box rasterised, and in the box around the start, where leaving
+/// the map puts him back. The rest are rasterised ahead of need as the box comes near them (PreloadAhead), so that the
+/// parts of the map that he never reaches take no memory for pictures.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    // The largest scale in the box; none for a template that only stands beyond it.
+    const Cell start = CellOf(placeData->GetPeoplePos());
+    // The largest scale in the boxes; none for a template that only stands beyond them.
     std::map<std::string, std::optional<float>> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
-            const bool inBox = IsInBox({column.first, cell.first}, centre);
+            const bool inBox =
+                IsInBox({column.first, cell.first}, centre) || IsInBox({column.first, cell.first}, start);
             for (const PlaceParam& param : cell.second) {
                 std::optional<float>& largest = largestScales[param.prefabName];
                 if (inBox) largest = std::max(largest.value_or(0), PictureScaleOf(param));
