@@ -220,8 +220,8 @@ private:
     void LoadFamily();
     engine::Sequence PreloadTemplates();
     static float PictureScaleOf(const PlaceParam& param);
-    bool IsPreloaded(const std::string& path, float scale) const;
-    void Preload(const std::string& path, float scale);
+    bool IsPreloaded(std::string_view path, float scale) const;
+    void Preload(std::string_view path, float scale);
     void PreloadAhead(const PlaceParam& param);
 
     void LoadGameScene();
@@ -231,8 +231,8 @@ private:
     engine::Sequence ShowObjs(std::optional<Cell> shownAround, bool isFirstBuild);
     bool ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild);
     void AddData(const PlaceParam& param, bool isFirstBuild);
-    engine::Ref<BaseWupi> TakeFromPool(const std::string& prefabName, bool isFirstBuild);
-    engine::Ref<engine::Object> FindModel(const std::string& prefabName) const;
+    engine::Ref<BaseWupi> TakeFromPool(std::string_view prefabName, bool isFirstBuild);
+    engine::Ref<engine::Object> FindModel(std::string_view prefabName) const;
     void MarkShown(BaseWupi& object, engine::Vec3 pos);
 
     void ApplyChange(PlaceParam& param);
@@ -255,13 +255,13 @@ private:
     float clearTime = kClearTimeBetween;
     bool cleaning = true;
     tsl::ordered_map<engine::ObjectId, Shown> showObjs;
-    /// Every object that the streamer has made, by template. Hidden ones are used again.
-    std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
-    std::set<std::string> brokenTemplates;
+    /// Every object that the streamer has made, by template (as `PlaceParam::prefabName`). Hidden ones are used again.
+    std::unordered_map<std::string_view, std::vector<engine::Ref<BaseWupi>>> gameObjs;
+    std::set<std::string_view> brokenTemplates;
     /// What has been rasterised ahead of need, at the largest scale so far.
-    std::map<std::string, float> preloadedScales;
+    std::map<std::string_view, float> preloadedScales;
     /// The templates that have been read ahead of need, rasterised or not.
-    std::set<std::string> readTemplates;
+    std::set<std::string_view> readTemplates;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

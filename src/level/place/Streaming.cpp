@@ -37,7 +37,7 @@ float PlaceManager::PictureScaleOf(const PlaceParam& param) {
 engine::Sequence PlaceManager::PreloadTemplates() {
     const Cell start = CellOf(placeData->GetPeoplePos());
     // The largest scale in the boxes; none for a template that only stands beyond them.
-    std::map<std::string, std::optional<float>> largestScales;
+    std::map<std::string_view, std::optional<float>> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
             const bool inBox =
@@ -63,12 +63,12 @@ engine::Sequence PlaceManager::PreloadTemplates() {
     }
 }
 
-bool PlaceManager::IsPreloaded(const std::string& path, float scale) const {
+bool PlaceManager::IsPreloaded(std::string_view path, float scale) const {
     const auto read = preloadedScales.find(path);
     return read != preloadedScales.end() && read->second >= scale;
 }
 
-void PlaceManager::Preload(const std::string& path, float scale) {
+void PlaceManager::Preload(std::string_view path, float scale) {
     Guarded([&] {
         if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
     });
@@ -161,7 +161,7 @@ void PlaceManager::AddData(const PlaceParam& param, bool isFirstBuild) {
 }
 
 /// A free object of the template, or a new one. None for a broken template, which is reported once.
-engine::Ref<BaseWupi> PlaceManager::TakeFromPool(const std::string& prefabName, bool isFirstBuild) {
+engine::Ref<BaseWupi> PlaceManager::TakeFromPool(std::string_view prefabName, bool isFirstBuild) {
     if (!isFirstBuild) {
         for (const engine::Ref<BaseWupi> object : gameObjs[prefabName]) {
             if (object && !object->isShow && !object->isFrozen && !object->Owner().IsBeingDestroyed()) return object;
@@ -198,7 +198,7 @@ std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell
 
 /// One that is to be seen, or else a hidden one of the pool: a land whose box holds none of its deep sea, as on a large
 /// island, still has the sea around it drawn on the small map. None while the template has had no object.
-engine::Ref<engine::Object> PlaceManager::FindModel(const std::string& prefabName) const {
+engine::Ref<engine::Object> PlaceManager::FindModel(std::string_view prefabName) const {
     const auto pool = gameObjs.find(prefabName);
     if (pool == gameObjs.end()) return {};
     engine::Ref<engine::Object> hidden;
