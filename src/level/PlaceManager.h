@@ -56,6 +56,8 @@ public:
     bool CheckInPeopleAround(engine::Vec3 pos) const;
     /// Checks on the next frame whether the box must move, as after a teleport.
     void TestResetClearTime();
+    /// The largest scale at which the template's pictures have been rasterised ahead of need; 0 for none yet.
+    float PreloadedScale(std::string_view path) const;
     /// True until the level is first shown, and while the box moves.
     bool IsStreaming() const { return cleaning; }
     /// The small map sees further than the box reaches. Gives what lies beyond it, within `reach` cells of a place,

@@ -47,6 +47,20 @@ TEST_F(StreamingTest, TheBoxFollowsAfterThirteenCellsAndReusesItsObjects) {
     EXPECT_EQ(CountObjects(), 61);
 }
 
+TEST_F(StreamingTest, PicturesAreMadeAheadOnlyForTheBoxAndWhatItComesNear) {
+    // Firewood beside the start; a large log and a small one far to the east, and a larger firewood there too.
+    UseMap("53,1,-8,0,-17\n14,2,100,0,-20\n14,0.5,104,0,-20\n53,1.5,98,0,-20\n");
+    WriteAsset("Prefab/Tree/FloorTree1.yaml", "BaseStayLongWupi: {}");
+    EnterLevel();
+    Frames(10);
+    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1);
+    EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 0);
+
+    GoTo(kFarEast);
+    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1.5f);
+    EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 2);
+}
+
 TEST_F(StreamingTest, HeldObjectsStayAndFollowedTagsAreNotShown) {
     EnterLevel();
     Wupi("tag_0")->isFrozen = true;

@@ -63,6 +63,11 @@ engine::Sequence PlaceManager::PreloadTemplates() {
     }
 }
 
+float PlaceManager::PreloadedScale(std::string_view path) const {
+    const auto read = preloadedScales.find(path);
+    return read == preloadedScales.end() ? 0 : read->second;
+}
+
 bool PlaceManager::IsPreloaded(std::string_view path, float scale) const {
     const auto read = preloadedScales.find(path);
     return read != preloadedScales.end() && read->second >= scale;
