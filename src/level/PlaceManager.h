@@ -260,6 +260,8 @@ private:
     /// Every object that the streamer has made, by template (as `PlaceParam::prefabName`). Hidden ones are used again.
     std::unordered_map<std::string_view, std::vector<engine::Ref<BaseWupi>>> gameObjs;
     std::set<std::string_view> brokenTemplates;
+    /// The largest scale of each template on the map, as PreloadTemplates last found it.
+    std::map<std::string_view, float> largestScales;
     /// What has been rasterised ahead of need, at the largest scale so far.
     std::map<std::string_view, float> preloadedScales;
     /// The templates that have been read ahead of need, rasterised or not.

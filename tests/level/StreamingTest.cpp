@@ -48,16 +48,17 @@ TEST_F(StreamingTest, TheBoxFollowsAfterThirteenCellsAndReusesItsObjects) {
 }
 
 TEST_F(StreamingTest, PicturesAreMadeAheadOnlyForTheBoxAndWhatItComesNear) {
-    // Firewood beside the start; a large log and a small one far to the east, and a larger firewood there too.
-    UseMap("53,1,-8,0,-17\n14,2,100,0,-20\n14,0.5,104,0,-20\n53,1.5,98,0,-20\n");
+    // Firewood beside the start and a larger one far to the east; a small log there and a large one beyond the box
+    // that is shown there.
+    UseMap("53,1,-8,0,-17\n53,1.5,98,0,-20\n14,0.5,104,0,-20\n14,2,300,0,-20\n");
     WriteAsset("Prefab/Tree/FloorTree1.yaml", "BaseStayLongWupi: {}");
     EnterLevel();
     Frames(10);
-    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1);
+    // At the largest scale on the map, so that one raster serves the template everywhere.
+    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1.5f);
     EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 0);
 
     GoTo(kFarEast);
-    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1.5f);
     EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 2);
 }
 

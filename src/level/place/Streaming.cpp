@@ -33,27 +33,29 @@ float PlaceManager::PictureScaleOf(const PlaceParam& param) {
 /// Reads behind the curtain every template of the map, which would otherwise stall the frame in which it is first
 /// needed, and has the pictures of those in the first box rasterised, and in the box around the start, where leaving
 /// the map puts him back. The rest are rasterised ahead of need as the box comes near them (PreloadAhead), so that the
-/// parts of the map that he never reaches take no memory for pictures.
+/// parts of the map that he never reaches take no memory for pictures. Each is rasterised at the largest scale that the
+/// map gives it, so that one raster serves it all over.
 engine::Sequence PlaceManager::PreloadTemplates() {
     const Cell start = CellOf(placeData->GetPeoplePos());
-    // The largest scale in the boxes; none for a template that only stands beyond them.
-    std::map<std::string_view, std::optional<float>> largestScales;
+    std::set<std::string_view> inBoxes;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
             const bool inBox =
                 IsInBox({column.first, cell.first}, centre) || IsInBox({column.first, cell.first}, start);
             for (const PlaceParam& param : cell.second) {
-                std::optional<float>& largest = largestScales[param.prefabName];
-                if (inBox) largest = std::max(largest.value_or(0), PictureScaleOf(param));
+                float& largest = largestScales[param.prefabName];
+                largest = std::max(largest, PictureScaleOf(param));
+                if (inBox) inBoxes.insert(param.prefabName);
             }
         }
     }
     for (const auto& [path, scale] : largestScales) {
+        const bool inBox = inBoxes.contains(path);
         // The second player's world is read twice: his own at the start, and all once the host's has come.
-        if (scale ? IsPreloaded(path, *scale) : readTemplates.contains(path)) continue;
+        if (inBox ? IsPreloaded(path, scale) : readTemplates.contains(path)) continue;
         co_await engine::NextFrame();
-        if (scale) {
-            Preload(path, *scale);
+        if (inBox) {
+            Preload(path, scale);
         } else {
             Guarded([&] {
                 if (engine::TemplateExists(path)) engine::ReadTemplate(path);
@@ -86,7 +88,8 @@ void PlaceManager::Preload(std::string_view path, float scale) {
 /// here on, are there before they come into sight.
 void PlaceManager::PreloadAhead(const PlaceParam& param) {
     if (const float scale = PictureScaleOf(param); !IsPreloaded(param.prefabName, scale)) {
-        Preload(param.prefabName, scale);
+        const auto largest = largestScales.find(param.prefabName);
+        Preload(param.prefabName, std::max(scale, largest == largestScales.end() ? 0 : largest->second));
     }
 }
 
