@@ -55,10 +55,12 @@ void DrawList::PopClip() {
     clips.pop_back();
 }
 
-void DrawList::AddSprite(Sprite sprite, const Affine& transform, Color color) {
+void DrawList::AddSprite(Sprite sprite, const Affine& transform, Color color, bool isLively) {
     if (!sprite || color.a <= 0) return;
     const Rect whole{Vec2(0), sprite.Size()};
+    const size_t before = shapes.size();
     Add(SourceOf(sprite, transform.Magnification()), Quad(whole, whole, color), transform);
+    if (shapes.size() > before) shapes.back().isLively = isLively;
 }
 
 void DrawList::AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop) {

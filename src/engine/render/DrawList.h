@@ -45,6 +45,8 @@ public:
         AtlasKind atlas;
         std::optional<Rect> clip;
         size_t firstVertex, vertexCount;
+        /// It changes by itself from one frame to the next, as a pulsing sprite does.
+        bool isLively = false;
 
         bool operator==(const Shape&) const = default;
     };
@@ -57,8 +59,9 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
-    /// The transform takes picture units from the sprite's bottom left. None draws nothing.
-    void AddSprite(Sprite sprite, const Affine& transform, Color color = kWhite);
+    /// The transform takes picture units from the sprite's bottom left. None draws nothing. A lively one changes by
+    /// itself from frame to frame, so that the painter keeps no picture of it.
+    void AddSprite(Sprite sprite, const Affine& transform, Color color = kWhite, bool isLively = false);
     /// Fills `area`: nine-sliced if the sprite is, otherwise stretched. None gives a plain rectangle. A clear image is
     /// taken to be about to fade in, and is listed as expected.
     void AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop = {});

@@ -45,7 +45,8 @@ void SpriteRenderer::Draw(DrawList& list, const View& view) const {
 
     const Affine placed{axes * (view.scale / Sprite::kUnitsPerWorldUnit), view.ToCanvas(Owner())};
     const Affine transform = placed * Affine::Move(-PivotPoint());
-    if (transform.Bounds({Vec2(0), sprite.Size()}).Overlaps(view.area)) list.AddSprite(sprite, transform, Faded(color));
+    if (transform.Bounds({Vec2(0), sprite.Size()}).Overlaps(view.area))
+        list.AddSprite(sprite, transform, Faded(color), sway != 0 || pulse != 0);
 }
 
 Rect SpriteRenderer::Area() const {

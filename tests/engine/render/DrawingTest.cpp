@@ -517,6 +517,29 @@ TEST_F(SoftPatchesTest, TheGroundFromItsTilesIsAsIfPaintedStraightOntoTheScreen)
     EXPECT_LE(MostApartOnAndOffTheGround(), 1);
 }
 
+/// A pulsing patch that no later one lies over is drawn over the tiles, in a batch of its own, so that its tiles are
+/// not painted again every frame; one under another stays in them. Either way the picture is the same.
+TEST_F(SoftPatchesTest, APulsingPatchOverTheRestIsDrawnOverTheTilesAsIfPaintedWithThem) {
+    const struct {
+        std::vector<std::string> pulsing;
+        int drawCalls;
+    } cases[] = {// Back to front, C, A and B, each over the last.
+                 {{"B"}, 2},
+                 {{"A", "B"}, 2},
+                 {{"C"}, 1},
+                 {{"A"}, 1},
+                 {{"A", "B", "C"}, 1}};
+    for (const auto& [pulsing, drawCalls] : cases) {
+        for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {
+            patch->pulse = std::ranges::count(pulsing, patch->Owner().name) ? 0.05f : 0;
+        }
+        EXPECT_LE(MostApartOnAndOffTheGround(), 1) << pulsing.size();
+        SetOnGround(true);
+        Shoot();
+        EXPECT_EQ(Screen::DrawCalls(), drawCalls) << pulsing.size();
+    }
+}
+
 /// Over the ground, the night is kept as a picture, painted again when it changes; without ground it is drawn over
 /// the frame, as a frame painted only where it changed needs.
 TEST_F(SoftPatchesTest, TheNightKeptAsAPictureIsAsIfDrawnOverTheFrame) {

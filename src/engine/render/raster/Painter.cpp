@@ -50,6 +50,32 @@ std::optional<std::pair<size_t, size_t>> OverlayIn(const DrawList& list, std::sp
     return std::pair(from, to);
 }
 
+/// Of the ground, the lively shapes that may be drawn over a picture of the rest instead: those that nothing after
+/// them touches but other such shapes. Drawn after the rest, in their own order, they paint the same pixels. None are,
+/// if that would leave no ground.
+std::vector<bool> OverTheRest(const DrawList& list, std::span<const DrawList::Shape> ground) {
+    std::vector<bool> over(ground.size());
+    if (std::ranges::none_of(ground, &DrawList::Shape::isLively)) return over;
+    // With a pixel to spare, for what the rasteriser and the filter take at an edge.
+    const Vec2 spare(1 / list.PixelsPerUnit());
+    std::vector<Rect> bounds;
+    bounds.reserve(ground.size());
+    for (const DrawList::Shape& shape : ground) {
+        const std::span<const DrawVertex> corners = list.VerticesOf(shape);
+        Rect box{corners[0].position, corners[0].position};
+        for (const DrawVertex& corner : corners)
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        bounds.push_back({box.min - spare, box.max + spare});
+    }
+    for (size_t i = ground.size(); i-- > 0;) {
+        if (!ground[i].isLively) continue;
+        over[i] = true;
+        for (size_t j = i + 1; j < ground.size() && over[i]; ++j) over[i] = over[j] || !bounds[i].Overlaps(bounds[j]);
+    }
+    if (std::ranges::all_of(over, std::identity())) over.assign(over.size(), false);
+    return over;
+}
+
 /// Clear pixels cost as much to paint as any other, which tells where there is no graphics card.
 void CutClearCorners(Polygon& polygon, const Region& region, float pixelsPerUnit) {
     constexpr float kFewestPixelsWorthACut = 400;
@@ -145,11 +171,17 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
                                   shapes, [](const DrawList::Shape& shape) { return shape.atlas != AtlasKind::Ground; })
                             : shapes.begin();
     const auto groundCount = static_cast<size_t>(groundEnd - shapes.begin());
+    const std::span<const DrawList::Shape> groundShapes = shapes.first(groundCount);
+    // What changes by itself every frame, such as water that pulses, would have its tiles painted again each time.
+    const std::vector<bool> over = OverTheRest(list, groundShapes);
+    std::vector<DrawList::Shape> kept, lively;
+    for (size_t i = 0; i < over.size(); ++i) (over[i] ? lively : kept).push_back(groundShapes[i]);
     ground.Clear();
-    Build(ground, list, shapes.first(groundCount), target);
+    Build(ground, list, lively.empty() ? groundShapes : kept, target);
     hasGround = !ground.batches.empty();
     const std::span<const DrawList::Shape> rest = shapes.subspan(groundCount);
     frame.Clear();
+    Build(frame, list, lively, target);
     // A frame painted where it changed, as one without ground is, would not see its picture change.
     if (const auto overlay = OverlayIn(list, rest); overlay && hasGround) {
         Build(frame, list, rest.first(overlay->first), target);
