@@ -30,6 +30,15 @@ inline std::uint64_t Mixed(std::uint64_t mix, std::uint64_t value) {
     return (mix ^ value) * 1099511628211u;
 }
 
+/// Over what lies under it, as SDL_BLENDMODE_BLEND blends, of a picture whose colours are multiplied by their alpha.
+/// A software rasteriser blends that kind faster.
+inline SDL_BlendMode PremultipliedBlending() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
 /// Triangles for the renderer, in runs that each take one texture.
 struct Batches {
     struct Batch {
@@ -39,10 +48,15 @@ struct Batches {
         /// What it draws covers whatever lies under it, so it need not be blended: without a graphics card that
         /// saves reading back every pixel under it.
         bool isOpaque = false;
+        /// Its texture's colours are already multiplied by their alpha.
+        bool isPremultiplied = false;
 
         /// Before its triangles are given to the renderer, which takes a texture's blending as it is then.
         void SetBlending() const {
-            if (texture) SDL_SetTextureBlendMode(texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (!texture) return;
+            SDL_SetTextureBlendMode(texture, isOpaque          ? SDL_BLENDMODE_NONE
+                                             : isPremultiplied ? PremultipliedBlending()
+                                                               : SDL_BLENDMODE_BLEND);
         }
     };
 

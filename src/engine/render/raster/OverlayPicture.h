@@ -25,6 +25,9 @@ public:
 private:
     SDL_Renderer* renderer;
     Texture texture;
+    /// Where it is painted first, where the renderer can blend a picture whose colours are multiplied by their alpha,
+    /// which a software rasteriser does faster: `texture` is that picture then.
+    Texture straight;
     glm::ivec2 pixels{0};
     Batches wanted, painted;
     bool isPainted = false;
