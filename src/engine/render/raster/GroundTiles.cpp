@@ -26,7 +26,8 @@ constexpr size_t kTrianglesBetweenWaits = 600;
 
 void WaitForRenderer(SDL_Renderer& renderer) {
     SDL_RenderFlush(&renderer);
-    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     if (finish) finish();
 }
 
