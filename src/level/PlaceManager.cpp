@@ -126,7 +126,6 @@ void PlaceManager::StartAsHost() {
 
 void PlaceManager::StartAsSecondPlayer() {
     datas = PlaceUtil::BuildAllThingsOnlinePlayer2(*placeData);
-    centre = CellOf(playerPoint->Position());
     ApplyDefinition(*placeData);
     Start(LazyLoadOnlinePlayerData());
 }

@@ -56,8 +56,6 @@ public:
     bool CheckInPeopleAround(engine::Vec3 pos) const;
     /// Checks on the next frame whether the box must move, as after a teleport.
     void TestResetClearTime();
-    /// The largest scale at which the template's pictures have been rasterised ahead of need; 0 for none yet.
-    float PreloadedScale(std::string_view path) const;
     /// True until the level is first shown, and while the box moves.
     bool IsStreaming() const { return cleaning; }
     /// The small map sees further than the box reaches. Gives what lies beyond it, within `reach` cells of a place,
@@ -221,10 +219,6 @@ private:
     void LoadQuestValues();
     void LoadFamily();
     engine::Sequence PreloadTemplates();
-    static float PictureScaleOf(const PlaceParam& param);
-    bool IsPreloaded(std::string_view path, float scale) const;
-    void Preload(std::string_view path, float scale);
-    void PreloadAhead(const PlaceParam& param);
 
     void LoadGameScene();
     void ShowFirstBox();
@@ -233,8 +227,8 @@ private:
     engine::Sequence ShowObjs(std::optional<Cell> shownAround, bool isFirstBuild);
     bool ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild);
     void AddData(const PlaceParam& param, bool isFirstBuild);
-    engine::Ref<BaseWupi> TakeFromPool(std::string_view prefabName, bool isFirstBuild);
-    engine::Ref<engine::Object> FindModel(std::string_view prefabName) const;
+    engine::Ref<BaseWupi> TakeFromPool(const std::string& prefabName, bool isFirstBuild);
+    engine::Ref<engine::Object> FindModel(const std::string& prefabName) const;
     void MarkShown(BaseWupi& object, engine::Vec3 pos);
 
     void ApplyChange(PlaceParam& param);
@@ -257,15 +251,11 @@ private:
     float clearTime = kClearTimeBetween;
     bool cleaning = true;
     tsl::ordered_map<engine::ObjectId, Shown> showObjs;
-    /// Every object that the streamer has made, by template (as `PlaceParam::prefabName`). Hidden ones are used again.
-    std::unordered_map<std::string_view, std::vector<engine::Ref<BaseWupi>>> gameObjs;
-    std::set<std::string_view> brokenTemplates;
-    /// The largest scale of each template on the map, as PreloadTemplates last found it.
-    std::map<std::string_view, float> largestScales;
-    /// What has been rasterised ahead of need, at the largest scale so far.
-    std::map<std::string_view, float> preloadedScales;
-    /// The templates that have been read ahead of need, rasterised or not.
-    std::set<std::string_view> readTemplates;
+    /// Every object that the streamer has made, by template. Hidden ones are used again.
+    std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
+    std::set<std::string> brokenTemplates;
+    /// What PreloadTemplates has read, at the largest scale so far.
+    std::map<std::string, float> preloadedScales;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

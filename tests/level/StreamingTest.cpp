@@ -47,21 +47,6 @@ TEST_F(StreamingTest, TheBoxFollowsAfterThirteenCellsAndReusesItsObjects) {
     EXPECT_EQ(CountObjects(), 61);
 }
 
-TEST_F(StreamingTest, PicturesAreMadeAheadOnlyForTheBoxAndWhatItComesNear) {
-    // Firewood beside the start and a larger one far to the east; a small log there and a large one beyond the box
-    // that is shown there.
-    UseMap("53,1,-8,0,-17\n53,1.5,98,0,-20\n14,0.5,104,0,-20\n14,2,300,0,-20\n");
-    WriteAsset("Prefab/Tree/FloorTree1.yaml", "BaseStayLongWupi: {}");
-    EnterLevel();
-    Frames(10);
-    // At the largest scale on the map, so that one raster serves the template everywhere.
-    EXPECT_EQ(Place().PreloadedScale("Prefab/Grass/FireWood"), 1.5f);
-    EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 0);
-
-    GoTo(kFarEast);
-    EXPECT_EQ(Place().PreloadedScale("Prefab/Tree/FloorTree1"), 2);
-}
-
 TEST_F(StreamingTest, HeldObjectsStayAndFollowedTagsAreNotShown) {
     EnterLevel();
     Wupi("tag_0")->isFrozen = true;

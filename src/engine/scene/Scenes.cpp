@@ -1,7 +1,5 @@
 #include "engine/scene/Scenes.h"
 
-#include <optional>
-
 #include "engine/assets/Builder.h"
 #include "engine/platform/Heap.h"
 #include "engine/render/Renderer.h"
@@ -11,15 +9,13 @@
 namespace engine {
 namespace {
 
-/// With no zoom, the sprites are only read.
-void PreloadSprites(const Blueprint& blueprint, std::optional<float> zoom) {
-    if (zoom) *zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
+void PreloadSprites(const Blueprint& blueprint, float zoom) {
+    zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
     for (const Blueprint::Part& part : blueprint.components) {
         const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
         if (!sprite || sprite->AsText() == "none") continue;
-        const Sprite read = Sprite::Load(sprite->text);
         const Node* layer = part.values.Find("layer");
-        if (zoom) read.Preload(*zoom, layer && layer->text == NameOf(SortingLayer::Ground));
+        Sprite::Load(sprite->text).Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground));
     }
     for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom);
 }
@@ -53,10 +49,6 @@ void CheckTemplate(std::string_view path) {
 
 void PreloadTemplate(std::string_view path, float largestScale) {
     PreloadSprites(Stage::Get().templates.Get(path), largestScale);
-}
-
-void ReadTemplate(std::string_view path) {
-    PreloadSprites(Stage::Get().templates.Get(path), std::nullopt);
 }
 
 void Scenes::Load(std::string_view name) {

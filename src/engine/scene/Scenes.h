@@ -29,8 +29,6 @@ std::vector<std::string> ListTemplates(std::string_view folder);
 void CheckTemplate(std::string_view path);
 /// Reads a template ahead of need, and has its sprites rasterised for the largest scale at which it will be shown.
 void PreloadTemplate(std::string_view path, float largestScale = 1);
-/// Reads a template and its sprites ahead of need, without rasterising them: for what may be shown much later.
-void ReadTemplate(std::string_view path);
 /// Once what a scene needs is built: gives back the memory of the template files read for it.
 void ForgetTemplateFiles();
 

@@ -81,12 +81,12 @@ void PlaceManager::FinishOnlineWupingSend() {
 
 engine::Sequence PlaceManager::ShowHostWorld() {
     // The templates are read while the world is shown, each over frames of its own.
-    centre = CellOf(playerPoint->Position());
     const auto preloaded = std::make_shared<bool>(false);
     Start([](engine::Sequence preload, std::shared_ptr<bool> done) -> engine::Sequence {
         co_await std::move(preload);
         *done = true;
     }(PreloadTemplates(), preloaded));
+    centre = CellOf(playerPoint->Position());
     co_await ShowObjs(std::nullopt, true);
     co_await engine::Until([preloaded] { return *preloaded; });
     GameBeforeEnity::instance->SetPlayer2Start();
@@ -96,7 +96,7 @@ void PlaceManager::MoveOnlineFloorDataToClient(std::string_view nameTag, float w
                                                engine::Ref<BaseWupi> local) {
     const std::string_view* path = PlaceConstants::prefabMap.Find(wpType);
     if (!path) return;
-    const PlaceParam param{std::string(nameTag), wpType, *path, pos, scale};
+    const PlaceParam param{std::string(nameTag), wpType, std::string(*path), pos, scale};
     AddToGrid(datas, param);
     AddChangeObjPos(nameTag, wpType, pos);
 

@@ -25,71 +25,29 @@ void PlaceManager::TestResetClearTime() {
     clearTime = 0;
 }
 
-/// The scale at which an object's pictures are wanted. That of a bird's home is the number of its path.
-float PlaceManager::PictureScaleOf(const PlaceParam& param) {
-    return param.prefabName.starts_with("Prefab/Animals/") ? 1 : std::abs(param.scale);
-}
-
-/// Reads behind the curtain every template of the map, which would otherwise stall the frame in which it is first
-/// needed, and has the pictures of those in the first box rasterised, and in the box around the start, where leaving
-/// the map puts him back. The rest are rasterised ahead of need as the box comes near them (PreloadAhead), so that the
-/// parts of the map that he never reaches take no memory for pictures. Each is rasterised at the largest scale that the
-/// map gives it, so that one raster serves it all over.
+/// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    const Cell start = CellOf(placeData->GetPeoplePos());
-    std::set<std::string_view> inBoxes;
+    std::map<std::string, float> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
-            const bool inBox =
-                IsInBox({column.first, cell.first}, centre) || IsInBox({column.first, cell.first}, start);
             for (const PlaceParam& param : cell.second) {
+                // The scale of a bird's home is the number of its path.
+                const bool isHome = param.prefabName.starts_with("Prefab/Animals/");
                 float& largest = largestScales[param.prefabName];
-                largest = std::max(largest, PictureScaleOf(param));
-                if (inBox) inBoxes.insert(param.prefabName);
+                largest = std::max(largest, isHome ? 1 : std::abs(param.scale));
             }
         }
     }
     for (const auto& [path, scale] : largestScales) {
-        const bool inBox = inBoxes.contains(path);
         // The second player's world is read twice: his own at the start, and all once the host's has come.
-        if (inBox ? IsPreloaded(path, scale) : readTemplates.contains(path)) continue;
+        if (const auto read = preloadedScales.find(path); read != preloadedScales.end() && read->second >= scale)
+            continue;
         co_await engine::NextFrame();
-        if (inBox) {
-            Preload(path, scale);
-        } else {
-            Guarded([&] {
-                if (engine::TemplateExists(path)) engine::ReadTemplate(path);
-            });
-            readTemplates.insert(path);
-        }
-    }
-}
-
-float PlaceManager::PreloadedScale(std::string_view path) const {
-    const auto read = preloadedScales.find(path);
-    return read == preloadedScales.end() ? 0 : read->second;
-}
-
-bool PlaceManager::IsPreloaded(std::string_view path, float scale) const {
-    const auto read = preloadedScales.find(path);
-    return read != preloadedScales.end() && read->second >= scale;
-}
-
-void PlaceManager::Preload(std::string_view path, float scale) {
-    Guarded([&] {
-        if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
-    });
-    float& read = preloadedScales[path];
-    read = std::max(read, scale);
-    readTemplates.insert(path);
-}
-
-/// Objects come into the box well beyond the edge of the view, so their pictures, rasterised in the background from
-/// here on, are there before they come into sight.
-void PlaceManager::PreloadAhead(const PlaceParam& param) {
-    if (const float scale = PictureScaleOf(param); !IsPreloaded(param.prefabName, scale)) {
-        const auto largest = largestScales.find(param.prefabName);
-        Preload(param.prefabName, std::max(scale, largest == largestScales.end() ? 0 : largest->second));
+        Guarded([&] {
+            if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
+        });
+        float& read = preloadedScales[path];
+        read = std::max(read, scale);
     }
 }
 
@@ -153,10 +111,7 @@ bool PlaceManager::ShowColumn(int column, std::optional<Cell> shownAround, bool 
             records.push_back(param);
         }
     }
-    for (const PlaceParam& param : records) {
-        if (!isFirstBuild) PreloadAhead(param);
-        AddData(param, isFirstBuild);
-    }
+    for (const PlaceParam& param : records) AddData(param, isFirstBuild);
     return !records.empty();
 }
 
@@ -169,7 +124,7 @@ void PlaceManager::AddData(const PlaceParam& param, bool isFirstBuild) {
 }
 
 /// A free object of the template, or a new one. None for a broken template, which is reported once.
-engine::Ref<BaseWupi> PlaceManager::TakeFromPool(std::string_view prefabName, bool isFirstBuild) {
+engine::Ref<BaseWupi> PlaceManager::TakeFromPool(const std::string& prefabName, bool isFirstBuild) {
     if (!isFirstBuild) {
         for (const engine::Ref<BaseWupi> object : gameObjs[prefabName]) {
             if (object && !object->isShow && !object->isFrozen && !object->Owner().IsBeingDestroyed()) return object;
@@ -206,7 +161,7 @@ std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell
 
 /// One that is to be seen, or else a hidden one of the pool: a land whose box holds none of its deep sea, as on a large
 /// island, still has the sea around it drawn on the small map. None while the template has had no object.
-engine::Ref<engine::Object> PlaceManager::FindModel(std::string_view prefabName) const {
+engine::Ref<engine::Object> PlaceManager::FindModel(const std::string& prefabName) const {
     const auto pool = gameObjs.find(prefabName);
     if (pool == gameObjs.end()) return {};
     engine::Ref<engine::Object> hidden;
