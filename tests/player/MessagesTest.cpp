@@ -117,6 +117,23 @@ TEST_F(MessagesTest, ALongToastAndTheCarrotsGainedCoverNoneOfTheHudNorEachOther)
     }
 }
 
+// The grey save buttons' refusal, and the longest reason that a save failed.
+TEST_F(MessagesTest, ThePauseBoardsMessagesStandClearAboveItsRibbon) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        ExitManager::instance->OpenExit();
+        Frames(2);
+        ExitManager::instance->WillDieCantSave();
+        Frames(2);
+        const float ribbonTop = Area("PauseBoard/Board/Ribbon").max.y;
+        EXPECT_GT(Area("Toast").min.y, ribbonTop);
+        GMManager::instance->ShowText("Not saved: the disk is full. Make some room, then retry.", 3);
+        Frames(2);
+        EXPECT_GT(Area("Toast").min.y, ribbonTop);
+    }
+}
+
 // As when the partner arrives and both talk at once, with a tool in the hand.
 TEST_F(MessagesTest, TheQuickChatRowsCoverNoneOfTheHud) {
     for (const auto& [width, height] : kWindowShapes) {

@@ -32,6 +32,7 @@ void ToastPlace::Bind(engine::Fields& field) {
     field("low", low);
     field("narrowest", narrowest);
     field("widest", widest);
+    field("widestInPause", widestInPause);
     field("padding", padding);
     field("gap", gap);
 }
@@ -83,5 +84,5 @@ void ToastPlace::OnLateFrame() {
     engine::Widget& rect = *Get<engine::Widget>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, high ? 1 : 0};
     rect.SetAnchoredPosition({(free.x + free.y) / 2 - screen.Center().x, high ? -top : low});
-    text->maxWidth = std::min(widest, free.y - free.x - 2 * padding);
+    text->maxWidth = std::min(paused ? widestInPause : widest, free.y - free.x - 2 * padding);
 }

@@ -7,7 +7,7 @@
 
 /// Keeps the toast in the free middle of the top HUD, where a long line wraps, and where that is too narrow, as on a
 /// 4:3 screen, low between the stick and the bag instead. A board open at a side, as the bag is, narrows both. During a
-/// pause it keeps to the top, above the board.
+/// pause it keeps to the top, above the board, wider so that a long line need not wrap down onto the board.
 class ToastPlace : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
@@ -33,6 +33,7 @@ private:
     float low = 0;            ///< Above the bottom edge, clear of the small map.
     float narrowest = 0;      ///< The least width of the toast for which the top is used.
     float widest = 0;         ///< Of the text.
+    float widestInPause = 0;  ///< Of the text during a pause, when the whole top is free.
     float padding = 0;        ///< Beside the text.
     float gap = 0;            ///< Between the toast and the HUD.
 };
