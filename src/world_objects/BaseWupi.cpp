@@ -85,9 +85,13 @@ bool BaseWupi::TakeHostPlace(engine::Vec3 pos, float scale, std::string_view tag
     return host;
 }
 
-void BaseWupi::SetPlacedScale(float scale) {
+engine::Vec3 BaseWupi::PlacedScale(float scale) {
     if (scale == 0) scale = 1;
-    Owner().SetScale({scale, std::abs(scale), std::abs(scale)});
+    return {scale, std::abs(scale), std::abs(scale)};
+}
+
+void BaseWupi::SetPlacedScale(float scale) {
+    Owner().SetScale(PlacedScale(scale));
     if (buttons) buttons->SetScale({std::copysign(1.f, scale), 1, 1});
 }
 

@@ -18,6 +18,9 @@ struct PlacePlantParam;
 /// A thing that the player placed is never pooled, and is saved through GetPlaceSave.
 class BaseWupi : public engine::Component {
 public:
+    /// What a placement line's scale makes of an object: along x, mirrored when negative; none counts as 1.
+    static engine::Vec3 PlacedScale(float scale);
+
     void Bind(engine::Fields& field) override;
 
     // Taps on its buttons.

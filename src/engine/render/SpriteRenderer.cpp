@@ -37,8 +37,9 @@ float SpriteRenderer::Reach() const {
 
 void SpriteRenderer::Draw(DrawList& list, const View& view) const {
     if (!sprite) return;
-    const glm::mat3& world = Owner().Axes();
-    glm::mat2 axes = flat ? glm::mat2(view.Flatten(world[0]), view.Flatten(world[2])) : UprightAxes();
+    glm::mat3 world = Owner().Axes();
+    for (int axis = 0; axis < 3; ++axis) world[axis] *= view.stretch;
+    glm::mat2 axes = flat ? glm::mat2(view.Flatten(world[0]), view.Flatten(world[2])) : glm::mat2(world);
     // A shear rather than a turn, so that the foot stays on the ground.
     if (sway != 0) axes[1] += axes[0] * (glm::radians(sway) * Wave(kSwayRate, Owner()));
     if (pulse != 0) axes *= 1 + pulse * Wave(kPulseRate, Owner());

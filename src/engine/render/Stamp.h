@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -12,6 +14,9 @@ class Object;
 struct Stamp {
     Ref<Object> model;
     Vec3 position{0};
+    /// What the copy's own scale would be, where it is not the model's: objects of one template are placed at many
+    /// sizes, and mirrored. A model shrunk to nothing stays so.
+    std::optional<Vec3> scale;
 };
 
 }  // namespace engine

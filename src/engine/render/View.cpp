@@ -8,7 +8,7 @@ Vec2 View::ToCanvas(const Object& object) const {
     const Vec2 point = ToCanvas(object.DrawnPosition());
     if (!topDown) return point;
     // Pictures face a map's camera too, so their parts keep their places in them.
-    const Vec3 inPicture = object.Position() - object.Anchor().Position();
+    const Vec3 inPicture = stretch * (object.Position() - object.Anchor().Position());
     return point + (View{}.Flatten(inPicture) - Flatten(inPicture)) * scale;
 }
 

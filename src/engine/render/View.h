@@ -15,10 +15,13 @@ struct View {
     Rect area;        ///< In canvas units.
     float scale = 1;  ///< Canvas units to the world unit.
     bool topDown = false;
+    /// Draws what is seen as if it stood `stretch` times as large about `pivot`, as a stamp of another size is drawn.
+    /// Only sprites heed it.
+    Vec3 stretch{1}, pivot{0};
 
     /// A world offset along the screen, still in world units.
     Vec2 Flatten(Vec3 offset) const { return {offset.x, topDown ? offset.z : kTilt * (offset.y + offset.z)}; }
-    Vec2 ToCanvas(Vec3 point) const { return area.Center() + Flatten(point - eye) * scale; }
+    Vec2 ToCanvas(Vec3 point) const { return area.Center() + Flatten(pivot + stretch * (point - pivot) - eye) * scale; }
     /// Where an object is drawn.
     Vec2 ToCanvas(const Object& object) const;
     /// Whether something that reaches this far along the screen from a point may be in view.

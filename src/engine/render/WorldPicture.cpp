@@ -50,18 +50,26 @@ bool IsPartOfTheLook(const Renderer& renderer, const Object& model) {
     return true;
 }
 
+/// The copy's scale against the model's.
+Vec3 StretchOf(const Stamp& stamp) {
+    const Vec3 own = stamp.model->Scale();
+    if (!stamp.scale || glm::any(glm::equal(own, Vec3(0)))) return Vec3(1);
+    return *stamp.scale / own;
+}
+
 }  // namespace
 
-/// A renderer in a picture, `shift` away from where it really is.
+/// A renderer in a picture, `shift` away from where it really is, and `stretch` times as large about `pivot`.
 struct WorldPicture::Piece {
-    explicit Piece(const Renderer& renderer, Vec3 shift = Vec3(0)) : renderer(&renderer), shift(shift) {
+    explicit Piece(const Renderer& renderer, Vec3 shift = Vec3(0), Vec3 stretch = Vec3(1), Vec3 pivot = Vec3(0))
+        : renderer(&renderer), shift(shift), stretch(stretch), pivot(pivot) {
         const Object& anchor = renderer.Owner().Anchor();
-        const float nearness = -(anchor.DrawnPosition().z + shift.z);
+        const float nearness = -(pivot.z + stretch.z * (anchor.DrawnPosition().z - pivot.z) + shift.z);
         key = {renderer.layer, renderer.order, nearness, anchor.Id(), StackOf(renderer), renderer.birth};
     }
 
     const Renderer* renderer;
-    Vec3 shift;
+    Vec3 shift, stretch, pivot;
     SortKey key;
 };
 
@@ -77,13 +85,17 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
         entry = {entry.renderer, renderer.Position(), renderer.Reach(), renderer.fine, false};
         if (renderer.color.a * renderer.fade > 0 && isWanted(entry)) seen.emplace_back(renderer);
     }
-    for (const auto& [model, position] : stamps) {
-        if (!model) continue;
-        for (const Ref<SpriteRenderer> sprite : model->GetAllInChildren<SpriteRenderer>()) {
+    for (const Stamp& stamp : stamps) {
+        if (!stamp.model) continue;
+        const Object& model = *stamp.model;
+        const Vec3 stretch = StretchOf(stamp);
+        const Vec3 size = glm::abs(stretch);
+        const float growth = std::max({size.x, size.y, size.z});
+        for (const Ref<SpriteRenderer> sprite : model.GetAllInChildren<SpriteRenderer>()) {
             // What floats in front, such as a button, is no part of the model's look.
-            if (IsPartOfTheLook(*sprite, *model) && sprite->layer != SortingLayer::Front &&
-                isMadeOut(sprite->Reach(), sprite->fine)) {
-                seen.emplace_back(*sprite, position - model->Position());
+            if (IsPartOfTheLook(*sprite, model) && sprite->layer != SortingLayer::Front &&
+                isMadeOut(sprite->Reach() * growth, sprite->fine)) {
+                seen.emplace_back(*sprite, stamp.position - model.Position(), stretch, model.Position());
             }
         }
     }
@@ -103,6 +115,8 @@ void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece>
                       view.scale / Sprite::kUnitsPerWorldUnit);
         View shifted = view;
         shifted.eye -= piece.shift;
+        shifted.stretch = piece.stretch;
+        shifted.pivot = piece.pivot;
         piece.renderer->Draw(list, shifted);
     }
 }

@@ -11,6 +11,12 @@ namespace {
 /// How many cells the player may stray from the centre before the box follows.
 constexpr int kSlack = 12;
 
+/// The scale at which the line's object stands. None for a home: the scale of a bird's home is the number of its path.
+std::optional<engine::Vec3> ScaleOfLine(const PlaceParam& param) {
+    if (param.prefabName.starts_with("Prefab/Animals/")) return std::nullopt;
+    return BaseWupi::PlacedScale(param.scale);
+}
+
 }  // namespace
 
 bool PlaceManager::IsInBox(Cell cell, Cell boxCentre) const {
@@ -31,10 +37,9 @@ engine::Sequence PlaceManager::PreloadTemplates() {
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
             for (const PlaceParam& param : cell.second) {
-                // The scale of a bird's home is the number of its path.
-                const bool isHome = param.prefabName.starts_with("Prefab/Animals/");
+                const std::optional<engine::Vec3> scale = ScaleOfLine(param);
                 float& largest = largestScales[param.prefabName];
-                largest = std::max(largest, isHome ? 1 : std::abs(param.scale));
+                largest = std::max(largest, scale ? scale->y : 1);
             }
         }
     }
@@ -152,7 +157,9 @@ std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell
             const auto cell = rows->second.find(row);
             if (cell == rows->second.end()) continue;
             for (const PlaceParam& param : cell->second) {
-                if (param.status == PlaceParam::kPresent) stamps.push_back({FindModel(param.prefabName), param.pos});
+                if (param.status == PlaceParam::kPresent) {
+                    stamps.push_back({FindModel(param.prefabName), param.pos, ScaleOfLine(param)});
+                }
             }
         }
     }

@@ -112,6 +112,48 @@ children:
     EXPECT_THAT(Drawn(pond, {&another, 1}), ElementsAre("Water", "Ripples"));
 }
 
+// Objects of one template are placed at many sizes, and mirrored: a map that stamped them all at the model's size left
+// holes between large patches of ground.
+TEST_F(DrawingTest, AStampOfAnotherSizeIsDrawnAsAnObjectOfThatSizeThere) {
+    const char* const patch = R"(
+children:
+  Ground: {SpriteRenderer: {sprite: Art/square, flat: true, layer: Ground, pivot: [0.2, 0.3]}}
+  Stone: {position: [0.5, 0, 0.25], SpriteRenderer: {sprite: Art/square, pivot: [0.5, 0]}})";
+    const Vec3 place{3, 0, -2}, size{-2.5f, 2.5f, 2.5f};
+    const auto corners = [&](std::span<const Stamp> stamps) {
+        DrawList list;
+        WorldPicture::Draw(list, camera->CurrentView(), stamps);
+        std::vector<Vec2> drawn;
+        for (const DrawList::Shape& shape : list.Shapes()) {
+            for (const DrawVertex& vertex : list.VerticesOf(shape)) drawn.push_back(vertex.position);
+        }
+        return drawn;
+    };
+    for (const bool topDown : {true, false}) {
+        SCOPED_TRACE(topDown);
+        camera->topDown = topDown;
+        // From above it looks down on where it stands.
+        camera->Owner().SetPosition(topDown ? Vec3(place.x, 14, place.z) : Vec3(0, 14, -14));
+        const Ref<Object> real = Make(patch);
+        real->SetPosition(place);
+        real->SetScale(size);
+        const std::vector<Vec2> wanted = corners({});
+        ASSERT_EQ(wanted.size(), 8u);
+        real->SetActive(false);
+
+        const Ref<Object> model = Make(patch);
+        model->SetPosition({40, 0, 40});
+        model->SetScale(1.5f);
+        const Stamp stamp{model, place, size};
+        const std::vector<Vec2> drawn = corners({&stamp, 1});
+        ASSERT_EQ(drawn.size(), wanted.size());
+        for (size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(glm::distance(drawn[i], wanted[i]), 1e-3f) << i;
+        real->Destroy();
+        model->Destroy();
+        Frames();
+    }
+}
+
 TEST_F(DrawingTest, ABurstOfParticlesStaysBehindAndDiesOut) {
     const Ref<Object> splash = Make("Particles: {burst: 3, rate: 0, life: 0.5}");
     Frames();
