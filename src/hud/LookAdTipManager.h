@@ -13,6 +13,8 @@ public:
     virtual void OpenChangeTaskTip(int id) = 0;
     /// Skips the night at once where the server has made that free.
     virtual void OpenNightToDayTip() = 0;
+    /// Takes that question back once the night is over, so that nothing is paid for it.
+    virtual void CloseNightToDayTip() = 0;
     virtual void OpenBuyDituMapTip() = 0;
     virtual void CloseTip() = 0;
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Night.h"
 #include "hud/GMManager.h"
+#include "hud/LookAdTipManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelNumbers.h"
 #include "level/MapManager.h"
@@ -125,6 +126,7 @@ void DayManager::BeginDay() {
     PlaceManager::instance->FlushDataOneDayStart();
     SetLittleMapShow();
     ActionManager::instance->HideFastPlayBtn();
+    if (LookAdTipManager::instance) LookAdTipManager::instance->CloseNightToDayTip();
 }
 
 /// By day the time until dusk; after that, the time until morning.

@@ -104,6 +104,10 @@ void LookAdTipManager::OpenNightToDayTip() {
     Open(LookAdType::NightToDay, LangUtil::GetValue(LangKey::NightToDay));
 }
 
+void LookAdTipManager::CloseNightToDayTip() {
+    if (tipOpen && adType == LookAdType::NightToDay) CloseTip();
+}
+
 void LookAdTipManager::OpenBuyDituMapTip() {
     if (CanOpen()) Open(LookAdType::BuyDituMap, LangUtil::GetValue(LangKey::BuyDituMap));
 }

@@ -25,6 +25,7 @@ public:
     void OpenWupingWhereTip(Wuping wp);
     /// Skips the night at once where the server has made that free.
     void OpenNightToDayTip() override;
+    void CloseNightToDayTip() override;
     void OpenBuyDituMapTip() override;
     void CloseTip() override;
 
