@@ -9,6 +9,7 @@
 #include "hud/LookAdTipManager.h"
 #include "level/ItemShowIcon.h"
 #include "level/MapManager.h"
+#include "level/MarkerCrowd.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
@@ -127,12 +128,17 @@ void DituManager::ShowPicture() {
 
 void DituManager::ShowBuildThings() {
     iconParent->DestroyChildren();
+    MarkerCrowd crowd;
     for (const auto& entry : MapManager::instance->icons) {
         const engine::Sprite sprite = entry.second->GetIconSprite();
         if (!sprite) continue;
         const auto icon = engine::Instantiate<engine::Image>("Prefab/UI/DituBuildIcon", iconParent);
         icon->sprite = sprite;
-        icon->Get<engine::Widget>()->SetAnchoredPosition(V3ToV2(entry.second->myPosition));
+        engine::Widget& place = *icon->Get<engine::Widget>();
+        const engine::Vec2 at = V3ToV2(entry.second->myPosition), half = place.Size() / 2.f;
+        place.SetAnchoredPosition(at);
+        const bool isThing = entry.second->showType == ItemShowIcon::ShowType::InsideOnly;
+        if (isThing && !crowd.Admit(sprite, {at - half, at + half})) icon->Owner().Destroy();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "level/DayManager.h"
 #include "level/ItemShowIcon.h"
 #include "level/LevelNumbers.h"
+#include "level/MarkerCrowd.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
@@ -87,6 +88,7 @@ void MapManager::BuildNewItemShowIcon(std::string_view tag, engine::Vec3 pos, in
     icon->SetIconActive(key, rect->Size().x, rect->Size().y, pos, showType, sprite);
     icon->SetIconPosition(playerPosition);
     icons[key] = icon;
+    ThinOutThings();
     PlaceLabels();
 }
 
@@ -111,8 +113,18 @@ void MapManager::ShowYingdiDistance(std::string_view tag) {
 
 void MapManager::ReCountMapThingPos() {
     for (const auto& entry : icons) entry.second->SetIconPosition(playerPosition);
+    ThinOutThings();
     PlaceLabels();
     DayManager::instance->RunMapCamera(playerPosition);
+}
+
+void MapManager::ThinOutThings() {
+    MarkerCrowd crowd;
+    for (const auto& entry : icons) {
+        ItemShowIcon& icon = *entry.second;
+        if (icon.showType != ItemShowIcon::ShowType::InsideOnly || !icon.Owner().IsActiveSelf()) continue;
+        if (!crowd.Admit(icon.GetIconSprite(), icon.MarkerRect())) icon.Owner().SetActive(false);
+    }
 }
 
 void MapManager::PlaceLabels() {

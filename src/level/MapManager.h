@@ -72,6 +72,8 @@ private:
     void Recentre();
     /// Once the markers stand: each distance goes where it hides no marker, the arrow or the raid's sign.
     void PlaceLabels();
+    /// Once the markers stand: of the things' markers of one picture that lie over one another, the first stays.
+    void ThinOutThings();
 
     engine::Ref<engine::Widget> rect;
     engine::Ref<engine::Object> littleMapMask, homeParent, itemParent, findItemParent, myPosIcon;

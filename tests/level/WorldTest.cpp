@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "catalogue/BuildUtil.h"
 #include "engine/render/Night.h"
 #include "level/DayManager.h"
 #include "level/DituManager.h"
@@ -176,6 +177,49 @@ TEST_F(WorldTest, ACampsDistanceStaysInsideTheSmallMapOffEveryMarkerAndTheArrow)
         }
         for (size_t i = 0; i < camps.size(); ++i) map.RemoveShowIcon(fmt::format("camp{}", i));
     }
+}
+
+// A shore sets the marker of its sea every few units; camps are each marked however close they stand.
+TEST_F(WorldTest, TheMarkersOfALongShoreLieNoneOverAnotherOnEitherMap) {
+    using engine::Rect, engine::Vec3;
+    EnterLevel();
+    Seconds(3);
+    MapManager& map = *MapManager::instance;
+    const Vec3 player = PeoplePlayer::instance->Position();
+    const engine::Sprite sea = BuildUtil::GetMapSprite(MapThing::Sea);
+    for (int i = 0; i < 40; ++i) {
+        map.BuildNewItemShowIcon(fmt::format("sea{}", i), player + Vec3(i * 2 - 40, 0, 6), MapManager::kThing, sea);
+    }
+    map.BuildYingdiShowIcon("camp0", player + Vec3(0, 0, 6));
+    map.BuildYingdiShowIcon("camp1", player + Vec3(0.5f, 0, 6));
+    const auto shownSea = [&] {
+        std::vector<Rect> shown;
+        for (int i = 0; i < 40; ++i) {
+            const ItemShowIcon& icon = *map.icons.at(fmt::format("sea{}", i));
+            if (icon.Owner().IsActive()) shown.push_back(icon.MarkerRect());
+        }
+        return shown;
+    };
+    for (const float step : {0.f, 1.7f, 3.4f}) {
+        PeoplePlayer::instance->Owner().SetPosition(player + Vec3(step, 0, 0));
+        Seconds(1);
+        const std::vector<Rect> shown = shownSea();
+        EXPECT_GE(shown.size(), 4u) << step;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i].Overlaps(shown[j])) << step;
+        }
+        EXPECT_TRUE(map.icons.at("camp0")->Owner().IsActive() && map.icons.at("camp1")->Owner().IsActive());
+    }
+
+    DituManager::instance->TrueOpenDitu();
+    Frames();
+    std::vector<Rect> waves;
+    for (const engine::Ref<engine::Object> icon : engine::Scenes::Find("IconParent")->Children()) {
+        if (icon->IsBeingDestroyed() || icon->Get<engine::Image>()->sprite != sea) continue;
+        for (const Rect& other : waves) EXPECT_FALSE(other.Overlaps(icon->Get<engine::Widget>()->ScreenRect()));
+        waves.push_back(icon->Get<engine::Widget>()->ScreenRect());
+    }
+    EXPECT_GE(waves.size(), 2u);
 }
 
 TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {
