@@ -1,10 +1,12 @@
 #include "engine/net/Link.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <sodium.h>
 
 #include "engine/net/Wire.h"
@@ -18,6 +20,11 @@ constexpr std::uint32_t kBindRetryMs = 500;
 constexpr std::uint32_t kBindKeepMs = 5000;
 /// Long enough for a goodbye lost on a slow relay to be sent again a time or two.
 constexpr std::uint32_t kGoodbyeMs = 2000;
+/// The longest that a reliable datagram waits for its answer before it goes again. The transport doubles the wait at
+/// every loss, and takes it from round trips that it measures: after one side's frames stall for a few seconds, the
+/// answers that it then sends all at once make those look seconds long, and a message lost a while later would wait
+/// ten seconds and more for each of its sendings. The link still ends only after timeoutMs of silence.
+constexpr std::uint32_t kLongestRetryMs = 1000;
 
 using Stream = crypto_secretstream_xchacha20poly1305_state;
 constexpr std::size_t kHeader = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
@@ -94,6 +101,26 @@ std::optional<Hello> ReadHello(std::span<const std::uint8_t> bytes) {
 
 bool SameCode(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+/// Keeps each reliable datagram's wait for its answer within kLongestRetryMs, those that went out and those that wait
+/// to go again, and brings the peer's next check forward to the first of them that is due.
+void LimitRetries(ENetPeer& peer) {
+    const auto limit = [](ENetList& commands) {
+        for (ENetListIterator at = enet_list_begin(&commands); at != enet_list_end(&commands);
+             at = enet_list_next(at)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, kLongestRetryMs);
+        }
+    };
+    limit(peer.outgoingCommands);
+    limit(peer.sentReliableCommands);
+    for (ENetListIterator at = enet_list_begin(&peer.sentReliableCommands);
+         at != enet_list_end(&peer.sentReliableCommands); at = enet_list_next(at)) {
+        const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
+        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
+    }
 }
 
 }  // namespace
@@ -250,7 +277,10 @@ void Link::Pump() {
         Close();
     }
     Flush();
-    if (transport) Count();
+    if (transport) {
+        for (auto& [peer, session] : sessions) LimitRetries(*peer);
+        Count();
+    }
     pumping = false;
     if (std::exchange(shutdownAsked, false)) Shutdown();
 }

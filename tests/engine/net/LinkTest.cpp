@@ -73,6 +73,7 @@ public:
                     --dropFromHost;
                     continue;
                 }
+                if (end == 1 && std::chrono::steady_clock::now() < loseFromJoinerUntil) continue;
                 Forward(*ends[1 - end], datagram);
             }
         }
@@ -89,6 +90,8 @@ public:
     std::chrono::milliseconds delay{0};
     /// So many of the host's next datagrams are lost, whatever the chances.
     int dropFromHost = 0;
+    /// Until then, every datagram of the joining end is lost.
+    std::chrono::steady_clock::time_point loseFromJoinerUntil{};
 
 private:
     struct Held {
@@ -391,6 +394,56 @@ TEST_F(LinkTest, AGoodbyeLostOnTheRelayIsSentAgainBeforeTheLinkCloses) {
     ASSERT_TRUE(PumpUntil(
         {&client}, [&] { return !clientLost.empty(); }, 10s));
     EXPECT_EQ(clientLost[0], Ending::Quit) << "the partner waited for the silence to end the link";
+    alongside = nullptr;
+}
+
+TEST_F(LinkTest, AMessageLostOnTheRelayJustAfterTheHostStalledIsSentAgainSoon) {
+    host.Shutdown();
+    TinyRelay relay;
+    relay.delay = 100ms;
+    alongside = [&] { relay.Pump(); };
+    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
+    host.Expect(kHostHello);
+    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
+    Link client;
+    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+
+    // Both report twice a second, as two games do; for six seconds the host's frames stall while the partner's
+    // reports go on, and then both run again for a while.
+    std::size_t sent = 0;
+    const auto play = [&](bool hostRuns, std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            client.Send(Bytes(30, 1));
+            ++sent;
+            if (hostRuns) {
+                host.Send(Bytes(30, 2));
+                PumpUntil(
+                    {&host, &client}, [] { return false; }, 500ms);
+            } else {
+                PumpUntil(
+                    {&client}, [] { return false; }, 500ms);
+            }
+        }
+    };
+    play(true, 2s);
+    play(false, 6s);
+    play(true, 2s);
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return heard.size() == sent; }, 30s));
+
+    // The datagram with the partner's next message is lost: it goes again within about a second, not after the
+    // long wait that the stall's late answers would make of it.
+    relay.loseFromJoinerUntil = std::chrono::steady_clock::now() + 150ms;
+    client.Send(Bytes{42});
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PumpUntil(
+        {&host, &client}, [&] { return heard.size() == sent + 1; }, 60s));
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_EQ(heard.back().second, Bytes{42});
+    EXPECT_LT(took, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     alongside = nullptr;
 }
 
