@@ -144,6 +144,18 @@ struct LinkTest : testing::Test {
                client.IsConnected();
     }
 
+    /// Starts the host again through the relay, and joins the client to it there.
+    bool JoinThroughRelay(TinyRelay& relay, Link& client) {
+        host.Shutdown();
+        alongside = [&relay] { relay.Pump(); };
+        if (!host.StartHostThroughRelay(relay.hostEnd)) return false;
+        host.Expect(kHostHello);
+        return PumpUntil({&host}, [&] { return host.RelayBound(); }) &&
+               client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}) &&
+               PumpUntil(
+                   {&host, &client}, [&] { return client.IsConnected(); }, 10s);
+    }
+
     Link host;
     std::vector<std::pair<PeerId, Hello>> admitted;
     std::vector<std::pair<PeerId, Bytes>> heard;
@@ -337,24 +349,16 @@ TEST_F(LinkTest, AShutdownAskedForInsideAnEventWaitsForThePumpToEnd) {
 }
 
 TEST_F(LinkTest, ThroughALossyRelayNothingIsLostOrDoubled) {
-    host.Shutdown();
     TinyRelay relay;
     relay.loss = 0.1;
     relay.doubling = 0.05;
     relay.delay = 150ms;
-    alongside = [&] { relay.Pump(); };
-    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
-    host.Expect(kHostHello);
-    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
-
     Link client;
     std::vector<Bytes> received;
     client.events.message = [&](PeerId, std::span<const std::uint8_t> bytes) {
         received.emplace_back(bytes.begin(), bytes.end());
     };
-    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
-    ASSERT_TRUE(PumpUntil(
-        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+    ASSERT_TRUE(JoinThroughRelay(relay, client));
     std::vector<Bytes> sent;
     for (int i = 0; i < 2000; ++i) {
         sent.push_back(Bytes(40, static_cast<std::uint8_t>(i)));
@@ -370,20 +374,13 @@ TEST_F(LinkTest, ThroughALossyRelayNothingIsLostOrDoubled) {
 }
 
 TEST_F(LinkTest, AGoodbyeLostOnTheRelayIsSentAgainBeforeTheLinkCloses) {
-    host.Shutdown();
     TinyRelay relay;
     relay.delay = 300ms;
-    alongside = [&] { relay.Pump(); };
-    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
-    host.Expect(kHostHello);
-    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
     Link client;
     client.timeoutMs = 8000;
     std::vector<Ending> clientLost;
     client.events.lost = [&](PeerId, Ending why) { clientLost.push_back(why); };
-    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
-    ASSERT_TRUE(PumpUntil(
-        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+    ASSERT_TRUE(JoinThroughRelay(relay, client));
     // Some traffic, so that both ends know how long a round trip takes.
     for (int i = 0; i < 20; ++i) host.Send(Bytes{static_cast<std::uint8_t>(i)});
     PumpUntil(
@@ -398,17 +395,10 @@ TEST_F(LinkTest, AGoodbyeLostOnTheRelayIsSentAgainBeforeTheLinkCloses) {
 }
 
 TEST_F(LinkTest, AMessageLostOnTheRelayJustAfterTheHostStalledIsSentAgainSoon) {
-    host.Shutdown();
     TinyRelay relay;
     relay.delay = 100ms;
-    alongside = [&] { relay.Pump(); };
-    ASSERT_TRUE(host.StartHostThroughRelay(relay.hostEnd));
-    host.Expect(kHostHello);
-    ASSERT_TRUE(PumpUntil({&host}, [&] { return host.RelayBound(); }));
     Link client;
-    ASSERT_TRUE(client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}));
-    ASSERT_TRUE(PumpUntil(
-        {&host, &client}, [&] { return client.IsConnected(); }, 10s));
+    ASSERT_TRUE(JoinThroughRelay(relay, client));
 
     // Both report twice a second, as two games do; for six seconds the host's frames stall while the partner's
     // reports go on, and then both run again for a while.
