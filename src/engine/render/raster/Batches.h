@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -76,8 +77,9 @@ struct Batches {
     size_t IndexEnd(size_t batch) const {
         return batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
     }
-    void Draw(SDL_Renderer& renderer) const {
-        for (size_t i = 0; i < batches.size(); ++i) {
+    /// Those from `from` to before `to`.
+    void Draw(SDL_Renderer& renderer, size_t from = 0, size_t to = SIZE_MAX) const {
+        for (size_t i = from; i < std::min(to, batches.size()); ++i) {
             const Batch& batch = batches[i];
             batch.SetBlending();
             SDL_RenderGeometry(&renderer, batch.texture, &vertices[batch.firstVertex],

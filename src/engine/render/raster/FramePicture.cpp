@@ -10,6 +10,8 @@
 #include <unordered_set>
 
 #include <SDL_opengl.h>
+
+#include "engine/render/raster/Cells.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -60,19 +62,6 @@ bool KeepsPicture(SDL_Renderer& renderer) {
     const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
     const std::string_view rasteriser = name ? name : "";
     return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
-}
-
-/// Whether a triangle has any part in a rectangle: only where the rectangle lies wholly beyond one of its edges, it
-/// has not, as it lies within its bounds.
-bool Touches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high) {
-    for (size_t i = 0; i < 3; ++i) {
-        const Vec2 from = corners[i], to = corners[(i + 1) % 3], across = corners[(i + 2) % 3] - from;
-        Vec2 inwards(from.y - to.y, to.x - from.x);
-        if (glm::dot(across, inwards) < 0) inwards = -inwards;
-        const Vec2 farthest(inwards.x > 0 ? high.x : low.x, inwards.y > 0 ? high.y : low.y);
-        if (glm::dot(farthest - from, inwards) < 0) return false;
-    }
-    return true;
 }
 
 /// Each byte as blending `with` over `without` at this alpha gives it, rounded to the nearest.
@@ -433,14 +422,8 @@ std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>
 
 void FramePicture::Mark(std::vector<bool>& marked, const Triangle& triangle) const {
     if (!Overlaps(triangle.low, triangle.high, glm::ivec2(0), target)) return;
-    const glm::ivec2 from = glm::clamp(triangle.low / kCellSide, glm::ivec2(0), cells - 1),
-                     to = glm::clamp(triangle.high / kCellSide, glm::ivec2(0), cells - 1);
-    for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) {
-            const Vec2 low = glm::ivec2(x, y) * kCellSide - 1, high = glm::ivec2(x + 1, y + 1) * kCellSide + 1;
-            if (Touches(triangle.corners, low, high)) marked[static_cast<size_t>(y * cells.x + x)] = true;
-        }
-    }
+    const auto [from, past] = CellsOf(triangle);
+    Cells(target, kCellSide).Mark(marked, triangle.corners, from, past - 1);
 }
 
 size_t FramePicture::HiddenBefore(const std::vector<size_t>& matchOf) const {
@@ -627,26 +610,7 @@ void FramePicture::PaintArea(const Batches& frame, glm::ivec2 low, glm::ivec2 hi
 
 void FramePicture::ForRectangles(std::vector<bool> marked,
                                  const std::function<void(glm::ivec2, glm::ivec2)>& paint) const {
-    // Marked cells side by side are painted together, as few times over as there are rectangles of them.
-    const auto at = [&](int x, int y) { return static_cast<size_t>(y * cells.x + x); };
-    for (int y = 0; y < cells.y; ++y) {
-        for (int x = 0; x < cells.x; ++x) {
-            if (!marked[at(x, y)]) continue;
-            int right = x + 1, bottom = y + 1;
-            while (right < cells.x && marked[at(right, y)]) ++right;
-            const auto rowMarked = [&](int row) {
-                for (int column = x; column < right; ++column) {
-                    if (!marked[at(column, row)]) return false;
-                }
-                return true;
-            };
-            while (bottom < cells.y && rowMarked(bottom)) ++bottom;
-            for (int row = y; row < bottom; ++row) {
-                for (int column = x; column < right; ++column) marked[at(column, row)] = false;
-            }
-            paint(PixelOf({x, y}), PixelOf({right, bottom}));
-        }
-    }
+    Cells(target, kCellSide).ForRectangles(std::move(marked), paint);
 }
 
 }  // namespace engine

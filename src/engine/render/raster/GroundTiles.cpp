@@ -96,6 +96,7 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
 }
 
 int GroundTiles::Paint(Color background, bool exact) {
+    paintedAreas.clear();
     if (wanted.empty()) return 0;
     // Of the size that any view of the target fits in, at once: the renderer keeps a texture that it has painted
     // into until it paints into another of the same size.
@@ -137,6 +138,9 @@ int GroundTiles::Paint(Color background, bool exact) {
             }
         }
         drawn += PaintTiles(first + low, count, wanted[0].background, ringPhase);
+        // With what the filter reads around them.
+        const Vec2 corner = anchor + Vec2((first + low) * kTileSide);
+        paintedAreas.push_back({corner - Vec2(kMargin), corner + Vec2(count * kTileSide + kMargin)});
         if (drawn >= kTrianglesBetweenWaits) {
             WaitForRenderer(*renderer);
             drawn = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -30,8 +31,11 @@ public:
     /// nobody sees in motion; `exact` paints it again instead, as is done once the view stands still. Returns how many
     /// tiles it painted.
     int Paint(Color background, bool exact);
-    /// How they are copied onto the target: without blending, over all of it, in one batch.
+    /// How they are copied onto the target: without blending, over all of it, in one batch, in rectangles of four
+    /// corners each from the top left.
     const Batches& Copy() const { return copy; }
+    /// Where on the target the copy shows what the last Paint changed.
+    std::span<const Rect> PaintedAreas() const { return paintedAreas; }
 
 private:
     struct Tile {
@@ -84,6 +88,7 @@ private:
     Vec2 anchor{0}, paintedAnchor{0};
     Vec2 ringPhase{0};  ///< That the tiles on the ring are painted at, while the view moves.
     Batches copy;
+    std::vector<Rect> paintedAreas;
     int framesStill = 0;  ///< Paints in a row at the same anchor.
 };
 

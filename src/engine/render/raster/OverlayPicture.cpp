@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/render/raster/Atlas.h"
+#include "engine/render/raster/Cells.h"
+#include "engine/render/raster/Painter.h"
 
 namespace engine {
 namespace {
+
+/// Where anything lies between the ground and the overlay, the overlay is blended over cells of this many pixels.
+constexpr int kCellSide = 32;
+/// The ground with the overlay over it is kept once both have stayed the same for this many frames: while the night
+/// falls, the overlay changes every two or three.
+constexpr int kFramesToKeep = 6;
 
 bool SameTriangles(const Batches& a, const Batches& b) {
     const auto sameVertex = [](const SDL_Vertex& one, const SDL_Vertex& other) {
@@ -15,52 +23,197 @@ bool SameTriangles(const Batches& a, const Batches& b) {
            std::ranges::equal(a.vertices, b.vertices, sameVertex);
 }
 
+bool SameCopy(const Batches& a, const Batches& b) {
+    const auto sameVertex = [](const SDL_Vertex& one, const SDL_Vertex& other) {
+        return one.position.x == other.position.x && one.position.y == other.position.y &&
+               one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y;
+    };
+    return std::ranges::equal(a.batches, b.batches, {}, &Batches::Batch::texture, &Batches::Batch::texture) &&
+           a.indices == b.indices && std::ranges::equal(a.vertices, b.vertices, sameVertex);
+}
+
+/// Its colours are multiplied by their alpha from a picture of them as they are.
+SDL_BlendMode Multiplying() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+/// Adds to the last batch a rectangle of the target's pixels, with the texture coordinates at its corners.
+void AddRectangle(Batches& batches, Rect at, Rect texels) {
+    const int first = static_cast<int>(batches.vertices.size() - batches.batches.back().firstVertex);
+    for (const Vec2 side : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 position = at.min + side * at.Size(), uv = texels.min + side * texels.Size();
+        batches.vertices.push_back({{position.x, position.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+    }
+    batches.indices.insert(batches.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+/// The same pixels of a picture of the target's size.
+void AddPixels(Batches& batches, glm::ivec2 low, glm::ivec2 high, glm::ivec2 target) {
+    const Rect at{Vec2(low), Vec2(high)};
+    AddRectangle(batches, at, {at.min / Vec2(target), at.max / Vec2(target)});
+}
+
+/// The cells in which a batch before `end` may draw anything.
+std::vector<bool> CoveredCells(const Batches& frame, size_t end, const Cells& cells) {
+    std::vector<bool> covered(cells.Size());
+    for (size_t b = 0; b < end; ++b) {
+        const size_t base = frame.batches[b].firstVertex;
+        for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
+            std::array<Vec2, 3> corners;
+            for (size_t corner = 0; corner < corners.size(); ++corner) {
+                corners[corner] = PositionOf(frame.vertices[base + frame.indices[i + corner]]);
+            }
+            const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]) - 1.f,
+                       high = glm::max(glm::max(corners[0], corners[1]), corners[2]) + 1.f;
+            if (glm::any(glm::lessThan(high, Vec2(0))) || glm::any(glm::greaterThan(low, Vec2(cells.target)))) {
+                continue;
+            }
+            const auto cellOf = [&](Vec2 pixel) {
+                return glm::clamp(glm::ivec2(glm::floor(pixel / static_cast<float>(cells.side))), glm::ivec2(0),
+                                  cells.count - 1);
+            };
+            cells.Mark(covered, corners, cellOf(low), cellOf(high));
+        }
+    }
+    return covered;
+}
+
+/// The ground's copy cut to the rectangles of the marked cells. It is copied in rectangles, each of four corners from
+/// its top left.
+Batches CutGround(const Batches& ground, const std::vector<bool>& marked, const Cells& cells) {
+    std::vector<Rect> rectangles;
+    cells.ForRectangles(marked, [&](glm::ivec2 low, glm::ivec2 high) { rectangles.push_back({low, high}); });
+    Batches cut;
+    for (size_t b = 0; b < ground.batches.size(); ++b) {
+        cut.batches.push_back(ground.batches[b]);
+        cut.batches.back().firstVertex = cut.vertices.size();
+        cut.batches.back().firstIndex = cut.indices.size();
+        for (size_t v = ground.batches[b].firstVertex; v + 3 < ground.VertexEnd(b); v += 4) {
+            const SDL_Vertex &low = ground.vertices[v], &high = ground.vertices[v + 2];
+            const Rect at{PositionOf(low), PositionOf(high)};
+            const Rect texels{{low.tex_coord.x, low.tex_coord.y}, {high.tex_coord.x, high.tex_coord.y}};
+            const auto texelAt = [&](Vec2 point) { return texels.min + (point - at.min) / at.Size() * texels.Size(); };
+            for (const Rect& rectangle : rectangles) {
+                const Rect part{glm::max(at.min, rectangle.min), glm::min(at.max, rectangle.max)};
+                if (glm::all(glm::lessThan(part.min, part.max))) {
+                    AddRectangle(cut, part, {texelAt(part.min), texelAt(part.max)});
+                }
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
 void OverlayPicture::Prepare(Batches overlay, glm::ivec2 target, Batches& frame) {
     if (pixels != target || !texture) {
         pixels = target;
         texture = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
-        // Its colours are multiplied by their alpha from a picture of them as they are, where the renderer can.
-        static const SDL_BlendMode kMultiplied =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
         straight = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
         if (SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) != 0 ||
-            SDL_SetTextureBlendMode(straight.get(), kMultiplied) != 0) {
+            SDL_SetTextureBlendMode(straight.get(), Multiplying()) != 0) {
             straight.reset();
         }
-        isPainted = false;
+        isPainted = keepsGround = false;
     }
     wanted = std::move(overlay);
     frame.batches.push_back(
         {texture.get(), false, frame.vertices.size(), frame.indices.size(), false, straight != nullptr});
-    for (const glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1)}) {
-        const Vec2 at = Vec2(corner * target);
-        frame.vertices.push_back(
-            {{at.x, at.y}, {255, 255, 255, 255}, {static_cast<float>(corner.x), static_cast<float>(corner.y)}});
-    }
-    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+    AddPixels(frame, glm::ivec2(0), target, target);
 }
 
-void OverlayPicture::Paint() {
-    if (!texture || (isPainted && SameTriangles(wanted, painted))) return;
-    SDL_SetRenderTarget(renderer, straight ? straight.get() : texture.get());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(renderer);
-    // Without a texture, the renderer draws them as its own blend mode says.
-    for (Batches::Batch& batch : wanted.batches) batch.texture = nullptr;
-    wanted.Draw(*renderer);
-    if (straight) {
-        SDL_SetRenderTarget(renderer, texture.get());
+void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed) {
+    if (!texture) return;
+    const bool isNew = !isPainted || !SameTriangles(wanted, painted);
+    if (isNew) {
+        SDL_SetRenderTarget(renderer, straight ? straight.get() : texture.get());
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, straight.get(), nullptr, nullptr);
+        // Without a texture, the renderer draws them as its own blend mode says.
+        for (Batches::Batch& batch : wanted.batches) batch.texture = nullptr;
+        wanted.Draw(*renderer);
+        if (straight) {
+            SDL_SetRenderTarget(renderer, texture.get());
+            SDL_RenderClear(renderer);
+            SDL_SetTextureBlendMode(straight.get(), Multiplying());
+            SDL_RenderCopy(renderer, straight.get(), nullptr, nullptr);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, nullptr);
+        std::swap(painted, wanted);
+        isPainted = true;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // What is painted onto `straight` takes the place of the ground kept there, and a ground that moves would have it
+    // painted again each frame.
+    const bool still = !isNew && SameCopy(ground, lastGround);
+    lastGround = ground;
+    framesStill = still ? framesStill + 1 : 0;
+    keepsGround = keepsGround && still;
+    if (!straight || (!keepsGround && framesStill < kFramesToKeep)) return;
+    const Cells cells(pixels, kCellSide);
+    std::vector<bool> marked(cells.Size(), !keepsGround);
+    const auto cellOf = [&](Vec2 pixel) {
+        return glm::clamp(glm::ivec2(glm::floor(pixel / static_cast<float>(kCellSide))), glm::ivec2(0),
+                          cells.count - 1);
+    };
+    for (const Rect& area : changed) {
+        const glm::ivec2 from = cellOf(area.min), to = cellOf(area.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) marked[cells.IndexOf({x, y})] = true;
+        }
+    }
+    if (std::ranges::none_of(marked, std::identity())) return;
+    KeepGround(ground, marked);
+    keepsGround = true;
+}
+
+void OverlayPicture::Draw(const Batches& ground, const Batches& frame) const {
+    const auto overlay = std::ranges::find(frame.batches, texture.get(), &Batches::Batch::texture);
+    if (!keepsGround || overlay == frame.batches.end()) {
+        ChooseSampling(*renderer, ground);
+        ground.Draw(*renderer);
+        frame.Draw(*renderer);
+        return;
+    }
+    const auto between = static_cast<size_t>(overlay - frame.batches.begin());
+    const Cells cells(pixels, kCellSide);
+    const std::vector<bool> covered = CoveredCells(frame, between, cells);
+    std::vector<bool> uncovered = covered;
+    uncovered.flip();
+    Batches kept;
+    kept.batches.push_back({straight.get(), false, 0, 0, true});
+    cells.ForRectangles(uncovered, [&](glm::ivec2 low, glm::ivec2 high) { AddPixels(kept, low, high, pixels); });
+    ChooseSampling(*renderer, kept);
+    kept.Draw(*renderer);
+    const Batches cut = CutGround(ground, covered, cells);
+    ChooseSampling(*renderer, cut);
+    cut.Draw(*renderer);
+    frame.Draw(*renderer, 0, between);
+    DrawOver(covered);
+    frame.Draw(*renderer, between + 1);
+}
+
+void OverlayPicture::KeepGround(const Batches& ground, const std::vector<bool>& marked) {
+    SDL_SetRenderTarget(renderer, straight.get());
+    const Batches cut = CutGround(ground, marked, Cells(pixels, kCellSide));
+    ChooseSampling(*renderer, cut);
+    cut.Draw(*renderer);
+    DrawOver(marked);
     SDL_SetRenderTarget(renderer, nullptr);
-    std::swap(painted, wanted);
-    isPainted = true;
+}
+
+void OverlayPicture::DrawOver(const std::vector<bool>& marked) const {
+    Batches over;
+    over.batches.push_back({texture.get(), false, 0, 0, false, true});
+    Cells(pixels, kCellSide).ForRectangles(marked, [&](glm::ivec2 low, glm::ivec2 high) {
+        AddPixels(over, low, high, pixels);
+    });
+    over.Draw(*renderer);
 }
 
 void OverlayPicture::Forget() {
@@ -69,7 +222,9 @@ void OverlayPicture::Forget() {
     pixels = glm::ivec2(0);
     wanted.Clear();
     painted.Clear();
-    isPainted = false;
+    lastGround.Clear();
+    isPainted = keepsGround = false;
+    framesStill = 0;
 }
 
 }  // namespace engine

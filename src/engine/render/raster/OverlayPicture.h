@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/render/raster/Batches.h"
 #include "engine/render/raster/Sdl.h"
@@ -10,27 +13,46 @@ namespace engine {
 /// Its polygons are many and small, and without a graphics card each costs far more than the pixels under it. They lie
 /// side by side, so painted without blending into a clear picture they leave there the colours that they would blend
 /// onto the frame, and blending the picture shows the same. It is painted again only when a triangle of it changes.
-/// For one renderer; the main thread's.
+///
+/// Blending it costs about as much as copying the ground's tiles once more. So once it and the ground under it have
+/// stood still for a few frames, the ground with the overlay over it is kept as a picture as well: it is copied from
+/// there where nothing of the frame lies between the two, and the overlay is blended over the rest only, which shows
+/// the same. For one renderer; the main thread's.
 class OverlayPicture {
 public:
     explicit OverlayPicture(SDL_Renderer& renderer) : renderer(&renderer) {}
 
     /// Takes the overlay's plain triangles, in the target's pixels, and adds to `frame` a batch that draws its picture.
     void Prepare(Batches overlay, glm::ivec2 target, Batches& frame);
-    /// Paints the picture again if it changed; it leaves the target unset.
-    void Paint();
-    /// Frees the picture.
+    /// Paints the picture again if it changed, and keeps the ground with it over once both stood still. `ground` is
+    /// how the ground is copied onto the target, and `changed` where what it copies changed. It leaves the target
+    /// unset.
+    void Paint(const Batches& ground, std::span<const Rect> changed);
+    /// Draws the ground and the prepared frame over it.
+    void Draw(const Batches& ground, const Batches& frame) const;
+    /// Frees the pictures.
     void Forget();
 
 private:
+    /// Paints the ground with the overlay over it onto `straight`, in the marked cells.
+    void KeepGround(const Batches& ground, const std::vector<bool>& marked);
+    /// Blends the picture over the marked cells.
+    void DrawOver(const std::vector<bool>& marked) const;
+
     SDL_Renderer* renderer;
     Texture texture;
     /// Where it is painted first, where the renderer can blend a picture whose colours are multiplied by their alpha,
-    /// which a software rasteriser does faster: `texture` is that picture then.
+    /// which a software rasteriser does faster: `texture` is that picture then. While both stand still, it holds the
+    /// ground with the overlay over it.
     Texture straight;
     glm::ivec2 pixels{0};
     Batches wanted, painted;
     bool isPainted = false;
+    /// How the ground was copied onto the target in the last frame, and for how many frames in a row it and the
+    /// overlay have stayed the same.
+    Batches lastGround;
+    int framesStill = 0;
+    bool keepsGround = false;  ///< `straight` holds the ground with the overlay over it.
 };
 
 }  // namespace engine

@@ -189,8 +189,11 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
         Build(overlayTriangles, list, rest.subspan(overlay->first, overlay->second - overlay->first), target);
         overlayPicture.Prepare(std::move(overlayTriangles), target, frame);
         Build(frame, list, rest.subspan(overlay->second), target);
+        hasOverlay = true;
     } else {
         Build(frame, list, rest, target);
+        // Its pictures are the window's size.
+        if (std::exchange(hasOverlay, false)) overlayPicture.Forget();
     }
     FollowMoves(ground);
     FollowMoves(frame);
@@ -210,7 +213,7 @@ void Painter::EndScene() {
     ground = {};
     groundTiles.Skip();
     overlayPicture.Forget();
-    hasGround = false;
+    hasGround = hasOverlay = false;
     for (PictureCache& cache : caches) cache.EndScene();
 }
 
@@ -323,9 +326,13 @@ void Painter::Paint(Color background, bool exact) {
     // The tiles are painted first, since that changes the target, and at fractions of a pixel.
     ChooseSampling(*renderer, ground, false);
     groundTiles.Paint(background, exact);
-    overlayPicture.Paint();
+    if (!hasOverlay) {
+        ChooseSampling(*renderer, frame);
+        return Paint(frame, background, true);
+    }
+    overlayPicture.Paint(groundTiles.Copy(), groundTiles.PaintedAreas());
     ChooseSampling(*renderer, frame);
-    Paint(frame, background, true);
+    overlayPicture.Draw(groundTiles.Copy(), frame);
 }
 
 int Painter::TextureGeneration() const {

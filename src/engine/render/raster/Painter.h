@@ -70,7 +70,7 @@ private:
     OverlayPicture overlayPicture;  ///< For frames with ground.
     FramePicture framePicture;      ///< For frames without ground.
     glm::ivec2 target{0};
-    bool hasGround = false;
+    bool hasGround = false, hasOverlay = false;
     int cameraPicturesPainted = 0;
 };
 
