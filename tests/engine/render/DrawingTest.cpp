@@ -537,10 +537,15 @@ children:
         const Bitmap fromTiles = shot;
         SetOnGround(false);
         Shoot();
-        EXPECT_EQ(shot.pixels.size(), fromTiles.pixels.size());
+        return MostApart(shot, fromTiles);
+    }
+
+    /// The most that a colour of a pixel differs in two shots.
+    static int MostApart(const Bitmap& one, const Bitmap& other) {
+        EXPECT_EQ(one.pixels.size(), other.pixels.size());
         int mostApart = 0;
-        for (size_t i = 0; i < std::min(shot.pixels.size(), fromTiles.pixels.size()); ++i) {
-            const Bitmap::Pixel a = shot.pixels[i], b = fromTiles.pixels[i];
+        for (size_t i = 0; i < std::min(one.pixels.size(), other.pixels.size()); ++i) {
+            const Bitmap::Pixel a = one.pixels[i], b = other.pixels[i];
             mostApart = std::max({mostApart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
         return mostApart;
@@ -599,6 +604,56 @@ TEST_F(SoftPatchesTest, TheNightKeptAsAPictureIsAsIfDrawnOverTheFrame) {
     }
     // The ground's tiles, what stands on them, and the night's picture.
     EXPECT_EQ(Screen::DrawCalls(), 3);
+}
+
+/// Once the night and the ground under it stand still for a few frames, the ground is kept with the night over it, and
+/// what stands on it is drawn with the night folded into its colours. That shows what the night blended over the frame
+/// does, as a light moves and stands, and while the night falls by a step every few frames and comes to rest.
+TEST_F(SoftPatchesTest, TheNightFoldedIntoWhatStandsOnTheGroundIsAsIfBlendedOver) {
+    // Opaque, and soft at its edge, where the light reaches it; in front of the patches whether they lie or stand.
+    Make("{position: [-2, 0, -1], SpriteRenderer: {sprite: Art/square, color: '#ff0000', layer: Front}}");
+    Make("{position: [1.5, 0, -0.5], scale: 2, SpriteRenderer: {sprite: Art/soft, layer: Front}}");
+    const Ref<NightLayer> night = Make("NightLayer: {color: '#0a1030c8'}")->Get<NightLayer>();
+    const Ref<Object> light = Make("Light: {width: 4}");
+    const Ref<Object> patch = patches->Find("B");
+    const struct {
+        Vec3 light;
+        float darkness;
+        float patchX;  ///< Of a patch on the ground, which has its tiles painted again where it moves.
+        int frames;
+    } steps[] = {// The light moves and stands.
+                 {{-1.5f, 0, -1}, 0.78f, 0.4f, 1},
+                 {{-1.5f, 0, -1}, 0.78f, 0.4f, 10},
+                 {{0.5f, 0, 0.3f}, 0.78f, 0.4f, 1},
+                 {{0.5f, 0, 0.3f}, 0.78f, 0.4f, 10},
+                 // The ground changes under the night.
+                 {{0.5f, 0, 0.3f}, 0.78f, 0.9f, 3},
+                 // The night falls, a step every few frames, and comes to rest.
+                 {{0.5f, 0, 0.3f}, 0.5f, 0.9f, 3},
+                 {{0.5f, 0, 0.3f}, 0.55f, 0.9f, 3},
+                 {{0.5f, 0, 0.3f}, 0.6f, 0.9f, 10},
+                 {{1, 0, 0.3f}, 0.6f, 0.9f, 10}};
+    const auto setUp = [&](const auto& step) {
+        light->SetPosition(step.light);
+        night->color.a = step.darkness;
+        patch->SetPosition({step.patchX, 0, -0.7f});
+    };
+    // Without ground, the night is drawn over the frame as it is.
+    SetOnGround(false);
+    std::vector<Bitmap> blendedOver;
+    for (const auto& step : steps) {
+        setUp(step);
+        Shoot();
+        blendedOver.push_back(shot);
+    }
+    SetOnGround(true);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        setUp(steps[i]);
+        for (int frame = 0; frame < steps[i].frames; ++frame) {
+            Shoot();
+            EXPECT_LE(MostApart(shot, blendedOver[i]), 2) << i << " at frame " << frame;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,8 +14,6 @@ struct Cells {
     size_t IndexOf(glm::ivec2 cell) const { return static_cast<size_t>(cell.y * count.x + cell.x); }
     size_t Size() const { return static_cast<size_t>(count.x * count.y); }
     glm::ivec2 PixelOf(glm::ivec2 cell) const { return glm::min(cell * side, target); }
-    /// Marks the cells that a triangle has a part in, with a pixel to spare around each, of those from `from` to `to`.
-    void Mark(std::vector<bool>& marked, const std::array<Vec2, 3>& corners, glm::ivec2 from, glm::ivec2 to) const;
     /// Calls `paint` with the first pixel and the one past the last of rectangles of cells that together are the
     /// marked ones, as few as it finds.
     void ForRectangles(std::vector<bool> marked, const std::function<void(glm::ivec2, glm::ivec2)>& paint) const;
@@ -25,8 +22,5 @@ struct Cells {
     int side;
     glm::ivec2 count;
 };
-
-/// Whether a triangle has any part in a rectangle.
-bool Touches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high);
 
 }  // namespace engine

@@ -64,6 +64,19 @@ bool KeepsPicture(SDL_Renderer& renderer) {
     return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
 }
 
+/// Whether a triangle has any part in a rectangle: only where the rectangle lies wholly beyond one of its edges, it
+/// has not, as it lies within its bounds.
+bool Touches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % 3], across = corners[(i + 2) % 3] - from;
+        Vec2 inwards(from.y - to.y, to.x - from.x);
+        if (glm::dot(across, inwards) < 0) inwards = -inwards;
+        const Vec2 farthest(inwards.x > 0 ? high.x : low.x, inwards.y > 0 ? high.y : low.y);
+        if (glm::dot(farthest - from, inwards) < 0) return false;
+    }
+    return true;
+}
+
 /// Each byte as blending `with` over `without` at this alpha gives it, rounded to the nearest.
 void Mix(const Uint8* without, const Uint8* with, Uint8* mixed, size_t bytes, unsigned alpha) {
     size_t i = 0;
@@ -422,8 +435,14 @@ std::optional<FramePicture::Run> FramePicture::Largest(const std::vector<size_t>
 
 void FramePicture::Mark(std::vector<bool>& marked, const Triangle& triangle) const {
     if (!Overlaps(triangle.low, triangle.high, glm::ivec2(0), target)) return;
-    const auto [from, past] = CellsOf(triangle);
-    Cells(target, kCellSide).Mark(marked, triangle.corners, from, past - 1);
+    const glm::ivec2 from = glm::clamp(triangle.low / kCellSide, glm::ivec2(0), cells - 1),
+                     to = glm::clamp(triangle.high / kCellSide, glm::ivec2(0), cells - 1);
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+            const Vec2 low = glm::ivec2(x, y) * kCellSide - 1, high = glm::ivec2(x + 1, y + 1) * kCellSide + 1;
+            if (Touches(triangle.corners, low, high)) marked[static_cast<size_t>(y * cells.x + x)] = true;
+        }
+    }
 }
 
 size_t FramePicture::HiddenBefore(const std::vector<size_t>& matchOf) const {

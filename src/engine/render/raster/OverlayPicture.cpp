@@ -1,15 +1,17 @@
 #include "engine/render/raster/OverlayPicture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/raster/Atlas.h"
 #include "engine/render/raster/Cells.h"
+#include "engine/render/raster/FoldedOverlay.h"
 #include "engine/render/raster/Painter.h"
 
 namespace engine {
 namespace {
 
-/// Where anything lies between the ground and the overlay, the overlay is blended over cells of this many pixels.
+/// Where the ground changes under the overlay, it is kept again in cells of this many pixels.
 constexpr int kCellSide = 32;
 /// The ground with the overlay over it is kept once both have stayed the same for this many frames: while the night
 /// falls, the overlay changes every two or three.
@@ -56,31 +58,6 @@ void AddPixels(Batches& batches, glm::ivec2 low, glm::ivec2 high, glm::ivec2 tar
     AddRectangle(batches, at, {at.min / Vec2(target), at.max / Vec2(target)});
 }
 
-/// The cells in which a batch before `end` may draw anything.
-std::vector<bool> CoveredCells(const Batches& frame, size_t end, const Cells& cells) {
-    std::vector<bool> covered(cells.Size());
-    for (size_t b = 0; b < end; ++b) {
-        const size_t base = frame.batches[b].firstVertex;
-        for (size_t i = frame.batches[b].firstIndex; i + 2 < frame.IndexEnd(b); i += 3) {
-            std::array<Vec2, 3> corners;
-            for (size_t corner = 0; corner < corners.size(); ++corner) {
-                corners[corner] = PositionOf(frame.vertices[base + frame.indices[i + corner]]);
-            }
-            const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]) - 1.f,
-                       high = glm::max(glm::max(corners[0], corners[1]), corners[2]) + 1.f;
-            if (glm::any(glm::lessThan(high, Vec2(0))) || glm::any(glm::greaterThan(low, Vec2(cells.target)))) {
-                continue;
-            }
-            const auto cellOf = [&](Vec2 pixel) {
-                return glm::clamp(glm::ivec2(glm::floor(pixel / static_cast<float>(cells.side))), glm::ivec2(0),
-                                  cells.count - 1);
-            };
-            cells.Mark(covered, corners, cellOf(low), cellOf(high));
-        }
-    }
-    return covered;
-}
-
 /// The ground's copy cut to the rectangles of the marked cells. It is copied in rectangles, each of four corners from
 /// its top left.
 Batches CutGround(const Batches& ground, const std::vector<bool>& marked, const Cells& cells) {
@@ -119,6 +96,7 @@ void OverlayPicture::Prepare(Batches overlay, glm::ivec2 target, Batches& frame)
             straight.reset();
         }
         isPainted = keepsGround = false;
+        if (!fold) fold = FoldedOverlay::Make(*renderer);
     }
     wanted = std::move(overlay);
     frame.batches.push_back(
@@ -154,7 +132,7 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
     lastGround = ground;
     framesStill = still ? framesStill + 1 : 0;
     keepsGround = keepsGround && still;
-    if (!straight || (!keepsGround && framesStill < kFramesToKeep)) return;
+    if (!fold || !straight || (!keepsGround && framesStill < kFramesToKeep)) return;
     const Cells cells(pixels, kCellSide);
     std::vector<bool> marked(cells.Size(), !keepsGround);
     const auto cellOf = [&](Vec2 pixel) {
@@ -174,28 +152,21 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
 
 void OverlayPicture::Draw(const Batches& ground, const Batches& frame) const {
     const auto overlay = std::ranges::find(frame.batches, texture.get(), &Batches::Batch::texture);
-    if (!keepsGround || overlay == frame.batches.end()) {
+    if (!keepsGround || overlay == frame.batches.end() ||
+        std::any_of(frame.batches.begin(), overlay, std::mem_fn(&Batches::Batch::isPremultiplied))) {
         ChooseSampling(*renderer, ground);
         ground.Draw(*renderer);
         frame.Draw(*renderer);
         return;
     }
-    const auto between = static_cast<size_t>(overlay - frame.batches.begin());
-    const Cells cells(pixels, kCellSide);
-    const std::vector<bool> covered = CoveredCells(frame, between, cells);
-    std::vector<bool> uncovered = covered;
-    uncovered.flip();
     Batches kept;
     kept.batches.push_back({straight.get(), false, 0, 0, true});
-    cells.ForRectangles(uncovered, [&](glm::ivec2 low, glm::ivec2 high) { AddPixels(kept, low, high, pixels); });
+    AddPixels(kept, glm::ivec2(0), pixels, pixels);
     ChooseSampling(*renderer, kept);
     kept.Draw(*renderer);
-    const Batches cut = CutGround(ground, covered, cells);
-    ChooseSampling(*renderer, cut);
-    cut.Draw(*renderer);
-    frame.Draw(*renderer, 0, between);
-    DrawOver(covered);
-    frame.Draw(*renderer, between + 1);
+    const auto under = static_cast<size_t>(overlay - frame.batches.begin());
+    fold->Draw(frame, 0, under, *texture, pixels);
+    frame.Draw(*renderer, under + 1);
 }
 
 void OverlayPicture::KeepGround(const Batches& ground, const std::vector<bool>& marked) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/raster/Batches.h"
+#include "engine/render/raster/FoldedOverlay.h"
 #include "engine/render/raster/Sdl.h"
 
 namespace engine {
@@ -53,6 +55,7 @@ private:
     Batches lastGround;
     int framesStill = 0;
     bool keepsGround = false;  ///< `straight` holds the ground with the overlay over it.
+    std::unique_ptr<FoldedOverlay> fold;
 };
 
 }  // namespace engine

@@ -3,22 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include <SDL_opengl.h>
+#include "engine/render/raster/Gl.h"
 
 namespace engine {
 namespace {
-
-/// Puts back a binding or a setting of the renderer's that is changed meanwhile.
-template <class Restore>
-class Kept {
-public:
-    explicit Kept(Restore restore) : restore(std::move(restore)) {}
-    Kept(const Kept&) = delete;
-    ~Kept() { restore(); }
-
-private:
-    Restore restore;
-};
 
 /// Bytes blue, green, red, alpha in memory, as `kFormat`.
 constexpr GLenum kGlFormat = GL_BGRA, kGlType = GL_UNSIGNED_INT_8_8_8_8_REV;
@@ -26,15 +14,10 @@ constexpr GLenum kGlFormat = GL_BGRA, kGlType = GL_UNSIGNED_INT_8_8_8_8_REV;
 }  // namespace
 
 /// What is called of the GL, which SDL has loaded.
-struct WindowCopy::Gl {
-    decltype(&::glGetIntegerv) getIntegerv;
-    decltype(&::glIsEnabled) isEnabled;
-    decltype(&::glEnable) enable;
-    decltype(&::glDisable) disable;
+struct WindowCopy::Gl : GlBasics {
     decltype(&::glPixelStorei) pixelStorei;
     decltype(&::glGenTextures) genTextures;
     decltype(&::glDeleteTextures) deleteTextures;
-    decltype(&::glBindTexture) bindTexture;
     decltype(&::glTexParameteri) texParameteri;
     decltype(&::glTexImage2D) texImage2D;
     decltype(&::glTexSubImage2D) texSubImage2D;
@@ -47,19 +30,11 @@ struct WindowCopy::Gl {
 
     static std::optional<Gl> Load() {
         Gl gl{};
-        bool found = true;
-        const auto load = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-            found = found && function;
-        };
-        load(gl.getIntegerv, "glGetIntegerv");
-        load(gl.isEnabled, "glIsEnabled");
-        load(gl.enable, "glEnable");
-        load(gl.disable, "glDisable");
+        GlLoader load;
+        gl.GlBasics::Load(load);
         load(gl.pixelStorei, "glPixelStorei");
         load(gl.genTextures, "glGenTextures");
         load(gl.deleteTextures, "glDeleteTextures");
-        load(gl.bindTexture, "glBindTexture");
         load(gl.texParameteri, "glTexParameteri");
         load(gl.texImage2D, "glTexImage2D");
         load(gl.texSubImage2D, "glTexSubImage2D");
@@ -69,15 +44,10 @@ struct WindowCopy::Gl {
         load(gl.framebufferTexture2D, "glFramebufferTexture2D");
         load(gl.checkFramebufferStatus, "glCheckFramebufferStatus");
         load(gl.blitFramebuffer, "glBlitFramebuffer");
-        if (!found) return std::nullopt;
+        if (!load.found) return std::nullopt;
         return gl;
     }
 
-    auto KeepTexture() const {
-        GLint bound = 0;
-        getIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        return Kept{[this, bound] { bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); }};
-    }
     auto KeepReadFramebuffer() const {
         GLint bound = 0;
         getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
