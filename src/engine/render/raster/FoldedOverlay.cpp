@@ -12,14 +12,14 @@ namespace {
 /// The renderer's own way of placing its vertices, and its colours, texture coordinates and blending. The overlay is
 /// read at the pixel's own place.
 constexpr const char* kVertexShader = R"(#version 110
-uniform vec2 target, texelScale;
+uniform vec2 target, texelScale, overlayScale;
 varying vec4 colour;
 varying vec2 texel, overlayTexel;
 void main() {
     gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
     colour = gl_Color;
     texel = gl_MultiTexCoord0.xy * texelScale;
-    overlayTexel = gl_Vertex.xy / target;
+    overlayTexel = gl_Vertex.xy / target * overlayScale;
 })";
 constexpr const char* kFragmentShader = R"(#version 110
 uniform sampler2D picture, overlay;
@@ -183,6 +183,7 @@ FoldedOverlay::FoldedOverlay(SDL_Renderer& renderer, const Gl& loaded)
     target = gl->getUniformLocation(program, "target");
     textured = gl->getUniformLocation(program, "textured");
     texelScale = gl->getUniformLocation(program, "texelScale");
+    overlayTexels = gl->getUniformLocation(program, "overlayScale");
     const auto kept = gl->KeepProgram();
     gl->useProgram(program);
     gl->uniform1i(gl->getUniformLocation(program, "picture"), 0);
@@ -217,10 +218,11 @@ void FoldedOverlay::Draw(const Batches& batches, size_t from, size_t to, SDL_Tex
         gl->activeTexture(kPictureUnit);
         return scale;
     };
-    bind(overlay, kOverlayUnit);
+    const Vec2 overlayScale = bind(overlay, kOverlayUnit);
 
     gl->useProgram(program);
     gl->uniform2f(target, static_cast<float>(pixels.x), static_cast<float>(pixels.y));
+    gl->uniform2f(overlayTexels, overlayScale.x, overlayScale.y);
     gl->bindBuffer(GL_ARRAY_BUFFER, 0);
     gl->bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl->enableClientState(GL_VERTEX_ARRAY);

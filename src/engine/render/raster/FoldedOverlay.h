@@ -33,7 +33,8 @@ private:
     SDL_Renderer* renderer;
     std::unique_ptr<const Gl> gl;
     unsigned program = 0;
-    int target = -1, textured = -1, texelScale = -1;
+    /// Where the shader's inputs are.
+    int target = -1, textured = -1, texelScale = -1, overlayTexels = -1;
 };
 
 }  // namespace engine

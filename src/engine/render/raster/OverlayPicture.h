@@ -16,10 +16,11 @@ namespace engine {
 /// side by side, so painted without blending into a clear picture they leave there the colours that they would blend
 /// onto the frame, and blending the picture shows the same. It is painted again only when a triangle of it changes.
 ///
-/// Blending it costs about as much as copying the ground's tiles once more. So once it and the ground under it have
-/// stood still for a few frames, the ground with the overlay over it is kept as a picture as well: it is copied from
-/// there where nothing of the frame lies between the two, and the overlay is blended over the rest only, which shows
-/// the same. For one renderer; the main thread's.
+/// Blending it costs about as much as copying the ground's tiles once more. So once it and the ground's copy have stood
+/// still for a few frames, where the renderer's GL can fold it into what is drawn, the ground with the overlay over it
+/// is kept as a picture as well, painted again only where tiles change. The frame then copies the ground from there,
+/// and draws what lies between the ground and the overlay with the overlay folded in, which shows the same. For one
+/// renderer; the main thread's.
 class OverlayPicture {
 public:
     explicit OverlayPicture(SDL_Renderer& renderer) : renderer(&renderer) {}
