@@ -241,7 +241,6 @@ constexpr float kNeverStreamed[] = {
     1202,  // BociwanaHuanjingWupi
     2067,  // PalauLagoon
     2074,  // NorwayShallows
-    2075,  // NorwaySea
 };
 
 constexpr float kFarmingKinds[] = {
