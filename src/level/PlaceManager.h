@@ -227,8 +227,8 @@ private:
     engine::Sequence ShowObjs(std::optional<Cell> shownAround, bool isFirstBuild);
     bool ShowColumn(int column, std::optional<Cell> shownAround, bool isFirstBuild);
     void AddData(const PlaceParam& param, bool isFirstBuild);
-    engine::Ref<BaseWupi> TakeFromPool(const std::string& prefabName, bool isFirstBuild);
-    engine::Ref<engine::Object> FindModel(const std::string& prefabName) const;
+    engine::Ref<BaseWupi> TakeFromPool(std::string_view prefabName, bool isFirstBuild);
+    engine::Ref<engine::Object> FindModel(std::string_view prefabName) const;
     void MarkShown(BaseWupi& object, engine::Vec3 pos);
 
     void ApplyChange(PlaceParam& param);
@@ -251,11 +251,11 @@ private:
     float clearTime = kClearTimeBetween;
     bool cleaning = true;
     tsl::ordered_map<engine::ObjectId, Shown> showObjs;
-    /// Every object that the streamer has made, by template. Hidden ones are used again.
-    std::unordered_map<std::string, std::vector<engine::Ref<BaseWupi>>> gameObjs;
-    std::set<std::string> brokenTemplates;
+    /// Every object that the streamer has made, by template (as `PlaceParam::prefabName`). Hidden ones are used again.
+    std::unordered_map<std::string_view, std::vector<engine::Ref<BaseWupi>>> gameObjs;
+    std::set<std::string_view> brokenTemplates;
     /// What PreloadTemplates has read, at the largest scale so far.
-    std::map<std::string, float> preloadedScales;
+    std::map<std::string_view, float> preloadedScales;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

@@ -38,9 +38,14 @@ bool FillTemplate(PlaceParam& object) {
     return path != nullptr;
 }
 
+/// Line by line, so that the objects of the whole map are never held twice, as a list and in the grid.
 Placements ReadPlacements(const BasePlace& place, const SqliteUtil::KindTest& isWanted) {
     Placements placements;
-    for (PlaceParam& object : GameDataFileUtil::ParsePlaceLines(place.ListNewObjDatas())) {
+    const std::vector<std::string>& lines = place.ListNewObjDatas();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::optional<PlaceParam> read = GameDataFileUtil::ParsePlaceLine(lines[index], index);
+        if (!read) continue;
+        PlaceParam& object = *read;
         if (!isWanted(object.wpType) || !FillTemplate(object)) continue;
         if (PlaceConstants::alwaysShow.contains(object.wpType)) {
             placements.neverStreamed.push_back(std::move(object));

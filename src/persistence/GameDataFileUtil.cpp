@@ -10,9 +10,8 @@
 #include "engine/assets/AssetFiles.h"
 
 namespace GameDataFileUtil {
-namespace {
 
-std::optional<PlaceParam> ParseLine(std::string_view line, size_t index) {
+std::optional<PlaceParam> ParsePlaceLine(std::string_view line, size_t index) {
     const std::vector<std::string_view> fields = engine::Split(line, ",");
     std::array<float, 5> numbers{};
     if (fields.size() < numbers.size()) return std::nullopt;
@@ -25,8 +24,6 @@ std::optional<PlaceParam> ParseLine(std::string_view line, size_t index) {
     return PlaceParam{.wpTag = fmt::format("tag_{}", index), .wpType = kind, .pos = {x, y, z}, .scale = scale};
 }
 
-}  // namespace
-
 std::vector<std::string> ReadPlaceDataFile(std::string_view path) {
     const std::optional<std::string> text = engine::AssetFiles::Read(path);
     if (!text) throw std::runtime_error(fmt::format("The level's object list {} is missing", path));
@@ -37,7 +34,7 @@ std::vector<std::string> ReadPlaceDataFile(std::string_view path) {
 void CheckPlaceLines(std::span<const std::string> lines, std::string_view path) {
     bool anyObject = false;
     for (size_t index = 0; index < lines.size(); ++index) {
-        const bool isObject = ParseLine(lines[index], index).has_value();
+        const bool isObject = ParsePlaceLine(lines[index], index).has_value();
         anyObject |= isObject;
         if (!isObject && !engine::Trim(lines[index]).empty()) {
             fmt::print(stderr, "{}:{}: skipped, as it is not five numbers\n", path, index + 1);
@@ -49,7 +46,8 @@ void CheckPlaceLines(std::span<const std::string> lines, std::string_view path) 
 std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines) {
     std::vector<PlaceParam> objects;
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (std::optional<PlaceParam> object = ParseLine(lines[index], index)) objects.push_back(std::move(*object));
+        if (std::optional<PlaceParam> object = ParsePlaceLine(lines[index], index))
+            objects.push_back(std::move(*object));
     }
     return objects;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ std::vector<std::string> ReadPlaceDataFile(std::string_view path);
 /// ones, is named on standard error.
 void CheckPlaceLines(std::span<const std::string> lines, std::string_view path);
 
+/// The object of the line at this index, without `prefabName`; none for a line that is not five numbers.
+std::optional<PlaceParam> ParsePlaceLine(std::string_view line, size_t index);
 /// The objects of those lines, without `prefabName`. Each is tagged by its line's index, which saves rely on: a line
 /// that is not five numbers is skipped but counted.
 std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines);

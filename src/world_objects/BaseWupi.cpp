@@ -54,11 +54,8 @@ void BaseWupi::BeHidden() {
 std::optional<PlaceParam> BaseWupi::GetPlaceParam() const {
     const auto* prefabName = PlaceConstants::prefabMap.Find(wpType);
     if (!prefabName) return std::nullopt;
-    return PlaceParam{.wpTag = nameTag,
-                      .wpType = wpType,
-                      .prefabName = std::string(*prefabName),
-                      .pos = Position(),
-                      .scale = Owner().Scale().x};
+    return PlaceParam{
+        .wpTag = nameTag, .wpType = wpType, .prefabName = *prefabName, .pos = Position(), .scale = Owner().Scale().x};
 }
 
 void BaseWupi::RemoveSyncNameTag() {

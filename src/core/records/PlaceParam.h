@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -12,9 +13,11 @@ struct PlaceParam {
     static constexpr int kPresent = 0;
     static constexpr int kTaken = 1;  ///< Hidden until it comes back.
 
-    std::string wpTag;       ///< Names the object for the life of the level's save.
-    float wpType = 0;        ///< The object's kind, a whole number.
-    std::string prefabName;  ///< Its template.
+    std::string wpTag;  ///< Names the object for the life of the level's save.
+    float wpType = 0;   ///< The object's kind, a whole number.
+    /// Its template: one of the paths in the table of kinds, which lives as long as the program, so that the tens of
+    /// thousands of objects of a level hold no copy of it.
+    std::string_view prefabName;
     engine::Vec3 pos{0};
     float scale = 0;  ///< Along x; negative mirrors. For a bird's home, the key of its flight path.
     int status = kPresent;

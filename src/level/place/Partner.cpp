@@ -96,7 +96,7 @@ void PlaceManager::MoveOnlineFloorDataToClient(std::string_view nameTag, float w
                                                engine::Ref<BaseWupi> local) {
     const std::string_view* path = PlaceConstants::prefabMap.Find(wpType);
     if (!path) return;
-    const PlaceParam param{std::string(nameTag), wpType, std::string(*path), pos, scale};
+    const PlaceParam param{std::string(nameTag), wpType, *path, pos, scale};
     AddToGrid(datas, param);
     AddChangeObjPos(nameTag, wpType, pos);
 

@@ -33,7 +33,7 @@ void PlaceManager::TestResetClearTime() {
 
 /// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    std::map<std::string, float> largestScales;
+    std::map<std::string_view, float> largestScales;
     for (const auto& column : datas) {
         for (const auto& cell : column.second) {
             for (const PlaceParam& param : cell.second) {
@@ -129,7 +129,7 @@ void PlaceManager::AddData(const PlaceParam& param, bool isFirstBuild) {
 }
 
 /// A free object of the template, or a new one. None for a broken template, which is reported once.
-engine::Ref<BaseWupi> PlaceManager::TakeFromPool(const std::string& prefabName, bool isFirstBuild) {
+engine::Ref<BaseWupi> PlaceManager::TakeFromPool(std::string_view prefabName, bool isFirstBuild) {
     if (!isFirstBuild) {
         for (const engine::Ref<BaseWupi> object : gameObjs[prefabName]) {
             if (object && !object->isShow && !object->isFrozen && !object->Owner().IsBeingDestroyed()) return object;
@@ -168,7 +168,7 @@ std::vector<engine::Stamp> PlaceManager::ListStampsAround(engine::Vec3 pos, Cell
 
 /// One that is to be seen, or else a hidden one of the pool: a land whose box holds none of its deep sea, as on a large
 /// island, still has the sea around it drawn on the small map. None while the template has had no object.
-engine::Ref<engine::Object> PlaceManager::FindModel(const std::string& prefabName) const {
+engine::Ref<engine::Object> PlaceManager::FindModel(std::string_view prefabName) const {
     const auto pool = gameObjs.find(prefabName);
     if (pool == gameObjs.end()) return {};
     engine::Ref<engine::Object> hidden;
