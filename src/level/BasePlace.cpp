@@ -45,12 +45,12 @@ BirdPaths WithPathsOf(const std::string& resource, BirdPaths paths) {
 
 BasePlace::BasePlace(int level, PlaceTables tables) : level(level), tables(std::move(tables)) {}
 
-const std::vector<std::string>& BasePlace::ListNewObjDatas() const {
-    if (newObjDatas) return *newObjDatas;
+std::span<const std::string_view> BasePlace::ListNewObjDatas() const {
+    if (newObjDatas) return newObjDatas->Lines();
     const std::string resource = fmt::format("GameData/GameDataPlace{}", level);
-    std::vector<std::string> lines = GameDataFileUtil::ReadPlaceDataFile(resource);
-    GameDataFileUtil::CheckPlaceLines(lines, resource);
-    return *(newObjDatas = std::move(lines));
+    GameDataFileUtil::PlaceLines read = GameDataFileUtil::ReadPlaceDataFile(resource);
+    GameDataFileUtil::CheckPlaceLines(read.Lines(), resource);
+    return newObjDatas.emplace(std::move(read)).Lines();
 }
 
 const BirdPaths& BasePlace::ListBirdPoints() const {

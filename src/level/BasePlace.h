@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "level/PlaceTables.h"
+#include "persistence/GameDataFileUtil.h"
 
 /// The definition of one level (place), made by PlaceUtil::LoadPlaceData and kept for the life of the level scene.
 /// What it hands out stays valid and unchanged for as long as it lives. Another thread may read it once the main
@@ -14,7 +17,7 @@ public:
 
     /// The lines of "GameData/GameDataPlace<level>", one world object each, read on the first call.
     /// A failed read throws and keeps nothing.
-    const std::vector<std::string>& ListNewObjDatas() const;
+    std::span<const std::string_view> ListNewObjDatas() const;
     /// The level's own paths, then those of "GameData/BirdPathsPlace<level>" if the map has that resource: one
     /// path a line, as its number and four times x, y, z, joined by commas. Read on the first call; a bad line throws.
     const BirdPaths& ListBirdPoints() const;
@@ -75,6 +78,6 @@ public:
 private:
     int level;
     PlaceTables tables;
-    mutable std::optional<std::vector<std::string>> newObjDatas;
+    mutable std::optional<GameDataFileUtil::PlaceLines> newObjDatas;
     mutable std::optional<BirdPaths> birdPoints;
 };

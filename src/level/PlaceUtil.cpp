@@ -41,7 +41,7 @@ bool FillTemplate(PlaceParam& object) {
 /// Line by line, so that the objects of the whole map are never held twice, as a list and in the grid.
 Placements ReadPlacements(const BasePlace& place, const SqliteUtil::KindTest& isWanted) {
     Placements placements;
-    const std::vector<std::string>& lines = place.ListNewObjDatas();
+    const std::span<const std::string_view> lines = place.ListNewObjDatas();
     for (size_t index = 0; index < lines.size(); ++index) {
         std::optional<PlaceParam> read = GameDataFileUtil::ParsePlaceLine(lines[index], index);
         if (!read) continue;

@@ -24,14 +24,16 @@ std::optional<PlaceParam> ParsePlaceLine(std::string_view line, size_t index) {
     return PlaceParam{.wpTag = fmt::format("tag_{}", index), .wpType = kind, .pos = {x, y, z}, .scale = scale};
 }
 
-std::vector<std::string> ReadPlaceDataFile(std::string_view path) {
-    const std::optional<std::string> text = engine::AssetFiles::Read(path);
+PlaceLines::PlaceLines(std::string text)
+    : text(std::make_unique<const std::string>(std::move(text))), lines(engine::Split(*this->text, "\n")) {}
+
+PlaceLines ReadPlaceDataFile(std::string_view path) {
+    std::optional<std::string> text = engine::AssetFiles::Read(path);
     if (!text) throw std::runtime_error(fmt::format("The level's object list {} is missing", path));
-    const std::vector<std::string_view> lines = engine::Split(*text, "\n");
-    return {lines.begin(), lines.end()};
+    return PlaceLines(std::move(*text));
 }
 
-void CheckPlaceLines(std::span<const std::string> lines, std::string_view path) {
+void CheckPlaceLines(std::span<const std::string_view> lines, std::string_view path) {
     bool anyObject = false;
     for (size_t index = 0; index < lines.size(); ++index) {
         const bool isObject = ParsePlaceLine(lines[index], index).has_value();
@@ -43,7 +45,7 @@ void CheckPlaceLines(std::span<const std::string> lines, std::string_view path) 
     if (!anyObject) throw std::runtime_error(fmt::format("{} lists no object: the file is damaged", path));
 }
 
-std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string> lines) {
+std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string_view> lines) {
     std::vector<PlaceParam> objects;
     for (size_t index = 0; index < lines.size(); ++index) {
         if (std::optional<PlaceParam> object = ParsePlaceLine(lines[index], index))

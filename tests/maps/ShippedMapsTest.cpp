@@ -513,7 +513,7 @@ protected:
         GameData::gameLevel = GetParam();
         GameData::testModel = true;
         game.Engine().Advance(0);
-        for (const std::string& text : place->ListNewObjDatas()) {
+        for (const std::string_view text : place->ListNewObjDatas()) {
             if (!text.empty()) Stand(text);
         }
         // The map is walked as it is once every zodiac house is passed; ExpectTheHousesInTurn shuts them again.
@@ -527,7 +527,7 @@ protected:
         Flood();
     }
 
-    void Stand(const std::string& text) {
+    void Stand(std::string_view text) {
         std::vector<float> n;
         for (const std::string_view field : engine::Split(text, ",")) n.push_back(engine::ParseFloat(field).value());
         const std::string_view path = *PlaceConstants::prefabMap.Find(n.at(0));

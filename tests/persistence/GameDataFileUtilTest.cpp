@@ -13,11 +13,11 @@ TEST(GameDataFileUtil, SkippedLinesStillCountTowardTags) {
     const TempFolder folder;
     std::ofstream(folder.Path() / "Objects.txt") << "\n53,1,10.5,0\n53,1,x,0,0\n53,1,10.5,0,-3.25\r\n7,-1,0,0,1,note\n";
     engine::AssetFiles::SetExtraFolders({folder.Path()});
-    const std::vector<std::string> lines = GameDataFileUtil::ReadPlaceDataFile("Objects");
+    const GameDataFileUtil::PlaceLines lines = GameDataFileUtil::ReadPlaceDataFile("Objects");
     engine::AssetFiles::SetExtraFolders({});
 
-    EXPECT_EQ(lines.size(), 6u);
-    EXPECT_THAT(GameDataFileUtil::ParsePlaceLines(lines),
+    EXPECT_EQ(lines.Lines().size(), 6u);
+    EXPECT_THAT(GameDataFileUtil::ParsePlaceLines(lines.Lines()),
                 testing::ElementsAre(PlaceParam{"tag_3", 53, "", {10.5f, 0, -3.25f}, 1},
                                      PlaceParam{"tag_4", 7, "", {0, 0, 1}, -1}));
 }
@@ -33,13 +33,12 @@ TEST(GameDataFileUtil, AListOfNoObjectIsRefusedAndSkippedLinesAreNamed) {
                                     "\x7f"
                                     "ELF\0\x02\x01,\n\0\0"s,
                                     "rubbish\n1,2,3\n"s}) {
-        const std::vector<std::string_view> pieces = engine::Split(text, "\n");
-        const std::vector<std::string> lines(pieces.begin(), pieces.end());
+        const std::vector<std::string_view> lines = engine::Split(text, "\n");
         EXPECT_THAT([&] { GameDataFileUtil::CheckPlaceLines(lines, "GameData/GameDataPlace1"); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("GameDataPlace1 lists no object")));
     }
     testing::internal::CaptureStderr();
-    GameDataFileUtil::CheckPlaceLines(std::vector<std::string>{"53,1,0,0,0", "", "53,1,x,0,0"}, "Map");
+    GameDataFileUtil::CheckPlaceLines(std::vector<std::string_view>{"53,1,0,0,0", "", "53,1,x,0,0"}, "Map");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Map:3: skipped, as it is not five numbers\n");
 }
 
