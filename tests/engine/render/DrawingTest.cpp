@@ -564,9 +564,9 @@ TEST_F(SoftPatchesTest, TheGroundFromItsTilesIsAsIfPaintedStraightOntoTheScreen)
     EXPECT_LE(MostApartOnAndOffTheGround(), 1);
 }
 
-/// A pulsing patch that no later one lies over is drawn over the tiles, in a batch of its own, so that its tiles are
-/// not painted again every frame; one under another stays in them. Either way the picture is the same.
-TEST_F(SoftPatchesTest, APulsingPatchOverTheRestIsDrawnOverTheTilesAsIfPaintedWithThem) {
+/// A pulsing patch is drawn over the tiles, in a batch of its own, with what lies over it, so that its tiles are not
+/// painted again every frame; all stay in them if that would take the whole ground. Either way the picture is the same.
+TEST_F(SoftPatchesTest, APulsingPatchAndWhatLiesOverItAreDrawnOverTheTilesAsIfPaintedWithThem) {
     const struct {
         std::vector<std::string> pulsing;
         int drawCalls;
@@ -574,7 +574,8 @@ TEST_F(SoftPatchesTest, APulsingPatchOverTheRestIsDrawnOverTheTilesAsIfPaintedWi
                  {{"B"}, 2},
                  {{"A", "B"}, 2},
                  {{"C"}, 1},
-                 {{"A"}, 1},
+                 // B, which lies over A, comes along.
+                 {{"A"}, 2},
                  {{"A", "B", "C"}, 1}};
     for (const auto& [pulsing, drawCalls] : cases) {
         for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {

@@ -50,9 +50,9 @@ std::optional<std::pair<size_t, size_t>> OverlayIn(const DrawList& list, std::sp
     return std::pair(from, to);
 }
 
-/// Of the ground, the lively shapes that may be drawn over a picture of the rest instead: those that nothing after
-/// them touches but other such shapes. Drawn after the rest, in their own order, they paint the same pixels. None are,
-/// if that would leave no ground.
+/// Of the ground, the shapes that are drawn over a picture of the rest instead: the lively ones, and what after them
+/// touches one of those drawn over, such as a shadow on a pond. Nothing of the rest after them touches them, so drawn
+/// after the rest, in their own order, they paint the same pixels. None are, if that would leave no ground.
 std::vector<bool> OverTheRest(const DrawList& list, std::span<const DrawList::Shape> ground) {
     std::vector<bool> over(ground.size());
     if (std::ranges::none_of(ground, &DrawList::Shape::isLively)) return over;
@@ -67,10 +67,9 @@ std::vector<bool> OverTheRest(const DrawList& list, std::span<const DrawList::Sh
             box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
         bounds.push_back({box.min - spare, box.max + spare});
     }
-    for (size_t i = ground.size(); i-- > 0;) {
-        if (!ground[i].isLively) continue;
-        over[i] = true;
-        for (size_t j = i + 1; j < ground.size() && over[i]; ++j) over[i] = over[j] || !bounds[i].Overlaps(bounds[j]);
+    for (size_t j = 0; j < ground.size(); ++j) {
+        over[j] = ground[j].isLively;
+        for (size_t i = 0; i < j && !over[j]; ++i) over[j] = over[i] && bounds[i].Overlaps(bounds[j]);
     }
     if (std::ranges::all_of(over, std::identity())) over.assign(over.size(), false);
     return over;
