@@ -64,37 +64,32 @@ struct FoldedOverlay::Gl : GlBasics {
     PFNGLUNIFORM1FPROC uniform1f;
     PFNGLUNIFORM2FPROC uniform2f;
 
-    static std::optional<Gl> Load() {
-        Gl gl{};
-        GlLoader load;
-        gl.GlBasics::Load(load);
-        load(gl.enableClientState, "glEnableClientState");
-        load(gl.disableClientState, "glDisableClientState");
-        load(gl.vertexPointer, "glVertexPointer");
-        load(gl.colorPointer, "glColorPointer");
-        load(gl.texCoordPointer, "glTexCoordPointer");
-        load(gl.drawElements, "glDrawElements");
-        load(gl.activeTexture, "glActiveTexture");
-        load(gl.blendFuncSeparate, "glBlendFuncSeparate");
-        load(gl.blendEquationSeparate, "glBlendEquationSeparate");
-        load(gl.bindBuffer, "glBindBuffer");
-        load(gl.createShader, "glCreateShader");
-        load(gl.shaderSource, "glShaderSource");
-        load(gl.compileShader, "glCompileShader");
-        load(gl.getShaderiv, "glGetShaderiv");
-        load(gl.deleteShader, "glDeleteShader");
-        load(gl.createProgram, "glCreateProgram");
-        load(gl.attachShader, "glAttachShader");
-        load(gl.linkProgram, "glLinkProgram");
-        load(gl.getProgramiv, "glGetProgramiv");
-        load(gl.deleteProgram, "glDeleteProgram");
-        load(gl.useProgram, "glUseProgram");
-        load(gl.getUniformLocation, "glGetUniformLocation");
-        load(gl.uniform1i, "glUniform1i");
-        load(gl.uniform1f, "glUniform1f");
-        load(gl.uniform2f, "glUniform2f");
-        if (!load.found) return std::nullopt;
-        return gl;
+    void LoadOwn(GlLoader& load) {
+        load(enableClientState, "glEnableClientState");
+        load(disableClientState, "glDisableClientState");
+        load(vertexPointer, "glVertexPointer");
+        load(colorPointer, "glColorPointer");
+        load(texCoordPointer, "glTexCoordPointer");
+        load(drawElements, "glDrawElements");
+        load(activeTexture, "glActiveTexture");
+        load(blendFuncSeparate, "glBlendFuncSeparate");
+        load(blendEquationSeparate, "glBlendEquationSeparate");
+        load(bindBuffer, "glBindBuffer");
+        load(createShader, "glCreateShader");
+        load(shaderSource, "glShaderSource");
+        load(compileShader, "glCompileShader");
+        load(getShaderiv, "glGetShaderiv");
+        load(deleteShader, "glDeleteShader");
+        load(createProgram, "glCreateProgram");
+        load(attachShader, "glAttachShader");
+        load(linkProgram, "glLinkProgram");
+        load(getProgramiv, "glGetProgramiv");
+        load(deleteProgram, "glDeleteProgram");
+        load(useProgram, "glUseProgram");
+        load(getUniformLocation, "glGetUniformLocation");
+        load(uniform1i, "glUniform1i");
+        load(uniform1f, "glUniform1f");
+        load(uniform2f, "glUniform2f");
     }
 
     GLuint Compiled(GLenum kind, const char* source) const {
@@ -152,7 +147,7 @@ std::unique_ptr<FoldedOverlay> FoldedOverlay::Make(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
-    const std::optional<Gl> gl = info.name && std::string_view(info.name) == "opengl" ? Gl::Load() : std::nullopt;
+    const std::optional<Gl> gl = info.name && std::string_view(info.name) == "opengl" ? LoadGl<Gl>() : std::nullopt;
     if (!gl) return nullptr;
     SDL_RenderFlush(&renderer);
     std::unique_ptr<FoldedOverlay> made(new FoldedOverlay(renderer, *gl));

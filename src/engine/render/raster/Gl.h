@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include <SDL_opengl.h>
@@ -56,5 +57,16 @@ struct GlBasics {
             [this, bound = Integer(GL_TEXTURE_BINDING_2D)] { bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); }};
     }
 };
+
+/// Loads a set of the GL's functions: a GlBasics with a LoadOwn(GlLoader&) for the rest. None unless all are found.
+template <class Functions>
+std::optional<Functions> LoadGl() {
+    Functions gl{};
+    GlLoader load;
+    gl.GlBasics::Load(load);
+    gl.LoadOwn(load);
+    if (!load.found) return std::nullopt;
+    return gl;
+}
 
 }  // namespace engine

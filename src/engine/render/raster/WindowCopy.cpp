@@ -28,24 +28,19 @@ struct WindowCopy::Gl : GlBasics {
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer;
 
-    static std::optional<Gl> Load() {
-        Gl gl{};
-        GlLoader load;
-        gl.GlBasics::Load(load);
-        load(gl.pixelStorei, "glPixelStorei");
-        load(gl.genTextures, "glGenTextures");
-        load(gl.deleteTextures, "glDeleteTextures");
-        load(gl.texParameteri, "glTexParameteri");
-        load(gl.texImage2D, "glTexImage2D");
-        load(gl.texSubImage2D, "glTexSubImage2D");
-        load(gl.genFramebuffers, "glGenFramebuffers");
-        load(gl.deleteFramebuffers, "glDeleteFramebuffers");
-        load(gl.bindFramebuffer, "glBindFramebuffer");
-        load(gl.framebufferTexture2D, "glFramebufferTexture2D");
-        load(gl.checkFramebufferStatus, "glCheckFramebufferStatus");
-        load(gl.blitFramebuffer, "glBlitFramebuffer");
-        if (!load.found) return std::nullopt;
-        return gl;
+    void LoadOwn(GlLoader& load) {
+        load(pixelStorei, "glPixelStorei");
+        load(genTextures, "glGenTextures");
+        load(deleteTextures, "glDeleteTextures");
+        load(texParameteri, "glTexParameteri");
+        load(texImage2D, "glTexImage2D");
+        load(texSubImage2D, "glTexSubImage2D");
+        load(genFramebuffers, "glGenFramebuffers");
+        load(deleteFramebuffers, "glDeleteFramebuffers");
+        load(bindFramebuffer, "glBindFramebuffer");
+        load(framebufferTexture2D, "glFramebufferTexture2D");
+        load(checkFramebufferStatus, "glCheckFramebufferStatus");
+        load(blitFramebuffer, "glBlitFramebuffer");
     }
 
     auto KeepReadFramebuffer() const {
@@ -72,7 +67,7 @@ struct WindowCopy::Gl : GlBasics {
 
 std::unique_ptr<WindowCopy> WindowCopy::Make(SDL_Renderer& renderer, glm::ivec2 size) {
     // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
-    const std::optional<Gl> gl = Gl::Load();
+    const std::optional<Gl> gl = LoadGl<Gl>();
     if (!gl) return nullptr;
     // What the renderer has queued goes first.
     SDL_RenderFlush(&renderer);
