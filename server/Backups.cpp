@@ -111,12 +111,19 @@ json ListBackup(Call& call) {
 }
 
 json BackupMain(Call& call) {
-    const std::int64_t uid = call.Authenticate();
+    const auto [uid, device] = call.Identify();
     const std::string phoneId = call.form.Text("phoneId", limits::kMaxDeviceText);
     const std::string gameUserId = call.form.Text("gameUserId", limits::kMaxDeviceText);
     const std::int64_t goldNum = call.form.Int("goldNum", 0, Form::kMaxInt);
     const std::int64_t version = call.form.Int("version", 0, kMaxVersion);
     const std::string shopThing = call.form.Text("shopThing", limits::kMaxShopThing);
+
+    Transaction transaction(call.db);
+    // Holds off another device of the account that starts its backup at the same moment.
+    call.db.Query("SELECT id FROM accounts WHERE id = ?" + std::string(call.ForUpdate()), {uid});
+    const auto underWay = call.db.Query("SELECT device FROM backup_runs WHERE uid = ? AND started_at > ?",
+                                        {uid, call.now - limits::kBackupUnderWay});
+    if (!underWay.empty() && underWay[0].Text(0) != device) throw Refusal(code::kWaitSomeTimeFive);
     // While an import is applied for or allowed, the backup stays as the review saw it. The level records of earlier
     // backups are kept: a level that did not change since is not sent again.
     const auto rows = call.db.Query(
@@ -126,11 +133,16 @@ json BackupMain(Call& call) {
         "game_user_id = excluded.game_user_id, backup_at = excluded.backup_at WHERE backups.status <= 0 RETURNING id",
         {uid, goldNum, shopThing, version, phoneId, gameUserId, call.now});
     if (rows.empty()) throw Refusal(code::kYouAreNot);
+    call.db.Query(
+        "INSERT INTO backup_runs (uid, device, started_at) VALUES (?, ?, ?) ON CONFLICT (uid) DO UPDATE SET "
+        "device = excluded.device, started_at = excluded.started_at",
+        {uid, device, call.now});
+    transaction.Commit();
     return rows[0].Int(0);
 }
 
 json BackupDetail(Call& call) {
-    const std::int64_t uid = call.Authenticate();
+    const auto [uid, device] = call.Identify();
     const std::int64_t level = call.form.Int("level", 1, limits::kLevels);
     const Value values[] = {
         level,
@@ -154,6 +166,9 @@ json BackupDetail(Call& call) {
     Transaction transaction(call.db);
     const Backup backup = OwnBackup(call, uid, call.ForUpdate());
     if (backup.status > 0) throw Refusal(code::kYouAreNot);
+    // A level belongs to the account record of the device that sent it; another device's would mix the two.
+    const auto run = call.db.Query("SELECT device FROM backup_runs WHERE uid = ?", {uid});
+    if (run.empty() || run[0].Text(0) != device) throw Refusal(code::kWaitSomeTimeFive);
     std::vector<Value> all{backup.id};
     all.insert(all.end(), std::begin(values), std::end(values));
     // One statement, so that a level record is whole or absent whenever the server stops.

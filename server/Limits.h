@@ -28,6 +28,9 @@ inline constexpr std::int64_t kRegistrationsPerAddress = 30;
 inline constexpr std::int64_t kMailWindow = 5 * kMinute;
 inline constexpr std::int64_t kMailLinkLife = kDay;
 inline constexpr std::int64_t kApplicationPause = 48 * kHour;
+/// How long one device's backup holds off the account's others: the game sends all its levels at once, each with a
+/// time-out of 8 s.
+inline constexpr std::int64_t kBackupUnderWay = kMinute;
 inline constexpr std::int64_t kErrorReportsPerAddress = 60;
 inline constexpr std::int64_t kKeptErrorReports = 1000;
 

@@ -43,13 +43,13 @@ std::int64_t SystemSeconds() {
         .count();
 }
 
-std::int64_t Call::Authenticate() const {
+Call::Caller Call::Identify() const {
     const std::int64_t uid = form.Int("uid", 1, Form::kMaxInt);
     const std::string sign = form.Text("sign", 256);
     if (sign.empty()) throw Refusal(code::kSignNotMatch);
-    const auto rows = db.Query("SELECT uid FROM tokens WHERE token_hash = ? AND uid = ?", {HashToken(sign), uid});
+    const auto rows = db.Query("SELECT phone_id FROM tokens WHERE token_hash = ? AND uid = ?", {HashToken(sign), uid});
     if (rows.empty()) throw Refusal(code::kSignNotMatch);
-    return uid;
+    return {uid, rows[0].Text(0)};
 }
 
 bool Call::Allow(const std::string& name, std::int64_t most, std::int64_t seconds) const {

@@ -31,8 +31,14 @@ struct Call {
     std::string address;  ///< The client's, for rate limits.
     Database::Kind kind;
 
-    /// The account that "uid" names, when "sign" is its token on some device; refuses with "SignNotMatch" otherwise.
-    std::int64_t Authenticate() const;
+    struct Caller {
+        std::int64_t uid = 0;
+        std::string device;  ///< The device that the token was issued to.
+    };
+    /// The account that "uid" names and the device of its token, when "sign" is a token of that account; refuses with
+    /// "SignNotMatch" otherwise.
+    Caller Identify() const;
+    std::int64_t Authenticate() const { return Identify().uid; }
     /// Counts one more hit of `name` in a window of `seconds`; false once there are more than `most` in it.
     bool Allow(const std::string& name, std::int64_t most, std::int64_t seconds) const;
     /// The hits of `name` in its window, without adding one.

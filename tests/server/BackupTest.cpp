@@ -1,5 +1,9 @@
 #include "server/BackupTest.h"
 
+#include <latch>
+#include <thread>
+
+#include "server/Limits.h"
 #include "server/Review.h"
 
 namespace {
@@ -65,6 +69,56 @@ TEST_P(BackupFlowTest, BacksUpAndImportsOntoAnotherDeviceAfterReview) {
     EXPECT_EQ(finished["gameUserId"], "guest-phone-b");
     EXPECT_EQ(finished["phoneId"], "phone-b");
     ExpectRefused("velunderAccount/finishImport", As(onTablet, {{"bid", std::to_string(bid)}}), "YouAreNot");
+}
+
+TEST_P(BackupFlowTest, TwoDevicesThatBackUpAtOnceLeaveOneDevicesWholeBackup) {
+    const Player phone = Register("brannoc", "phone-a");
+    const Player tablet = SignIn(phone, "phone-b");
+    constexpr int kRounds = 12, kLevels = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // Each device marks its level records with a day of its own.
+        const std::pair<const Player*, int> devices[] = {{&phone, 100 + round}, {&tablet, 200 + round}};
+        std::string refusals[2];
+        std::latch start(2);
+        {
+            std::vector<std::jthread> racers;
+            for (int i = 0; i < 2; ++i) {
+                racers.emplace_back([&, i] {
+                    const auto& [player, day] = devices[i];
+                    server::testing::Client device(settings.publicUrl);
+                    start.arrive_and_wait();
+                    const json main = device.Post("velunderAccount/backupMain", MainFields(*player));
+                    refusals[i] = main.value("msg", "");
+                    if (main.value("code", 0) != 200) return;
+                    for (int level = 1; level <= kLevels; ++level) {
+                        device.Post("velunderAccount/backupDetail",
+                                    LevelFields(*player, main["data"].get<int>(), level, day));
+                    }
+                });
+            }
+        }
+        // The one that came second was told to wait a moment.
+        EXPECT_THAT(refusals, ::testing::UnorderedElementsAre("", "WaitSomeTimeFive"));
+        const json stored = Ok("velunderAccount/listBackup", As(phone, {}));
+        const auto& [winner, day] = devices[stored["phoneId"] == tablet.phoneId ? 1 : 0];
+        EXPECT_EQ(refusals[winner == &phone ? 0 : 1], "");
+        ASSERT_EQ(stored["backupInfoList"].size(), size_t{kLevels});
+        for (const json& level : stored["backupInfoList"]) EXPECT_EQ(level["dayNum"], day) << level.dump();
+        now += server::limits::kBackupUnderWay;
+    }
+}
+
+TEST_P(BackupFlowTest, TheLevelsOfABackupThatAnotherDeviceOvertookAreRefused) {
+    const Player phone = Register("brannoc", "phone-a");
+    const Player tablet = SignIn(phone, "phone-b");
+    const int bid = BackUp(phone, {{1, 7}});
+    ExpectRefused("velunderAccount/backupMain", MainFields(tablet), "WaitSomeTimeFive");
+    now += server::limits::kBackupUnderWay;
+    EXPECT_EQ(BackUp(tablet, {{2, 30}}), bid);
+    ExpectRefused("velunderAccount/backupDetail", LevelFields(phone, bid, 3, 8), "WaitSomeTimeFive");
+    // The same device goes on at once.
+    BackUp(tablet, {{3, 31}});
 }
 
 TEST_P(BackupFlowTest, ARejectionShowsItsReasonAndACancelLeavesTheBackupAsItWas) {

@@ -21,8 +21,8 @@ private:
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
 
 constexpr const char* kTables[] = {
-    "accounts",  "tokens",       "mail_codes",     "backups",        "backup_levels", "applications",     "rankings",
-    "error_log", "online_games", "online_lookups", "online_invites", "online_helps",  "relay_allocations"};
+    "accounts", "tokens",    "mail_codes",   "backups",        "backup_levels",  "backup_runs",  "applications",
+    "rankings", "error_log", "online_games", "online_lookups", "online_invites", "online_helps", "relay_allocations"};
 
 }  // namespace
 
