@@ -39,6 +39,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_flag("--auto-approve", settings.autoApprove, "Approve every import application at once");
     app.add_option("--accounts-per-device", settings.accountsPerDevice)->capture_default_str();
     app.add_option("--accounts-per-mail", settings.accountsPerMail)->capture_default_str();
+    app.add_option("--token-days", settings.tokenLifetimeDays, "Days that a login token is good for")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--mail-from", settings.mailFrom, "Sender of the mails")->capture_default_str();
     app.add_option("--smtp-url", settings.smtpUrl, "smtps://host:465 or smtp://host:587; else mail goes to the outbox");
     app.add_option("--smtp-user", settings.smtpUser);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "server/Limits.h"
 #include "server/Refusal.h"
 #include "server/Relay.h"
 #include "server/Secrets.h"
@@ -47,7 +48,9 @@ Call::Caller Call::Identify() const {
     const std::int64_t uid = form.Int("uid", 1, Form::kMaxInt);
     const std::string sign = form.Text("sign", 256);
     if (sign.empty()) throw Refusal(code::kSignNotMatch);
-    const auto rows = db.Query("SELECT phone_id FROM tokens WHERE token_hash = ? AND uid = ?", {HashToken(sign), uid});
+    const std::int64_t issuedAfter = now - std::int64_t{settings.tokenLifetimeDays} * limits::kDay;
+    const auto rows = db.Query("SELECT phone_id FROM tokens WHERE token_hash = ? AND uid = ? AND created_at > ?",
+                               {HashToken(sign), uid, issuedAfter});
     if (rows.empty()) throw Refusal(code::kSignNotMatch);
     return {uid, rows[0].Text(0)};
 }

@@ -35,8 +35,8 @@ struct Call {
         std::int64_t uid = 0;
         std::string device;  ///< The device that the token was issued to.
     };
-    /// The account that "uid" names and the device of its token, when "sign" is a token of that account; refuses with
-    /// "SignNotMatch" otherwise.
+    /// The account that "uid" names and the device of its token, when "sign" is a token of that account that has
+    /// not outlived `Settings::tokenLifetimeDays`; refuses with "SignNotMatch" otherwise.
     Caller Identify() const;
     std::int64_t Authenticate() const { return Identify().uid; }
     /// Counts one more hit of `name` in a window of `seconds`; false once there are more than `most` in it.

@@ -26,6 +26,8 @@ struct Settings {
     bool autoApprove = false;
     int accountsPerDevice = 5;
     int accountsPerMail = 5;
+    /// A login token is refused this long after it was issued, and the game asks the player to sign in again.
+    int tokenLifetimeDays = 30;
 
     std::string mailFrom = "velunder@localhost";
     /// "smtps://host:465" or "smtp://host:587"; when empty, mail is written to the outbox folder.

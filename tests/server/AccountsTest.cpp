@@ -92,6 +92,29 @@ TEST_P(AccountsTest, HoldsOffGuessingPasswordsEvenWithTheRightOne) {
     SignIn(player, "phone");
 }
 
+TEST_P(AccountsTest, ATokenIsGoodForItsLifetimeAndNoLonger) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const Player onPhone = Register("brannoc", "phone");
+    now += 29 * kDay;
+    const Player onTablet = SignIn(onPhone, "tablet");
+    now += kDay - 1;
+    Ok("velunderAccount/listBackup", As(onPhone, {}));
+    now += 1;
+    ExpectRefused("velunderAccount/listBackup", As(onPhone, {}), "SignNotMatch");
+    Ok("velunderAccount/listBackup", As(onTablet, {}));
+
+    Db().Query("UPDATE tokens SET created_at = 0");
+    ExpectRefused("velunderAccount/listBackup", As(onTablet, {}), "SignNotMatch");
+
+    settings.tokenLifetimeDays = 2;
+    Restart();
+    const Player again = SignIn(onPhone, "phone");
+    now += 2 * kDay - 1;
+    Ok("velunderAccount/listBackup", As(again, {}));
+    now += 1;
+    ExpectRefused("velunderAccount/listBackup", As(again, {}), "SignNotMatch");
+}
+
 TEST_P(AccountsTest, FreezingSignsOutEverywhereAndLocksTheAccount) {
     const Player player = Register("brannoc");
     {
