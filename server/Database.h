@@ -28,7 +28,8 @@ struct Row {
 
 class DatabaseError : public std::runtime_error {
 public:
-    enum class Kind { kOther, kDuplicate };
+    /// `kFull`: the disk or the database has no room left, and nothing of the statement was stored.
+    enum class Kind { kOther, kDuplicate, kFull };
     DatabaseError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
     const Kind kind;
 };
@@ -37,7 +38,7 @@ public:
 class Connection {
 public:
     virtual ~Connection() = default;
-    /// Throws DatabaseError. A unique key that is already taken is `Kind::kDuplicate`.
+    /// Throws DatabaseError. A unique key that is already taken is `Kind::kDuplicate`, a full disk `Kind::kFull`.
     std::vector<Row> Query(std::string_view sql, std::span<const Value> values) { return Execute(sql, values); }
     std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> values = {}) {
         return Execute(sql, std::span<const Value>(values.begin(), values.size()));

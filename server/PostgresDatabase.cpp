@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr std::string_view kDuplicateState = "23505";
+constexpr std::string_view kDuplicateState = "23505", kDiskFullState = "53100";
 /// Any number will do, as long as every server process takes the same.
 constexpr std::string_view kSchemaLock = "SELECT pg_advisory_xact_lock(7305517)";
 
@@ -72,11 +72,14 @@ public:
 
 private:
     [[noreturn]] void Fail(PGresult* result) {
-        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-        const bool duplicate = state && state == kDuplicateState;
+        const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const std::string_view state = field ? field : "";
+        DatabaseError::Kind kind = DatabaseError::Kind::kOther;
+        if (state == kDuplicateState) kind = DatabaseError::Kind::kDuplicate;
+        if (state == kDiskFullState) kind = DatabaseError::Kind::kFull;
         const std::string why = PQresultErrorMessage(result);
         PQclear(result);
-        throw DatabaseError(duplicate ? DatabaseError::Kind::kDuplicate : DatabaseError::Kind::kOther, why);
+        throw DatabaseError(kind, why);
     }
 
     PGconn* connection;

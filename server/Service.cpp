@@ -107,6 +107,12 @@ void Service::Json(httplib::Server& http, const std::string& path, Handler handl
                       reply = Envelope(kSuccess, "", handler(call));
                   } catch (const Refusal& refusal) {
                       reply = Envelope(kRefused, outcome = refusal.what(), nullptr);
+                  } catch (const DatabaseError& error) {
+                      // A full disk is the operator's to mend; the game says that the server is down for a while.
+                      const bool full = error.kind == DatabaseError::Kind::kFull;
+                      std::clog << path << (full ? ": storage full: " : ": ") << error.what() << '\n';
+                      outcome = full ? code::kServiceNotReady : code::kUnknowError;
+                      reply = Envelope(kBroken, outcome, nullptr);
                   } catch (const std::exception& error) {
                       std::clog << path << ": " << error.what() << '\n';
                       reply = Envelope(kBroken, outcome = code::kUnknowError, nullptr);

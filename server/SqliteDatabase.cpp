@@ -82,9 +82,11 @@ private:
 
     [[noreturn]] void Fail() {
         const int code = sqlite3_extended_errcode(db);
-        const bool duplicate = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
-        throw DatabaseError(duplicate ? DatabaseError::Kind::kDuplicate : DatabaseError::Kind::kOther,
-                            sqlite3_errmsg(db));
+        DatabaseError::Kind kind = DatabaseError::Kind::kOther;
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            kind = DatabaseError::Kind::kDuplicate;
+        if (code == SQLITE_FULL) kind = DatabaseError::Kind::kFull;
+        throw DatabaseError(kind, sqlite3_errmsg(db));
     }
 
     sqlite3* db = nullptr;
