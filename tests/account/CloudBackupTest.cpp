@@ -300,8 +300,9 @@ protected:
 
 TEST_F(ReviewedBackupTest, ABackupIsAppliedForReviewedAndImportedOnAnotherDevice) {
     PlayOnTheFirstDevice();
-    Play({"expect \"Backing up\"", "tap DoBackupBtn", "await \"Success!\"", "await BackDay/Day[1]:Text.text == \"6\"",
-          "expect BackDay/Day[2]:Text.text == \"5\"", "expect hidden MyDay", "wait 0.2", "screenshot backup-board-done",
+    Play({"expect hidden BackUpObj/Board/Status", "tap DoBackupBtn", "await \"Success!\"",
+          "await BackDay/Day[1]:Text.text == \"6\"", "expect BackDay/Day[2]:Text.text == \"5\"", "expect hidden MyDay",
+          "wait 0.2", "screenshot backup-board-done",
           // Once a day is enough.
           "await hidden JinduBox", "tap DoBackupBtn", "expect \"Tomorrow Try!\""});
 
@@ -321,7 +322,7 @@ TEST_F(ReviewedBackupTest, ABackupIsAppliedForReviewedAndImportedOnAnotherDevice
     SignIn(false);
     OpenBoard();
     Play({"await \"Can import\"", "screenshot backup-can-import", "tap DoImportBtn", "await \"Success!\"",
-          "expect \"Backing up\""});
+          "expect hidden BackUpObj/Board/Status"});
     ExpectLevel(1, 6, 4);
     ExpectLevel(3, 5, 7);
     const MyBackupInfo record = ListBackup();
@@ -354,7 +355,7 @@ TEST_F(ReviewedBackupTest, ACancelledImportLeavesTheLevelsAndEndsTheApproval) {
 
     ApprovedOnTheSecondDevice("ApplyChangePhoneBtn");
     Play({"await \"Can import\"", "tap CancelImportBtn", "await hidden CancelImportBtn", "expect hidden DoImportBtn",
-          "expect \"Backing up\"", "wait 0.2", "screenshot backup-import-cancelled"});
+          "expect hidden BackUpObj/Board/Status", "wait 0.2", "screenshot backup-import-cancelled"});
     ExpectLevel(1, 2, 1);
     EXPECT_EQ(ListBackup().status, MyBackupInfo::kNormal);
     // The approval is spent: the backup can no longer be fetched for import, and a new application may be made.

@@ -289,36 +289,45 @@ void AccountBackupManager::ShowButtons(const MyBackupInfo& info) {
     canBackup = info.status <= MyBackupInfo::kNormal;
     canApplyImport = info.status == MyBackupInfo::kNormal || info.status == MyBackupInfo::kRejected;
     canImport = importAllowed;
-    LangKey status = LangKey::UserBackupStatusBackuping;
-    engine::Color color = kBackupingColor;
     if (info.status == MyBackupInfo::kInReview) {
-        status = LangKey::UserBackupStatusChecking;
-        color = kCheckingColor;
         backupNoPassReasonBox->Owner().SetActive(true);
         backupNoPassReasonText->text = LangUtil::GetValue(LangKey::CheckIn24Hours);
-    } else if (importAllowed) {
-        status = LangKey::UserBackupStatusCanImport;
-        color = kCanImportColor;
-    } else if (info.status == MyBackupInfo::kRejected) {
-        status = LangKey::UserBackupStatusUnpass;
-        color = kUnpassColor;
-        if (!info.reason.empty()) {
-            backupNoPassReasonBox->Owner().SetActive(true);
-            backupNoPassReasonText->text = engine::Shorten(info.reason, kMostReasonShown);
-        }
+    } else if (info.status == MyBackupInfo::kRejected && !info.reason.empty()) {
+        backupNoPassReasonBox->Owner().SetActive(true);
+        backupNoPassReasonText->text = engine::Shorten(info.reason, kMostReasonShown);
     }
-    backupStatusText->text = LangUtil::GetValue(status);
-    backupStatusImage->color = color;
+    ShowStatus(info);
     DrawButton(doBackupBtn, canBackup);
     DrawButton(doApplyImportBtn, canApplyImport);
     DrawButton(doImportBtn, canImport);
     DrawButton(cancelImportBtn, canImport);
 }
 
+void AccountBackupManager::ShowStatus(const MyBackupInfo& info) {
+    LangKey status = LangKey::UserBackupStatusBackuping;
+    engine::Color color = kBackupingColor;
+    if (info.status == MyBackupInfo::kInReview) {
+        status = LangKey::UserBackupStatusChecking;
+        color = kCheckingColor;
+    } else if (info.status >= MyBackupInfo::kImportAllowed) {
+        status = LangKey::UserBackupStatusCanImport;
+        color = kCanImportColor;
+    } else if (info.status == MyBackupInfo::kRejected) {
+        status = LangKey::UserBackupStatusUnpass;
+        color = kUnpassColor;
+    }
+    // A record that only allows a backup says nothing: "Backing up" stands there while one is under way, and a
+    // refused backup leaves its reason alone on the board.
+    backupStatusImage->Owner().SetActive(status != LangKey::UserBackupStatusBackuping || backuping);
+    backupStatusText->text = LangUtil::GetValue(status);
+    backupStatusImage->color = color;
+}
+
 void AccountBackupManager::ShowBackupImpoartResult(const std::string& msg) {
     jinduBox->SetActive(true);
     jinduText->text = msg;
     backuping = importing = false;
+    if (GameData::myBackupInfo) ShowStatus(*GameData::myBackupInfo);
     SqliteUtil::CloseDb();
     Start(HideResultLater());
 }
@@ -361,6 +370,7 @@ void AccountBackupManager::SubmitBackUp() {
 
 engine::Sequence AccountBackupManager::RequestSubmitBackup(int count) {
     backuping = true;
+    if (GameData::myBackupInfo) ShowStatus(*GameData::myBackupInfo);
     jinduBox->SetActive(true);
     jinduText->text = "0%";
     sceneErrorNum = finishSceneNum = 0;

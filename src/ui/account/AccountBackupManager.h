@@ -47,6 +47,8 @@ private:
 
     void LoadMyBackupInfo(const MyBackupInfo& info);
     void ShowButtons(const MyBackupInfo& info);
+    /// The status line of the record; "Backing up" only while a backup is under way.
+    void ShowStatus(const MyBackupInfo& info);
     engine::Sequence WidenBoxes();
     void RequestBackup();
     engine::Sequence RequestListBackup();
