@@ -32,6 +32,13 @@ void Replace(const fs::path& folder, const fs::path& by) {
     fs::copy(by, folder);
 }
 
+/// So that a start has no whole save to go back to.
+void RemoveKeptCopies(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".kept-") != std::string::npos) fs::remove(entry.path());
+    }
+}
+
 class LevelSaveTest : public LevelFixture {
 protected:
     ~LevelSaveTest() override { game.reset(); }
@@ -363,6 +370,7 @@ TEST_F(LevelSaveTest, AStartedLevelWithoutItsDatabaseIsDamageUntilThePlayerStart
         Leave();
         const fs::path file = data.Path() / "velunder_with_brannoc.db";
         fs::remove(file);
+        RemoveKeptCopies(data.Path());
         if (loss != "deleted") std::ofstream(file) << (loss == "one byte" ? "x" : "");
 
         // Each visit would otherwise hand out the start items again.
@@ -411,6 +419,7 @@ TEST_F(LevelSaveTest, ALevelBoughtAgainAfterItsPreferencesWereLostReplacesItsRow
     const std::string firstVisit = rows();
     Storage::Close();
     fs::remove(data.Path() / "preferences.db");
+    RemoveKeptCopies(data.Path());
 
     ComeBack();
     EXPECT_THAT(Found(), HasSubstr("in the world true, in the bag 0, slates 2"));

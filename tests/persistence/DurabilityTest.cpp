@@ -205,6 +205,28 @@ TEST_F(Durability, ASaveCutOffAndBereftOfItsJournalsGoesBackToTheLastWholeSave) 
     EXPECT_THAT(Notices::Take(), testing::Contains(testing::HasSubstr("went back to the last whole save")));
 }
 
+TEST_F(Durability, AStartThatGoesBackToTheKeptPairIsWholeWhereverItIsKilled) {
+    ASSERT_TRUE(FirstVisit() && Save());
+    const std::string saved = Everything();
+    Storage::Close();
+    fs::remove(PrefsFile());
+    fs::remove(DatabaseFile());
+    fs::copy(folder.Path(), original.Path());
+    testing::internal::CaptureStderr();
+    for (int n = 1, killed = true; killed; ++n) {
+        Rewind();
+        killed = RunInChildProcess([&] {
+            faults.Arm(Fault::Kill, n);
+            Restart();
+            faults.Disarm();
+            Storage::Close();
+        });
+        Restart();
+        ASSERT_EQ(Everything(), saved) << "killed at write " << n;
+    }
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(Durability, ARetryAfterAnyFailedWriteStoresEverythingExactlyOnce) {
     ASSERT_TRUE(FirstVisit());
     Prepare(Save);

@@ -2,6 +2,7 @@
 
 #include "core/Notices.h"
 #include "core/tables/Releases.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/StorageFixture.h"
 
 namespace {
@@ -19,6 +20,25 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
     static std::string TaskCount() { return SqlText("SELECT count(*) FROM velunder_task_save"); }
+
+    /// A level's save, with what the player holds at the time.
+    static bool SaveHolding(int gold, std::string_view bag) {
+        PrefsUtil::SetStaticGoldLuoboNum(gold);
+        PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1, std::string(bag));
+        SaveWriter writer;
+        writer.Start([] { SqliteUtil::SaveMyHideTasks({{HideTask::HelpOldMan, 2}}); });
+        writer.Wait();
+        return writer.TakeResult().value().saved;
+    }
+    static std::string Holdings() {
+        return fmt::format("gold {}, bag {}, world {}", PrefsUtil::GetGoldLuoboNum(),
+                           PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1).value_or("none"),
+                           SqlText("SELECT group_concat(wpTag) FROM velunder_wuping_data"));
+    }
+    void RemoveBothFiles() const {
+        fs::remove(PrefsFile());
+        fs::remove(DatabaseFile());
+    }
 };
 
 TEST_F(SaveFilesTest, AFirstStartSeedsThreeTasksForEachLevel) {
@@ -145,6 +165,80 @@ TEST_F(SaveFilesTest, PreferencesLostBesideAWorldAreToldAndTheDatabaseIsCopiedAs
         for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
         Restart();
     }
+}
+
+TEST_F(SaveFilesTest, FilesLostBesideAWholeKeptPairComeBackFromIt) {
+    struct Loss {
+        std::string_view name;
+        std::function<void(const fs::path& prefs, const fs::path& database)> inflict;
+        std::string_view setAside;
+    };
+    const Loss losses[] = {
+        {"database gone", [](const fs::path&, const fs::path& database) { fs::remove(database); }, ""},
+        {"preferences gone", [](const fs::path& prefs, const fs::path&) { fs::remove(prefs); }, ""},
+        {"both gone",
+         [](const fs::path& prefs, const fs::path& database) {
+             fs::remove(prefs);
+             fs::remove(database);
+         },
+         ""},
+        {"preferences damaged", [](const fs::path& prefs, const fs::path&) { Scribble(prefs, 0); }, "preferences.db"},
+        {"database damaged", [](const fs::path&, const fs::path& database) { Scribble(database, 0); },
+         "velunder_with_brannoc.db"},
+    };
+    const std::string held = "gold 77, bag Shiban:12, world tag_0";
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        ASSERT_TRUE(StoreWorld(1, {Object("tag_0", kTree, {})}));
+        ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
+        Storage::Close();
+        loss.inflict(PrefsFile(), DatabaseFile());
+
+        testing::internal::CaptureStderr();
+        Restart();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Going back to save"));
+        EXPECT_THAT(Notices::Take(), testing::ElementsAre("A save file was lost or damaged. The game went back to the "
+                                                          "last whole save."));
+        EXPECT_EQ(Holdings(), held);
+        EXPECT_EQ(fs::exists(folder.Path() / fmt::format("{}.damaged", loss.setAside)), !loss.setAside.empty());
+
+        // The save after it keeps a whole pair of its own.
+        ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
+        Storage::Close();
+        RemoveBothFiles();
+        Restart();
+        EXPECT_EQ(Holdings(), held);
+
+        Storage::Close();
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        Restart();
+    }
+}
+
+TEST_F(SaveFilesTest, AKeptPairThatCouldNotBeCopiedBackIsNeverReplaced) {
+    ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
+    Storage::Close();
+    const auto keptCopies = [&] {
+        std::map<std::string, std::string> copies;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".kept-") != std::string::npos) copies.emplace(name, Bytes(entry.path()));
+        }
+        return copies;
+    };
+    const auto kept = keptCopies();
+    ASSERT_EQ(kept.size(), 2u);
+    fs::remove(DatabaseFile());
+
+    testing::internal::CaptureStderr();
+    faults.Arm(WriteFaults::Fault::FailFromThenOn, 1);
+    Restart();
+    faults.Disarm();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not go back to save"));
+    ASSERT_TRUE(SaveHolding(5, ""));
+    const auto after = keptCopies();
+    EXPECT_TRUE(std::ranges::includes(after, kept)) << "the copies of the earlier save were replaced";
+    EXPECT_EQ(after.size(), 4u);
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeUsedIsAnError) {

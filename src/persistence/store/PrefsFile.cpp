@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/Notices.h"
 #include "persistence/DatabaseError.h"
 
 namespace PrefsFile {
@@ -11,10 +10,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTable = "main.preferences";
-
-constexpr Phrase kSetAside{"设置文件已损坏，已重新开始。旧文件保存为 {}。",
-                           "設定檔已損壞，已重新開始。舊檔案保存為 {}。",
-                           "The preferences were damaged and start afresh. The old file is kept as {}."};
 
 /// Another program's file, or one whose table has other columns, would otherwise be written into or stop the game.
 void RequireOwnShape(DbAccess& db) {
@@ -42,8 +37,7 @@ fs::path SetAside(const fs::path& file) {
     fs::path aside = file.string() + ".damaged";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
     fs::rename(file, aside);
-    fmt::print(stderr, "The preferences were damaged and start afresh. The old file is kept as {}\n", aside.string());
-    Notices::Add(kSetAside, aside.filename().string());
+    fmt::print(stderr, "The preferences were damaged. The old file is kept as {}\n", aside.string());
     return aside;
 }
 

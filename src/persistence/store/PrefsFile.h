@@ -16,7 +16,7 @@ struct Found {
 };
 
 /// Opens or creates the file and loads it into the store. A damaged one, or one that holds something else, is
-/// renamed, reported and begun afresh.
+/// renamed and begun afresh; `found` says where it went, for the caller to tell.
 DbAccess Open(const std::filesystem::path& file, PrefsStore& store, Found& found);
 /// Loads the store anew from the file that `db` has open as its main one.
 void Read(DbAccess& db, PrefsStore& store);

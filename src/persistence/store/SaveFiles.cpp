@@ -1,5 +1,6 @@
 #include "persistence/store/SaveFiles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -33,10 +34,16 @@ constexpr Phrase kPrefsLost{
     "设置文件丢失或被替换，关卡将重新开始。存档数据库的副本保存为 {}。",
     "設定檔遺失或被替換，關卡將重新開始。存檔資料庫的副本保存為 {}。",
     "The preferences were lost or replaced, so the levels begin anew. A copy of the save database is kept as {}."};
+constexpr Phrase kPrefsSetAside{"设置文件已损坏，已重新开始。旧文件保存为 {}。",
+                                "設定檔已損壞，已重新開始。舊檔案保存為 {}。",
+                                "The preferences were damaged and start afresh. The old file is kept as {}."};
 constexpr Phrase kReturned{"上次保存被中断，两个存档文件不一致。游戏已回到最后一次完整的保存。",
                            "上次保存被中斷，兩個存檔檔案不一致。遊戲已回到最後一次完整的保存。",
                            "The last save was cut off and its two files disagreed. The game went back to the last "
                            "whole save."};
+constexpr Phrase kReturnedAfterLoss{"存档文件丢失或损坏。游戏已回到最后一次完整的保存。",
+                                    "存檔檔案遺失或損壞。遊戲已回到最後一次完整的保存。",
+                                    "A save file was lost or damaged. The game went back to the last whole save."};
 constexpr Phrase kNoPairKept{"上次保存被中断，两个存档文件不一致，也没有可以回到的完整保存。",
                              "上次保存被中斷，兩個存檔檔案不一致，也沒有可以回到的完整保存。",
                              "The last save was cut off and its two files disagree, and no whole save was kept to go "
@@ -55,6 +62,50 @@ std::optional<int> KeptGeneration(const fs::path& candidate, const fs::path& fil
     const char* end = name.data() + name.size();
     const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, generation);
     return error == std::errc() && stop == end ? std::optional(generation) : std::nullopt;
+}
+
+/// The name that a damaged file, or a copy of one, takes beside it: the first that is free.
+fs::path AsideName(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
+    return aside;
+}
+
+std::optional<int> StampOfRows(DbAccess& db, std::string_view schema) {
+    try {
+        auto row = db.SelectWhere(fmt::format("{}.{}", schema, Schema::kConfig), "configValue",
+                                  {{"configKey", kStampConfigKey}});
+        if (!row.Read()) return std::nullopt;
+        const std::string text = row.Text();
+        int generation = 0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+        return error == std::errc() ? std::optional(generation) : std::nullopt;
+    } catch (const DatabaseError&) {
+        return std::nullopt;  // A database of an early release has no table for it.
+    }
+}
+
+std::optional<int> StampIn(const PrefsStore& prefs) {
+    const std::optional<PrefsStore::Value> stamp = prefs.Get(kStampKey);
+    const int* generation = stamp ? std::get_if<int>(&*stamp) : nullptr;
+    return generation ? std::optional(*generation) : std::nullopt;
+}
+
+/// Whether both copies of a save are there, sound, and of that save.
+bool IsWholePair(const fs::path& prefsCopy, const fs::path& rowsCopy, int generation) {
+    std::error_code unreadable;
+    if (!fs::exists(prefsCopy, unreadable) || !fs::exists(rowsCopy, unreadable)) return false;
+    try {
+        DbAccess prefsFile(prefsCopy), rowsFile(rowsCopy);
+        prefsFile.CheckIntegrity("main");
+        rowsFile.CheckIntegrity("main");
+        PrefsStore prefs;
+        PrefsFile::Read(prefsFile, prefs);
+        return StampIn(prefs) == generation && StampOfRows(rowsFile, "main") == generation;
+    } catch (const DatabaseError& error) {
+        fmt::print(stderr, "The copies of save {} are not whole: {}\n", generation, error.what());
+        return false;
+    }
 }
 
 /// The rest between two flushes, so that a value that changes every frame does not keep the disk busy.
@@ -82,23 +133,81 @@ SaveFiles::SaveFiles(const std::filesystem::path& folder)
 }
 
 void SaveFiles::LookAtDatabase() {
-    std::error_code unreadable;
-    if (!fs::exists(databasePath, unreadable)) return;
     const std::scoped_lock lock(mutex);
+    bool wentBack = false;
     try {
-        db.ExecuteNonQuery(fmt::format("ATTACH DATABASE ? AS {}", Schema::kName), {databasePath.string()});
-        attached = true;
-        const std::optional<int> rows = StampOfDatabase(), preferences = StampOfPrefs();
-        if (found.empty && HoldsAWorld()) {
+        const std::vector<int> kept = KeptGenerations();
+        const Fault fault = FaultOfFiles(!kept.empty());
+        const std::optional<int> whole = fault == Fault::None ? std::nullopt : NewestWholePair(kept);
+        if (fault == Fault::Disagree || (fault != Fault::None && !kept.empty())) {
+            fmt::print(stderr, "{} {}\n", Describe(fault),
+                       whole ? fmt::format("Going back to save {}", *whole) : "No whole save is kept");
+        }
+        if (whole) {
+            wentBack = ReturnToKeptPair(*whole, fault);
+        } else if (attached && found.empty && HoldsAWorld()) {
             KeepOrphanedDatabase();
-        } else if (rows && preferences && *rows != *preferences) {
-            ReturnToKeptPair();
+        } else if (fault == Fault::Disagree) {
+            Notices::Add(kNoPairKept);
         }
     } catch (const std::exception& error) {
         // What is wrong with the file itself is told where it is used.
         fmt::print(stderr, "Could not compare the save database with the preferences: {}\n", error.what());
     }
+    if (found.setAside && !wentBack) Notices::Add(kPrefsSetAside, found.setAside->filename().string());
     ReleaseDatabase();
+}
+
+void SaveFiles::AttachFile() {
+    db.ExecuteNonQuery(fmt::format("ATTACH DATABASE ? AS {}", Schema::kName), {databasePath.string()});
+    attached = true;
+}
+
+SaveFiles::Fault SaveFiles::FaultOfFiles(bool checkPages) {
+    std::error_code unreadable;
+    if (!fs::exists(databasePath, unreadable)) return Fault::Lost;
+    try {
+        AttachFile();
+        if (checkPages) db.CheckIntegrity(Schema::kName);
+        checked = checkPages;
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamaged()) throw;
+        return Fault::Damaged;
+    }
+    const std::optional<int> rows = StampOfDatabase(), preferences = StampOfPrefs();
+    if (rows && preferences && *rows != *preferences) return Fault::Disagree;
+    return found.empty || rows != preferences ? Fault::Lost : Fault::None;
+}
+
+std::string SaveFiles::Describe(Fault fault) {
+    switch (fault) {
+        case Fault::Lost:
+            return found.empty ? "The preferences were lost or damaged." : "The save database was lost or emptied.";
+        case Fault::Damaged: return "The save database is damaged.";
+        case Fault::Disagree:
+            return fmt::format("The preferences are of save {} and the save database of save {}.",
+                               StampOfPrefs().value_or(0), StampOfDatabase().value_or(0));
+        case Fault::None: break;
+    }
+    return {};
+}
+
+std::vector<int> SaveFiles::KeptGenerations() const {
+    std::vector<int> generations;
+    for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path())) {
+        if (const std::optional<int> generation = KeptGeneration(entry.path(), prefsPath)) {
+            generations.push_back(*generation);
+        }
+    }
+    std::ranges::sort(generations, std::greater());
+    return generations;
+}
+
+std::optional<int> SaveFiles::NewestWholePair(const std::vector<int>& generations) const {
+    const auto whole = std::ranges::find_if(generations, [&](int generation) {
+        return IsWholePair(KeptFile(prefsPath, generation), KeptFile(databasePath, generation), generation);
+    });
+    return whole == generations.end() ? std::nullopt : std::optional(*whole);
 }
 
 bool SaveFiles::HoldsAWorld() {
@@ -114,8 +223,7 @@ bool SaveFiles::HoldsAWorld() {
 
 /// The rows of the levels stay where they are, but as the levels are begun anew, they are replaced one by one.
 void SaveFiles::KeepOrphanedDatabase() {
-    fs::path aside = databasePath.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", databasePath.string(), copy);
+    const fs::path aside = AsideName(databasePath);
     db.CopyTo(Schema::kName, aside);
     fmt::print(stderr, "The preferences were lost beside a save database with rows. A copy of it is kept as {}\n",
                aside.string());
@@ -123,54 +231,52 @@ void SaveFiles::KeepOrphanedDatabase() {
 }
 
 std::optional<int> SaveFiles::StampOfDatabase() {
-    try {
-        auto row = db.SelectWhere(fmt::format("{}.{}", Schema::kName, Schema::kConfig), "configValue",
-                                  {{"configKey", kStampConfigKey}});
-        if (!row.Read()) return std::nullopt;
-        const std::string text = row.Text();
-        int generation = 0;
-        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
-        return error == std::errc() ? std::optional(generation) : std::nullopt;
-    } catch (const DatabaseError&) {
-        return std::nullopt;  // A database of an early release has no table for it.
-    }
+    return StampOfRows(db, Schema::kName);
 }
 
 std::optional<int> SaveFiles::StampOfPrefs() const {
-    const std::optional<PrefsStore::Value> stamp = prefs.Get(kStampKey);
-    const int* generation = stamp ? std::get_if<int>(&*stamp) : nullptr;
-    return generation ? std::optional(*generation) : std::nullopt;
+    return StampIn(prefs);
 }
 
-void SaveFiles::ReturnToKeptPair() {
-    std::optional<int> newest;
-    for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path())) {
-        const std::optional<int> generation = KeptGeneration(entry.path(), prefsPath);
-        if (generation && fs::exists(KeptFile(databasePath, *generation)) && (!newest || *generation > *newest)) {
-            newest = generation;
-        }
+/// Should a copy fail, the kept pair stays as it is, for the next start to go back to.
+bool SaveFiles::ReturnToKeptPair(int generation, Fault fault) {
+    spared = generation;
+    try {
+        if (fault == Fault::Damaged) SetDatabaseAside();
+        if (!attached) AttachFile();
+        db.CopyFrom("main", KeptFile(prefsPath, generation));
+        db.CopyFrom(Schema::kName, KeptFile(databasePath, generation));
+        PrefsFile::Read(db, prefs);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Could not go back to save {}: {}\n", generation, error.what());
+        return false;
     }
-    fmt::print(stderr, "The preferences are of save {} and the save database of save {}. {}\n",
-               StampOfPrefs().value_or(0), StampOfDatabase().value_or(0),
-               newest ? fmt::format("Going back to save {}", *newest) : "No whole save is kept");
-    if (!newest) return Notices::Add(kNoPairKept);
+    spared.reset();
+    found.empty = false;
+    checked = true;
+    Notices::Add(fault == Fault::Disagree ? kReturned : kReturnedAfterLoss);
+    return true;
+}
 
-    db.CopyFrom("main", KeptFile(prefsPath, *newest));
-    db.CopyFrom(Schema::kName, KeptFile(databasePath, *newest));
-    PrefsFile::Read(db, prefs);
-    Notices::Add(kReturned);
+/// Its pages are kept as they are, beside the copy that replaces it.
+void SaveFiles::SetDatabaseAside() {
+    ReleaseDatabase();
+    const fs::path aside = AsideName(databasePath);
+    fs::rename(databasePath, aside);
+    fmt::print(stderr, "The save database is damaged. It is kept as {}\n", aside.string());
 }
 
 void SaveFiles::KeepPair() {
     const Lease lease = Rows();
     const int generation = StampOfDatabase().value_or(0);
+    if (generation == spared) throw DatabaseError(fmt::format("save {} is kept from before and stays", generation));
     // The copy of the preferences comes last: a pair is only whole with it.
     db.CopyTo(Schema::kName, KeptFile(databasePath, generation));
     db.CopyTo("main", KeptFile(prefsPath, generation));
     for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path())) {
         for (const fs::path& file : {prefsPath, databasePath}) {
             const std::optional<int> kept = KeptGeneration(entry.path(), file);
-            if (kept && *kept != generation) fs::remove(entry.path());
+            if (kept && *kept != generation && kept != spared) fs::remove(entry.path());
         }
     }
 }
@@ -208,8 +314,7 @@ void SaveFiles::Attach() {
         !std::filesystem::exists(databasePath, unreadable)) {
         throw DatabaseError("it has been deleted");
     }
-    if (!attached) db.ExecuteNonQuery(fmt::format("ATTACH DATABASE ? AS {}", Schema::kName), {databasePath.string()});
-    attached = true;
+    if (!attached) AttachFile();
     db.PrepareForCommits(Schema::kName);
     if (!checked) db.CheckIntegrity(Schema::kName);
     checked = true;

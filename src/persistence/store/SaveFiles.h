@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "persistence/store/DbAccess.h"
 #include "persistence/store/PrefsFile.h"
@@ -13,9 +14,10 @@
 /// The two files of a data folder behind one connection, so that one transaction can span both: the preferences,
 /// open throughout, and the save database, attached when it is needed. One re-entrant lock orders all threads.
 ///
-/// Each transaction that writes rows stamps both files with the same new generation. Where a start finds two
-/// different stamps, a save was cut off and its journals were lost; it then returns to the pair of copies that the
-/// last good save kept.
+/// Each transaction that writes rows stamps both files with the same new generation, and each save keeps a copy of
+/// the pair. Where a start finds the two files missing, damaged or of different generations (a save cut off and bereft
+/// of its journals), it returns to the newest whole pair of copies. A whole pair of copies is only ever replaced by
+/// the copies of a state that was read from it or from a whole pair of files.
 class SaveFiles {
 public:
     /// The connection with the save database attached and up to date. It holds the lock while it lives.
@@ -37,8 +39,8 @@ public:
     /// Throws DatabaseError while none are open.
     static SaveFiles& Current();
 
-    /// Opens the preferences, and looks once at the save database to find a mismatch or a lost pair of files: both are
-    /// told as notices.
+    /// Opens the preferences, and looks once at the save database to find a lost, damaged or mismatched pair of files,
+    /// goes back to the kept pair where one is whole, and tells what it did as notices.
     explicit SaveFiles(const std::filesystem::path& folder);
     /// Writes the preferences that are still due.
     ~SaveFiles();
@@ -57,16 +59,35 @@ public:
     void EndOfFrame();
 
     /// Copies both files, as the last save left them, beside them; the copies of earlier saves go. On the save thread,
-    /// after a save. Throws DatabaseError or a file system error, which leaves the earlier copies.
+    /// after a save. Throws DatabaseError or a file system error, which leaves the earlier copies. A whole pair that
+    /// this run could not go back to is left as it is.
     void KeepPair();
 
 private:
+    /// What is wrong with the pair of files that a start found.
+    enum class Fault {
+        None,
+        Lost,      ///< A file is missing, emptied or set aside, or lacks its stamp.
+        Damaged,   ///< The save database cannot be read.
+        Disagree,  ///< Both are stamped, with different generations.
+    };
+
     void LookAtDatabase();
+    void AttachFile();
+    /// Attaches the save database where there is one. Reading every page of it is left to its first use where no
+    /// copies are kept to go back to. Throws on errors other than damage, such as an unreadable disk.
+    Fault FaultOfFiles(bool checkPages);
+    std::string Describe(Fault fault);
+    /// Newest first.
+    std::vector<int> KeptGenerations() const;
+    std::optional<int> NewestWholePair(const std::vector<int>& generations) const;
     bool HoldsAWorld();
     void KeepOrphanedDatabase();
     std::optional<int> StampOfDatabase();
     std::optional<int> StampOfPrefs() const;
-    void ReturnToKeptPair();
+    /// Copies the kept pair over both files and reads the preferences anew. Answers whether it did.
+    bool ReturnToKeptPair(int generation, Fault fault);
+    void SetDatabaseAside();
     void Stamp(const PrefsStore::Changes& changes);
     void Attach();
     void Commit(PrefsStore::Hold hold, const std::function<void()>& work);
@@ -83,6 +104,7 @@ private:
     bool ready = false;         ///< Attached, sound and up to date.
     bool checked = false;       ///< The save database was found sound in this run.
     bool flushFailing = false;  ///< Reported already.
+    std::optional<int> spared;  ///< A whole kept pair that this run should have gone back to, but could not.
 
     std::mutex wakeMutex;
     std::condition_variable_any wake;
