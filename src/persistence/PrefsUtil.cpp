@@ -126,13 +126,13 @@ void SetToolSwitch(int tool) {
 }
 
 int GetGoldLuoboNum() {
-    return std::min(kGold.GetOrCreate(), kMaxGold);
+    return std::clamp(kGold.GetOrCreate(), 0, kMaxGold);
 }
 
 void AddGoldLuoboNum(int num) {
-    // From the balance as it reads, so that a crafted one above the cap comes down to it.
+    // From the balance as it reads, so that a crafted one beyond either end comes to it.
     const std::int64_t stored = kGold.GetOrCreate();
-    const std::int64_t after = std::min<std::int64_t>(std::min<std::int64_t>(stored, kMaxGold) + num, kMaxGold);
+    const std::int64_t after = std::min<std::int64_t>(std::int64_t{GetGoldLuoboNum()} + num, kMaxGold);
     kGold.Add(engine::ClampToInt(after - stored));
 }
 

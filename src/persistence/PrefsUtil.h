@@ -34,8 +34,9 @@ void SetToolSwitch(int tool);
 
 // Gold carrots (luobo) and upgrades
 
+/// Held between 0 and 999999, whatever is stored.
 int GetGoldLuoboNum();
-/// Negative for a price. The balance is capped at 999999, but may fall below 0.
+/// Negative for a price. The balance is capped at 999999; a price may take what is stored below 0, which reads as 0.
 void AddGoldLuoboNum(int num);
 void SetStaticGoldLuoboNum(int num);
 /// 1 bought, 0 not.
@@ -155,6 +156,7 @@ inline constexpr int kLevelPerfect = 3;  ///< Both hidden quests are done too.
 
 int GetLevelStatus(int level);
 void SetLevelStatus(int level, int status);
+/// 1 at least.
 int GetGameLevelDay(int level);
 void SetGameLevelDay(int level, int day);
 int GetLevelPlantsStatus(int level);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
 #include "persistence/PrefsUtil.h"
@@ -12,7 +14,8 @@ constexpr int kLevelsInOpeningOrder[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr int kFirstRaidDay = 30;
 
 constexpr IntKeys kStatus{"level_status_", kLevelLocked};
-constexpr IntKeys kDay{"PlayerDay_", 1};
+constexpr int kFirstDay = 1;  ///< Days are counted from it; a save's day below it reads as it.
+constexpr IntKeys kDay{"PlayerDay_", kFirstDay};
 constexpr IntKeys kPlantsStatus{"level_plants_status_"};
 constexpr IntKeys kPerfect{"pefect_scene_status_"};
 constexpr IntKeys kTaskTime{"time_task_"};
@@ -68,7 +71,7 @@ void SetLevelStatus(int level, int status) {
 }
 
 int GetGameLevelDay(int level) {
-    return kDay[level].Get();
+    return std::max(kDay[level].Get(), kFirstDay);
 }
 
 void SetGameLevelDay(int level, int day) {

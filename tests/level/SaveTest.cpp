@@ -172,15 +172,21 @@ TEST_F(LevelSaveTest, BringsBackThePlayerTheDayAndTheWeather) {
 TEST_F(LevelSaveTest, BrokenTextsKeepTheirDefaults) {
     EnterLevel();
     PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1,
-                                  "Shiban:2,Unicorn:3,,BigLeaf:x,FireWood:-4,7,Xiangjiao:2147483647,Pobu:99999999999");
+                                  "Shiban:2,Unicorn:3,,BigLeaf:x,FireWood:-4,7,Xiangjiao:2147483647,Pobu:99999999999,"
+                                  "Beilei:99999999999999999999");
     PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHealthInfo, 1, "nan,300,oops,50");
     PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerInfo, 1, "1e30,0,0");
     PrefsUtil::SetPrefsPlayerInfo(PrefsPlayerInfo::PlayerWeather, 1, "7,inf,3,40");
+    PrefsUtil::SetGameLevelDay(1, -1);
+    PrefsUtil::SetStaticGoldLuoboNum(-5);
     Restart();
     HandWupingManager::instance->AddHandThing(Wuping::Xiangjiao, 5);
 
     // A crafted count is held at the most of a kind, and adding to it cannot take it further.
-    EXPECT_EQ(HandWupingManager::instance->Contents().SaveText(), "Shiban:2,Xiangjiao:999999,Pobu:999999");
+    EXPECT_EQ(HandWupingManager::instance->Contents().SaveText(),
+              "Shiban:2,Xiangjiao:999999,Pobu:999999,Beilei:999999");
+    EXPECT_EQ(HealthManager::instance->dayNum, 1);
+    EXPECT_EQ(PrefsUtil::GetGoldLuoboNum(), 0);
     EXPECT_GT(HealthManager::instance->myShiwuNum, 0);
     EXPECT_NEAR(HealthManager::instance->myWaterNum, 300, 2);
     EXPECT_EQ(PeoplePlayer::instance->Position(), kStart);

@@ -33,13 +33,21 @@ TEST_F(PrefsUtilTest, GoldStartsAtTenAndIsCappedOnlyAbove) {
 TEST_F(PrefsUtilTest, CraftedNumbersAreHeldAtTheEndsInsteadOfWrappingRound) {
     // SQLite itself would hand back the low 32 bits of each: -1, -1 and 0.
     for (const auto& [stored, gold] :
-         {std::pair{"1e300", 999'999}, {"9223372036854775807", 999'999}, {"-1e300", std::numeric_limits<int>::min()}}) {
+         {std::pair{"1e300", 999'999}, {"9223372036854775807", 999'999}, {"-1e300", 0}, {"-5", 0}}) {
         Restart();  // so that nothing of the last round is still to be written over it
         Sql(fmt::format("INSERT OR REPLACE INTO main.preferences VALUES ('velunder_gold_luobo_num', {})", stored));
         Restart();
         EXPECT_EQ(GetGoldLuoboNum(), gold) << stored;
         AddGoldLuoboNum(-5);
-        EXPECT_EQ(GetGoldLuoboNum(), gold == 999'999 ? 999'994 : gold) << stored;
+        EXPECT_EQ(GetGoldLuoboNum(), gold == 999'999 ? 999'994 : 0) << stored;
+        AddGoldLuoboNum(3);
+        EXPECT_EQ(GetGoldLuoboNum(), gold == 999'999 ? 999'997 : 3) << stored;
+    }
+    for (const auto& [stored, day] :
+         {std::pair{"-1", 1}, {"0", 1}, {"-1e300", 1}, {"1e300", std::numeric_limits<int>::max()}}) {
+        Sql(fmt::format("INSERT OR REPLACE INTO main.preferences VALUES ('PlayerDay_1', {})", stored));
+        Restart();
+        EXPECT_EQ(GetGameLevelDay(1), day) << stored;
     }
 }
 
