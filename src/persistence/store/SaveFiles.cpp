@@ -261,6 +261,8 @@ bool SaveFiles::ReturnToKeptPair(int generation, Fault fault) {
 /// Its pages are kept as they are, beside the copy that replaces it.
 void SaveFiles::SetDatabaseAside() {
     ReleaseDatabase();
+    // Else the copy would go into the file under its new name.
+    if (attached) throw DatabaseError("the damaged save database stays open");
     const fs::path aside = AsideName(databasePath);
     fs::rename(databasePath, aside);
     fmt::print(stderr, "The save database is damaged. It is kept as {}\n", aside.string());
