@@ -154,6 +154,12 @@ void MapManager::SetLittleMapHidden() {
     littleMapMask->SetActive(false);
 }
 
+bool MapManager::RefusesSearch() const {
+    if (littleMapMask->IsActiveSelf()) return false;
+    LookTextManager::instance->ShowLookText(LangKey::SoDarkNow);
+    return true;
+}
+
 void MapManager::SetAnimalMap(std::string_view homeTag, Wuping animal, engine::Vec3 pos) {
     if (!homeTag.empty()) animalList.try_emplace(std::string(homeTag), AnimalMap{animal, pos});
 }

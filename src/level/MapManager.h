@@ -51,6 +51,9 @@ public:
     void ShowTheBirdEyes();
     /// Marks the nearest places where an item is to be had.
     void ShowMyFindThing(Wuping item);
+    /// The marks show only on the small map, which the night hides: till dawn the player says so, and a search, free
+    /// or paid for, is not made.
+    bool RefusesSearch() const;
     void ShowPointTip();
 
     void OpenNpcHead(int roleId);

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/View.h"
 #include "hud/LookAdTipManager.h"
 #include "level/LevelRules.h"
@@ -25,16 +26,11 @@ constexpr float kRayLength = 50;
 constexpr engine::Vec3 kTowardsCamera{0, 10, -10};
 /// His chest, from his feet: the buttons of what he stands by float about it.
 constexpr engine::Vec3 kChest{0, 1, 0};
-constexpr float kButtonReach = 4;
-
-engine::Ref<engine::Object> UnderPoint(engine::Vec2 point, std::string_view layer) {
-    const engine::Ray ray = engine::Camera::Main()->ScreenToRay(point);
-    const auto hit = engine::Physics::Raycast(ray, kRayLength, layer);
-    return hit ? &hit->collider->Owner() : nullptr;
-}
 
 engine::Ref<engine::Object> UnderPointer(std::string_view layer) {
-    return UnderPoint(Input::PointerPosition(), layer);
+    const engine::Ray ray = engine::Camera::Main()->ScreenToRay(Input::PointerPosition());
+    const auto hit = engine::Physics::Raycast(ray, kRayLength, layer);
+    return hit ? &hit->collider->Owner() : nullptr;
 }
 
 bool WasUseKeyPressed() {
@@ -114,11 +110,18 @@ void PlayerBeHidden::DispatchTap() {
 void PlayerBeHidden::PressNearestButton() {
     if (GameData::gameLevel > 0 && IsAnyBoardOpen()) return;
     const engine::Vec3 chest = Position() + kChest;
-    const auto near = engine::Physics::TargetsNear(chest, kButtonReach, Layers::Button);
-    if (near.empty()) return;
-    const auto nearest =
-        std::ranges::min(near, {}, [&](const auto& button) { return Remoteness(button->Owner(), chest); });
-    // Where buttons overlap, the one in front takes the click.
-    const engine::Vec2 onScreen = engine::Camera::Main()->WorldToScreen(nearest->Owner());
-    if (const auto button = UnderPoint(onScreen, Layers::Button)) WorldButtons::Press(*button, *peoplePlayer);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Rect screen{{0, 0}, engine::Screen::Size()};
+    // Of the buttons that show, not the bodies of his family, which take a tap but show none.
+    engine::Ref<WorldButton> nearest;
+    float nearestRemoteness = 0;
+    for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
+        if (!button || !screen.Contains(camera.WorldToScreen(button->Owner()))) continue;
+        const float remoteness = Remoteness(button->Owner(), chest);
+        if (!nearest || remoteness < nearestRemoteness) {
+            nearest = button;
+            nearestRemoteness = remoteness;
+        }
+    }
+    if (nearest) WorldButtons::Press(nearest->Owner(), *peoplePlayer);
 }

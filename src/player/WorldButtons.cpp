@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
+#include "engine/physics/Collider.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
@@ -251,4 +252,44 @@ void WorldButtons::Press(engine::Object& button, PeoplePlayer& player) {
     if (row == std::end(kRows) || !Allows(row->when, player)) return;
     const auto holder = button.Parent();
     row->act({holder ? holder->Parent() : nullptr, player});
+}
+
+namespace {
+
+bool& HudShown() {
+    static bool shown = true;
+    return shown;
+}
+
+std::vector<engine::Ref<WorldButton>>& Enabled() {
+    static std::vector<engine::Ref<WorldButton>> buttons;
+    return buttons;
+}
+
+}  // namespace
+
+void WorldButton::OnEnable() {
+    Enabled().emplace_back(*this);
+    SetShown(HudShown());
+}
+
+void WorldButton::OnDisable() {
+    std::erase(Enabled(), engine::Ref<WorldButton>(*this));
+}
+
+std::vector<engine::Ref<WorldButton>> WorldButton::Pressable() {
+    if (!HudShown()) return {};
+    return Enabled();
+}
+
+void WorldButton::SetAllShown(bool shown) {
+    HudShown() = shown;
+    for (const engine::Ref<WorldButton>& button : Enabled()) {
+        if (button) button->SetShown(shown);
+    }
+}
+
+void WorldButton::SetShown(bool shown) {
+    if (const auto face = Owner().Find("Face")) face->SetActive(shown);
+    if (const auto collider = Owner().Get<engine::Collider>()) collider->SetEnabled(shown);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
-class Object;
-}
+#include <vector>
+
+#include "engine/scene/Component.h"
 
 class PeoplePlayer;
 
@@ -14,3 +14,19 @@ namespace WorldButtons {
 void Press(engine::Object& button, PeoplePlayer& player);
 
 }  // namespace WorldButtons
+
+/// On each round button that floats over a thing in the world. It knows the buttons that show, for the keys that
+/// press one, and takes its face and its press away while the HUD is hidden.
+class WorldButton : public engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Those that show now and may be pressed.
+    static std::vector<engine::Ref<WorldButton>> Pressable();
+    /// The hide button of the HUD clears the screen of them, and brings them back.
+    static void SetAllShown(bool shown);
+
+private:
+    void SetShown(bool shown);
+};

@@ -80,6 +80,9 @@ public:
     std::vector<engine::Ref<QuestMusicSign>> musicWups;
 
     int oldmanAgainTaskEnd = 0;  ///< On level 1, the stored stage of OldManAgain.
+    /// On level 11, a firecracker has cracked the Medusa stone. It holds while the level runs, however often the stone
+    /// leaves the shown cells, and is never saved.
+    bool medusaCracked = false;
 
 private:
     /// Quests that something coming into the bag moves on.

@@ -101,6 +101,10 @@ TEST_F(BotswanaQuestsTest, TheMedusaHoldsWhomItSeesFromTheLeftUntilTwoSmallBlast
     medusa->SetDestory(false, false);
     EXPECT_TRUE(medusa->Owner().Find("crack")->IsActive());
     EXPECT_EQ(Stage(HideTask::StrangeStone), 2);
+    // Streamed out and in again, the stone keeps its crack, and the next blast breaks it.
+    medusa->BeHidden();
+    medusa->BeShow(medusa->Position(), 1, "medusa", 0, false);
+    EXPECT_TRUE(medusa->Owner().Find("crack")->IsActive());
     medusa->SetDestory(false, false);
     EXPECT_EQ(Stage(HideTask::StrangeStone), 3);
     EXPECT_TRUE(medusa->Owner().Find("broken")->IsActive());

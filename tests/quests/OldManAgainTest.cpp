@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 #include "core/Tags.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -249,12 +250,19 @@ TEST_F(OldManAgainTest, OnLevelOneTheGhostLeadsHisDogAwayAndTheLandOfTheDeadKnow
     const auto oldMan = Show<BaseWupi>("Prefab/HideTask/OldMan");
     const auto dog = oldMan->Owner().Find("DogObj");
     EXPECT_TRUE(dog->IsActiveSelf());
+    Seconds(2.5f);  // As long as it takes the grave to learn the other line's stage after a load.
+    // He barks as the ghost comes for him, and stops once he runs.
+    const auto dogLook = dog->Get<engine::Animator>();
+    dogLook->SetBool("ToShout", true);
 
     Enter(*oldMan);
     EXPECT_EQ(SqliteUtil::GetOneHideTaskEnd(HideTask::OldManAgain), DogFetched);
     EXPECT_FALSE(OrnamentDark());
     EXPECT_TRUE(oldMan->Owner().Find("GhostTran")->IsActiveSelf());
-    Seconds(12);
+    Seconds(6);
+    EXPECT_TRUE(dogLook->GetBool("ToRun"));
+    EXPECT_FALSE(dogLook->GetBool("ToShout"));
+    Seconds(6);
     EXPECT_FALSE(dog->IsActiveSelf());
     Enter(*oldMan);
     EXPECT_EQ(SqliteUtil::GetOneHideTaskEnd(HideTask::OldManAgain), DogFetched) << "he comes only once";

@@ -168,8 +168,8 @@ void HideTaskMeidushaStoneWupi::BeShow(Vec3 pos, float scale, std::string_view t
     SetIntact(!broken);
     canToStone = !broken;
     hideTaskWall->SetActive(!broken);
-    liehengObj->SetActive(false);
-    liehengShow = false;
+    liehengShow = !broken && quests::HideTaskManager::instance->medusaCracked;
+    liehengObj->SetActive(liehengShow);
 }
 
 void HideTaskMeidushaStoneWupi::OnTriggerEnter(engine::Collider& other) {
@@ -216,7 +216,7 @@ void HideTaskMeidushaStoneWupi::SetDestory(bool isBig, bool collTrigger) {
     if (!afterObj || !IsIntact() || isBig || collTrigger || Stage() != kWallOpen) return;
     if (!liehengShow) {
         liehengObj->SetActive(true);
-        liehengShow = true;
+        liehengShow = quests::HideTaskManager::instance->medusaCracked = true;
         return;
     }
     LookTextManager::instance->ShowLookTextWithTime(LangUtil::Pick(kMedusa), kMedusaWords);

@@ -262,8 +262,12 @@ engine::Sequence HideTaskOldManWupi::GhostComeLetDogGo() {
     };
     for (float seconds = 0; seconds < kLeavingSeconds; seconds += engine::Time::Delta()) {
         leave(*ghostTran);
-        dogAnim->SetBool("ToRun", seconds >= kHeadStart);
-        if (seconds >= kHeadStart) leave(*dogObj);
+        const bool running = seconds >= kHeadStart;
+        dogAnim->SetBool("ToRun", running);
+        if (running) {
+            dogAnim->SetBool("ToShout", false);
+            leave(*dogObj);
+        }
         co_await engine::NextFrame();
     }
     ghostTran->SetActive(false);

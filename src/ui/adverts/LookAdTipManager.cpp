@@ -39,6 +39,11 @@ bool ResumeTime() {
     return true;
 }
 
+/// A search that night would hide is refused before it is paid for.
+bool RefusesHelp(LookAdType help) {
+    return help == LookAdType::LookWupingWhere && MapManager::instance->RefusesSearch();
+}
+
 bool CanBeFound(Wuping item) {
     return PlaceConstants::couldFindWuping.contains(item) &&
            std::ranges::count(PlaceManager::instance->Definition()->ListCouldFindWupings(), item) > 0;
@@ -150,6 +155,7 @@ void LookAdTipManager::CheckGoldLuoboEnough() {
 
 void LookAdTipManager::PlayVideoAds() {
     if (ExitManager::instance->saving) return;
+    if (RefusesHelp(adType)) return CloseTip();
     if (OnlineConstants::IsOnline()) {
         return GMManager::instance->ShowText(LangUtil::GetValue(LangKey::OnlineCantWatchAds), 3);
     }
@@ -158,6 +164,7 @@ void LookAdTipManager::PlayVideoAds() {
 
 void LookAdTipManager::CostGoldLuobo() {
     if (!ResumeTime() || ExitManager::instance->saving) return;
+    if (RefusesHelp(adType)) return CloseTip();
     PrefsUtil::AddGoldLuoboNum(GetNeedCostGoldLuobo());
     EndTheAds(Payment::Carrots);
 }

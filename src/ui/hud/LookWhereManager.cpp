@@ -48,6 +48,7 @@ void FindWupingItem::SetActive(Wuping wp) {
 
 void FindWupingItem::LookAd() {
     if (IsPaused()) return;
+    if (MapManager::instance->RefusesSearch()) return hud::LookWhereManager::instance->CloseTip();
     if (DituManager::instance->freeMapTime <= 0) return adverts::LookAdTipManager::instance->OpenWupingWhereTip(twp);
     MapManager::instance->ShowMyFindThing(twp);
     hud::LookWhereManager::instance->CloseTipByNoMap();

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "level/ExitManager.h"
 #include "level/entry/GameBeforeEnity.h"
+#include "player/WorldButtons.h"
 #include "tasks/TrainExitManager.h"
 #include "ui/adverts/LookAdTipManager.h"
 #include "ui/adverts/PolyAdsManager.h"
@@ -56,6 +57,11 @@ void UIManager::Bind(engine::Fields& field) {
     field.OnClick("hideAfterBtn", [this] { ShowObjs(); });
 }
 
+void UIManager::OnCreate() {
+    // A level begins with all in sight, whatever the last one was left with.
+    WorldButton::SetAllShown(true);
+}
+
 void UIManager::OnFrame() {
     if (!engine::Input::WasKeyPressed(engine::Key::Escape) || engine::Platform::IsIPhone()) return;
     if (!adverts::PolyAdsManager::IsShowing() && !StepBack()) Pause();
@@ -81,6 +87,7 @@ void UIManager::SetShown(bool shown) {
     for (const engine::Ref<HudGroup>& group : objs) {
         if (group) group->SetShown(shown);
     }
+    WorldButton::SetAllShown(shown);
 }
 
 void UIManager::SetMengbanDisable() {

@@ -15,12 +15,14 @@ public:
 
 namespace hud {
 
-/// The root of the HUD: the back key, pausing, and clearing the screen for a look at the scenery.
+/// The root of the HUD: the back key, pausing, and clearing the screen for a look at the scenery: the hide button takes
+/// away the HUD's groups, the stick among them, and the buttons that float over things in the world.
 class UIManager : public engine::Implements<::UIManager, engine::Singleton<UIManager>> {
 public:
     using Singleton::instance;
 
     void Bind(engine::Fields& field) override;
+    void OnCreate() override;
     void OnFrame() override;
 
     void HideObjs();

@@ -21,7 +21,7 @@ namespace {
 
 constexpr engine::Color kOpenColor{1, 1, 1, 0.784f}, kDoneColor{0, 1, 0, 0.784f};
 constexpr engine::Color kUnknownTitle{0.7f, 0.7f, 0.7f, 0.784f}, kUnknownIcon{0.1f, 0.1f, 0.1f, 0.25f};
-constexpr float kKaweiDistance = 2.5f;
+constexpr float kKaweiDistance = 2.5f, kAskForRaidsSeconds = 3;
 constexpr int kFirstKaweiDay = 2;
 
 }  // namespace
@@ -128,7 +128,10 @@ void IndexSceneDetail::Promote(bool mainTaskDone, bool perfect) const {
 
 void IndexSceneDetail::GoToGamePlay() const {
     // A level is not entered before its raids are chosen, and that choice is the next step on the way in.
-    if (!attackChose->IsChosen()) return attackChose->ShowClickOut(true);
+    if (!attackChose->IsChosen()) {
+        ChoseTipManager::instance->ShowText(LangKey::PleaseChoseDiff, kAskForRaidsSeconds);
+        return attackChose->ShowClickOut(true);
+    }
     ToGameManager::instance->ToPlaceGame(lastLevel);
 }
 

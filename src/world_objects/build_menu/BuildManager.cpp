@@ -105,8 +105,17 @@ void BuildManager::OnFrame() {
     const bool placing = PeoplePlayer::instance->IsPlacing();
     allLists->takesPointer = boxMune->takesPointer = !placing;
     allLists->alpha = placing ? 0 : 1;
+    // What was put down stands where the list would come back over it; the hammer brings the list back. A ghost that
+    // was given up leaves the list as it was.
+    if (placing) {
+        placedGhost = placedGhost || PeoplePlayer::instance->HasPendingAction();
+    } else if (std::exchange(placedGhost, false) && ListShows()) {
+        PutListAway();
+    }
 
     const float dt = engine::Time::Delta();
+    // The tabs head the list that shows, and fade only once it has gone.
+    if (ListShows()) MenuBoxCome();
     boxMune->alpha = 1;
     if (selectBoxTime > 0) {
         selectBoxTime -= dt;
@@ -117,7 +126,10 @@ void BuildManager::OnFrame() {
     if (!Training::IsOn() && menuShowTime > 0) {
         // Browsing a long list is using it.
         menuShowTime = openTag > 0 && lists[openTag - 1]->WasScrolled() ? kListStays : menuShowTime - dt;
-        if (menuShowTime <= 0) ShowOnlyList(0);
+        if (menuShowTime <= 0) {
+            ShowOnlyList(0);
+            selectBoxTime = std::min(selectBoxTime, kTabBarFades);
+        }
     }
 }
 
@@ -146,8 +158,11 @@ engine::Sequence BuildManager::PointAtLobsterDinner() {
 void BuildManager::ShowBigMenuBox() {
     if (Training::IsOn()) return;
     if (openTag > 0 && menuShowTime <= 0) {
+        MenuBoxCome();
         ChooseList(openTag);
         PlayBoardSound();
+    } else if (ListShows()) {
+        PutListAway();
     } else if (selectBoxTime > 0) {
         HideMenuBox();
     } else {
@@ -159,6 +174,16 @@ void BuildManager::MenuBoxCome() {
     selectBoxTime = kTabBarStays;
     boxMune->alpha = 1;
     boxMune->Owner().SetActive(true);
+}
+
+bool BuildManager::ListShows() const {
+    return !Training::IsOn() && openTag > 0 && menuShowTime > 0;
+}
+
+void BuildManager::PutListAway() {
+    menuShowTime = 0;
+    ShowOnlyList(0);
+    HideMenuBox();
 }
 
 void BuildManager::HideMenuBox() {

@@ -75,6 +75,10 @@ public:
 private:
     void MenuBoxCome();
     void HideMenuBox();
+    /// A list is chosen and up. Its tabs show above it for as long.
+    bool ListShows() const;
+    /// Hides the list and its tabs as the timeout does: the hammer brings them back.
+    void PutListAway();
     void ChooseList(int list);
     /// 0 shows none.
     void ShowOnlyList(int list);
@@ -93,6 +97,7 @@ private:
     engine::Ref<engine::Group> allLists;
     engine::Ref<BuildDetail> buildDetail;
 
-    float selectBoxTime = 0;  ///< Seconds until the tab bar has gone.
-    float menuShowTime = 0;   ///< Seconds until an unused list hides.
+    float selectBoxTime = 0;   ///< Seconds until the tab bar has gone.
+    float menuShowTime = 0;    ///< Seconds until an unused list hides.
+    bool placedGhost = false;  ///< The ghost that is being placed was put down.
 };
