@@ -99,17 +99,7 @@ void OnlineBoardManager::OpenOnlineBoard() {
     }
     SetActive(onlineBackGround, true);
     if ((onlineId > 0 && onlineCode) || OnlineConstants::IsSecondPlayer()) {
-        SetActive(onlineBefore, false);
-        const bool playing = connectOk || OnlineConstants::IsSecondPlayer();
-        SetActive(onlineAfter, !playing);
-        SetActive(onlineOk, playing);
-        if (playing && onlineOkText) {
-            const std::optional<std::string>& partner =
-                OnlineManager::instance ? OnlineManager::instance->npcNickName : std::nullopt;
-            onlineOkText->text =
-                LangUtil::Format(LangKey::OnlineConnectOkTip,
-                                 engine::Literally(partner ? *partner : LangUtil::GetValue(LangKey::YourFriend)));
-        }
+        ShowGamePanel();
     } else {
         if (!GameData::accountInfo) return Toast(LangUtil::GetValue(LangKey::NeedAccountLogin), 4);
         SetActive(onlineBefore, true);
@@ -118,6 +108,20 @@ void OnlineBoardManager::OpenOnlineBoard() {
         ChoseConnectType(kLocalNetwork);
     }
     if (PeoplePlayer::instance) PeoplePlayer::instance->Sounds().PlayJiemianBoard();
+}
+
+void OnlineBoardManager::ShowGamePanel() {
+    SetActive(onlineBefore, false);
+    const bool playing = connectOk || OnlineConstants::IsSecondPlayer();
+    SetActive(onlineAfter, !playing);
+    SetActive(onlineOk, playing);
+    if (playing && onlineOkText) {
+        const std::optional<std::string>& partner =
+            OnlineManager::instance ? OnlineManager::instance->npcNickName : std::nullopt;
+        onlineOkText->text =
+            LangUtil::Format(LangKey::OnlineConnectOkTip,
+                             engine::Literally(partner ? *partner : LangUtil::GetValue(LangKey::YourFriend)));
+    }
 }
 
 void OnlineBoardManager::CloseOnlineBoard() {
@@ -282,6 +286,10 @@ engine::Sequence OnlineBoardManager::KeepAlive() {
 
 void OnlineBoardManager::SetConnectOk(int uid) {
     connectOk = true;
+    // Left open on the help code, the board turns to the game with him.
+    if (onlineAfter && onlineAfter->IsActiveSelf() && onlineBackGround && onlineBackGround->IsActiveSelf()) {
+        ShowGamePanel();
+    }
     OnlineNetwork::Get().link.Expect(std::nullopt);
     engine::HttpForm form{{"id", std::to_string(onlineId)}, {"cuid", std::to_string(uid)}};
     if (GameData::accountInfo) form = AccountUtil::SignedForm(*GameData::accountInfo, form);

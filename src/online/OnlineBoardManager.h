@@ -39,7 +39,7 @@ public:
     void ShareHelpCode();
     /// The rescue tickets that an internet game may cost.
     void ShowTicketNum();
-    /// The partner asked for his character: the game is taken.
+    /// The partner asked for his character: the game is taken. Give his nickname first, for the board to show.
     void SetConnectOk(int uid);
     /// On leaving the level, on the board's quit button, and when the partner has gone.
     void ShutDownOnline();
@@ -71,6 +71,8 @@ private:
     engine::Sequence Register(std::string ip, int port, int type);
     engine::Sequence KeepAlive();
     void Toast(std::string_view text, float seconds = 3) const;
+    /// The panel of a registered game: the help code while she waits for him, then who plays with her.
+    void ShowGamePanel();
 
     engine::Ref<engine::Object> onlineBackGround, onlineBefore, onlineAfter, onlineOk, sosTickObj, betaObj;
     engine::Ref<engine::Text> onlineInfoText, onlineOkText, codeText, sosTicketNumText;

@@ -653,8 +653,8 @@ void OnlinePlayerData::AnswerPartner(int uid, std::optional<std::string> nickNam
         capacity.PackedInt(StoreWupingManager::instance->storeMax);
         network.Broadcast(*this, id::LoadPlayer2OtherDataClientRpc, capacity);
     }
-    if (OnlineBoardManager::instance) OnlineBoardManager::instance->SetConnectOk(uid);
     if (OnlineManager::instance) OnlineManager::instance->npcNickName = nickName;
+    if (OnlineBoardManager::instance) OnlineBoardManager::instance->SetConnectOk(uid);
     const std::optional<std::string> hostName =
         GameData::accountInfo ? std::optional(GameData::accountInfo->nickName) : std::nullopt;
     int mainInWater = 0;
