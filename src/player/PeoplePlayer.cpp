@@ -81,6 +81,8 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("clothesPiyiDay", wardrobe.Worn().piyi);
     field.State("clothesDouliDay", wardrobe.Worn().douli);
     field.State("coatShown", wardrobe.CoatShown());
+    const std::optional<Wuping> coat = wardrobe.ShownCoat();
+    field.State("coat", coat ? std::string(engine::NameOf(*coat)) : std::string("none"));
     field.State("clip", anim ? anim->Clip() : std::string());
     field.State("gathering", anim && Pose(Anim::DoCai));
 }

@@ -164,6 +164,13 @@ void AddOnlineCommands(Vocabulary& vocabulary) {
         if (!OnlineManager::instance || !OnlineManager::instance->npcPlayer) return "none";
         return ReadBelow(OnlineManager::instance->npcPlayer->Owner(), term).value_or("none");
     };
+    // `own Type.field`: a field of this game's own player, or of a part of him. On the second player's game that is
+    // the character that the host sent, where `Type.field` alone finds the level's own, which plays the host.
+    vocabulary.values["own"] = [](Words& words) -> std::string {
+        const std::string term = words.Text();
+        if (!PeoplePlayer::instance) return "none";
+        return ReadBelow(PeoplePlayer::instance->Owner(), term).value_or("none");
+    };
     vocabulary.values["position"] = [](Words&) {
         const engine::Vec3 at = PeoplePlayer::instance->Position();
         return fmt::format("{:.2f} {:.2f}", at.x, at.z);

@@ -133,7 +133,9 @@ void Wardrobe::ShowHat(bool shown, bool onHead) {
 
 void Wardrobe::Show(const OnlineClothes& clothes) {
     const auto look = std::ranges::find(coats, clothes.piyiWuping, &CoatLook::item);
-    coat->sprite = (look != coats.end() ? *look : coats.front()).sprite;
+    const CoatLook& drawn = look != coats.end() ? *look : coats.front();
+    coat->sprite = drawn.sprite;
+    coatLook = drawn.item;
     coat->Owner().SetActive(clothes.piyi > 0);
     ornament->Owner().SetActive(clothes.shipin > 0);
     ShowAll(rain, clothes.yupi > 0);
@@ -148,6 +150,10 @@ bool Wardrobe::HatOnHead() {
 
 bool Wardrobe::CoatShown() const {
     return coat->Owner().IsActiveSelf();
+}
+
+std::optional<Wuping> Wardrobe::ShownCoat() const {
+    return CoatShown() ? std::optional(coatLook) : std::nullopt;
 }
 
 bool Wardrobe::OrnamentShown() const {

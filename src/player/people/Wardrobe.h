@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/Wuping.h"
@@ -54,6 +55,8 @@ public:
     static bool HatOnHead();
     void Show(const OnlineClothes& clothes);
     bool CoatShown() const;
+    /// The kind of hide coat that he is drawn in; none without one. On an avatar that is all that is kept of it.
+    std::optional<Wuping> ShownCoat() const;
 
     /// The ornament (shipin), which the old man's ghost darkens, and which then neither protects nor wears.
     bool OrnamentShown() const;
@@ -72,6 +75,7 @@ private:
     };
 
     OnlineClothes worn;
+    Wuping coatLook{};
     bool ornamentDark = false;
     Protection protection;
 
