@@ -170,6 +170,9 @@ bool Link::Open(const char* address, std::uint16_t port, std::size_t peers) {
     lastEnding = Ending::None;
     startedMs = enet_time_get();
     carried = {};
+    guesses.clear();
+    wrongCodes = 0;
+    closedByGuesses = false;
     return true;
 }
 
@@ -204,7 +207,7 @@ bool Link::StartHostThroughRelay(const RelayEnd& end) {
 
 bool Link::StartClient(std::string_view address, std::uint16_t port, Hello own) {
     const std::optional<ENetAddress> target = Resolve(address, port);
-    if (!target || !Open(nullptr, 0, 1)) return false;
+    if (!target || !Open(localAddress.empty() ? nullptr : localAddress.c_str(), 0, 1)) return false;
     hosting = false;
     hello = std::move(own);
     if (Connect(target->host, target->port)) return true;
@@ -225,7 +228,7 @@ bool Link::Connect(std::uint32_t address, std::uint16_t port) {
 
 bool Link::StartClientThroughRelay(const RelayEnd& end, Hello own) {
     const std::optional<ENetAddress> address = Resolve(end.host, end.port);
-    if (!address || !Open(nullptr, 0, 1)) return false;
+    if (!address || !Open(localAddress.empty() ? nullptr : localAddress.c_str(), 0, 1)) return false;
     hosting = false;
     hello = std::move(own);
     relay = end;
@@ -236,7 +239,10 @@ bool Link::StartClientThroughRelay(const RelayEnd& end, Hello own) {
 
 void Link::Expect(std::optional<Hello> wanted) {
     expected = std::move(wanted);
-    if (expected) hello = *expected;
+    if (!expected) return;
+    hello = *expected;
+    wrongCodes = 0;
+    closedByGuesses = false;
 }
 
 void Link::Shutdown() {
@@ -247,6 +253,8 @@ void Link::Shutdown() {
     }
     Flush();
     for (auto& [peer, session] : sessions) enet_peer_disconnect(peer, static_cast<enet_uint32>(Ending::Quit));
+    // A connection that was never answered is gone at once; only the others say goodbye.
+    std::erase_if(sessions, [](const auto& entry) { return entry.first->state == ENET_PEER_STATE_DISCONNECTED; });
     const std::uint32_t deadline = enet_time_get() + kGoodbyeMs;
     ENetEvent event;
     while (!sessions.empty() && enet_time_get() < deadline) {
@@ -429,7 +437,10 @@ void Link::HandlePlain(Session& session, std::span<const std::uint8_t> plain) {
         if (hosting) {
             if (kind != Sealed::Hello || !said) return Drop(session, Ending::Malformed);
             if (!expected || partner) return Drop(session, partner ? Ending::Full : Ending::Refused);
-            if (!SameCode(said->helpCode, expected->helpCode)) return Drop(session, Ending::Refused);
+            if (!SameCode(said->helpCode, expected->helpCode)) {
+                WrongCode(session);
+                return Drop(session, Ending::Refused);
+            }
             if (said->release != expected->release) return Drop(session, Ending::WrongRelease);
             session.id = nextPeer++;
         } else {
@@ -514,11 +525,33 @@ void Link::KeepRelay() {
     enet_socket_send(transport->socket, &address, &buffer, 1);
 }
 
+void Link::WrongCode(const Session& session) {
+    // Through the relay every datagram comes from the relay's address, and only the end that joined there reaches us.
+    if (relay) return;
+    const std::uint32_t now = enet_time_get();
+    std::erase_if(guesses, [&](const auto& entry) {
+        return entry.second.shutOut && now - entry.second.shutOutSinceMs >= kShutOutMs;
+    });
+    Guesses& from = guesses[session.peer->address.host];
+    if (++from.wrong >= kWrongCodesPerAddress) from = {.wrong = 0, .shutOutSinceMs = now, .shutOut = true};
+    if (++wrongCodes >= kWrongCodesToClose) {
+        expected.reset();
+        closedByGuesses = true;
+    }
+}
+
+bool Link::IsShutOut(std::uint32_t address) const {
+    const auto found = guesses.find(address);
+    return found != guesses.end() && found->second.shutOut &&
+           enet_time_get() - found->second.shutOutSinceMs < kShutOutMs;
+}
+
 int Link::Intercept(ENetHost* host, ENetEvent*) {
     const auto found = Hosts().find(host);
     if (found == Hosts().end()) return 0;
     Link& link = *found->second;
-    if (!link.relay) return 0;
+    // An address that was shut out for its guesses is not answered at all, not even its connect.
+    if (!link.relay) return link.hosting && link.IsShutOut(host->receivedAddress.host) ? 1 : 0;
     ENetAddress relayAddress{.host = link.relayAddress.first, .port = link.relayAddress.second};
     // Through the relay, nothing but the relay is heard.
     if (!SameAddress(host->receivedAddress, relayAddress)) return 1;

@@ -55,7 +55,9 @@ struct RelayEnd {
 /// by the transport, so none is dropped; each is delivered whole and in order, or the connection ends.
 ///
 /// The host admits nobody until Expect names the help code and release it waits for, and then one partner whose
-/// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender.
+/// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender. On the local
+/// network the code is short, so guesses at it are bounded: an address that said a few wrong codes is not answered
+/// for a while, and wrong codes from many addresses close the game to joins until Expect opens it again.
 ///
 /// Main thread only. Pump it every frame, whatever the time scale: it keeps the connection alive on real time and
 /// delivers what arrived. Events are called from inside Pump. Survives scene loads; owned by whoever started it.
@@ -69,6 +71,11 @@ public:
     static constexpr std::uint32_t kHandshakeMs = 10000;
     /// One message at most; a larger one is the sender's fault and drops it.
     static constexpr std::size_t kMaxMessage = 1 << 20;
+    /// Wrong help codes after which the host hears nothing from that address for kShutOutMs.
+    static constexpr int kWrongCodesPerAddress = 3;
+    static constexpr std::uint32_t kShutOutMs = 5 * 60 * 1000;
+    /// Wrong help codes, from whatever addresses, after which the game takes no join until Expect opens it again.
+    static constexpr int kWrongCodesToClose = 10;
 
     struct Events {
         /// On the host: a partner was admitted. On a client: the host admitted it (the peer is kHostPeer).
@@ -86,6 +93,8 @@ public:
     Events events;
     /// Silence after which a connection ends; set before starting. Tests shorten it.
     std::uint32_t timeoutMs = kTimeoutMs;
+    /// The address that a client sends from; empty for whichever the system picks. Tests give each its own.
+    std::string localAddress;
 
     /// Listens on `address` ("0.0.0.0" for every one); port 0 takes any free port. False when it cannot bind.
     bool StartHost(std::string_view address, std::uint16_t port = kLanPort);
@@ -95,7 +104,8 @@ public:
     /// Binds the joining end at the relay, then connects through it.
     bool StartClientThroughRelay(const RelayEnd& relay, Hello hello);
 
-    /// What the host admits; none admits nobody. `accountId` is not compared.
+    /// What the host admits; none admits nobody. `accountId` is not compared. A new one opens a game that guesses
+    /// closed, and counts wrong codes afresh.
     void Expect(std::optional<Hello> expected);
     /// Tells the partner, waits a moment for it to hear, and closes. Safe to call when stopped, and from an event.
     void Shutdown();
@@ -120,6 +130,8 @@ public:
     Ending LastEnding() const { return lastEnding; }
     /// True once the relay answered this side's bind.
     bool RelayBound() const { return relayBound; }
+    /// True while wrong codes from many addresses keep the game closed to joins.
+    bool ClosedByGuesses() const { return closedByGuesses; }
 
     /// UDP payload bytes, the transport's own included, since this side last started.
     struct Traffic {
@@ -143,6 +155,9 @@ private:
     void Drop(Session& session, Ending why);
     void Lose(Session& session, Ending why);
     void KeepRelay();
+    /// Counts a wrong help code from the session's address, and shuts that address out or closes the game.
+    void WrongCode(const Session& session);
+    bool IsShutOut(std::uint32_t address) const;
     /// Moves the transport's counters into `carried` before they can overflow.
     void Count();
     Session* SessionOf(ENetPeer* peer);
@@ -158,6 +173,14 @@ private:
     PeerId nextPeer = 1;
     Ending lastEnding = Ending::None;
     std::map<ENetPeer*, std::unique_ptr<Session>> sessions;
+    struct Guesses {
+        int wrong = 0;
+        std::uint32_t shutOutSinceMs = 0;
+        bool shutOut = false;
+    };
+    std::map<std::uint32_t, Guesses> guesses;  ///< By address, in network order.
+    int wrongCodes = 0;                        ///< Since the game was last opened.
+    bool closedByGuesses = false;
 
     std::optional<RelayEnd> relay;
     std::pair<std::uint32_t, std::uint16_t> relayAddress;  ///< Resolved once: host in network order, port.

@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cstdio>
 #include <deque>
+#include <memory>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <enet/enet.h>
@@ -156,6 +159,21 @@ struct LinkTest : testing::Test {
                    {&host, &client}, [&] { return client.IsConnected(); }, 10s);
     }
 
+    enum class Answer { Admitted, Refused, Silent };
+    /// One join with that code, as a stranger's program makes it: how the host answered within a moment.
+    Answer Guess(Link& client, int code, std::chrono::milliseconds patience = 500ms) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04d", code);
+        if (!client.StartClient("127.0.0.1", host.Port(), {.helpCode = text, .release = kRelease}))
+            return Answer::Silent;
+        PumpUntil(
+            {&host, &client}, [&] { return client.IsConnected() || !client.IsRunning(); }, patience);
+        if (client.IsConnected()) return Answer::Admitted;
+        if (!client.IsRunning()) return client.LastEnding() == Ending::Refused ? Answer::Refused : Answer::Silent;
+        client.Shutdown();
+        return Answer::Silent;
+    }
+
     Link host;
     std::vector<std::pair<PeerId, Hello>> admitted;
     std::vector<std::pair<PeerId, Bytes>> heard;
@@ -246,6 +264,64 @@ TEST_F(LinkTest, RefusesStrangersWithoutDisturbingTheHost) {
     Link early;
     EXPECT_FALSE(Join(early));
     EXPECT_EQ(early.LastEnding(), Ending::Refused) << "nobody is admitted before the game is registered";
+}
+
+TEST_F(LinkTest, AStrangerGuessingTheCodeIsShutOutWithinAFewTriesAndTheFriendStillJoins) {
+    // Codes from 4700 on, so that the true one, 4711, comes up among them.
+    Link stranger;
+    stranger.localAddress = "127.0.0.2";
+    int shutOutAt = -1;
+    for (int code = 4700; code < 4720 && shutOutAt < 0; ++code) {
+        const Answer answer = Guess(stranger, code);
+        ASSERT_NE(answer, Answer::Admitted) << code;
+        if (answer == Answer::Silent) shutOutAt = code - 4700;
+    }
+    ASSERT_GE(shutOutAt, 0) << "twenty wrong codes and still answered";
+    EXPECT_EQ(shutOutAt, Link::kWrongCodesPerAddress) << "each wrong code before it was refused";
+    // The rest of his 200, twenty at a time, the true code among them: none is answered.
+    for (int first = 4700 + shutOutAt; first < 4900; first += 20) {
+        std::vector<std::unique_ptr<Link>> tries;
+        for (int code = first; code < std::min(first + 20, 4900); ++code) {
+            tries.push_back(std::make_unique<Link>());
+            tries.back()->localAddress = "127.0.0.2";
+            char text[8];
+            std::snprintf(text, sizeof text, "%04d", code);
+            ASSERT_TRUE(tries.back()->StartClient("127.0.0.1", host.Port(), {.helpCode = text, .release = kRelease}));
+        }
+        PumpUntil(
+            {&host}, [&] { return false; }, 300ms);
+        for (auto& each : tries) {
+            each->Pump();
+            EXPECT_TRUE(each->IsRunning() && !each->IsConnected()) << "a try from the shut-out address was answered";
+            each->Shutdown();
+        }
+    }
+    EXPECT_TRUE(admitted.empty());
+    EXPECT_FALSE(host.ClosedByGuesses()) << "one address alone does not close the game";
+
+    Link friendly;
+    EXPECT_TRUE(Join(friendly));
+}
+
+TEST_F(LinkTest, WrongCodesFromManyAddressesCloseTheGameUntilTheHostOpensItAgain) {
+    // Each address stays below its own limit.
+    int tried = 0;
+    for (int address = 10; tried < Link::kWrongCodesToClose; ++address) {
+        Link stranger;
+        stranger.localAddress = "127.0.0." + std::to_string(address);
+        for (int each = 0; each + 1 < Link::kWrongCodesPerAddress && tried < Link::kWrongCodesToClose; ++each) {
+            EXPECT_EQ(Guess(stranger, 1000 + tried++), Answer::Refused) << tried;
+        }
+    }
+    EXPECT_TRUE(host.ClosedByGuesses());
+    Link friendly;
+    EXPECT_FALSE(Join(friendly)) << "the true code, once the game is closed";
+    EXPECT_EQ(friendly.LastEnding(), Ending::Refused);
+
+    host.Expect(kHostHello);
+    EXPECT_FALSE(host.ClosedByGuesses());
+    EXPECT_TRUE(Join(friendly));
+    EXPECT_EQ(admitted.size(), 1u);
 }
 
 TEST_F(LinkTest, DropsMalformedFramesAndStillAdmitsThePartner) {
