@@ -59,6 +59,9 @@ struct RelayEnd {
 /// network the code is short, so guesses at it are bounded: an address that said a few wrong codes is not answered
 /// for a while, and wrong codes from many addresses close the game to joins until Expect opens it again.
 ///
+/// Each datagram is tagged with a MAC once both sides have their keys, so that one that anybody else made is dropped
+/// and counted before the transport reads it; nothing that a stranger sends ends a session, only silence does.
+///
 /// Main thread only. Pump it every frame, whatever the time scale: it keeps the connection alive on real time and
 /// delivers what arrived. Events are called from inside Pump. Survives scene loads; owned by whoever started it.
 class Link {
@@ -130,6 +133,8 @@ public:
     Ending LastEnding() const { return lastEnding; }
     /// True once the relay answered this side's bind.
     bool RelayBound() const { return relayBound; }
+    /// Datagrams and packets that failed their check and were dropped, since this side last started.
+    std::uint64_t Rejected() const { return rejected; }
     /// True while wrong codes from many addresses keep the game closed to joins.
     bool ClosedByGuesses() const { return closedByGuesses; }
 
@@ -141,6 +146,10 @@ public:
 
 private:
     struct Session;
+    struct Tags;
+    class Servicing;
+    /// How long a session's keys outlive it, for the transport's last acknowledgements.
+    static constexpr std::uint32_t kTagsKeptMs = 10000;
 
     bool Open(const char* address, std::uint16_t port, std::size_t peers);
     void Close();
@@ -155,6 +164,14 @@ private:
     void Drop(Session& session, Ending why);
     void Lose(Session& session, Ending why);
     void KeepRelay();
+    void Reject();
+    Tags* TagsOf(std::uint32_t connection);
+    /// Derives the keys of the session's datagram tags; `sending` when the other side has its keys already.
+    void StartTags(const Session& session, bool sending);
+    /// The transport's checksum: the tag of a datagram that it sends, or what Intercept found on one it received.
+    static std::uint32_t Tag(const void* buffers, std::size_t count);
+    /// Checks the tag of the datagram that the transport has just received; false drops it.
+    bool CheckTag(ENetHost& host);
     /// Counts a wrong help code from the session's address, and shuts that address out or closes the game.
     void WrongCode(const Session& session);
     bool IsShutOut(std::uint32_t address) const;
@@ -173,6 +190,8 @@ private:
     PeerId nextPeer = 1;
     Ending lastEnding = Ending::None;
     std::map<ENetPeer*, std::unique_ptr<Session>> sessions;
+    std::map<std::uint32_t, std::unique_ptr<Tags>> tags;  ///< By the connection's id.
+    std::uint64_t rejected = 0;
     struct Guesses {
         int wrong = 0;
         std::uint32_t shutOutSinceMs = 0;

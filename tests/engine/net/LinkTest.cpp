@@ -328,6 +328,8 @@ TEST_F(LinkTest, DropsMalformedFramesAndStillAdmitsThePartner) {
     // A raw transport peer, as a hostile program would speak it.
     ENetHost* raw = enet_host_create(nullptr, 1, 1, 0, 0);
     ASSERT_NE(raw, nullptr);
+    // Until the keys are there, a datagram's tag is the transport's own checksum.
+    raw->checksum = enet_crc32;
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = host.Port();
