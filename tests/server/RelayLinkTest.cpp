@@ -268,4 +268,22 @@ TEST_P(RelayPairTest, AFloodOfForgedDatagramsInTheHostsNameBreaksNothing) {
     EXPECT_GT(partner.Rejected(), static_cast<std::uint64_t>(forged / 2)) << "each is dropped and counted";
 }
 
+TEST_P(RelayPairTest, ABindReplayedFromAnotherAddressMovesNothing) {
+    ASSERT_FALSE(proxy->binds.empty());
+    // A stranger who saw the host's binds go by sends them again, from an address of his own.
+    Proxy stranger(relay->Port());
+    for (const Bytes& bind : proxy->binds) stranger.Forge(bind);
+
+    std::vector<Bytes> sent;
+    for (int i = 0; i < 40; ++i) {
+        sent.push_back(Numbered(i));
+        partner.Send(sent.back());
+        Pump([] { return false; }, 50ms, [&] { stranger.Pump(); });
+    }
+    ASSERT_TRUE(Pump([&] { return hostHeard.size() >= sent.size(); }, 5s, [&] { stranger.Pump(); }));
+    EXPECT_TRUE(hostHeard == sent);
+    EXPECT_EQ(stranger.carried, 0) << "the relay sent the partner's datagrams to the stranger";
+    EXPECT_EQ(losses, 0);
+}
+
 }  // namespace

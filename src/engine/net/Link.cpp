@@ -258,6 +258,7 @@ void Link::Close() {
     expected.reset();
     relay.reset();
     relayBound = false;
+    challengeAwaited = false;
 }
 
 bool Link::StartHost(std::string_view address, std::uint16_t port) {
@@ -676,8 +677,13 @@ void Link::KeepRelay() {
     const std::uint32_t now = enet_time_get();
     if (lastBindMs != 0 && now - lastBindMs < (relayBound ? kBindKeepMs : kBindRetryMs)) return;
     lastBindMs = now;
+    auto datagram = relay::Ask(relay::PublicKeyOf(relay->secret));
+    SendToRelay(datagram);
+    challengeAwaited = true;
+}
+
+void Link::SendToRelay(std::span<std::uint8_t> datagram) {
     ENetAddress address{.host = relayAddress.first, .port = relayAddress.second};
-    auto datagram = relay::Bind(relay->secret);
     ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
     enet_socket_send(transport->socket, &address, &buffer, 1);
 }
@@ -718,7 +724,16 @@ int Link::Intercept(ENetHost* host, ENetEvent*) {
         link.Reject();
         return 1;
     }
-    const std::optional<std::uint8_t> state = relay::ReadBound({host->receivedData, host->receivedDataLength});
+    const std::span<const std::uint8_t> datagram(host->receivedData, host->receivedDataLength);
+    // One proof for each ask: what claims to be the relay cannot have this end sign whatever it likes.
+    if (const std::optional<relay::Nonce> nonce = relay::ReadChallenge(datagram)) {
+        if (std::exchange(link.challengeAwaited, false)) {
+            auto proof = relay::Proof(link.relay->secret, *nonce);
+            link.SendToRelay(proof);
+        }
+        return 1;
+    }
+    const std::optional<std::uint8_t> state = relay::ReadBound(datagram);
     if (!state) return link.CheckTag(*host) ? 0 : 1;
     if (!link.relayBound && !link.hosting && link.sessions.empty()) link.Connect(relayAddress.host, relayAddress.port);
     link.relayBound = true;

@@ -43,7 +43,7 @@ enum class Ending : std::uint32_t {
     Unreachable,   ///< No answer to connecting or binding.
 };
 
-/// The address of the relay and the secret that binds one end of an allocation there.
+/// The address of the relay and the secret with which one end of an allocation proves itself there.
 struct RelayEnd {
     std::string host;
     std::uint16_t port = 0;
@@ -163,7 +163,9 @@ private:
     void Flush();
     void Drop(Session& session, Ending why);
     void Lose(Session& session, Ending why);
+    /// Asks the relay to bind this end, again and again until it is bound, and then now and then to keep it.
     void KeepRelay();
+    void SendToRelay(std::span<std::uint8_t> datagram);
     void Reject();
     Tags* TagsOf(std::uint32_t connection);
     /// Derives the keys of the session's datagram tags; `sending` when the other side has its keys already.
@@ -204,6 +206,7 @@ private:
     std::optional<RelayEnd> relay;
     std::pair<std::uint32_t, std::uint16_t> relayAddress;  ///< Resolved once: host in network order, port.
     bool relayBound = false;
+    bool challengeAwaited = false;
     std::uint32_t lastBindMs = 0;
     std::uint32_t startedMs = 0;
     Traffic carried;

@@ -36,8 +36,8 @@ bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& 
     return true;
 }
 
-/// A relay of one allocation on loopback, as small as the link needs: it binds each end by its secret and then
-/// forwards between the two, losing, doubling and holding back datagrams as told.
+/// A relay of one allocation on loopback, as small as the link needs: it binds each end that signs its challenge and
+/// then forwards between the two, losing, doubling and holding back datagrams as told.
 class TinyRelay {
 public:
     TinyRelay() {
@@ -62,9 +62,16 @@ public:
         int size;
         while ((size = enet_socket_receive(socket, &from, &buffer, 1)) > 0) {
             const std::span<const std::uint8_t> datagram(data, static_cast<std::size_t>(size));
-            if (const std::optional<relay::Secret> secret = relay::ReadBind(datagram)) {
-                const int end = *secret == hostEnd.secret ? 0 : *secret == joinEnd.secret ? 1 : -1;
-                if (end < 0) continue;
+            if (relay::ReadAsk(datagram)) {
+                const auto challenge = relay::Challenge(NonceFor(from));
+                Send(from, Bytes(challenge.begin(), challenge.end()));
+                continue;
+            }
+            if (const std::optional<relay::Claim> claim = relay::ReadProof(datagram)) {
+                const int end = claim->key == relay::PublicKeyOf(hostEnd.secret)   ? 0
+                                : claim->key == relay::PublicKeyOf(joinEnd.secret) ? 1
+                                                                                   : -1;
+                if (end < 0 || claim->nonce != NonceFor(from) || !relay::IsSigned(datagram)) continue;
                 ends[end] = from;
                 const auto bound = relay::Bound(ends[1 - end] ? relay::kPaired : relay::kWaiting);
                 Send(from, Bytes(bound.begin(), bound.end()));
@@ -104,6 +111,15 @@ private:
     };
 
     static bool Same(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+    /// The challenge of an address: a hash of it.
+    static relay::Nonce NonceFor(const ENetAddress& address) {
+        const std::uint64_t key = (std::uint64_t{address.host} << 16) | address.port;
+        relay::Nonce nonce;
+        crypto_generichash(nonce.data(), nonce.size(), reinterpret_cast<const unsigned char*>(&key), sizeof key,
+                           nullptr, 0);
+        return nonce;
+    }
 
     void Forward(const ENetAddress& to, std::span<const std::uint8_t> datagram) {
         std::uniform_real_distribution<double> chance(0, 1);
