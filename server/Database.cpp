@@ -68,7 +68,8 @@ constexpr std::string_view kSchema[] = {
     "NOT NULL)",
     R"(CREATE TABLE IF NOT EXISTS online_helps (
         helper_uid BIGINT NOT NULL, owner_uid BIGINT NOT NULL, at BIGINT NOT NULL, PRIMARY KEY (helper_uid, owner_uid)))",
-    // The relay's allocations: the join code, and hashes of the secrets that bind each end at the relay.
+    // The relay's allocations: the join code, and of each end (host_hash, join_hash) the public key with which it
+    // signs its binds.
     R"(CREATE TABLE IF NOT EXISTS relay_allocations (
         code TEXT PRIMARY KEY, host_hash TEXT NOT NULL UNIQUE, join_hash TEXT UNIQUE, relay_host TEXT NOT NULL,
         relay_port BIGINT NOT NULL, created_at BIGINT NOT NULL, seen_at BIGINT NOT NULL, joined_at BIGINT))",

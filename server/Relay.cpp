@@ -24,8 +24,10 @@ using namespace std::chrono_literals;
 
 /// How often the relay tells the database that an allocation is still in use.
 constexpr std::int64_t kSaveEverySeconds = 10;
-/// Secrets that one address may have looked up between two sweeps; anything beyond is ignored unread.
+/// Proofs that one address may have checked between two sweeps; anything beyond is ignored unread.
 constexpr int kLookupsPerSweep = 20;
+/// A challenge holds for the window in which it was made and the next.
+constexpr std::int64_t kChallengeSeconds = 10;
 constexpr auto kSweepEvery = 2s;
 
 std::uint64_t KeyOf(const sockaddr_in& address) {
@@ -36,10 +38,16 @@ bool operator==(const sockaddr_in& a, const sockaddr_in& b) {
     return KeyOf(a) == KeyOf(b);
 }
 
+/// What the database keeps of an end: the public key that its secret seeds, in hexadecimal.
+std::string EndKeyOf(const wire::PublicKey& key) {
+    return ToHex({reinterpret_cast<const char*>(key.data()), key.size()});
+}
+
 }  // namespace
 
 Relay::Relay(Settings& settings, Database& database, Clock clock)
     : settings(settings), database(database), clock(std::move(clock)) {
+    randombytes_buf(challengeKey.data(), challengeKey.size());
     socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(settings.relayPort))};
     if (socket < 0 || inet_pton(AF_INET, settings.relayAddress.c_str(), &address.sin_addr) != 1 ||
@@ -107,8 +115,18 @@ void Relay::Run(std::stop_token stop) {
 }
 
 void Relay::Receive(const sockaddr_in& from, std::span<const std::uint8_t> datagram) {
-    if (const std::optional<wire::Secret> secret = wire::ReadBind(datagram)) {
-        Bind(from, HashToken(ToHex({reinterpret_cast<const char*>(secret->data()), secret->size()})));
+    if (const std::optional<wire::PublicKey> key = wire::ReadAsk(datagram)) {
+        Send(from, wire::Challenge(ChallengeFor(from, *key, clock() / kChallengeSeconds)));
+        return;
+    }
+    if (const std::optional<wire::Claim> claim = wire::ReadProof(datagram)) {
+        // Only the address that the challenge went to can answer it, and only the holder of the secret can sign.
+        const std::int64_t window = clock() / kChallengeSeconds;
+        if (claim->nonce != ChallengeFor(from, claim->key, window) &&
+            claim->nonce != ChallengeFor(from, claim->key, window - 1))
+            return;
+        if (++lookups[KeyOf(from)] > kLookupsPerSweep || !wire::IsSigned(datagram)) return;
+        Bind(from, EndKeyOf(claim->key));
         return;
     }
     const auto found = byAddress.find(KeyOf(from));
@@ -119,14 +137,25 @@ void Relay::Receive(const sockaddr_in& from, std::span<const std::uint8_t> datag
     if (pair.ends[1 - end].bound) Forward(pair.ends[1 - end].address, datagram);
 }
 
-void Relay::Bind(const sockaddr_in& from, const std::string& secretHash) {
-    if (++lookups[KeyOf(from)] > kLookupsPerSweep) return;
+wire::Nonce Relay::ChallengeFor(const sockaddr_in& to, const wire::PublicKey& key, std::int64_t window) const {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, challengeKey.data(), challengeKey.size(), wire::Nonce{}.size());
+    const std::uint64_t address = KeyOf(to);
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&address), sizeof address);
+    crypto_generichash_update(&state, key.data(), key.size());
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&window), sizeof window);
+    wire::Nonce nonce;
+    crypto_generichash_final(&state, nonce.data(), nonce.size());
+    return nonce;
+}
+
+void Relay::Bind(const sockaddr_in& from, const std::string& endKey) {
     auto db = database.Borrow();
     const auto rows = db->Query(
         "SELECT code, CASE WHEN host_hash = ? THEN 1 ELSE 0 END FROM relay_allocations WHERE (host_hash = ? OR "
         "join_hash = ?) AND relay_port = ? "
         "AND seen_at >= ?",
-        {secretHash, secretHash, secretHash, std::int64_t{port}, clock() - kIdleSeconds});
+        {endKey, endKey, endKey, std::int64_t{port}, clock() - kIdleSeconds});
     if (rows.empty()) return;
     const std::string code = rows[0].Text(0);
     const int end = rows[0].Int(1) != 0 ? 0 : 1;
@@ -232,6 +261,16 @@ json RelayEnd(const std::string& host, std::int64_t port, const std::string& sec
     return {{"host", host}, {"port", port}, {"secret", secret}};
 }
 
+/// A new end's secret, and what the database keeps of it.
+std::pair<std::string, std::string> NewEnd() {
+    wire::Secret secret;
+    randombytes_buf(secret.data(), secret.size());
+    std::pair<std::string, std::string> end{ToHex({reinterpret_cast<const char*>(secret.data()), secret.size()}),
+                                            EndKeyOf(wire::PublicKeyOf(secret))};
+    sodium_memzero(secret.data(), secret.size());
+    return end;
+}
+
 }  // namespace
 
 json RelaySignIn(Call& call) {
@@ -250,13 +289,12 @@ json RelayAllocate(Call& call) {
     if (!call.Allow("relay-allocate:" + token, kAllocationsPerToken, limits::kHour)) {
         throw Refusal(code::kWaitSomeTimeFive);
     }
-    const std::string secret = RandomToken();
+    const auto [secret, endKey] = NewEnd();
     const std::string code = NewJoinCode();
     call.db.Query(
         "INSERT INTO relay_allocations (code, host_hash, relay_host, relay_port, created_at, seen_at) "
         "VALUES (?, ?, ?, ?, ?, ?)",
-        {code, HashToken(secret), call.settings.relayPublicHost, std::int64_t{call.settings.relayPort}, call.now,
-         call.now});
+        {code, endKey, call.settings.relayPublicHost, std::int64_t{call.settings.relayPort}, call.now, call.now});
     json reply = RelayEnd(call.settings.relayPublicHost, call.settings.relayPort, secret);
     reply["joinCode"] = code;
     return reply;
@@ -269,12 +307,12 @@ json RelayJoin(Call& call) {
         throw Refusal(code::kWaitSomeTimeFive);
     }
     const std::string code(engine::Trim(call.form.Text("joinCode", 64)));
-    const std::string secret = RandomToken();
+    const auto [secret, endKey] = NewEnd();
     // Once: the first join takes the code, and an allocation that nobody keeps alive takes no join.
     const auto rows = call.db.Query(
         "UPDATE relay_allocations SET join_hash = ?, joined_at = ?, seen_at = ? WHERE code = ? AND join_hash IS NULL "
         "AND seen_at >= ? RETURNING relay_host, relay_port",
-        {HashToken(secret), call.now, call.now, code, call.now - Relay::kIdleSeconds});
+        {endKey, call.now, call.now, code, call.now - Relay::kIdleSeconds});
     if (rows.empty()) throw Refusal(code::kParamError);
     return RelayEnd(rows[0].Text(0), rows[0].Int(1), secret);
 }

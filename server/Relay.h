@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -12,14 +13,16 @@
 
 #include <netinet/in.h>
 
+#include "engine/net/RelayWire.h"
 #include "server/Service.h"
 
 namespace server {
 
 /// The relay of online play through the internet. A host allocates a pair here and registers its join code; the
-/// partner who finds the game joins by that code, once. Each end then binds the address it sends from by its secret,
-/// and from then on the relay forwards datagrams between the two bound addresses and nothing else. The partners
-/// encrypt their stream end to end, so the relay carries what it cannot read.
+/// partner who finds the game joins by that code, once. Each end then binds the address it sends from by signing a
+/// challenge sent to that address with the key that its secret seeds; the relay keeps only the public keys. From
+/// then on it forwards datagrams between the two bound addresses and nothing else. The partners encrypt their stream
+/// end to end, so the relay carries what it cannot read.
 ///
 /// Allocations live in the database, so that any process of one database can hand them out; the datagrams of one
 /// allocation go to the process that allocated it. A thread of its own serves the UDP port.
@@ -54,7 +57,10 @@ private:
 
     void Run(std::stop_token stop);
     void Receive(const sockaddr_in& from, std::span<const std::uint8_t> datagram);
-    void Bind(const sockaddr_in& from, const std::string& secretHash);
+    /// The challenge for an end's key at an address, in one window of time; keyed by this process's own secret.
+    engine::net::relay::Nonce ChallengeFor(const sockaddr_in& to, const engine::net::relay::PublicKey& key,
+                                           std::int64_t window) const;
+    void Bind(const sockaddr_in& from, const std::string& endKey);
     void Forward(const sockaddr_in& to, std::span<const std::uint8_t> datagram);
     void Send(const sockaddr_in& to, std::span<const std::uint8_t> datagram) const;
     void SendDue();
@@ -69,7 +75,8 @@ private:
     std::mutex mutex;
     std::map<std::string, Pair> pairs;                               ///< By join code.
     std::map<std::uint64_t, std::pair<std::string, int>> byAddress;  ///< Bound address: join code and end.
-    std::map<std::uint64_t, int> lookups;  ///< Database look-ups of secrets by each address since the last sweep.
+    std::map<std::uint64_t, int> lookups;  ///< Proofs checked for each address since the last sweep.
+    std::array<unsigned char, crypto_generichash_KEYBYTES> challengeKey{};
     std::multimap<std::chrono::steady_clock::time_point, Held> held;
     std::mt19937 random{std::random_device{}()};
 

@@ -238,6 +238,15 @@ wire::Secret SecretOf(const nlohmann::json& end) {
     return secret;
 }
 
+/// Binds the socket's address as the end of that secret, as a game does: the state that the relay answers, or none.
+std::optional<std::uint8_t> BindAs(Socket& socket, const wire::Secret& secret) {
+    socket.Send(wire::Ask(wire::PublicKeyOf(secret)));
+    const std::optional<wire::Nonce> nonce = wire::ReadChallenge(socket.Receive().value_or(Bytes{}));
+    if (!nonce) return std::nullopt;
+    socket.Send(wire::Proof(secret, *nonce));
+    return wire::ReadBound(socket.Receive().value_or(Bytes{}));
+}
+
 class RelayTest : public OnlineTest {
 protected:
     void SetUp() override {
@@ -267,17 +276,20 @@ TEST_P(RelayTest, ForwardsBetweenTheTwoBoundEndsOnly) {
 
     Socket hostSocket(relay->Port()), joinSocket(relay->Port()), stranger(relay->Port());
     const Bytes hello{1, 2, 3};
-    // Nobody bound: nothing is forwarded, and a wrong secret is not answered.
+    // Nobody bound: nothing is forwarded, and a wrong secret binds nothing.
     hostSocket.Send(hello);
     wire::Secret wrong = SecretOf(hostEnd);
     wrong[0] ^= 1;
-    stranger.Send(wire::Bind(wrong));
+    EXPECT_FALSE(BindAs(stranger, wrong));
+    // Nor does a proof of the true end that signs another challenge than the one sent to this address.
+    stranger.Send(wire::Ask(wire::PublicKeyOf(SecretOf(hostEnd))));
+    wire::Nonce other = wire::ReadChallenge(stranger.Receive().value_or(Bytes{})).value_or(wire::Nonce{});
+    other[0] ^= 1;
+    stranger.Send(wire::Proof(SecretOf(hostEnd), other));
     EXPECT_FALSE(stranger.Receive());
 
-    hostSocket.Send(wire::Bind(SecretOf(hostEnd)));
-    EXPECT_EQ(wire::ReadBound(hostSocket.Receive().value_or(Bytes{})), wire::kWaiting);
-    joinSocket.Send(wire::Bind(SecretOf(joinEnd)));
-    EXPECT_EQ(wire::ReadBound(joinSocket.Receive().value_or(Bytes{})), wire::kPaired);
+    EXPECT_EQ(BindAs(hostSocket, SecretOf(hostEnd)), wire::kWaiting);
+    EXPECT_EQ(BindAs(joinSocket, SecretOf(joinEnd)), wire::kPaired);
 
     hostSocket.Send(hello);
     EXPECT_EQ(joinSocket.Receive(), hello);
@@ -318,8 +330,7 @@ TEST_P(RelayTest, APairThatNobodyKeepsAliveIsForgotten) {
                          Registration(host, {{"connectType", "2"}, {"ip", waitingCode}, {"port", "0"}}));
     Socket keeper(relay->Port());
     for (int seconds = 0; seconds <= server::Relay::kIdleSeconds + 10; seconds += 5) {
-        keeper.Send(wire::Bind(SecretOf(kept)));
-        ASSERT_TRUE(keeper.Receive());
+        ASSERT_TRUE(BindAs(keeper, SecretOf(kept)));
         now += 5;
     }
     relay->Sweep();

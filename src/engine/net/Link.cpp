@@ -26,6 +26,12 @@ constexpr std::uint32_t kGoodbyeMs = 2000;
 /// ten seconds and more for each of its sendings. The link still ends only after timeoutMs of silence.
 constexpr std::uint32_t kLongestRetryMs = 1000;
 
+// Every datagram of a connection carries a tag in the transport's checksum field: the transport's own CRC until the
+// two sides have their keys, and from then on a MAC keyed from them, so that a datagram that somebody else made or
+// changed is dropped before the transport reads a byte of it.
+constexpr std::size_t kTagKeyBytes = crypto_generichash_KEYBYTES;
+constexpr char kTagContext[crypto_kdf_CONTEXTBYTES + 1] = "datagram";
+
 using Stream = crypto_secretstream_xchacha20poly1305_state;
 constexpr std::size_t kHeader = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
 constexpr std::size_t kSealOverhead = crypto_secretstream_xchacha20poly1305_ABYTES;
@@ -99,6 +105,41 @@ std::optional<Hello> ReadHello(std::span<const std::uint8_t> bytes) {
     return hello;
 }
 
+/// The tag of a datagram under a key, the first four bytes of its keyed hash.
+enet_uint32 Mac(const unsigned char* key, const ENetBuffer* buffers, std::size_t count) {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, key, kTagKeyBytes, crypto_generichash_BYTES_MIN);
+    for (std::size_t i = 0; i < count; ++i)
+        crypto_generichash_update(&state, static_cast<const unsigned char*>(buffers[i].data), buffers[i].dataLength);
+    unsigned char hash[crypto_generichash_BYTES_MIN];
+    crypto_generichash_final(&state, hash, sizeof hash);
+    enet_uint32 tag;
+    std::memcpy(&tag, hash, sizeof tag);
+    return tag;
+}
+
+/// Where the checksum field of a datagram lies: after the peer's id and, when the flags say so, the sent time.
+std::optional<std::size_t> TagOffset(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return std::nullopt;
+    std::uint16_t field;
+    std::memcpy(&field, data, sizeof field);
+    const std::size_t at = (ENET_NET_TO_HOST_16(field) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    if (size < at + sizeof(enet_uint32)) return std::nullopt;
+    return at;
+}
+
+std::uint16_t PeerIdOf(const std::uint8_t* data) {
+    std::uint16_t field;
+    std::memcpy(&field, data, sizeof field);
+    return ENET_NET_TO_HOST_16(field) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+}
+
+/// The link whose transport is being serviced on this thread: the tag of what it sends depends on it.
+thread_local Link* servicing = nullptr;
+/// The datagram that Intercept has just checked, and the tag that it found there, for the transport's own check.
+thread_local const void* checkedData = nullptr;
+thread_local enet_uint32 checkedTag = 0;
+
 bool SameCode(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -124,6 +165,30 @@ void LimitRetries(ENetPeer& peer) {
 }
 
 }  // namespace
+
+struct Link::Tags {
+    unsigned char in[kTagKeyBytes], out[kTagKeyBytes];
+    bool sending = false;  ///< What this side sends carries the MAC.
+    bool plain = true;     ///< The other side's datagrams may still carry the CRC.
+    bool gone = false;     ///< The session ended; the transport may still say goodbye for it a while.
+    std::uint32_t goneMs = 0;
+
+    ~Tags() {
+        sodium_memzero(in, sizeof in);
+        sodium_memzero(out, sizeof out);
+    }
+};
+
+/// Sets the link whose transport is serviced for as long as it lives.
+class Link::Servicing {
+public:
+    explicit Servicing(Link& link) : before(std::exchange(servicing, &link)) {}
+    ~Servicing() { servicing = before; }
+    Servicing(const Servicing&) = delete;
+
+private:
+    Link* before;
+};
 
 struct Link::Session {
     enum class Stage { Connecting, Keyed, Streaming, Admitted };
@@ -165,11 +230,20 @@ bool Link::Open(const char* address, std::uint16_t port, std::size_t peers) {
     if (!transport) return false;
     transport->maximumPacketSize = kMaxMessage + kBatchBytes + 1024;
     transport->maximumWaitingData = 4 * transport->maximumPacketSize;
+    // The ids of connections tell their datagrams' tags apart, so they are drawn at random, not from the clock.
+    transport->randomSeed = randombytes_random();
     transport->intercept = &Link::Intercept;
+    transport->checksum = [](const ENetBuffer* buffers, std::size_t count) -> enet_uint32 {
+        return Tag(buffers, count);
+    };
     Hosts()[transport] = this;
     lastEnding = Ending::None;
     startedMs = enet_time_get();
     carried = {};
+    rejected = 0;
+    guesses.clear();
+    wrongCodes = 0;
+    closedByGuesses = false;
     return true;
 }
 
@@ -179,10 +253,12 @@ void Link::Close() {
     Hosts().erase(transport);
     sessions.clear();
     enet_host_destroy(std::exchange(transport, nullptr));
+    tags.clear();
     partner.reset();
     expected.reset();
     relay.reset();
     relayBound = false;
+    challengeAwaited = false;
 }
 
 bool Link::StartHost(std::string_view address, std::uint16_t port) {
@@ -204,7 +280,7 @@ bool Link::StartHostThroughRelay(const RelayEnd& end) {
 
 bool Link::StartClient(std::string_view address, std::uint16_t port, Hello own) {
     const std::optional<ENetAddress> target = Resolve(address, port);
-    if (!target || !Open(nullptr, 0, 1)) return false;
+    if (!target || !Open(localAddress.empty() ? nullptr : localAddress.c_str(), 0, 1)) return false;
     hosting = false;
     hello = std::move(own);
     if (Connect(target->host, target->port)) return true;
@@ -225,7 +301,7 @@ bool Link::Connect(std::uint32_t address, std::uint16_t port) {
 
 bool Link::StartClientThroughRelay(const RelayEnd& end, Hello own) {
     const std::optional<ENetAddress> address = Resolve(end.host, end.port);
-    if (!address || !Open(nullptr, 0, 1)) return false;
+    if (!address || !Open(localAddress.empty() ? nullptr : localAddress.c_str(), 0, 1)) return false;
     hosting = false;
     hello = std::move(own);
     relay = end;
@@ -236,7 +312,10 @@ bool Link::StartClientThroughRelay(const RelayEnd& end, Hello own) {
 
 void Link::Expect(std::optional<Hello> wanted) {
     expected = std::move(wanted);
-    if (expected) hello = *expected;
+    if (!expected) return;
+    hello = *expected;
+    wrongCodes = 0;
+    closedByGuesses = false;
 }
 
 void Link::Shutdown() {
@@ -245,8 +324,11 @@ void Link::Shutdown() {
         shutdownAsked = true;
         return;
     }
+    const Servicing serviced(*this);
     Flush();
     for (auto& [peer, session] : sessions) enet_peer_disconnect(peer, static_cast<enet_uint32>(Ending::Quit));
+    // A connection that was never answered is gone at once; only the others say goodbye.
+    std::erase_if(sessions, [](const auto& entry) { return entry.first->state == ENET_PEER_STATE_DISCONNECTED; });
     const std::uint32_t deadline = enet_time_get() + kGoodbyeMs;
     ENetEvent event;
     while (!sessions.empty() && enet_time_get() < deadline) {
@@ -259,6 +341,7 @@ void Link::Shutdown() {
 
 void Link::Pump() {
     if (!transport) return;
+    const Servicing serviced(*this);
     pumping = true;
     KeepRelay();
     ENetEvent event;
@@ -279,6 +362,8 @@ void Link::Pump() {
     Flush();
     if (transport) {
         for (auto& [peer, session] : sessions) LimitRetries(*peer);
+        std::erase_if(
+            tags, [now](const auto& entry) { return entry.second->gone && now - entry.second->goneMs > kTagsKeptMs; });
         Count();
     }
     pumping = false;
@@ -323,11 +408,14 @@ void Link::Handle(const ENetEvent& event) {
                 if (Session* session = SessionOf(event.peer)) SendKey(*session);
                 return;
             }
+            // Datagrams are told apart by their connection's id: a second connection under the same one is refused.
+            const bool twin = std::ranges::any_of(
+                sessions, [&](const auto& entry) { return entry.first->connectID == event.peer->connectID; });
             auto& session = sessions[event.peer] = std::make_unique<Session>();
             session->peer = event.peer;
             session->sinceMs = enet_time_get();
             enet_peer_timeout(event.peer, 0, timeoutMs, timeoutMs);
-            if (event.data != Link::kProtocol) return Drop(*session, Ending::Malformed);
+            if (event.data != Link::kProtocol || twin) return Drop(*session, Ending::Malformed);
             if (!expected) return Drop(*session, Ending::Refused);
             if (partner) return Drop(*session, Ending::Full);
             return;
@@ -361,7 +449,9 @@ void Link::SendKey(Session& session) {
 
 void Link::HandleData(Session& session, std::span<const std::uint8_t> packet) {
     using Stage = Session::Stage;
-    if (packet.empty()) return Drop(session, Ending::Malformed);
+    // Once admitted, a packet that does not open is dropped and counted: only silence ends a sound session.
+    const bool admitted = session.stage == Stage::Admitted;
+    if (packet.empty()) return admitted ? Reject() : Drop(session, Ending::Malformed);
     const auto kind = static_cast<Packet>(packet[0]);
     const std::span<const std::uint8_t> body = packet.subspan(1);
 
@@ -372,6 +462,7 @@ void Link::HandleData(Session& session, std::span<const std::uint8_t> packet) {
         if (crypto_kx_server_session_keys(session.receiveKey, session.sendKey, session.publicKey, session.secretKey,
                                           body.data()) != 0)
             return Drop(session, Ending::Malformed);
+        StartTags(session, false);
         std::vector<std::uint8_t> answer{std::uint8_t(Packet::Key)};
         answer.insert(answer.end(), std::begin(session.publicKey), std::end(session.publicKey));
         std::uint8_t header[kHeader];
@@ -398,6 +489,8 @@ void Link::HandleData(Session& session, std::span<const std::uint8_t> packet) {
             crypto_secretstream_xchacha20poly1305_init_pull(&session.in, body.data() + crypto_kx_PUBLICKEYBYTES,
                                                             session.receiveKey) != 0)
             return Drop(session, Ending::Malformed);
+        // The host has its keys before it answers: from now on it hears only datagrams with the MAC from us.
+        StartTags(session, true);
         std::vector<std::uint8_t> start{std::uint8_t(Packet::StreamStart)};
         std::uint8_t header[kHeader];
         crypto_secretstream_xchacha20poly1305_init_push(&session.out, header, session.sendKey);
@@ -407,14 +500,15 @@ void Link::HandleData(Session& session, std::span<const std::uint8_t> packet) {
         SendSealed(session, std::uint8_t(Sealed::Hello), WriteHello(hello));
         return;
     }
-    if (kind != Packet::Sealed || body.size() < kSealOverhead) return Drop(session, Ending::Malformed);
+    if (kind != Packet::Sealed || body.size() < kSealOverhead)
+        return admitted ? Reject() : Drop(session, Ending::Malformed);
     std::vector<std::uint8_t> plain(body.size() - kSealOverhead);
     unsigned long long plainSize = 0;
     unsigned char tag = 0;
     if (crypto_secretstream_xchacha20poly1305_pull(&session.in, plain.data(), &plainSize, &tag, body.data(),
                                                    body.size(), nullptr, 0) != 0 ||
         tag != crypto_secretstream_xchacha20poly1305_TAG_MESSAGE || plainSize == 0)
-        return Drop(session, Ending::Malformed);
+        return admitted ? Reject() : Drop(session, Ending::Malformed);
     plain.resize(plainSize);
     HandlePlain(session, plain);
 }
@@ -429,7 +523,10 @@ void Link::HandlePlain(Session& session, std::span<const std::uint8_t> plain) {
         if (hosting) {
             if (kind != Sealed::Hello || !said) return Drop(session, Ending::Malformed);
             if (!expected || partner) return Drop(session, partner ? Ending::Full : Ending::Refused);
-            if (!SameCode(said->helpCode, expected->helpCode)) return Drop(session, Ending::Refused);
+            if (!SameCode(said->helpCode, expected->helpCode)) {
+                WrongCode(session);
+                return Drop(session, Ending::Refused);
+            }
             if (said->release != expected->release) return Drop(session, Ending::WrongRelease);
             session.id = nextPeer++;
         } else {
@@ -439,6 +536,11 @@ void Link::HandlePlain(Session& session, std::span<const std::uint8_t> plain) {
         session.stage = Stage::Admitted;
         partner = session.id;
         partnerHello = *said;
+        // Both sides have their keys now: nothing without the MAC is heard from the other any more.
+        if (Tags* keys = TagsOf(session.peer->connectID)) {
+            keys->sending = true;
+            keys->plain = false;
+        }
         if (hosting) SendSealed(session, std::uint8_t(Sealed::Welcome), WriteHello(hello));
         if (events.admitted) events.admitted(session.id, partnerHello);
         return;
@@ -490,6 +592,10 @@ void Link::Drop(Session& session, Ending why) {
 }
 
 void Link::Lose(Session& session, Ending why) {
+    if (Tags* keys = TagsOf(session.peer->connectID)) {
+        keys->gone = true;
+        keys->goneMs = enet_time_get();
+    }
     const bool admitted = session.stage == Session::Stage::Admitted;
     const PeerId id = session.id;
     sessions.erase(session.peer);
@@ -503,27 +609,132 @@ void Link::Lose(Session& session, Ending why) {
     if (admitted && events.lost) events.lost(id, why);
 }
 
+void Link::Reject() {
+    ++rejected;
+}
+
+Link::Tags* Link::TagsOf(std::uint32_t connection) {
+    const auto found = tags.find(connection);
+    return found == tags.end() ? nullptr : found->second.get();
+}
+
+void Link::StartTags(const Session& session, bool sending) {
+    auto keys = std::make_unique<Tags>();
+    crypto_kdf_derive_from_key(keys->in, sizeof keys->in, 1, kTagContext, session.receiveKey);
+    crypto_kdf_derive_from_key(keys->out, sizeof keys->out, 1, kTagContext, session.sendKey);
+    keys->sending = sending;
+    tags[session.peer->connectID] = std::move(keys);
+}
+
+std::uint32_t Link::Tag(const void* transportBuffers, std::size_t count) {
+    const auto* buffers = static_cast<const ENetBuffer*>(transportBuffers);
+    // The transport checks a datagram that it received: Intercept has checked it already.
+    if (count == 1 && buffers[0].data == checkedData) {
+        checkedData = nullptr;
+        return checkedTag;
+    }
+    // It stamps one that it sends: the checksum field holds the connection's id until the tag replaces it.
+    const auto* header = static_cast<const std::uint8_t*>(buffers[0].data);
+    if (const std::optional<std::size_t> at = TagOffset(header, buffers[0].dataLength); at && servicing) {
+        enet_uint32 connection;
+        std::memcpy(&connection, header + *at, sizeof connection);
+        const Tags* keys = connection ? servicing->TagsOf(connection) : nullptr;
+        if (keys && keys->sending) return Mac(keys->out, buffers, count);
+    }
+    return enet_crc32(buffers, count);
+}
+
+bool Link::CheckTag(ENetHost& host) {
+    std::uint8_t* data = host.receivedData;
+    const std::size_t size = host.receivedDataLength;
+    const std::optional<std::size_t> at = TagOffset(data, size);
+    const std::uint16_t peerId = at ? PeerIdOf(data) : ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    if (!at || (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID && peerId >= host.peerCount)) {
+        Reject();
+        return false;
+    }
+    // A connect names no connection yet; anything else is tagged over the id of the connection that it is for.
+    const enet_uint32 connection = peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID ? 0 : host.peers[peerId].connectID;
+    const Tags* keys = connection ? TagsOf(connection) : nullptr;
+    enet_uint32 said;
+    std::memcpy(&said, data + *at, sizeof said);
+    std::memcpy(data + *at, &connection, sizeof connection);
+    const ENetBuffer whole{.data = data, .dataLength = size};
+    const bool sound =
+        (keys && Mac(keys->in, &whole, 1) == said) || ((!keys || keys->plain) && enet_crc32(&whole, 1) == said);
+    std::memcpy(data + *at, &said, sizeof said);
+    if (!sound) {
+        Reject();
+        return false;
+    }
+    checkedData = data;
+    checkedTag = said;
+    return true;
+}
+
 void Link::KeepRelay() {
     if (!relay) return;
     const std::uint32_t now = enet_time_get();
     if (lastBindMs != 0 && now - lastBindMs < (relayBound ? kBindKeepMs : kBindRetryMs)) return;
     lastBindMs = now;
+    auto datagram = relay::Ask(relay::PublicKeyOf(relay->secret));
+    SendToRelay(datagram);
+    challengeAwaited = true;
+}
+
+void Link::SendToRelay(std::span<std::uint8_t> datagram) {
     ENetAddress address{.host = relayAddress.first, .port = relayAddress.second};
-    auto datagram = relay::Bind(relay->secret);
     ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
     enet_socket_send(transport->socket, &address, &buffer, 1);
+}
+
+void Link::WrongCode(const Session& session) {
+    // Through the relay every datagram comes from the relay's address, and only the end that joined there reaches us.
+    if (relay) return;
+    const std::uint32_t now = enet_time_get();
+    std::erase_if(guesses, [&](const auto& entry) {
+        return entry.second.shutOut && now - entry.second.shutOutSinceMs >= kShutOutMs;
+    });
+    Guesses& from = guesses[session.peer->address.host];
+    if (++from.wrong >= kWrongCodesPerAddress) from = {.wrong = 0, .shutOutSinceMs = now, .shutOut = true};
+    if (++wrongCodes >= kWrongCodesToClose) {
+        expected.reset();
+        closedByGuesses = true;
+    }
+}
+
+bool Link::IsShutOut(std::uint32_t address) const {
+    const auto found = guesses.find(address);
+    return found != guesses.end() && found->second.shutOut &&
+           enet_time_get() - found->second.shutOutSinceMs < kShutOutMs;
 }
 
 int Link::Intercept(ENetHost* host, ENetEvent*) {
     const auto found = Hosts().find(host);
     if (found == Hosts().end()) return 0;
     Link& link = *found->second;
-    if (!link.relay) return 0;
+    if (!link.relay) {
+        // An address that was shut out for its guesses is not answered at all, not even its connect.
+        if (link.hosting && link.IsShutOut(host->receivedAddress.host)) return 1;
+        return link.CheckTag(*host) ? 0 : 1;
+    }
     ENetAddress relayAddress{.host = link.relayAddress.first, .port = link.relayAddress.second};
     // Through the relay, nothing but the relay is heard.
-    if (!SameAddress(host->receivedAddress, relayAddress)) return 1;
-    const std::optional<std::uint8_t> state = relay::ReadBound({host->receivedData, host->receivedDataLength});
-    if (!state) return 0;
+    if (!SameAddress(host->receivedAddress, relayAddress)) {
+        link.Reject();
+        return 1;
+    }
+    const std::span<const std::uint8_t> datagram(host->receivedData, host->receivedDataLength);
+    // One proof for each ask: what claims to be the relay cannot have this end sign whatever it likes.
+    if (const std::optional<relay::Nonce> nonce = relay::ReadChallenge(datagram)) {
+        if (std::exchange(link.challengeAwaited, false)) {
+            auto proof = relay::Proof(link.relay->secret, *nonce);
+            link.SendToRelay(proof);
+        }
+        return 1;
+    }
+    const std::optional<std::uint8_t> state = relay::ReadBound(datagram);
+    if (!state) return link.CheckTag(*host) ? 0 : 1;
     if (!link.relayBound && !link.hosting && link.sessions.empty()) link.Connect(relayAddress.host, relayAddress.port);
     link.relayBound = true;
     return 1;

@@ -43,7 +43,7 @@ enum class Ending : std::uint32_t {
     Unreachable,   ///< No answer to connecting or binding.
 };
 
-/// The address of the relay and the secret that binds one end of an allocation there.
+/// The address of the relay and the secret with which one end of an allocation proves itself there.
 struct RelayEnd {
     std::string host;
     std::uint16_t port = 0;
@@ -55,7 +55,12 @@ struct RelayEnd {
 /// by the transport, so none is dropped; each is delivered whole and in order, or the connection ends.
 ///
 /// The host admits nobody until Expect names the help code and release it waits for, and then one partner whose
-/// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender.
+/// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender. On the local
+/// network the code is short, so guesses at it are bounded: an address that said a few wrong codes is not answered
+/// for a while, and wrong codes from many addresses close the game to joins until Expect opens it again.
+///
+/// Each datagram is tagged with a MAC once both sides have their keys, so that one that anybody else made is dropped
+/// and counted before the transport reads it; nothing that a stranger sends ends a session, only silence does.
 ///
 /// Main thread only. Pump it every frame, whatever the time scale: it keeps the connection alive on real time and
 /// delivers what arrived. Events are called from inside Pump. Survives scene loads; owned by whoever started it.
@@ -69,6 +74,11 @@ public:
     static constexpr std::uint32_t kHandshakeMs = 10000;
     /// One message at most; a larger one is the sender's fault and drops it.
     static constexpr std::size_t kMaxMessage = 1 << 20;
+    /// Wrong help codes after which the host hears nothing from that address for kShutOutMs.
+    static constexpr int kWrongCodesPerAddress = 3;
+    static constexpr std::uint32_t kShutOutMs = 5 * 60 * 1000;
+    /// Wrong help codes, from whatever addresses, after which the game takes no join until Expect opens it again.
+    static constexpr int kWrongCodesToClose = 10;
 
     struct Events {
         /// On the host: a partner was admitted. On a client: the host admitted it (the peer is kHostPeer).
@@ -86,6 +96,8 @@ public:
     Events events;
     /// Silence after which a connection ends; set before starting. Tests shorten it.
     std::uint32_t timeoutMs = kTimeoutMs;
+    /// The address that a client sends from; empty for whichever the system picks. Tests give each its own.
+    std::string localAddress;
 
     /// Listens on `address` ("0.0.0.0" for every one); port 0 takes any free port. False when it cannot bind.
     bool StartHost(std::string_view address, std::uint16_t port = kLanPort);
@@ -95,7 +107,8 @@ public:
     /// Binds the joining end at the relay, then connects through it.
     bool StartClientThroughRelay(const RelayEnd& relay, Hello hello);
 
-    /// What the host admits; none admits nobody. `accountId` is not compared.
+    /// What the host admits; none admits nobody. `accountId` is not compared. A new one opens a game that guesses
+    /// closed, and counts wrong codes afresh.
     void Expect(std::optional<Hello> expected);
     /// Tells the partner, waits a moment for it to hear, and closes. Safe to call when stopped, and from an event.
     void Shutdown();
@@ -120,6 +133,10 @@ public:
     Ending LastEnding() const { return lastEnding; }
     /// True once the relay answered this side's bind.
     bool RelayBound() const { return relayBound; }
+    /// Datagrams and packets that failed their check and were dropped, since this side last started.
+    std::uint64_t Rejected() const { return rejected; }
+    /// True while wrong codes from many addresses keep the game closed to joins.
+    bool ClosedByGuesses() const { return closedByGuesses; }
 
     /// UDP payload bytes, the transport's own included, since this side last started.
     struct Traffic {
@@ -129,6 +146,10 @@ public:
 
 private:
     struct Session;
+    struct Tags;
+    class Servicing;
+    /// How long a session's keys outlive it, for the transport's last acknowledgements.
+    static constexpr std::uint32_t kTagsKeptMs = 10000;
 
     bool Open(const char* address, std::uint16_t port, std::size_t peers);
     void Close();
@@ -142,7 +163,20 @@ private:
     void Flush();
     void Drop(Session& session, Ending why);
     void Lose(Session& session, Ending why);
+    /// Asks the relay to bind this end, again and again until it is bound, and then now and then to keep it.
     void KeepRelay();
+    void SendToRelay(std::span<std::uint8_t> datagram);
+    void Reject();
+    Tags* TagsOf(std::uint32_t connection);
+    /// Derives the keys of the session's datagram tags; `sending` when the other side has its keys already.
+    void StartTags(const Session& session, bool sending);
+    /// The transport's checksum: the tag of a datagram that it sends, or what Intercept found on one it received.
+    static std::uint32_t Tag(const void* buffers, std::size_t count);
+    /// Checks the tag of the datagram that the transport has just received; false drops it.
+    bool CheckTag(ENetHost& host);
+    /// Counts a wrong help code from the session's address, and shuts that address out or closes the game.
+    void WrongCode(const Session& session);
+    bool IsShutOut(std::uint32_t address) const;
     /// Moves the transport's counters into `carried` before they can overflow.
     void Count();
     Session* SessionOf(ENetPeer* peer);
@@ -158,10 +192,21 @@ private:
     PeerId nextPeer = 1;
     Ending lastEnding = Ending::None;
     std::map<ENetPeer*, std::unique_ptr<Session>> sessions;
+    std::map<std::uint32_t, std::unique_ptr<Tags>> tags;  ///< By the connection's id.
+    std::uint64_t rejected = 0;
+    struct Guesses {
+        int wrong = 0;
+        std::uint32_t shutOutSinceMs = 0;
+        bool shutOut = false;
+    };
+    std::map<std::uint32_t, Guesses> guesses;  ///< By address, in network order.
+    int wrongCodes = 0;                        ///< Since the game was last opened.
+    bool closedByGuesses = false;
 
     std::optional<RelayEnd> relay;
     std::pair<std::uint32_t, std::uint16_t> relayAddress;  ///< Resolved once: host in network order, port.
     bool relayBound = false;
+    bool challengeAwaited = false;
     std::uint32_t lastBindMs = 0;
     std::uint32_t startedMs = 0;
     Traffic carried;

@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cstdio>
 #include <deque>
+#include <memory>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <enet/enet.h>
@@ -33,8 +36,8 @@ bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& 
     return true;
 }
 
-/// A relay of one allocation on loopback, as small as the link needs: it binds each end by its secret and then
-/// forwards between the two, losing, doubling and holding back datagrams as told.
+/// A relay of one allocation on loopback, as small as the link needs: it binds each end that signs its challenge and
+/// then forwards between the two, losing, doubling and holding back datagrams as told.
 class TinyRelay {
 public:
     TinyRelay() {
@@ -59,9 +62,16 @@ public:
         int size;
         while ((size = enet_socket_receive(socket, &from, &buffer, 1)) > 0) {
             const std::span<const std::uint8_t> datagram(data, static_cast<std::size_t>(size));
-            if (const std::optional<relay::Secret> secret = relay::ReadBind(datagram)) {
-                const int end = *secret == hostEnd.secret ? 0 : *secret == joinEnd.secret ? 1 : -1;
-                if (end < 0) continue;
+            if (relay::ReadAsk(datagram)) {
+                const auto challenge = relay::Challenge(NonceFor(from));
+                Send(from, Bytes(challenge.begin(), challenge.end()));
+                continue;
+            }
+            if (const std::optional<relay::Claim> claim = relay::ReadProof(datagram)) {
+                const int end = claim->key == relay::PublicKeyOf(hostEnd.secret)   ? 0
+                                : claim->key == relay::PublicKeyOf(joinEnd.secret) ? 1
+                                                                                   : -1;
+                if (end < 0 || claim->nonce != NonceFor(from) || !relay::IsSigned(datagram)) continue;
                 ends[end] = from;
                 const auto bound = relay::Bound(ends[1 - end] ? relay::kPaired : relay::kWaiting);
                 Send(from, Bytes(bound.begin(), bound.end()));
@@ -101,6 +111,15 @@ private:
     };
 
     static bool Same(const ENetAddress& a, const ENetAddress& b) { return a.host == b.host && a.port == b.port; }
+
+    /// The challenge of an address: a hash of it.
+    static relay::Nonce NonceFor(const ENetAddress& address) {
+        const std::uint64_t key = (std::uint64_t{address.host} << 16) | address.port;
+        relay::Nonce nonce;
+        crypto_generichash(nonce.data(), nonce.size(), reinterpret_cast<const unsigned char*>(&key), sizeof key,
+                           nullptr, 0);
+        return nonce;
+    }
 
     void Forward(const ENetAddress& to, std::span<const std::uint8_t> datagram) {
         std::uniform_real_distribution<double> chance(0, 1);
@@ -154,6 +173,21 @@ struct LinkTest : testing::Test {
                client.StartClientThroughRelay(relay.joinEnd, {.helpCode = "4711", .release = kRelease}) &&
                PumpUntil(
                    {&host, &client}, [&] { return client.IsConnected(); }, 10s);
+    }
+
+    enum class Answer { Admitted, Refused, Silent };
+    /// One join with that code, as a stranger's program makes it: how the host answered within a moment.
+    Answer Guess(Link& client, int code, std::chrono::milliseconds patience = 500ms) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04d", code);
+        if (!client.StartClient("127.0.0.1", host.Port(), {.helpCode = text, .release = kRelease}))
+            return Answer::Silent;
+        PumpUntil(
+            {&host, &client}, [&] { return client.IsConnected() || !client.IsRunning(); }, patience);
+        if (client.IsConnected()) return Answer::Admitted;
+        if (!client.IsRunning()) return client.LastEnding() == Ending::Refused ? Answer::Refused : Answer::Silent;
+        client.Shutdown();
+        return Answer::Silent;
     }
 
     Link host;
@@ -248,10 +282,70 @@ TEST_F(LinkTest, RefusesStrangersWithoutDisturbingTheHost) {
     EXPECT_EQ(early.LastEnding(), Ending::Refused) << "nobody is admitted before the game is registered";
 }
 
+TEST_F(LinkTest, AStrangerGuessingTheCodeIsShutOutWithinAFewTriesAndTheFriendStillJoins) {
+    // Codes from 4700 on, so that the true one, 4711, comes up among them.
+    Link stranger;
+    stranger.localAddress = "127.0.0.2";
+    int shutOutAt = -1;
+    for (int code = 4700; code < 4720 && shutOutAt < 0; ++code) {
+        const Answer answer = Guess(stranger, code);
+        ASSERT_NE(answer, Answer::Admitted) << code;
+        if (answer == Answer::Silent) shutOutAt = code - 4700;
+    }
+    ASSERT_GE(shutOutAt, 0) << "twenty wrong codes and still answered";
+    EXPECT_EQ(shutOutAt, Link::kWrongCodesPerAddress) << "each wrong code before it was refused";
+    // The rest of his 200, twenty at a time, the true code among them: none is answered.
+    for (int first = 4700 + shutOutAt; first < 4900; first += 20) {
+        std::vector<std::unique_ptr<Link>> tries;
+        for (int code = first; code < std::min(first + 20, 4900); ++code) {
+            tries.push_back(std::make_unique<Link>());
+            tries.back()->localAddress = "127.0.0.2";
+            char text[8];
+            std::snprintf(text, sizeof text, "%04d", code);
+            ASSERT_TRUE(tries.back()->StartClient("127.0.0.1", host.Port(), {.helpCode = text, .release = kRelease}));
+        }
+        PumpUntil(
+            {&host}, [&] { return false; }, 300ms);
+        for (auto& each : tries) {
+            each->Pump();
+            EXPECT_TRUE(each->IsRunning() && !each->IsConnected()) << "a try from the shut-out address was answered";
+            each->Shutdown();
+        }
+    }
+    EXPECT_TRUE(admitted.empty());
+    EXPECT_FALSE(host.ClosedByGuesses()) << "one address alone does not close the game";
+
+    Link friendly;
+    EXPECT_TRUE(Join(friendly));
+}
+
+TEST_F(LinkTest, WrongCodesFromManyAddressesCloseTheGameUntilTheHostOpensItAgain) {
+    // Each address stays below its own limit.
+    int tried = 0;
+    for (int address = 10; tried < Link::kWrongCodesToClose; ++address) {
+        Link stranger;
+        stranger.localAddress = "127.0.0." + std::to_string(address);
+        for (int each = 0; each + 1 < Link::kWrongCodesPerAddress && tried < Link::kWrongCodesToClose; ++each) {
+            EXPECT_EQ(Guess(stranger, 1000 + tried++), Answer::Refused) << tried;
+        }
+    }
+    EXPECT_TRUE(host.ClosedByGuesses());
+    Link friendly;
+    EXPECT_FALSE(Join(friendly)) << "the true code, once the game is closed";
+    EXPECT_EQ(friendly.LastEnding(), Ending::Refused);
+
+    host.Expect(kHostHello);
+    EXPECT_FALSE(host.ClosedByGuesses());
+    EXPECT_TRUE(Join(friendly));
+    EXPECT_EQ(admitted.size(), 1u);
+}
+
 TEST_F(LinkTest, DropsMalformedFramesAndStillAdmitsThePartner) {
     // A raw transport peer, as a hostile program would speak it.
     ENetHost* raw = enet_host_create(nullptr, 1, 1, 0, 0);
     ASSERT_NE(raw, nullptr);
+    // Until the keys are there, a datagram's tag is the transport's own checksum.
+    raw->checksum = enet_crc32;
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = host.Port();
