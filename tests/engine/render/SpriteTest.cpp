@@ -1,3 +1,8 @@
+#include <fstream>
+#include <regex>
+
+#include <fmt/format.h>
+
 #include "engine/Errors.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/render/Sprite.h"
@@ -79,5 +84,44 @@ TEST_F(SpriteTest, EveryShippedPictureDrawsWithNothingDropped) {
                         std::ranges::any_of(svg.Groups(), [&](auto& group) { return draws(group.part.name); }))
                 << path << " is blank";
         });
+    }
+}
+
+TEST_F(SpriteTest, WhatStandsInTheWorldIsDrawnWithinItsBox) {
+    // The box cuts whatever reaches out of it with a straight edge, such as a crown's top. The interface's pictures
+    // and the cards may be framed by theirs.
+    const auto framed = [](std::string_view path) {
+        const std::string_view folder = path.substr(0, path.find('/'));
+        return folder.ends_with("UI") || folder == "Cards" || folder == "Title" || folder == "Menus" ||
+               folder == "Skin" || folder == "Hud";
+    };
+    const std::regex box(R"(viewBox="([-\d.]+)[ ,]+([-\d.]+)[ ,]+[-\d.]+[ ,]+[-\d.]+")");
+    // In units of the picture: two, about a pixel and a half on the screen, and the pixel that Trimmed() adds.
+    constexpr float kScale = 1, kSlack = 2 + 1 / kScale;
+    for (const std::string& path : AssetFiles::List("", ".svg")) {
+        if (framed(path)) continue;
+        const auto file = *AssetFiles::Find(path, ".svg");
+        std::ifstream stream(file);
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        const Vec2 size = SvgFile(file).Size(), margin = size / 2.f;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(text, match, box)) << path;
+        const Vec2 topLeft(std::stof(match[1]), std::stof(match[2]));
+        WriteAsset("Art/wide.svg", match.prefix().str() +
+                                       fmt::format(R"(viewBox="{} {} {} {}")", topLeft.x - margin.x,
+                                                   topLeft.y - margin.y, 2 * size.x, 2 * size.y) +
+                                       match.suffix().str());
+        const SvgFile wide(assets.Path() / "Art/wide.svg");
+        std::vector<std::string> parts{""};
+        for (const auto& group : wide.Groups()) {
+            if (group.part.hidden) parts.push_back(group.part.name);
+        }
+        for (const std::string& part : parts) {
+            const Bitmap ink = wide.Rasterise(part, kScale).Trimmed();
+            if (ink.IsEmpty()) continue;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(ink.covers.min, margin - kSlack)) &&
+                        glm::all(glm::lessThanEqual(ink.covers.max, margin + size + kSlack)))
+                << path << (part.empty() ? "" : "#" + part) << " reaches out of its box";
+        }
     }
 }
