@@ -137,11 +137,6 @@ void NightLayer::DrawAll(DrawList& list, const View& view) {
         DrawDarkness(list, view.area, night, HolesIn(view));
         list.EndOverlay();
     }
-    float dark = 0;
-    for (const Ref<NightLayer> layer : layers) dark = std::max(dark, layer->color.a);
-    const float strength = glm::smoothstep(kVeilFrom, kVeilFull, dark);
-    if (strength <= 0 || view.topDown) return;
-    for (const Ref<Veil> veil : veils) DrawVeil(list, view.area, *veil, strength);
 }
 
 void Light::Bind(Fields& field) {
@@ -160,6 +155,14 @@ void Veil::Bind(Fields& field) {
     field("color", color);
     field("upper", upper);
     field("reach", reach);
+}
+
+void Veil::DrawAll(DrawList& list, const View& view) {
+    float dark = 0;
+    for (const Ref<NightLayer> layer : layers) dark = std::max(dark, layer->color.a);
+    const float strength = glm::smoothstep(kVeilFrom, kVeilFull, dark);
+    if (strength <= 0 || view.topDown) return;
+    for (const Ref<Veil> veil : veils) DrawVeil(list, view.area, *veil, strength);
 }
 
 void Veil::OnEnable() {

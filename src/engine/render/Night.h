@@ -39,6 +39,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Behind what stands on the ground, which the night then darkens with them.
+    static void DrawAll(DrawList& list, const View& view);
+
     Color color = kClear, upper = kClear;
     /// How far down the screen the curtains reach, as a share of its height.
     float reach = 0.6f;

@@ -140,7 +140,7 @@ void Screen::Compose(const std::function<void(DrawList&)>& overlay) {
     background = camera ? camera->clearColor.WithAlpha(1) : kBlack;
     if (camera) {
         const View view = camera->CurrentView();
-        WorldPicture::Draw(frame, view);
+        WorldPicture::Draw(frame, view, {}, 0, [&](DrawList& list) { Veil::DrawAll(list, view); });
         frame.AnchorGround(view.ToCanvas(Vec3(0)));
         NightLayer::DrawAll(frame, view);
     }

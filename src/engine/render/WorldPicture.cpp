@@ -73,7 +73,8 @@ struct WorldPicture::Piece {
     SortKey key;
 };
 
-void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps, float leastReach) {
+void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp> stamps, float leastReach,
+                        const std::function<void(DrawList&)>& sky) {
     const auto isMadeOut = [&](float reach, bool fine) { return reach >= leastReach && !(fine && leastReach > 0); };
     const auto isWanted = [&](const Entry& entry) {
         return isMadeOut(entry.reach, entry.fine) && view.MaySee(entry.position, entry.reach + kSlack);
@@ -99,7 +100,7 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
             }
         }
     }
-    DrawSorted(list, view, seen);
+    DrawSorted(list, view, seen, sky);
 }
 
 void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Renderer* const> renderers) {
@@ -108,9 +109,17 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Render
     DrawSorted(list, view, pieces);
 }
 
-void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces) {
+void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces,
+                              const std::function<void(DrawList&)>& sky) {
     std::ranges::sort(pieces, {}, &Piece::key);
+    bool skyDrawn = !sky;
+    const auto drawSky = [&] {
+        if (std::exchange(skyDrawn, true)) return;
+        list.UseAtlas(AtlasKind::World, view.scale / Sprite::kUnitsPerWorldUnit);
+        sky(list);
+    };
     for (const Piece& piece : pieces) {
+        if (piece.key.layer != SortingLayer::Ground) drawSky();
         list.UseAtlas(piece.key.layer == SortingLayer::Ground ? AtlasKind::Ground : AtlasKind::World,
                       view.scale / Sprite::kUnitsPerWorldUnit);
         View shifted = view;
@@ -119,6 +128,7 @@ void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece>
         shifted.pivot = piece.pivot;
         piece.renderer->Draw(list, shifted);
     }
+    drawSky();
 }
 
 void WorldPicture::Add(Renderer& renderer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/render/Stamp.h"
@@ -15,8 +16,9 @@ class Renderer;
 class WorldPicture {
 public:
     /// Adds what is in view to the list, back to front, and the stamps among it. With a `leastReach`, a renderer that
-    /// reaches less far, or is `fine`, is left out.
-    static void Draw(DrawList& list, const View& view, std::span<const Stamp> stamps = {}, float leastReach = 0);
+    /// reaches less far, or is `fine`, is left out. The `sky` goes between the ground and what stands on it.
+    static void Draw(DrawList& list, const View& view, std::span<const Stamp> stamps = {}, float leastReach = 0,
+                     const std::function<void(DrawList&)>& sky = {});
     /// The same for these renderers alone, running or not.
     static void Draw(DrawList& list, const View& view, std::span<const Renderer* const> renderers);
 
@@ -27,7 +29,8 @@ public:
 private:
     struct Piece;
 
-    static void DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces);
+    static void DrawSorted(DrawList& list, const View& view, std::span<Piece> pieces,
+                           const std::function<void(DrawList&)>& sky = {});
 };
 
 }  // namespace engine

@@ -188,9 +188,13 @@ TEST_F(DrawingTest, SpritesStandOrLieAndTheNightHasHoles) {
     EXPECT_EQ(Screen::DrawCalls(), 1);
 }
 
-TEST_F(DrawingTest, AVeilLightsTheTopOfADarkNightOnly) {
+TEST_F(DrawingTest, AVeilLightsTheTopOfADarkNightOnlyBehindWhatStands) {
     const Ref<Object> night = Make("NightLayer: {color: '#000000e6'}");
     Make("Veil: {color: '#00ff00', upper: '#00ff00', reach: 0.5}");
+    // A post that reaches from the middle of the screen up to its top.
+    Make(
+        "{position: [0, 0, 0], scale: [1, 9, 1], SpriteRenderer: {sprite: Art/square, color: '#ff0000', pivot: [0.5, "
+        "0]}}");
     const auto brightest = [&](float from, float to) {
         float green = 0;
         for (float x = 10; x < 850; x += 20)
@@ -198,8 +202,10 @@ TEST_F(DrawingTest, AVeilLightsTheTopOfADarkNightOnly) {
         return green;
     };
     Shoot();
-    EXPECT_GT(brightest(250, 480), 0.3f);
+    EXPECT_GT(brightest(250, 480), 0.06f);
     EXPECT_LT(brightest(0, 230), 0.01f);
+    EXPECT_LT(At({427, 420}).g, 0.01f) << "the post stands in front of it";
+    EXPECT_GT(At({427, 420}).r, 0.06f);
     // At the darkness of dusk it does not show.
     night->Get<NightLayer>()->color.a = 0.45f;
     Shoot();
