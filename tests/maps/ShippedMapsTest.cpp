@@ -1,5 +1,6 @@
 #include <deque>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <set>
 #include <span>
@@ -18,6 +19,9 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
+#include "engine/render/raster/SpriteData.h"
 #include "level/BasePlace.h"
 #include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
@@ -801,6 +805,67 @@ protected:
         }
     }
 
+    /// Near the start and the quest places, nothing stands with its foot on the picture of what stands before it, as
+    /// a plant that seems to grow out of a bare tree's trunk does.
+    void ExpectNothingLaidIntoAnother() {
+        constexpr float kAround = 8, kOpaque = 128;
+        std::vector<Vec3> places{place->GetPeoplePos()};
+        for (const auto table :
+             {std::span<const FixedPoint>(kFixedPoints), std::span<const FixedPoint>(kQuestPlaces)}) {
+            for (const FixedPoint& point : table) {
+                if (point.level == GetParam()) places.push_back(point.at);
+            }
+        }
+        const auto standing = [](const Line& line) {
+            std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+            if (!line.object || !line.object->IsActive()) return sprites;
+            for (const auto& sprite : line.object->GetAllInChildren<engine::SpriteRenderer>()) {
+                if (sprite->layer == engine::SortingLayer::Default && !sprite->flat && sprite->sprite) {
+                    sprites.push_back(sprite);
+                }
+            }
+            return sprites;
+        };
+        std::vector<const Line*> near;
+        for (const Line& line : lines) {
+            const bool isNear = std::ranges::any_of(
+                places, [&](Vec3 at) { return engine::Distance(OnGround(line.at), OnGround(at)) < kAround; });
+            if (isNear && !standing(line).empty()) near.push_back(&line);
+        }
+        const engine::View view;
+        for (const Line* behind : near) {
+            const engine::Vec2 foot = view.Flatten(behind->at);
+            for (const Line* before : near) {
+                // A bird sits in its tree, and a wall or a clump goes on in the next of its kind.
+                if (before->at.z >= behind->at.z || before->kind == behind->kind ||
+                    PlaceConstants::birdBirth.contains(before->kind) ||
+                    PlaceConstants::birdBirth.contains(behind->kind)) {
+                    continue;
+                }
+                for (const auto& sprite : standing(*before)) {
+                    const engine::Rect area = sprite->Area();
+                    if (!area.Contains(foot)) continue;
+                    engine::Vec2 share = (foot - area.min) / area.Size();
+                    if (sprite->Owner().Axes()[0].x < 0) share.x = 1 - share.x;
+                    const engine::Bitmap& picture = PictureOf(sprite->sprite);
+                    const glm::ivec2 pixel = glm::min(glm::ivec2(share * engine::Vec2(picture.width, picture.height)),
+                                                      glm::ivec2(picture.width, picture.height) - 1);
+                    EXPECT_LT(picture.At(pixel.x, picture.height - 1 - pixel.y).a, kOpaque) << fmt::format(
+                        "{} at {:.2f}, {:.2f} stands in the picture of {} at {:.2f}, {:.2f}", behind->name,
+                        behind->at.x, behind->at.z, before->name, before->at.x, before->at.z);
+                    break;
+                }
+            }
+        }
+    }
+
+    const engine::Bitmap& PictureOf(const engine::Sprite& sprite) {
+        constexpr float kPixelsPerUnit = 0.2f;
+        auto [at, isNew] = pictures.try_emplace(sprite.Data());
+        if (isNew) at->second = sprite.Data()->Rasterise(kPixelsPerUnit);
+        return at->second;
+    }
+
     bool Stands(Vec3 at, const std::function<bool(const Line&)>& matches, float within = 1) const {
         return std::ranges::any_of(lines, [&](const Line& line) {
             return matches(line) && engine::Distance(line.at, at) < within && CanReach(at);
@@ -1157,6 +1222,7 @@ protected:
     std::unique_ptr<BasePlace> place = PlaceUtil::LoadPlaceData(GetParam());
     std::vector<Line> lines;
     std::set<std::pair<int, int>> walkable;
+    std::map<const void*, engine::Bitmap> pictures;
 };
 
 TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
@@ -1168,6 +1234,7 @@ TEST_P(ShippedMap, IsClosedAndHasAllThatItsLevelAsksFor) {
     ExpectThePangolinsWay();
     ExpectBirdLimits();
     ExpectPerchedParts();
+    ExpectNothingLaidIntoAnother();
     if (GetParam() == kZodiacLevel) ExpectTheHousesInTurn();
     if (GetParam() == kGardenLevel) ExpectTheGardenInTurn();
     EXPECT_EQ(engine::Errors::Count(), 0) << engine::Errors::Last();
