@@ -65,6 +65,18 @@ TEST_F(FamilyTest, AnEarlySaveLeavesTheStoredFamilyAlone) {
     EXPECT_EQ(PrefsUtil::GetFamilyDateStr(kHomestead), "0|0|5,-140,64,38|0,0,12,8");
 }
 
+TEST_F(FamilyTest, SheStaysBesideHimAndNeverWalksIntoHim) {
+    Arrive();
+    EXPECT_NEAR(Sefra().Position().x, Father().Position().x - 2, 0.01f) << "at his left to begin with";
+    float nearest = 100;
+    for (int frame = 0; frame < 60 * 50; ++frame) {
+        Frames();
+        nearest = std::min(nearest, std::abs(Sefra().Position().x - Father().Position().x));
+    }
+    EXPECT_GT(nearest, 1.1f) << "in front of him or behind, she or her bars would cover him";
+    EXPECT_LT(Family().GetBrannocToSefraDistance(), 3);
+}
+
 TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
     Arrive();
     Family().HungBabyByFather();

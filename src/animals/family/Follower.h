@@ -17,6 +17,8 @@ protected:
     struct Manner {
         bool strolls;         ///< Now and then takes a few steps although the player is near.
         float catchUpBeyond;  ///< Further behind than this, she is set down half way.
+        /// Keeps to his left or right and stops where she is going, so that neither she nor her bars cover him.
+        bool besideHim = false;
     };
 
     Follower();

@@ -71,7 +71,7 @@ private:
         bool sefraFood = false, toviFood = false, water = false, fireWood = false;
     };
 
-    Manner GetManner() const override { return {.strolls = true, .catchUpBeyond = 15}; }
+    Manner GetManner() const override { return {.strolls = true, .catchUpBeyond = 15, .besideHim = true}; }
     void MustFollowBrannoc();
     void Tick();
     void SetCarrying(engine::Sprite sprite);
