@@ -1,4 +1,11 @@
+#include "core/GameData.h"
+#include "engine/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Widget.h"
+#include "level/BasePlace.h"
 #include "level/DayManager.h"
+#include "level/PlaceUtil.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
@@ -39,6 +46,34 @@ TEST_F(TaskBoardTest, OnlyTheRightDeedInTheRightWeatherCounts) {
     EXPECT_THAT(play(), testing::ElementsAre(0, 2, 0));
     WeatherManager::instance->level = WeatherManager::kLight;
     EXPECT_THAT(play(), testing::ElementsAre(0, 4, 3));
+}
+
+// Whatever the task and the language, the row's text, wrapped or made smaller, ends short of the box of its count.
+TEST_F(TaskBoardTest, NoRowsTextRunsIntoItsCounter) {
+    constexpr float kClearance = 4;
+    Begin({{.taskType = TaskType::GetSomeThing, .wp = Wuping::YunshanLeaf, .totalNum = 15}});
+    Frames();
+    const engine::Object& row = *engine::Scenes::Find("Tasks/Row1");
+    engine::Text& intro = *row.Find("IntroText")->Get<engine::Text>();
+    const engine::Widget& area = *intro.Owner().Get<engine::Widget>();
+    const float counter = row.Find("BackImage")->Get<engine::Widget>()->ScreenRect().min.x;
+    const float scale = area.ScreenRect().Size().x / area.Size().x;
+    engine::Random::Seed(1);
+    for (const Language language : {Language::English, Language::Chinese, Language::ChineseFt}) {
+        GameData::lang = language;
+        for (int level = 1; level <= 12; ++level) {
+            const auto place = PlaceUtil::LoadPlaceData(level);
+            std::vector<TaskParam> board;
+            for (int round = 0; round < 300; ++round) {
+                const TaskParam task = TaskUtil::ProduceNewTask(board, *place, 1 + round % 6);
+                intro.text = TaskUtil::GetTaskIntroduce(task);
+                const float end = area.ScreenRect().min.x + intro.LayoutIn(area.Size()).Size().x * scale;
+                EXPECT_LE(end, counter - kClearance * scale) << intro.text;
+                if (board.size() == 3) board.erase(board.begin());
+                board.push_back(task);
+            }
+        }
+    }
 }
 
 TEST_F(TaskBoardTest, StaminaComesOnceAtCompletionAndGoldAtTheSave) {
