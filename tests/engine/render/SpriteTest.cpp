@@ -96,6 +96,7 @@ TEST_F(SpriteTest, WhatStandsInTheWorldIsDrawnWithinItsBox) {
                folder == "Skin" || folder == "Hud";
     };
     const std::regex box(R"(viewBox="([-\d.]+)[ ,]+([-\d.]+)[ ,]+[-\d.]+[ ,]+[-\d.]+")");
+    const std::regex dashes(R"(stroke-dasharray="[^"]*")");
     // In units of the picture: two, about a pixel and a half on the screen, and the pixel that Trimmed() adds.
     constexpr float kScale = 1, kSlack = 2 + 1 / kScale;
     for (const std::string& path : AssetFiles::List("", ".svg")) {
@@ -107,10 +108,12 @@ TEST_F(SpriteTest, WhatStandsInTheWorldIsDrawnWithinItsBox) {
         std::smatch match;
         ASSERT_TRUE(std::regex_search(text, match, box)) << path;
         const Vec2 topLeft(std::stof(match[1]), std::stof(match[2]));
-        WriteAsset("Art/wide.svg", match.prefix().str() +
+        // A dash lies within its whole line, which the rasteriser draws the same in any box; in a wider one it may
+        // stray from a dash to the edge.
+        WriteAsset("Art/wide.svg", std::regex_replace(match.prefix().str(), dashes, "") +
                                        fmt::format(R"(viewBox="{} {} {} {}")", topLeft.x - margin.x,
                                                    topLeft.y - margin.y, 2 * size.x, 2 * size.y) +
-                                       match.suffix().str());
+                                       std::regex_replace(match.suffix().str(), dashes, ""));
         const SvgFile wide(assets.Path() / "Art/wide.svg");
         std::vector<std::string> parts{""};
         for (const auto& group : wide.Groups()) {
