@@ -92,6 +92,30 @@ void BaseAI::KillTheDangerAnimal() {
     isDie = true;
 }
 
+void BaseAI::CrossWater(engine::ObjectId area, bool entering) {
+    std::erase(lastSeaEnterHashCode, area);
+    if (entering) {
+        lastSeaEnterHashCode.push_back(area);
+        EnterWater();
+    } else if (lastSeaEnterHashCode.empty()) {
+        OutWater();
+    }
+}
+
+void BaseAI::EnterTrapWarning(engine::Object& zone) {
+    warmingTrap.emplace(zone.Id(), zone);
+}
+
+void BaseAI::LeaveTrapWarning(const engine::Object& zone) {
+    warmingTrap.erase(zone.Id());
+}
+
+bool BaseAI::WoundInTrap(int points) {
+    inDangerTrapDamageMax -= points;
+    ShowAnimalBloodBox();
+    return inDangerTrapDamageMax <= 0;
+}
+
 void BaseAI::ShowAnimalBloodBox() {
     ThrowManager::instance->ShowAnimalBloodBox(Position(), inDangerTrapDamageMax, inDangerTrapDamageMaxLimit);
 }

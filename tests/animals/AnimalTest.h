@@ -18,7 +18,7 @@ protected:
         return engine::Fields::Inspect(component).at(field);
     }
     static bool HomeIsRecordedEmpty(const BaseAI& animal) {
-        return PlaceManager::instance->UnsavedChanges().contains(animal.homeTag);
+        return PlaceManager::instance->UnsavedChanges().contains(animal.HomeTag());
     }
     static void Hit(BaseAI& animal, int points) { animal.SetWolfDamage(points, Player().Position()); }
 
