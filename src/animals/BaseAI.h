@@ -8,6 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/PlaceKind.h"
 #include "core/Wuping.h"
 #include "engine/scene/Object.h"
 #include "online/OnlineAnimalStatus.h"
@@ -32,7 +33,8 @@ public:
     void Bind(engine::Fields& field) override;
 
     // Its home.
-    virtual void SetHomeTag(std::string_view tag, float type);
+    /// `kind` is its home's, as the grid carries it; one that is not whole throws, and leaves it unnamed.
+    virtual void SetHomeTag(std::string_view tag, float kind);
     /// Names a raider and limits its hunt to `time` seconds.
     virtual void SetDangerTimeMax(float time, std::string_view hTag);
     /// Wakes it, alive and calm, at a point.
@@ -237,7 +239,7 @@ protected:
     engine::Ref<engine::AudioSource> audioSource;
 
 private:
-    float wpType = 0;  ///< The kind of its home.
+    PlaceKind wpType = 0;  ///< The kind of its home.
     bool countedAsDanger = false;
     bool inRaid = false;
 };

@@ -58,6 +58,14 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
     }
 }
 
+TEST_F(PreyTest, KeepsItsHomeWhenToldOfOneWhoseKindIsNotWhole) {
+    EnterLevel();
+    const auto hare = Place("TuziHome", 8);
+    const std::string home = hare->HomeTag();
+    EXPECT_THROW(hare->SetHomeTag("elsewhere", 1.5f), std::invalid_argument);
+    EXPECT_EQ(hare->HomeTag(), home);
+}
+
 TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
     EnterLevel();
     Player().Owner().SetPosition({-15.2f, 0, -24});
