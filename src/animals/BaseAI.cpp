@@ -1,6 +1,9 @@
 #include "animals/BaseAI.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "account/AccountUtil.h"
 #include "animals/AnimalAttackManager.h"
@@ -66,9 +69,11 @@ void BaseAI::Bind(engine::Fields& field) {
     field.State("speed", speed);
 }
 
-void BaseAI::SetHomeTag(std::string_view tag, float type) {
+void BaseAI::SetHomeTag(std::string_view tag, float kind) {
+    const std::optional<PlaceKind> whole = KindFromFloat(kind);
+    if (!whole) throw std::invalid_argument(fmt::format("The home {} has the kind {}, which is not whole", tag, kind));
     homeTag = tag;
-    wpType = type;
+    wpType = *whole;
 }
 
 void BaseAI::SetDangerTimeMax(float time, std::string_view hTag) {
@@ -90,6 +95,30 @@ void BaseAI::KillTheDangerAnimal() {
     }
     CountAsDanger(false);
     isDie = true;
+}
+
+void BaseAI::CrossWater(engine::ObjectId area, bool entering) {
+    std::erase(lastSeaEnterHashCode, area);
+    if (entering) {
+        lastSeaEnterHashCode.push_back(area);
+        EnterWater();
+    } else if (lastSeaEnterHashCode.empty()) {
+        OutWater();
+    }
+}
+
+void BaseAI::EnterTrapWarning(engine::Object& zone) {
+    warmingTrap.emplace(zone.Id(), zone);
+}
+
+void BaseAI::LeaveTrapWarning(const engine::Object& zone) {
+    warmingTrap.erase(zone.Id());
+}
+
+bool BaseAI::WoundInTrap(int points) {
+    inDangerTrapDamageMax -= points;
+    ShowAnimalBloodBox();
+    return inDangerTrapDamageMax <= 0;
 }
 
 void BaseAI::ShowAnimalBloodBox() {
@@ -158,7 +187,7 @@ bool BaseAI::IsAtOnlineTarget() const {
 // The books
 
 void BaseAI::RecordHomeAsEmpty() {
-    PlaceManager::instance->AddChangeObj(homeTag, 1, wpType);
+    PlaceManager::instance->AddChangeObj(homeTag, 1, static_cast<float>(wpType));
 }
 
 void BaseAI::CheckCatchDieType(DieType dieType, Wuping wp) {

@@ -8,6 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/PlaceKind.h"
 #include "core/Wuping.h"
 #include "engine/scene/Object.h"
 #include "online/OnlineAnimalStatus.h"
@@ -32,7 +33,8 @@ public:
     void Bind(engine::Fields& field) override;
 
     // Its home.
-    virtual void SetHomeTag(std::string_view tag, float type);
+    /// `kind` is its home's, as the grid carries it; one that is not whole throws, and leaves it unnamed.
+    virtual void SetHomeTag(std::string_view tag, float kind);
     /// Names a raider and limits its hunt to `time` seconds.
     virtual void SetDangerTimeMax(float time, std::string_view hTag);
     /// Wakes it, alive and calm, at a point.
@@ -42,6 +44,15 @@ public:
     virtual void BeHidden();
     /// Frightened prey has reached its burrow.
     virtual void SetGone() {}
+    /// Makes it one of the camp's raiders, for as long as it lives.
+    void JoinRaids() { isAnimalAttack = true; }
+    /// Where the side that does not drive it wakes it: a point for a walker, a path for a bird.
+    void SetOnlineWakePoint(engine::Vec3 point) { onlineCenterPos = point; }
+    void SetOnlineFlightPath(std::span<const engine::Vec3> points) {
+        onlineBirdPos.assign(points.begin(), points.end());
+    }
+    /// Forgets the state of its last raid, which would keep it from starting a chase.
+    void ForgetOnlineStatus() { myOnlineStatus.reset(); }
 
     // Being hunted.
     /// Prey takes fright; a predator notices the player.
@@ -60,7 +71,10 @@ public:
     virtual bool GetIfHateCiAndFire() const { return hateZhuciFire; }
     virtual void RunAboutCiAndFire() {}
 
-    // Water areas, which keep `lastSeaEnterHashCode`.
+    // Water areas.
+    /// Its body enters or leaves a water area: EnterWater on each entry, OutWater once it is in none.
+    void CrossWater(engine::ObjectId area, bool entering);
+    bool IsInAnyWaterArea() const { return !lastSeaEnterHashCode.empty(); }
     virtual void EnterWater() {}
     virtual void OutWater() {}
 
@@ -73,6 +87,15 @@ public:
     virtual void ShowAnimalBloodBox();
     /// The share of its health that is left.
     virtual float GetDangerAnimalHead() const { return 1; }
+    /// Its body enters or leaves a trap's warning zone, which a chase then goes round.
+    void EnterTrapWarning(engine::Object& zone);
+    void LeaveTrapWarning(const engine::Object& zone);
+    /// What is left of its strength while a danger trap holds it.
+    int TrapStrength() const { return inDangerTrapDamageMax; }
+    /// Takes `points` from that strength and shows its health bar. True once none is left.
+    bool WoundInTrap(int points);
+    /// The carcass that it leaves in a trap.
+    Wuping Carcass() const { return dieDangerAnimal; }
 
     // The partner's copy.
     /// None while it is inactive.
@@ -83,28 +106,19 @@ public:
     void MoveOnlineAnimals();
     void RemoveAnimalMap();
 
-    bool isDie = false;
-    bool ifDanger = false;        ///< Frightened.
-    bool followPeople = false;    ///< Aware of the player; a predator then chases.
-    bool isAnimalAttack = false;  ///< A raider.
-    bool inWater = false;
-    std::string homeTag;                  ///< The key of its change record, its map marker and its online entries.
-    float wpType = 0;                     ///< The kind of its home.
-    engine::Ref<engine::Object> buttons;  ///< Shown over a carcass that can be taken.
-    std::vector<engine::ObjectId> lastSeaEnterHashCode;  ///< The water areas that it is in.
-
-    bool inDangerTrap = false;
-    Wuping dieDangerAnimal{};            ///< The carcass that a predator leaves.
-    int inDangerTrapDamageMax = 8;       ///< The strength it has left in a trap.
-    int inDangerTrapDamageMaxLimit = 8;  ///< The whole of that strength.
-    int dangerBrokenRunValue = 0;        ///< 0 to 5: how likely it attacks after breaking out.
-    /// The warning zones of danger traps that it stands in.
-    tsl::ordered_map<engine::ObjectId, engine::Ref<engine::Object>> warmingTrap;
-
-    // Where it wakes on the side that does not drive it.
-    engine::Vec3 onlineCenterPos{0};
-    std::vector<engine::Vec3> onlineBirdPos;
-    std::optional<OnlineAnimalStatus> myOnlineStatus;
+    // What the others read.
+    bool IsDead() const { return isDie; }
+    bool IsFrightened() const { return ifDanger; }
+    /// Aware of the player; a predator then chases.
+    bool IsAware() const { return followPeople; }
+    /// A raider of the camp.
+    bool IsRaider() const { return isAnimalAttack; }
+    bool IsInWater() const { return inWater; }
+    bool IsInDangerTrap() const { return inDangerTrap; }
+    /// The key of its change record, its map marker and its online entries.
+    const std::string& HomeTag() const { return homeTag; }
+    /// None while it is inactive, and until it has reported or been told its state.
+    const std::optional<OnlineAnimalStatus>& OnlineStatus() const { return myOnlineStatus; }
 
     /// The player's own body, not one of the triggers he carries.
     static bool IsPlayerBody(const engine::Collider& other);
@@ -189,6 +203,28 @@ protected:
     /// Takes on the state that the partner has just reported.
     virtual void ShowAnimStatusOnline() {}
 
+    bool isDie = false;
+    bool ifDanger = false;        ///< Frightened.
+    bool followPeople = false;    ///< Aware of the player; a predator then chases.
+    bool isAnimalAttack = false;  ///< A raider.
+    bool inWater = false;
+    std::string homeTag;
+    engine::Ref<engine::Object> buttons;                 ///< Shown over a carcass that can be taken.
+    std::vector<engine::ObjectId> lastSeaEnterHashCode;  ///< The water areas that it is in.
+
+    bool inDangerTrap = false;
+    Wuping dieDangerAnimal{};            ///< The carcass that a predator leaves.
+    int inDangerTrapDamageMax = 8;       ///< The strength it has left in a trap.
+    int inDangerTrapDamageMaxLimit = 8;  ///< The whole of that strength.
+    int dangerBrokenRunValue = 0;        ///< 0 to 5: how likely it attacks after breaking out.
+    /// The warning zones of danger traps that it stands in.
+    tsl::ordered_map<engine::ObjectId, engine::Ref<engine::Object>> warmingTrap;
+
+    // Where it wakes on the side that does not drive it.
+    engine::Vec3 onlineCenterPos{0};
+    std::vector<engine::Vec3> onlineBirdPos;
+    std::optional<OnlineAnimalStatus> myOnlineStatus;
+
     engine::Vec2 preMove{0};  ///< The heading on x and z, of any length; zero stands.
     float speed = 0;
     float idleWalkTime = 0;     ///< Seconds until a wanderer's next decision.
@@ -203,6 +239,7 @@ protected:
     engine::Ref<engine::AudioSource> audioSource;
 
 private:
+    PlaceKind wpType = 0;  ///< The kind of its home.
     bool countedAsDanger = false;
     bool inRaid = false;
 };

@@ -58,9 +58,9 @@ void BaseHomeWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, i
     nameTag = tag;
     baseAI->SetHomeTag(tag, wpType);
     if (!PlaceConstants::birdBirth.contains(wpType)) {
-        baseAI->onlineCenterPos = pos;
+        baseAI->SetOnlineWakePoint(pos);
     } else if (const auto path = FlightPath(scale); !path.empty()) {
-        baseAI->onlineBirdPos.assign(path.begin(), path.end());
+        baseAI->SetOnlineFlightPath(path);
     }
     Owner().SetPosition(pos);
     // Before the animal wakes, so that it can be heard.
@@ -105,7 +105,7 @@ bool BaseHomeWupi::CheckOnlineAnimalShow(float pathKey) {
 }
 
 void BaseHomeWupi::BeHidden() {
-    if (baseAI->followPeople) return;
+    if (baseAI->IsAware()) return;
     baseAI->RemoveAnimalMap();
     baseAI->Owner().SetActive(false);
     isShow = false;
@@ -115,30 +115,30 @@ void BaseHomeWupi::BeHidden() {
 
 void BaseHomeWupi::RemoveAnimalTag() {
     if (!IsSharedOnline()) return;
-    if (OnlineConstants::IsSecondPlayer() && baseAI->isAnimalAttack) {
-        OnlineWupingManager::instance->animalWupings.erase(baseAI->homeTag);
+    if (OnlineConstants::IsSecondPlayer() && baseAI->IsRaider()) {
+        OnlineWupingManager::instance->animalWupings.erase(baseAI->HomeTag());
         Owner().Destroy();
     } else {
-        OnlineWupingManager::instance->RemoveAnimals(baseAI->homeTag);
+        OnlineWupingManager::instance->RemoveAnimals(baseAI->HomeTag());
     }
 }
 
 void BaseHomeWupi::SetAnimalAttack() {
-    baseAI->isAnimalAttack = true;
+    baseAI->JoinRaids();
 }
 
 void BaseHomeWupi::SetAnimalAttackReady() {
-    if (!baseAI->isAnimalAttack) return;
+    if (!baseAI->IsRaider()) return;
     Owner().SetActive(false);
     baseAI->BeActive(home->Position());
 }
 
 void BaseHomeWupi::SetAnimalAttackStart(float time, std::string_view hTag) {
-    if (!baseAI->isAnimalAttack) return;
+    if (!baseAI->IsRaider()) return;
     Owner().SetActive(true);
     baseAI->BeActive(home->Position());
     // What is left of its last raid would keep it from starting a chase.
-    baseAI->myOnlineStatus.reset();
+    baseAI->ForgetOnlineStatus();
     baseAI->SetDangerTimeMax(time, hTag);
     baseAI->BeDanger();
     if (IsSharedOnline() && PlaceConstants::animalMap.contains(animal)) {

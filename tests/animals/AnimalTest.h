@@ -17,8 +17,11 @@ protected:
     static std::string Read(engine::Component& component, const std::string& field) {
         return engine::Fields::Inspect(component).at(field);
     }
+    /// Under its home's own kind.
     static bool HomeIsRecordedEmpty(const BaseAI& animal) {
-        return PlaceManager::instance->UnsavedChanges().contains(animal.homeTag);
+        const auto& changes = PlaceManager::instance->UnsavedChanges();
+        const auto record = changes.find(animal.HomeTag());
+        return record != changes.end() && record->second.wpType == animal.Owner().Parent()->Get<BaseWupi>()->wpType;
     }
     static void Hit(BaseAI& animal, int points) { animal.SetWolfDamage(points, Player().Position()); }
 

@@ -23,9 +23,9 @@ TEST_F(PredatorTest, EachKindChasesAndIsDrivenOffByItsOwnNumberOfHits) {
         EXPECT_EQ(Player().Chasers(), 0);
         EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
 
-        EXPECT_TRUE(PlaceManager::instance->IsKeptHidden(animal->homeTag));
+        EXPECT_TRUE(PlaceManager::instance->IsKeptHidden(animal->HomeTag()));
         EXPECT_TRUE(Within(20, [&] { return !animal->Owner().Parent()->IsActive(); }));
-        EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(animal->homeTag));
+        EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(animal->HomeTag()));
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
     chasing->AnimalEnterTheDangerTrap(chasing->Position());
     Hit(*chasing, 1);
     Hit(*chasing, 3);
-    EXPECT_EQ(chasing->inDangerTrapDamageMax, 6);
+    EXPECT_EQ(chasing->TrapStrength(), 6);
     const engine::Vec3 heldAt = chasing->Position();
     Seconds(10);
     EXPECT_EQ(chasing->Position(), heldAt);
@@ -58,8 +58,8 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
     chasing->KillTheDangerAnimal();
     chasing->BeHidden();
     EXPECT_EQ(Player().Chasers(), 0);
-    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(unaware->homeTag) ||
-                 PlaceManager::instance->IsKeptHidden(chasing->homeTag));
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(unaware->HomeTag()) ||
+                 PlaceManager::instance->IsKeptHidden(chasing->HomeTag()));
 }
 
 TEST_F(PredatorTest, ADangerTrapHoldsAWolfUntilItDiesOrBreaksOut) {
@@ -69,8 +69,8 @@ TEST_F(PredatorTest, ADangerTrapHoldsAWolfUntilItDiesOrBreaksOut) {
     trap->RebuildSaveData(*trap->GetPlaceSave());
     const auto wolf = Place("WolfHome", 5);
     wolf->BeDanger();
-    ASSERT_TRUE(Within(1, [&] { return wolf->inDangerTrap; }));
-    EXPECT_TRUE(Within(30, [&] { return wolf->isDie || !wolf->inDangerTrap; }));
+    ASSERT_TRUE(Within(1, [&] { return wolf->IsInDangerTrap(); }));
+    EXPECT_TRUE(Within(30, [&] { return wolf->IsDead() || !wolf->IsInDangerTrap(); }));
 }
 
 TEST_F(PredatorTest, WhoGivesUpWhen) {
@@ -97,13 +97,13 @@ TEST_F(PredatorTest, ABeatenRatelIsCarriedOff) {
     Frames(2);
     engine::Random::Script({5});
     Hit(*ratel, 5);
-    ASSERT_TRUE(ratel->isDie);
-    EXPECT_TRUE(ratel->buttons->IsActive());
+    ASSERT_TRUE(ratel->IsDead());
+    EXPECT_TRUE(ratel->Owner().Find("Buttons")->IsActive());
     ratel->BeCatch();
     Seconds(1);
     ASSERT_TRUE(Player().Carried());
     EXPECT_EQ(Player().Carried()->name, "FloorMiguan");
-    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(ratel->homeTag));
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(ratel->HomeTag()));
 }
 
 TEST_F(PredatorTest, TheBambooMonsterStrikesFromAfarAndBurstsIntoBamboo) {
@@ -120,7 +120,7 @@ TEST_F(PredatorTest, TheBambooMonsterStrikesFromAfarAndBurstsIntoBamboo) {
     Seconds(0.5f);
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), [](auto root) { return root->name == "ZhuziDown"; }), 4);
     EXPECT_EQ(Player().Chasers(), 0);
-    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(monster->homeTag));
+    EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(monster->HomeTag()));
 }
 
 TEST_F(PredatorTest, BitingFishLeaveAPlayerOnLandAlone) {
@@ -129,7 +129,7 @@ TEST_F(PredatorTest, BitingFishLeaveAPlayerOnLandAlone) {
     const float health = HealthManager::instance->myHealthNum;
     Seconds(3);
     EXPECT_LT(engine::Distance(stonefish->Position(), Player().Position()), 3.5f);
-    EXPECT_TRUE(stonefish->followPeople);
+    EXPECT_TRUE(stonefish->IsAware());
     EXPECT_EQ(Player().Chasers(), 0);
     EXPECT_GE(HealthManager::instance->myHealthNum, health);
 }
@@ -145,7 +145,7 @@ TEST_F(PredatorTest, OneThatThePartnerDrivesOnlyFollowsAndRunsOffWhenHeIsGone) {
     Hit(*wolf, 5);
     EXPECT_LT(engine::Distance(wolf->Position(), target), 0.11f);
     EXPECT_EQ(Read(*wolf, "damage"), "0");
-    EXPECT_FALSE(wolf->followPeople);
+    EXPECT_FALSE(wolf->IsAware());
 
     OnlineConstants::OnlineType = OnlineConstants::kOffline;
     Frames(2);

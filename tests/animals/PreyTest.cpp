@@ -46,16 +46,24 @@ TEST_F(PreyTest, EveryCatchGivesItsItemOnceThereIsRoom) {
         EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
         animal->Owner().SetPosition(Player().Position() + engine::Vec3(0.38f, 0, 0));
         Frames(2);
-        EXPECT_TRUE(animal->buttons->IsActive());
+        EXPECT_TRUE(animal->Owner().Find("Buttons")->IsActive());
 
         bag.AddHandThing(Shiban, bag.Contents().Capacity() - bag.Contents().Units());
         animal->BeCatch();
-        EXPECT_TRUE(animal->buttons->IsActive());
+        EXPECT_TRUE(animal->Owner().Find("Buttons")->IsActive());
         bag.RemoveHandThing(Shiban, 1);
         animal->BeCatch();
         EXPECT_EQ(bag.GetHandThingNum(item), 1);
         EXPECT_FALSE(animal->Owner().IsActive());
     }
+}
+
+TEST_F(PreyTest, KeepsItsHomeWhenToldOfOneWhoseKindIsNotWhole) {
+    EnterLevel();
+    const auto hare = Place("TuziHome", 8);
+    const std::string home = hare->HomeTag();
+    EXPECT_THROW(hare->SetHomeTag("elsewhere", 1.5f), std::invalid_argument);
+    EXPECT_EQ(hare->HomeTag(), home);
 }
 
 TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
@@ -67,7 +75,7 @@ TEST_F(PreyTest, AForkThatComesDownOnAFishKillsIt) {
         Within(1, [&] { return fork->Position().y < 0.7f; });
         const auto fish = Place("FishHome", fork->Position().x + 0.6f - Player().Position().x);
         Seconds(1);
-        EXPECT_TRUE(fish->isDie) << rise;
+        EXPECT_TRUE(fish->IsDead()) << rise;
         fish->BeHidden();
     }
 }

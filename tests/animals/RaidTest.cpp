@@ -16,7 +16,7 @@ protected:
         std::vector<engine::Ref<BaseAI>> raiders;
         for (const auto& root : engine::Scenes::Roots()) {
             const auto home = root->Get<BaseHomeWupi>();
-            if (home && home->baseAI->isAnimalAttack && home->baseAI->IsRunning()) raiders.push_back(home->baseAI);
+            if (home && home->baseAI->IsRaider() && home->baseAI->IsRunning()) raiders.push_back(home->baseAI);
         }
         return raiders;
     }

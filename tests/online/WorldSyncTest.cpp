@@ -281,7 +281,7 @@ TEST_F(WorldSyncTest, ThePartnersCopyOfAChaseStaysWithTheAnimalThatIsHeldAgainst
         copy = engine::MoveTowards(copy, target, speed * engine::Time::kStep);
         farthest = std::max(farthest, engine::Distance(copy, wolf.Position()));
     }
-    ASSERT_TRUE(wolf.followPeople) << "the chase is over";
+    ASSERT_TRUE(wolf.IsAware()) << "the chase is over";
     EXPECT_GT(told, 1);
     EXPECT_LT(farthest, 2) << "the copy strayed from the wolf";
     EXPECT_LT(engine::Distance(wolf.Position(), PeoplePlayer::instance->Position()), 1.5f) << "it never reached him";

@@ -31,11 +31,11 @@ TEST_F(HuntingTest, EachWeaponTakesOnlyItsOwnPrey) {
         animal->Owner().SetActive(true);
         const engine::Vec3 aim = spot - player.ActionTail()->startPoint->Position();
         player.ActionTail()->Launch(weapon, aim.x, aim.y + 0.15f);
-        for (int frame = 0; frame < 50 && !animal->isDie; ++frame) {
+        for (int frame = 0; frame < 50 && !animal->IsDead(); ++frame) {
             animal->Owner().SetPosition(spot);
             Frames();
         }
-        EXPECT_EQ(animal->isDie, dies) << home << " and weapon " << static_cast<int>(weapon);
+        EXPECT_EQ(animal->IsDead(), dies) << home << " and weapon " << static_cast<int>(weapon);
         Seconds(1);
         animal->Owner().Destroy();
         den->Destroy();

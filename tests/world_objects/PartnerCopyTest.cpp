@@ -154,10 +154,10 @@ TEST_F(PartnerCopy, OfADangerTrapFollowsAKill) {
     const auto wolf = drive::PlaceAnimal("Prefab/Animals/WolfHome", {60, 0, 0});
     ASSERT_TRUE(trap->SetCatchingAnimal(*wolf));
     wolf->AnimalEnterTheDangerTrap(trap->Position());
-    wolf->inDangerTrapDamageMax = 4;
+    wolf->WoundInTrap(wolf->TrapStrength() - 4);
     engine::Random::Script({99, 99});
-    while (!wolf->isDie) trap->OnFrame();
-    EXPECT_THAT(Sent(), ElementsAre("-1|1", "-10|2|DieWolf|" + wolf->homeTag, "-10|2"));
+    while (!wolf->IsDead()) trap->OnFrame();
+    EXPECT_THAT(Sent(), ElementsAre("-1|1", "-10|2|DieWolf|" + wolf->HomeTag(), "-10|2"));
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(SwampQuests, OnlyTheFirstTouchOfACrayfishStartsTheHuntAndEveryTouchFright
         Begin(HideTask::Catch100Longxia, stage);
         const auto crayfish = drive::PlaceAnimal("Prefab/HideTask/XiaolongxiaHome", kStart + engine::Vec3(0, 0, 5));
         Frames(2);
-        ASSERT_FALSE(crayfish->ifDanger);
+        ASSERT_FALSE(crayfish->IsFrightened());
         StepTo(crayfish->Position());
-        EXPECT_TRUE(crayfish->ifDanger) << stage;
+        EXPECT_TRUE(crayfish->IsFrightened()) << stage;
         EXPECT_EQ(Stage(), std::max(stage, 1)) << stage;
         game.reset();
     }

@@ -116,8 +116,8 @@ TEST_F(TrapsTest, AnUpgradedDangerTrapHoldsAWolfUntilItDiesOrBreaksFree) {
 
     const auto wolf = drive::PlaceAnimal("Prefab/Animals/WolfHome", place);
     Frames(3);
-    ASSERT_TRUE(wolf->inDangerTrap);
-    wolf->inDangerTrapDamageMax = 8;
+    ASSERT_TRUE(wolf->IsInDangerTrap());
+    wolf->WoundInTrap(wolf->TrapStrength() - 8);
     for (int wounds = 0; wounds < 4; ++wounds) struggle(20);
     EXPECT_EQ(trap->GetPlaceSave()->saveData, "DieWolf");
     EXPECT_EQ(trap->GetPlaceSave()->lastPutDay, -30 - 4 * 2 - 7);
@@ -127,9 +127,9 @@ TEST_F(TrapsTest, AnUpgradedDangerTrapHoldsAWolfUntilItDiesOrBreaksFree) {
 
     const auto second = drive::PlaceAnimal("Prefab/Animals/WolfHome", place);
     Frames(3);
-    ASSERT_TRUE(second->inDangerTrap);
+    ASSERT_TRUE(second->IsInDangerTrap());
     struggle(19);
-    EXPECT_FALSE(second->inDangerTrap);
+    EXPECT_FALSE(second->IsInDangerTrap());
     EXPECT_EQ(trap->GetPlaceSave()->lastPutDay, -57);
 }
 
@@ -146,9 +146,9 @@ TEST_F(TrapsTest, ADangerTrapLetsGoOfAnAnimalWhoseHomeIsStreamedOut) {
 
     const auto second = drive::PlaceAnimal("Prefab/Animals/WolfHome", place);
     Frames(3);
-    second->inDangerTrapDamageMax = 0;
+    second->WoundInTrap(second->TrapStrength());
     Seconds(3.1f);
-    ASSERT_TRUE(second->isDie);
+    ASSERT_TRUE(second->IsDead());
     second->BeHidden();
     Frames();
     EXPECT_TRUE(trap->animalTarget->sprite);

@@ -341,8 +341,8 @@ void Hunt(Driver& driver, Words& words) {
     const auto isFish = [](const BaseAI& animal) { return dynamic_cast<const FishAI*>(&animal) != nullptr; };
     // Prey on land is hunted there, not where it has fled into water; a fish only in water, where it can be seen.
     const auto isQuarry = [&](const BaseAI& animal) {
-        return animal.Owner().Parent()->name == home && animal.inWater == isFish(animal) && !animal.ifDanger &&
-               !animal.isDie;
+        return animal.Owner().Parent()->name == home && animal.IsInWater() == isFish(animal) &&
+               !animal.IsFrightened() && !animal.IsDead();
     };
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
         const Ref<BaseAI> animal = Nearest<BaseAI>(isQuarry);
@@ -357,7 +357,7 @@ void Hunt(Driver& driver, Words& words) {
         WalkTo(driver, stand, IsFree(stand) ? kAtPoint : kThrowingDistance);
         const bool stillThere = animal->Owner().IsActive() && glm::distance(Here(), StandFor(*animal)) < 2 * kAtPoint;
         if (stillThere) ThrowAt(driver, animal->Owner(), WeaponFor(fish));
-        if (animal->isDie && Use(driver, animal->Owner(), "CatchBtn")) return;
+        if (animal->IsDead() && Use(driver, animal->Owner(), "CatchBtn")) return;
     }
     throw Failure("nothing was caught");
 }
@@ -365,7 +365,7 @@ void Hunt(Driver& driver, Words& words) {
 /// Anything but an animal that is already dying.
 bool IsAlive(const engine::Object& thing) {
     const Ref<BaseAI> animal = thing.Get<BaseAI>();
-    return !animal || !animal->isDie;
+    return !animal || !animal->IsDead();
 }
 
 /// A stone, a firecracker or an arrow from his tools at a thing, from level with it on the side he is on.

@@ -39,7 +39,7 @@ void ZhuziHomeWupi::BeShow(engine::Vec3 pos, float, std::string_view tag, int st
 }
 
 void ZhuziHomeWupi::BeHidden() {
-    if (baseAI->followPeople) return;
+    if (baseAI->IsAware()) return;
     isShow = false;
     Owner().SetActive(false);
     StandAsClump();

@@ -18,7 +18,7 @@ void BaseHome::OnStep() {
 }
 
 void BaseHome::OnTriggerEnter(engine::Collider& other) {
-    if (other.IsTrigger() || other.Get<BaseAI>() != dweller || dweller->isDie || !dweller->ifDanger) return;
+    if (other.IsTrigger() || other.Get<BaseAI>() != dweller || dweller->IsDead() || !dweller->IsFrightened()) return;
     frogGone = true;
     frogGoneTime = returnSeconds;
     dweller->SetGone();

@@ -46,7 +46,7 @@ engine::Sequence FishingEnter::FishingCatchIt(engine::Ref<BaseAI> fish) {
 
     const bool isCaught = engine::Random::Range(0, 100) < kCatchPercent + addLucky;
     if (fish && isCaught) {
-        if (!fish->isDie) fish->BeDie(DieType::Fishing);
+        if (!fish->IsDead()) fish->BeDie(DieType::Fishing);
         fish->BeCatch();
     } else {
         if (fish) fish->BeDanger();

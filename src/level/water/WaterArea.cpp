@@ -24,7 +24,7 @@ struct Crossing {
         if (entering) areas.push_back(area);
     }
 
-    /// An animal or a companion, to whom all water is alike.
+    /// A companion, to whom all water is alike, as it is to an animal.
     void ByWader(auto& wader) const {
         Note(wader.lastSeaEnterHashCode);
         if (entering) {
@@ -75,8 +75,8 @@ void WaterArea::Cross(engine::Collider& other, bool entering) const {
         const auto animal = other.Get<BaseAI>();
         if (!animal) return;
         // A fish that is in no water yet counts as in it as soon as it senses some.
-        const bool senses = entering && tag == Tags::Fish && animal->lastSeaEnterHashCode.empty();
-        if (!other.IsTrigger() || senses) crossing.ByWader(*animal);
+        const bool senses = entering && tag == Tags::Fish && !animal->IsInAnyWaterArea();
+        if (!other.IsTrigger() || senses) animal->CrossWater(crossing.area, crossing.entering);
     } else if (other.IsTrigger()) {
         if (tag == Tags::Fishing) crossing.Note(other.Get<FishingEnter>()->lastWaterHashCode);
         if (const auto thrown = other.Get<Projectile>(); thrown && IsThrownTool(tag)) crossing.ByThrown(*thrown);

@@ -91,7 +91,7 @@ void Projectile::OnTriggerEnter(engine::Collider& other) {
     if (Hunting::IsPredator(tag)) {
         if (!other.IsTrigger()) return HitPredator(*animal, tag);
         if (tag == Tags::Snake && ScaresSnakes()) animal->BeDanger();
-    } else if (Hunting::IsPrey(tag) && !animal->isDie) {
+    } else if (Hunting::IsPrey(tag) && !animal->IsDead()) {
         if (!other.IsTrigger()) return HitPrey(*animal, tag);
         animal->BeDanger();
     }

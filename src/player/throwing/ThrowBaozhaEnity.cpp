@@ -46,7 +46,7 @@ void ThrowBaozhaEnity::OnTriggerEnter(engine::Collider& other) {
     const engine::Ref<BaseAI> animal = other.Owner().GetInParents<BaseAI>();
     if (!animal) return;
 
-    const bool isLivePrey = Hunting::IsPrey(tag) && !animal->isDie;
+    const bool isLivePrey = Hunting::IsPrey(tag) && !animal->IsDead();
     if (other.IsTrigger()) {
         if (isLivePrey || tag == Tags::Snake) animal->BeDanger();
     } else if (Hunting::IsPredator(tag)) {

@@ -66,7 +66,7 @@ void GaoshanTurtleBear::SetTurtlesOut(bool out) {
 
 void GaoshanTurtleBear::BeHidden() {
     // A bear that chases the player follows him out of sight, and its turtles wait for it.
-    if (Current() <= BearGone && bearAI->followPeople) return;
+    if (Current() <= BearGone && bearAI->IsAware()) return;
     isShow = false;
     BaseWupi::BeHidden();
 }

@@ -49,7 +49,7 @@ void BigBaozhaEnity::OnTriggerEnter(engine::Collider& other) {
     if (!animal) return;
     if (!other.IsTrigger()) {
         if (std::ranges::count(kWounded, other.Tag())) animal->SetWolfDamage(1, Position());
-    } else if (!animal->isDie && std::ranges::count(kScared, other.Tag())) {
+    } else if (!animal->IsDead() && std::ranges::count(kScared, other.Tag())) {
         animal->BeDanger();
     }
 }

@@ -15,8 +15,9 @@ constexpr int kCooldownAfterCapture = 8;
 /// Online, only the game that drives a chasing animal may catch it.
 bool IsOursToCatch(const BaseAI& animal) {
     if (!OnlineConstants::IsOnline()) return true;
-    if (!animal.followPeople || (animal.isAnimalAttack && OnlineConstants::IsSecondPlayer())) return false;
-    return !animal.myOnlineStatus || animal.myOnlineStatus->onlineControl == OnlineConstants::OnlineType;
+    if (!animal.IsAware() || (animal.IsRaider() && OnlineConstants::IsSecondPlayer())) return false;
+    const auto& status = animal.OnlineStatus();
+    return !status || status->onlineControl == OnlineConstants::OnlineType;
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ void DangerTrapEnity::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DangerTrapWarmingEnity::OnTriggerEnter(engine::Collider& other) {
-    if (const auto predator = Predators::Of(other)) predator->warmingTrap.emplace(Owner().Id(), Owner());
+    if (const auto predator = Predators::Of(other)) predator->EnterTrapWarning(Owner());
 }
 
 void DangerTrapWarmingEnity::OnTriggerExit(engine::Collider& other) {
-    if (const auto predator = Predators::Of(other)) predator->warmingTrap.erase(Owner().Id());
+    if (const auto predator = Predators::Of(other)) predator->LeaveTrapWarning(Owner());
 }

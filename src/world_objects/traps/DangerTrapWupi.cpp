@@ -76,7 +76,7 @@ void DangerTrapWupi::Bind(engine::Fields& field) {
 
 void DangerTrapWupi::OnFrame() {
     if (!buildFinished) return;
-    if (caughtHere && !(animalAi && animalAi->IsRunning() && animalAi->inDangerTrap)) ForgetAnimal();
+    if (caughtHere && !(animalAi && animalAi->IsRunning() && animalAi->IsInDangerTrap())) ForgetAnimal();
     if (hasCatch == Holding::Alive && caughtHere) {
         dangerCheckTime -= engine::Time::Delta();
         if (dangerCheckTime < 0) Struggle();
@@ -133,7 +133,7 @@ float DangerTrapWupi::EscapeChance() const {
 
 void DangerTrapWupi::Struggle() {
     dangerCheckTime = kSecondsPerTry;
-    if (animalAi->inDangerTrapDamageMax > 0 && (engine::Random::Range(0.f, 100.f) < EscapeChance() || IsWornOut())) {
+    if (animalAi->TrapStrength() > 0 && (engine::Random::Range(0.f, 100.f) < EscapeChance() || IsWornOut())) {
         LetEscape();
     } else {
         Wound();
@@ -157,15 +157,13 @@ void DangerTrapWupi::BurstOpen() {
 void DangerTrapWupi::Wound() {
     ThrowManager::instance->ShowAnimalBloods(animalAi->Position());
     wear.Damage(kWoundDays);
-    animalAi->inDangerTrapDamageMax -= isUpdateDanger ? 2 : 1;
-    animalAi->ShowAnimalBloodBox();
-    if (animalAi->inDangerTrapDamageMax <= 0) Kill();
+    if (animalAi->WoundInTrap(isUpdateDanger ? 2 : 1)) Kill();
     TellHolding();
 }
 
 void DangerTrapWupi::Kill() {
     wear.Damage(kDeathDays);
-    catchAnimal = animalAi->dieDangerAnimal;
+    catchAnimal = animalAi->Carcass();
     SetHolding(Holding::Dead);
     SetUpgraded(false);
     animalAi->KillTheDangerAnimal();
@@ -173,7 +171,7 @@ void DangerTrapWupi::Kill() {
         PlaceManager::instance->AddRankingParam(RankingParam::HuntRanking, AccountUtil::GetHuntAnimalNum(catchAnimal));
     }
     TellPartner(fmt::format("{}|{}|{}|{}", wear.lastPutDay, static_cast<int>(hasCatch), engine::NameOf(catchAnimal),
-                            animalAi->homeTag));
+                            animalAi->HomeTag()));
 }
 
 void DangerTrapWupi::BrokenTheTrap() {
