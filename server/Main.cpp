@@ -32,6 +32,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--address", settings.address, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "Port to listen on; 0 for any free one")->capture_default_str();
     app.add_option("--threads", settings.threads, "Requests worked on at once")->capture_default_str();
+    app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                   "Connections of one client address served at once")
+        ->capture_default_str();
     app.add_option("--certificate", settings.certificateFile, "PEM certificate: serve HTTPS");
     app.add_option("--key", settings.privateKeyFile, "PEM private key of the certificate");
     app.add_option("--client-ca", settings.clientCaFile, "Serve only clients whose certificate this authority signed");

@@ -15,6 +15,9 @@ struct Settings {
     int port = 8300;
     /// A kept-alive connection holds its thread until it ends, so about one for each player at once.
     int threads = 64;
+    /// Connections of one address served at once; more are closed as they come, so that one client cannot take
+    /// every thread.
+    int connectionsPerAddress = 16;
     /// HTTPS with these; without them only a loopback address is served.
     std::string certificateFile, privateKeyFile;
     /// When set, only clients with a certificate signed by this authority are served.
