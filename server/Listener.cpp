@@ -1,8 +1,11 @@
 #include "server/Listener.h"
 
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -14,7 +17,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/Strings.h"
 #include "server/Limits.h"
+#include "server/Service.h"
 
 namespace server {
 namespace {
@@ -109,6 +114,21 @@ public:
         }
         inHead = true;
         seen = 0;
+        bodyTaken = 0;
+        bodyLength = 0;
+        line.clear();
+        return true;
+    }
+
+    /// After a reply: skips what the handler left of the body, so that the next request starts where it should.
+    /// False when the connection can serve no more.
+    bool SkipRestOfBody() {
+        if (broken || !bodyLength) return false;
+        if (bodyTaken >= *bodyLength) return true;
+        if (*bodyLength - bodyTaken > kMaxBody) return false;
+        for (char sink[4096]; bodyTaken < *bodyLength;) {
+            if (read(sink, std::min(sizeof sink, *bodyLength - bodyTaken)) <= 0) return false;
+        }
         return true;
     }
 
@@ -126,7 +146,7 @@ public:
         const size_t given = std::min(size, buffer.size() - taken);
         std::copy_n(buffer.data() + taken, given, into);
         taken += given;
-        if (inHead) NoteHead({into, given});
+        bodyTaken += inHead ? NoteHead({into, given}) : given;
         return static_cast<ssize_t>(given);
     }
 
@@ -156,6 +176,7 @@ public:
 private:
     static constexpr int kWriteSeconds = 5;
     static constexpr size_t kBufferSize = 16 << 10;
+    static constexpr size_t kLongestNoted = 64;
 
     Steady::time_point ReadDue() const {
         return inHead ? headDue : Steady::now() + std::chrono::seconds(limits::kBodyReadSeconds);
@@ -220,14 +241,37 @@ private:
         }
     }
 
-    /// Follows the head as the library takes it, so that the body's reads get their own deadline.
-    void NoteHead(std::string_view taken) {
-        for (const char c : taken) {
+    /// Follows the head as the library takes it, so that the body's reads get their own deadline, and learns the
+    /// body's length from it. How many of the bytes belong to the body.
+    size_t NoteHead(std::string_view taken) {
+        for (size_t at = 0; at < taken.size(); ++at) {
+            const char c = taken[at];
             seen = c == kHeadEnd[seen] ? seen + 1 : (c == kHeadEnd[0] ? 1 : 0);
+            if (c == '\n') {
+                NoteHeader();
+                line.clear();
+            } else if (line.size() < kLongestNoted) {
+                line += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
             if (seen == kHeadEnd.size()) {
                 inHead = false;
-                return;
+                return taken.size() - at - 1;
             }
+        }
+        return 0;
+    }
+
+    void NoteHeader() {
+        constexpr std::string_view kLength = "content-length:", kEncoding = "transfer-encoding:";
+        const std::string_view header(line);
+        if (header.starts_with(kEncoding)) {
+            bodyLength.reset();
+        } else if (header.starts_with(kLength) && bodyLength) {
+            const std::string_view value = engine::Trim(header.substr(kLength.size()));
+            size_t parsed = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+            // The library refuses a length that is not a number; then nothing of the body is read.
+            bodyLength = error == std::errc() && end == value.data() + value.size() ? parsed : 0;
         }
     }
 
@@ -240,6 +284,9 @@ private:
     size_t taken = 0;
     bool inHead = true;
     size_t seen = 0;  ///< How much of the head's end the bytes so far end with.
+    size_t bodyTaken = 0;
+    std::optional<size_t> bodyLength;  ///< None when it comes in chunks.
+    std::string line;                  ///< The start of the head's line that is coming, in lower case.
     Steady::time_point headDue;
 };
 
@@ -280,7 +327,8 @@ private:
             served = this->process_request(connection, left == 1, closed, [&connection](httplib::Request& request) {
                 if (connection.Tls()) request.ssl = connection.Tls();
             });
-            if (!served || closed) break;
+            // Some handlers, such as the release notice's, leave the body unread.
+            if (!served || closed || !connection.SkipRestOfBody()) break;
         }
         return served;
     }

@@ -68,4 +68,16 @@ TEST_P(SlowClientTest, ABodyThatStopsComingIsGivenUpAfterItsReadDeadline) {
     EXPECT_LT(Steady::now() - sent, std::chrono::seconds(server::limits::kBodyReadSeconds) + 2s);
 }
 
+TEST_P(SlowClientTest, AKeptAliveConnectionGoesOnAfterABodyThatItsHandlerLeftUnread) {
+    RawConnection game("127.0.0.1", Port());
+    // The release notice reads nothing of what the game says of itself.
+    std::string first = FormRequest("velunder/android", "country=English&version=V2.4.3");
+    first.replace(first.find("Connection: close"), std::string_view("Connection: close").size(),
+                  "Connection: keep-alive");
+    game.Send(first + FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831"));
+    const std::string replies = game.ReadAll(3s);
+    EXPECT_THAT(replies, ::testing::HasSubstr("20230831|"));
+    EXPECT_THAT(replies, ::testing::HasSubstr("\"code\":200"));
+}
+
 }  // namespace
