@@ -236,6 +236,8 @@ json RelayEnd(const std::string& host, std::int64_t port, const std::string& sec
 
 json RelaySignIn(Call& call) {
     RequireRelay(call);
+    // The token itself names nobody, but only an account that has opened online play is given one.
+    OnlinePlayer(call);
     if (!call.Allow("relay-token:" + call.address, kTokensPerAddress, limits::kHour)) {
         throw Refusal(code::kWaitSomeTimeFive);
     }

@@ -108,10 +108,7 @@ TEST_P(ProcessTest, OnSigtermItFinishesWhatIsUnderWayForgetsItsRelayPairsAndExit
     auto process =
         std::make_unique<ServerProcess>(With({"--relay", "--relay-address", "127.0.0.1", "--relay-port", "0"}));
     server::testing::Client game(process->Url());
-    const json added =
-        game.Post("velunderAccount/add",
-                  {{"userName", "brannoc"}, {"passWord", "pass-word"}, {"nickName", "42"}, {"phoneId", "phone-a"}});
-    const std::string token = game.Post("velunderRelay/signIn", {})["data"].get<std::string>();
+    const std::string token = RelayToken(game);
     const json pair = game.Post("velunderRelay/allocate", {{"token", token}})["data"];
     EXPECT_EQ(game.Post("velunderRelay/join", {{"token", token}, {"joinCode", pair["joinCode"]}})["code"], 200);
     const auto pairs = [&] { return Db().Query("SELECT COUNT(*) FROM relay_allocations").at(0).Int(0); };

@@ -178,3 +178,14 @@ std::string FormRequest(std::string_view path, std::string_view body) {
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
         path, body.size(), body);
 }
+
+std::string RelayToken(server::testing::Client& game, const std::string& userName) {
+    const nlohmann::json added =
+        game.Post("velunderAccount/add",
+                  {{"userName", userName}, {"passWord", "pass-word"}, {"nickName", "42"}, {"phoneId", "p"}});
+    const std::string uid = std::to_string(added["data"]["id"].get<int>());
+    const std::string sign = added["data"]["sign"].get<std::string>();
+    game.Post("velunderOnline/createOnlineStatus",
+              {{"uid", uid}, {"phoneId", "p"}, {"gameUserId", "g"}, {"sign", sign}});
+    return game.Post("velunderRelay/signIn", {{"uid", uid}, {"sign", sign}})["data"].get<std::string>();
+}

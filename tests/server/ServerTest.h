@@ -95,6 +95,10 @@ private:
 /// connection after the reply.
 std::string FormRequest(std::string_view path, std::string_view body);
 
+/// A relay token as a game gets it from `game`'s server, for a new account that has opened online play there by its own
+/// invite code, as a server of default settings lets it.
+std::string RelayToken(server::testing::Client& game, const std::string& userName = "relay-player");
+
 /// Runs every test of `suite` on both kinds of storage.
 #define RUN_ON_BOTH_BACKENDS(suite)                                                                      \
     INSTANTIATE_TEST_SUITE_P(                                                                            \
