@@ -21,6 +21,10 @@ inline constexpr size_t kMaxLevelText = 64 << 10;  ///< A level's preferences an
 inline constexpr size_t kMaxLevelRows = 2 << 20;   ///< Each of a level's exported tables.
 inline constexpr size_t kMaxErrorText = 8 << 10;
 
+/// Seconds within which a request's whole head must arrive, and each read of its body.
+inline constexpr int kRequestHeadSeconds = 10;
+inline constexpr int kBodyReadSeconds = 5;
+
 inline constexpr std::int64_t kLoginWindow = 15 * kMinute;
 inline constexpr std::int64_t kFailedLoginsPerName = 10, kFailedLoginsPerAddress = 100;
 inline constexpr std::int64_t kRegistrationsPerAddress = 30;

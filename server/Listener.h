@@ -7,7 +7,9 @@
 
 namespace server {
 
-/// The HTTP or HTTPS server of one process, with a thread for each request that it works on at once.
+/// The HTTP or HTTPS server of one process, with a thread for each connection that it serves at once. One client
+/// address holds only a share of the threads, and a request's head and each read of its body have deadlines
+/// (`limits::kRequestHeadSeconds`, `limits::kBodyReadSeconds`).
 class Listener {
 public:
     /// Throws std::runtime_error, with one line for the operator, when the settings cannot be served: plain HTTP on

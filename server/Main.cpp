@@ -32,6 +32,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--address", settings.address, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "Port to listen on; 0 for any free one")->capture_default_str();
     app.add_option("--threads", settings.threads, "Requests worked on at once")->capture_default_str();
+    app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                   "Connections of one client address served at once")
+        ->capture_default_str();
     app.add_option("--certificate", settings.certificateFile, "PEM certificate: serve HTTPS");
     app.add_option("--key", settings.privateKeyFile, "PEM private key of the certificate");
     app.add_option("--client-ca", settings.clientCaFile, "Serve only clients whose certificate this authority signed");
@@ -89,6 +92,13 @@ void ForgetStaleCounts(Database& database) {
     db->Query("DELETE FROM online_games WHERE refreshed_at < ?", {now - limits::kDay});
 }
 
+/// The pairs of this process's relay end with it: nothing forwards their datagrams any longer, so their hosts learn
+/// at their next keep-alive that the game is broken, and no partner is given a join to one.
+void ForgetRelayPairs(Database& database, const Settings& settings) {
+    database.Borrow()->Query("DELETE FROM relay_allocations WHERE relay_host = ? AND relay_port = ?",
+                             {settings.relayPublicHost, std::int64_t{settings.relayPort}});
+}
+
 int Serve(Settings& settings) {
     // The signals are taken by a thread of their own, so that no request thread is interrupted.
     sigset_t signals;
@@ -110,8 +120,13 @@ int Serve(Settings& settings) {
         sigwait(&signals, &signal);
         listener.Stop();
     });
+    // Until a signal: then no request is taken, those under way are finished, and kept-alive connections end.
     listener.Run();
     pthread_kill(stopper.native_handle(), SIGTERM);
+    if (relay) {
+        relay.reset();
+        ForgetRelayPairs(*database, settings);
+    }
     return 0;
 }
 

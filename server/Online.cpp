@@ -13,8 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-/// Answers of readyOnline.
-constexpr int kInternetOpen = 1, kInternetClosed = 3;
+/// Answers of readyOnline: open, closed for the server, closed for this account.
+constexpr int kInternetOpen = 1, kInternetClosed = 3, kInternetNotForYou = 4;
 constexpr std::int64_t kLan = 1, kRelayed = 2;
 /// A game whose host has not refreshed it for this long is no longer found; the host refreshes every 15 s.
 constexpr std::int64_t kListedSeconds = 10 * limits::kMinute;
@@ -34,6 +34,8 @@ constexpr std::int64_t kLookupsPerAccount = 30, kLookupsPerAddress = 100;
 constexpr std::int64_t kInviteTriesPerAccount = 10;
 /// An account may help one friend a day.
 constexpr std::int64_t kHelpsPerDay = 1;
+/// A friend's invite code opens online play for two days; the game counts them from the date, which is never longer.
+constexpr std::int64_t kHelpOpensFor = 2 * limits::kDay;
 
 /// Local addresses as the host lists them: dotted IPv4 addresses joined by "#", or none at all.
 std::string ReadAddresses(const Form& form) {
@@ -61,8 +63,32 @@ std::int64_t HelpsToday(const Call& call, std::int64_t uid) {
         .Int(0);
 }
 
-json RegisterGame(Call& call) {
+/// How many friends have entered the account's invite code.
+std::int64_t Helpers(const Call& call, std::int64_t uid) {
+    return call.db.Query("SELECT COUNT(*) FROM online_helps WHERE owner_uid = ?", {uid}).at(0).Int(0);
+}
+
+/// Whether the account has opened online play: for good, once enough friends entered its invite code, or for a while
+/// after it entered a friend's.
+bool OpenedOnline(const Call& call, std::int64_t uid) {
+    const bool invites = !call.db.Query("SELECT 1 FROM online_invites WHERE uid = ?", {uid}).empty();
+    if (invites && Helpers(call, uid) >= call.settings.onlineHelpMax) return true;
+    return !call.db.Query("SELECT 1 FROM online_helps WHERE helper_uid = ? AND at > ?", {uid, call.now - kHelpOpensFor})
+                .empty();
+}
+
+}  // namespace
+
+std::int64_t OnlinePlayer(const Call& call) {
     const std::int64_t uid = call.Authenticate();
+    if (!OpenedOnline(call, uid)) throw Refusal(code::kYouAreNot);
+    return uid;
+}
+
+namespace {
+
+json RegisterGame(Call& call) {
+    const std::int64_t uid = OnlinePlayer(call);
     const std::int64_t version = call.form.Int("version", 0, Form::kMaxInt);
     const std::string versionName = call.form.Text("versionName", kMaxVersionName);
     const std::int64_t connectType = call.form.Int("connectType", kLan, kRelayed);
@@ -142,9 +168,11 @@ json KeepAlive(Call& call) {
 }  // namespace
 
 json ReadyOnline(Call& call) {
-    if (call.form.Int("uid", 0, Form::kMaxInt) != 0) call.Authenticate();
+    const bool signedIn = call.form.Int("uid", 0, Form::kMaxInt) != 0;
+    const std::int64_t uid = signedIn ? call.Authenticate() : 0;
     // Play on the local network is offered whatever the answer; only the internet needs the relay.
-    return call.settings.relay ? kInternetOpen : kInternetClosed;
+    if (!call.settings.relay) return kInternetClosed;
+    return signedIn && !OpenedOnline(call, uid) ? kInternetNotForYou : kInternetOpen;
 }
 
 json CreateOnline(Call& call) {
@@ -166,7 +194,7 @@ json FinishOnline(Call& call) {
 }
 
 json GetOnlineInfo(Call& call) {
-    const std::int64_t uid = call.Authenticate();
+    const std::int64_t uid = OnlinePlayer(call);
     if (!call.Allow("online-lookup:" + std::to_string(uid), kLookupsPerAccount, kLookupWindow) ||
         !call.Allow("online-lookup:" + call.address, kLookupsPerAddress, kLookupWindow)) {
         throw Refusal(code::kWaitSomeTimeFive);
@@ -207,10 +235,10 @@ json GetOnlineStatus(Call& call) {
     const std::int64_t uid = call.Authenticate();
     const auto own = call.db.Query("SELECT code FROM online_invites WHERE uid = ?", {uid});
     if (!own.empty()) {
-        const std::int64_t helpers =
-            call.db.Query("SELECT COUNT(*) FROM online_helps WHERE owner_uid = ?", {uid}).at(0).Int(0);
-        return {
-            {"status", 2}, {"code", own[0].Text(0)}, {"helpCount", helpers}, {"helpMax", call.settings.onlineHelpMax}};
+        return {{"status", 2},
+                {"code", own[0].Text(0)},
+                {"helpCount", Helpers(call, uid)},
+                {"helpMax", call.settings.onlineHelpMax}};
     }
     const int status = HelpsToday(call, uid) >= kHelpsPerDay ? 1 : 0;
     return {{"status", status}, {"code", ""}, {"helpCount", 0}, {"helpMax", call.settings.onlineHelpMax}};

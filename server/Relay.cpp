@@ -275,6 +275,8 @@ std::pair<std::string, std::string> NewEnd() {
 
 json RelaySignIn(Call& call) {
     RequireRelay(call);
+    // The token itself names nobody, but only an account that has opened online play is given one.
+    OnlinePlayer(call);
     if (!call.Allow("relay-token:" + call.address, kTokensPerAddress, limits::kHour)) {
         throw Refusal(code::kWaitSomeTimeFive);
     }

@@ -84,7 +84,7 @@ private:
 };
 
 namespace routes {
-/// An anonymous token for the relay's calls.
+/// A token for the relay's calls that names nobody, for an account that has opened online play.
 nlohmann::json RelaySignIn(Call& call);
 /// A pair for one host and one partner: the relay's address, the host's secret and the join code.
 nlohmann::json RelayAllocate(Call& call);

@@ -68,6 +68,9 @@ private:
 inline constexpr size_t kMaxBody = 8 << 20;
 
 namespace routes {
+/// The account that the call names, when it has opened online play; refuses with "YouAreNot" otherwise.
+std::int64_t OnlinePlayer(const Call& call);
+
 nlohmann::json Register(Call& call);
 nlohmann::json Login(Call& call);
 nlohmann::json Update(Call& call);

@@ -15,6 +15,9 @@ struct Settings {
     int port = 8300;
     /// A kept-alive connection holds its thread until it ends, so about one for each player at once.
     int threads = 64;
+    /// Connections of one address served at once; more are closed as they come, so that one client cannot take
+    /// every thread.
+    int connectionsPerAddress = 16;
     /// HTTPS with these; without them only a loopback address is served.
     std::string certificateFile, privateKeyFile;
     /// When set, only clients with a certificate signed by this authority are served.
@@ -50,8 +53,10 @@ struct Settings {
     /// For trying the game on a bad network: forwarded datagrams are lost, doubled and held back at random.
     double relayLoss = 0, relayDuplicate = 0;
     int relayDelayMinMs = 0, relayDelayMaxMs = 0;
-    /// How many friends must enter a player's invite code before online play opens for good.
-    int onlineHelpMax = 3;
+    /// How many friends must enter a player's invite code before online play opens for good. None by default: a
+    /// friend whose code a player entered can no longer enter his, so two friends who have only each other could
+    /// open it for good for one of them at most.
+    int onlineHelpMax = 0;
 
     std::string OutboxFolder() const { return dataFolder + "/outbox"; }
     std::string SqliteFile() const { return dataFolder + "/velunder-server.db"; }

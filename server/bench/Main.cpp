@@ -276,7 +276,9 @@ int RunSqlite(const Options& options) {
     auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
     database->CreateSchema();
     auto players = Seed(*database, options);
-    testing::ServerProcess process({"--data-dir", folder.Path().string(), "--threads", "128"});
+    // Every simulated player connects from this machine's one address.
+    testing::ServerProcess process(
+        {"--data-dir", folder.Path().string(), "--threads", "128", "--connections-per-address", "128"});
     return Run("sqlite", *database, {process.Url()}, std::move(players), options);
 }
 
@@ -287,8 +289,12 @@ int RunPostgres(const Options& options) {
     database->CreateSchema();
     auto players = Seed(*database, options);
     TempFolder first, second;
-    testing::ServerProcess one({"--data-dir", first.Path().string(), "--database", conninfo, "--threads", "64"});
-    testing::ServerProcess two({"--data-dir", second.Path().string(), "--database", conninfo, "--threads", "64"});
+    const auto arguments = [&](const TempFolder& data) {
+        return std::vector<std::string>{"--data-dir", data.Path().string(),        "--database", conninfo, "--threads",
+                                        "64",         "--connections-per-address", "64"};
+    };
+    testing::ServerProcess one(arguments(first));
+    testing::ServerProcess two(arguments(second));
     return Run("postgres_two_servers", *database, {one.Url(), two.Url()}, std::move(players), options);
 }
 

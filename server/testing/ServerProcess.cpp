@@ -67,6 +67,15 @@ ServerProcess::~ServerProcess() {
     waitpid(child, nullptr, 0);
 }
 
+int ServerProcess::Terminate() {
+    if (child <= 0) return -1;
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void ServerProcess::Kill() {
     if (child <= 0) return;
     kill(child, SIGKILL);

@@ -21,6 +21,9 @@ public:
     int Port() const { return port; }
     /// At once, as a crash would.
     void Kill();
+    /// As the system asks a service to stop: SIGTERM, then waits for the end. Its exit status; -1 when a signal ended
+    /// it.
+    int Terminate();
 
 private:
     pid_t child = -1;

@@ -6,6 +6,7 @@
 #include <sodium.h>
 
 #include "account/GameServer.h"
+#include "core/GameData.h"
 #include "core/OnlineConstants.h"
 #include "core/Settings.h"
 #include "engine/Strings.h"
@@ -48,12 +49,13 @@ std::string GetLocalIp() {
 namespace RelayUtil {
 namespace {
 
-/// The anonymous token of this run.
+/// The token of this run, which names no account; the server gives it to an account that has opened online play.
 std::string token;
 
 engine::Sequence SignIn() {
-    if (!token.empty()) co_return;
-    const auto request = GameServer::Post("velunderRelay/signIn", {});
+    if (!token.empty() || !GameData::accountInfo) co_return;
+    const auto request = GameServer::Post("velunderRelay/signIn", {{"uid", std::to_string(GameData::accountInfo->id)},
+                                                                   {"sign", GameData::accountInfo->sign}});
     co_await engine::Until([&] { return request.Done(); });
     token = GameServer::Read<std::string>(request).data.value_or("");
 }

@@ -49,10 +49,25 @@ protected:
         return Post("velunderOnline/getOnlineInfo", As(joiner, {{"code", code}}));
     }
 
+    /// The account's own invite code, which opens online play on a server of default settings.
+    json OwnCode(const Player& player) {
+        Ok("velunderOnline/createOnlineStatus", As(player, {{"phoneId", player.phoneId}, {"gameUserId", "g"}}));
+        return Ok("velunderOnline/getOnlineStatus", As(player, {{"phoneId", player.phoneId}, {"gameUserId", "g"}}));
+    }
+    json Vouch(const Player& player, const std::string& code) {
+        return Post("velunderOnline/submitOnlineStatus",
+                    As(player, {{"phoneId", player.phoneId}, {"gameUserId", "g"}, {"code", code}}));
+    }
+
     void SetUp() override {
         ServerTest::SetUp();
         host = Register("brannoc", "phone-a", "Bran <b>");
         partner = Register("wren-of-the-hill", "phone-b", "Wren");
+    }
+    /// Both open online play.
+    void OpenOnline() {
+        OwnCode(host);
+        OwnCode(partner);
     }
 
     Player host, partner;
@@ -60,6 +75,7 @@ protected:
 RUN_ON_BOTH_BACKENDS(OnlineTest);
 
 TEST_P(OnlineTest, APartnerFindsALanGameByItsCodeUntilHeHasArrived) {
+    OpenOnline();
     const json game = Ok("velunderOnline/createOnline", Registration(host));
     const int id = game["id"].get<int>();
     const std::string code = game["code"].get<std::string>();
@@ -92,6 +108,7 @@ TEST_P(OnlineTest, APartnerFindsALanGameByItsCodeUntilHeHasArrived) {
 }
 
 TEST_P(OnlineTest, AGameIsFoundForTenMinutesAfterItsLastKeepAliveAndAHostHasOneAtATime) {
+    OpenOnline();
     const json game = Ok("velunderOnline/createOnline", Registration(host));
     const std::string code = game["code"].get<std::string>();
     now += 9 * kMinute;
@@ -109,6 +126,7 @@ TEST_P(OnlineTest, AGameIsFoundForTenMinutesAfterItsLastKeepAliveAndAHostHasOneA
 }
 
 TEST_P(OnlineTest, RefusesRegistrationsWithoutAnAccountOrWithAMalformedPlace) {
+    OpenOnline();
     Player stranger = host;
     stranger.sign = "not-the-token";
     ExpectRefused("velunderOnline/createOnline", Registration(stranger), "SignNotMatch");
@@ -132,6 +150,7 @@ TEST_P(OnlineTest, RefusesRegistrationsWithoutAnAccountOrWithAMalformedPlace) {
 }
 
 TEST_P(OnlineTest, OnlyTheHostKeepsOrEndsItsGameAndOnlyAPartnerWhoLookedItUpReportsIt) {
+    OpenOnline();
     const json game = Ok("velunderOnline/createOnline", Registration(host));
     const std::string id = std::to_string(game["id"].get<int>());
     ExpectRefused("velunderOnline/createOnline", KeepAlive(partner, std::stoi(id), "1", "20"), "ParamError");
@@ -151,7 +170,41 @@ TEST_P(OnlineTest, InternetPlayIsOpenOnlyWithARelayAndTheQuestionAnswersForLanPl
     EXPECT_EQ(Post("velunderRelay/signIn", {})["msg"], "NotOpen");
     settings.relay = true;
     Restart();
+    EXPECT_EQ(Ok("velunderOnline/readyOnline", {{"uid", "0"}, {"version", "20230831"}}), 1);
+    OpenOnline();
     EXPECT_EQ(Ok("velunderOnline/readyOnline", As(host, {{"version", "20230831"}})), 1);
+}
+
+TEST_P(OnlineTest, OnlyAnAccountThatOpenedOnlinePlayHostsFindsAGameOrUsesTheRelay) {
+    settings.onlineHelpMax = 1;
+    settings.relay = true;
+    Restart();
+    const auto ready = [&](const Player& player) {
+        return Ok("velunderOnline/readyOnline", As(player, {{"version", "20230831"}}));
+    };
+    // Each refused alike, and told so when it asks whether internet play is open.
+    const auto expectLocked = [&](const Player& player, const std::string& code) {
+        ExpectRefused("velunderOnline/createOnline", Registration(player), "YouAreNot");
+        ExpectRefused("velunderOnline/getOnlineInfo", As(player, {{"code", code}}), "YouAreNot");
+        ExpectRefused("velunderRelay/signIn", As(player, {}), "YouAreNot");
+        EXPECT_EQ(ready(player), 4);
+    };
+    // Her own code, until a friend has entered it, opens nothing.
+    const std::string invite = OwnCode(host)["code"].get<std::string>();
+    expectLocked(host, "1234");
+    expectLocked(partner, "1234");
+
+    // His entering it opens online play for her for good, and for him for two days.
+    EXPECT_EQ(Vouch(partner, invite)["data"], true);
+    const std::string code = Ok("velunderOnline/createOnline", Registration(host))["code"].get<std::string>();
+    EXPECT_EQ(ready(host), 1);
+    EXPECT_EQ(LookUp(partner, code)["code"], 200);
+    EXPECT_EQ(ready(partner), 1);
+    Ok("velunderRelay/signIn", As(partner, {}));
+    now += 2 * 24 * 60 * kMinute + 1;
+    expectLocked(partner, code);
+    EXPECT_EQ(ready(host), 1);
+    ExpectRefused("velunderRelay/signIn", {{"uid", "0"}}, "ParamError");
 }
 
 TEST_P(OnlineTest, InviteCodesCountDistinctFriendsOnceADayAndNeverTheOwner) {
@@ -253,7 +306,8 @@ protected:
         OnlineTest::SetUp();
         settings.relay = true;
         Restart();
-        token = Ok("velunderRelay/signIn", {}).get<std::string>();
+        OpenOnline();
+        token = Ok("velunderRelay/signIn", As(host, {})).get<std::string>();
     }
 
     json Allocate() { return Ok("velunderRelay/allocate", {{"token", token}}); }

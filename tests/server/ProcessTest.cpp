@@ -104,6 +104,36 @@ TEST_P(ProcessTest, TheOperatorReviewsApplicationsWithTheCommand) {
     EXPECT_THAT(RunServer(With({"review", "list"})).second, HasSubstr("No application waits"));
 }
 
+TEST_P(ProcessTest, OnSigtermItFinishesWhatIsUnderWayForgetsItsRelayPairsAndExits) {
+    auto process =
+        std::make_unique<ServerProcess>(With({"--relay", "--relay-address", "127.0.0.1", "--relay-port", "0"}));
+    server::testing::Client game(process->Url());
+    const std::string token = RelayToken(game);
+    const json pair = game.Post("velunderRelay/allocate", {{"token", token}})["data"];
+    EXPECT_EQ(game.Post("velunderRelay/join", {{"token", token}, {"joinCode", pair["joinCode"]}})["code"], 200);
+    const auto pairs = [&] { return Db().Query("SELECT COUNT(*) FROM relay_allocations").at(0).Int(0); };
+    EXPECT_EQ(pairs(), 1);
+
+    // The game's connection stays open, another has sent half a head, and a third half its body.
+    RawConnection halfHead("127.0.0.1", process->Port()), halfBody("127.0.0.1", process->Port());
+    halfHead.Send("POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\n");
+    const std::string request = FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831");
+    halfBody.Send(request.substr(0, request.size() - 8));
+    std::this_thread::sleep_for(200ms);
+
+    const auto signalled = std::chrono::steady_clock::now();
+    auto stopped = std::async(std::launch::async, [&] { return process->Terminate(); });
+    std::this_thread::sleep_for(500ms);
+    halfBody.Send(request.substr(request.size() - 8));
+    EXPECT_THAT(halfBody.ReadAll(3s), HasSubstr("\"code\":200"));
+    EXPECT_EQ(stopped.get(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
+    halfHead.ReadAll(1s);
+    EXPECT_TRUE(halfHead.Closed());
+    // The relay's pairs end with it: a host's next keep-alive elsewhere learns that its game is broken.
+    EXPECT_EQ(pairs(), 0);
+}
+
 TEST_P(ProcessTest, ServesPlainHttpOnlyOnLoopback) {
     const auto [status, output] = RunServer(With({"--address", "0.0.0.0", "--port", "0"}));
     EXPECT_EQ(status, 1);

@@ -54,7 +54,7 @@ TEST_P(RelayLinkTest, TwoGamesThroughABadRelayLoseNothingAndDoubleNothing) {
                                        "0.05", "--relay-delay-min-ms", "50", "--relay-delay-max-ms", "150"});
     server::testing::ServerProcess process(arguments);
     server::testing::Client game(process.Url());
-    const std::string token = game.Post("velunderRelay/signIn", {})["data"].get<std::string>();
+    const std::string token = RelayToken(game);
     const json allocation = game.Post("velunderRelay/allocate", {{"token", token}})["data"];
     const json joining = game.Post("velunderRelay/join",
                                    {{"token", token}, {"joinCode", allocation["joinCode"].get<std::string>()}})["data"];

@@ -1,5 +1,10 @@
 #include "server/ServerTest.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "server/testing/Outbox.h"
 #include "server/testing/TempPostgres.h"
 
@@ -126,4 +131,61 @@ std::string ServerTest::Snapshot() {
 
 std::vector<std::string> ServerTest::Mails() const {
     return server::testing::MailsIn(settings.OutboxFolder());
+}
+
+RawConnection::RawConnection(const char* from, int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in own{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &own.sin_addr);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    connected = bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
+                connect(descriptor, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+}
+
+RawConnection::~RawConnection() {
+    close(descriptor);
+}
+
+void RawConnection::Send(std::string_view bytes) {
+    send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+bool RawConnection::Closed(std::chrono::milliseconds wait) {
+    pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(wait.count(), 0))) <= 0) return false;
+    char sink[4096];
+    return recv(descriptor, sink, sizeof sink, MSG_DONTWAIT) <= 0;
+}
+
+std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
+    using Steady = std::chrono::steady_clock;
+    std::string all;
+    const auto due = Steady::now() + wait;
+    for (char chunk[4096];;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Steady::now());
+        pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t got = recv(descriptor, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        all.append(chunk, static_cast<size_t>(got));
+    }
+    return all;
+}
+
+std::string FormRequest(std::string_view path, std::string_view body) {
+    return fmt::format(
+        "POST /PellwickService/{} HTTP/1.1\r\nHost: velunder\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        path, body.size(), body);
+}
+
+std::string RelayToken(server::testing::Client& game, const std::string& userName) {
+    const nlohmann::json added =
+        game.Post("velunderAccount/add",
+                  {{"userName", userName}, {"passWord", "pass-word"}, {"nickName", "42"}, {"phoneId", "p"}});
+    const std::string uid = std::to_string(added["data"]["id"].get<int>());
+    const std::string sign = added["data"]["sign"].get<std::string>();
+    game.Post("velunderOnline/createOnlineStatus",
+              {{"uid", uid}, {"phoneId", "p"}, {"gameUserId", "g"}, {"sign", sign}});
+    return game.Post("velunderRelay/signIn", {{"uid", uid}, {"sign", sign}})["data"].get<std::string>();
 }

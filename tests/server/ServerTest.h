@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,34 @@ protected:
     std::unique_ptr<server::Listener> listener;
     std::unique_ptr<server::testing::Client> client;
 };
+
+/// A TCP connection to a server on 127.0.0.1 from a loopback address of the test's choosing, which sends and reads
+/// bytes as a hostile or slow client would.
+class RawConnection {
+public:
+    RawConnection(const char* from, int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+
+    bool Connected() const { return connected; }
+    void Send(std::string_view bytes);
+    /// Whether the server has closed its end, or does so within `wait`.
+    bool Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    /// All that the server sends until it closes, within `wait`.
+    std::string ReadAll(std::chrono::milliseconds wait);
+
+private:
+    int descriptor;
+    bool connected = false;
+};
+
+/// An HTTP request that posts `body` as a form to a path under "PellwickService/", and asks the server to close the
+/// connection after the reply.
+std::string FormRequest(std::string_view path, std::string_view body);
+
+/// A relay token as a game gets it from `game`'s server, for a new account that has opened online play there by its own
+/// invite code, as a server of default settings lets it.
+std::string RelayToken(server::testing::Client& game, const std::string& userName = "relay-player");
 
 /// Runs every test of `suite` on both kinds of storage.
 #define RUN_ON_BOTH_BACKENDS(suite)                                                                      \
