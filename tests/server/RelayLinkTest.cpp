@@ -163,7 +163,10 @@ protected:
         ServerTest::SetUp();
         settings.relay = true;
         Restart();
-        const std::string token = Ok("velunderRelay/signIn", {}).get<std::string>();
+        // Only an account that has opened online play is given a relay token.
+        const Player player = Register("relay-pair");
+        Ok("velunderOnline/createOnlineStatus", As(player, {{"phoneId", player.phoneId}, {"gameUserId", "g"}}));
+        const std::string token = Ok("velunderRelay/signIn", As(player, {})).get<std::string>();
         const json allocation = Ok("velunderRelay/allocate", {{"token", token}});
         const json joining = Ok("velunderRelay/join", {{"token", token}, {"joinCode", allocation["joinCode"]}});
         proxy = std::make_unique<Proxy>(relay->Port());
