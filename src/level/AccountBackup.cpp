@@ -13,7 +13,7 @@
 #include "engine/Enum.h"
 #include "engine/Strings.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceUtil.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
@@ -89,10 +89,13 @@ int MusicSignNumber() {
 
 std::pair<int, std::string> GetExtras(int level) {
     std::pair<int, std::string> extras{0, ""};
-    if (level == Level::kDream) extras.first = PrefsUtil::GetDreamTianxieGouNum();
-    if (level == Level::kSnowMountain) extras.first = PrefsUtil::GetShuqinPlayDayNum();
-    if (level == Level::kSteppe) extras = {PrefsUtil::GetDacaomeiPlantNum(), PrefsUtil::GetMengguBihuaMessage()};
-    if (level == Level::kUnderworld) extras.first = MusicSignNumber();
+    const Keepsake keepsake = Level::RulesOf(level).keepsake;
+    if (keepsake == Keepsake::SwordHooks) extras.first = PrefsUtil::GetDreamTianxieGouNum();
+    if (keepsake == Keepsake::HarpDays) extras.first = PrefsUtil::GetShuqinPlayDayNum();
+    if (keepsake == Keepsake::BerriesAndMural) {
+        extras = {PrefsUtil::GetDacaomeiPlantNum(), PrefsUtil::GetMengguBihuaMessage()};
+    }
+    if (keepsake == Keepsake::MusicSigns) extras.first = MusicSignNumber();
     if (Constants::familyScene.contains(level)) extras.second = PrefsUtil::GetFamilyDateStr(level).value_or("");
     return extras;
 }
@@ -233,13 +236,14 @@ bool ImportBackupDetail(const ImportLevelInfo& info) {
 
     PrefsUtil::SetAnimalAttackLevel(level, info.attackLevel);
     PrefsUtil::SetGameLevelDay(level, info.dayNum);
-    if (level == Level::kDream) PrefsUtil::SetDreamTianxieGouNum(info.extraInt);
-    if (level == Level::kSnowMountain) PrefsUtil::SetShuqinDayNum(info.extraInt);
-    if (level == Level::kSteppe) {
+    const LevelRules& rules = Level::RulesOf(level);
+    if (rules.keepsake == Keepsake::SwordHooks) PrefsUtil::SetDreamTianxieGouNum(info.extraInt);
+    if (rules.keepsake == Keepsake::HarpDays) PrefsUtil::SetShuqinDayNum(info.extraInt);
+    if (rules.keepsake == Keepsake::BerriesAndMural) {
         PrefsUtil::SetDacaomeiPlantNum(info.extraInt);
         PrefsUtil::SetMengguBihuaMessage(info.extraStr);
     }
-    if (level == Level::kUnderworld && info.extraInt >= 1) {
+    if (rules.keepsake == Keepsake::MusicSigns && info.extraInt >= 1) {
         const std::string digits = std::to_string(info.extraInt);
         std::vector<std::string> signs;
         for (const char digit : digits) signs.emplace_back(1, digit);
@@ -252,7 +256,7 @@ bool ImportBackupDetail(const ImportLevelInfo& info) {
 
     if (!PlaceUtil::StoreFirstVisit(level, *place)) return false;
     PrefsUtil::SetLevelStatus(level, levelState);
-    if (levelState > 0 && level == Level::kJungle) SqliteUtil::SaveTrainPlayOK();
+    if (levelState > 0 && rules.afterLesson) SqliteUtil::SaveTrainPlayOK();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "hud/LookAdTipManager.h"
 #include "level/ExitManager.h"
 #include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/NightPoint.h"
 #include "level/PlaceManager.h"
@@ -38,7 +39,7 @@ constexpr float kBigFireScale = 2.5f, kMiddleFireScale = 1.75f;
 constexpr float kWideLight = 15, kMiddleLight = 10, kNarrowLight = 5;
 
 bool IsTraining() {
-    return GameData::gameLevel <= Level::kTraining;
+    return Level::Rules().lesson;
 }
 
 void TellSecondPlayer(std::string_view command) {

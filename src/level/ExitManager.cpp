@@ -14,7 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "hud/GMManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "online/OnlineBoardManager.h"
@@ -214,7 +214,7 @@ void ExitManager::CheckPeopleStatus() {
 
 bool ExitManager::AskToClose() {
     // The training keeps nothing, and the second player's game is saved by the host.
-    if (GameData::gameLevel <= Level::kTraining || OnlineConstants::IsSecondPlayer() || gameOverObj->IsActive() ||
+    if (Level::Rules().lesson || OnlineConstants::IsSecondPlayer() || gameOverObj->IsActive() ||
         loadFailureObj->IsActive())
         return false;
     if (closing) return true;

@@ -10,7 +10,7 @@
 #include "hud/PointTipNewManager.h"
 #include "level/DayManager.h"
 #include "level/ItemShowIcon.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/MarkerCrowd.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -73,7 +73,7 @@ void MapManager::Recentre() {
 
 void MapManager::ShowRaidLevel() {
     const int raidLevel = PrefsUtil::GetAnimalAttackLevel(GameData::gameLevel);
-    const bool shown = GameData::gameLevel > Level::kTraining && raidLevel >= 0 && !OnlineConstants::IsSecondPlayer();
+    const bool shown = !Level::Rules().lesson && raidLevel >= 0 && !OnlineConstants::IsSecondPlayer();
     animalAttackIcon->Owner().SetActive(shown);
     if (shown) animalAttackIcon->sprite = BuildUtil::GetAnimalAttackSprite(raidLevel <= 3 ? raidLevel : 0);
 }

@@ -8,7 +8,7 @@
 #include "engine/Basics.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceUtil.h"
 #include "level/WeatherManager.h"
 #include "level/place/SavedNumbers.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kSnowMountainHalfWidth = 35;
 constexpr int kFirstDayOfPruning = 16;
 constexpr int kFoodHistoryDays = 7;
 constexpr int kHooksOfTheSword = 99;
@@ -93,10 +92,10 @@ void PlaceManager::Bind(engine::Fields& field) {
 }
 
 void PlaceManager::OnCreate() {
-    const int level = GameData::gameLevel;
-    if (level == Level::kTraining) return;
-    if (level == Level::kSnowMountain) limit.x = kSnowMountainHalfWidth;
-    placeData = PlaceUtil::LoadPlaceData(level);
+    const LevelRules& rules = Level::Rules();
+    if (rules.lesson) return;
+    if (rules.shownHalfWidth) limit.x = *rules.shownHalfWidth;
+    placeData = PlaceUtil::LoadPlaceData(GameData::gameLevel);
     if (!placeData) engine::Scenes::Load("ChoseLevel");
 }
 
@@ -178,17 +177,18 @@ void PlaceManager::LoadMyPlaceData() {
 }
 
 void PlaceManager::LoadQuestValues() {
-    switch (GameData::gameLevel) {
-        case Level::kDream:
+    switch (Level::Rules().keepsake) {
+        case Keepsake::None: break;
+        case Keepsake::SwordHooks:
             extraInt = PrefsUtil::GetDreamTianxieGouNum();
             if (extraInt == kHooksOfTheSword) PeoplePlayer::instance->PutOnSword();
             break;
-        case Level::kSnowMountain: extraInt = PrefsUtil::GetShuqinPlayDayNum(); break;
-        case Level::kSteppe:
+        case Keepsake::HarpDays: extraInt = PrefsUtil::GetShuqinPlayDayNum(); break;
+        case Keepsake::BerriesAndMural:
             extraInt = PrefsUtil::GetDacaomeiPlantNum();
             extraStr = PrefsUtil::GetMengguBihuaMessage();
             break;
-        case Level::kUnderworld:
+        case Keepsake::MusicSigns:
             extraStr = PrefsUtil::GetYoumingMusicSign();
             for (const std::string_view sign : engine::Split(extraStr, ",")) {
                 if (!sign.empty()) HideTaskManager::instance->getMusicSignList.emplace_back(sign);

@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "engine/scene/Scenes.h"
 #include "level/BasePlace.h"
-#include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
@@ -145,7 +144,7 @@ PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Re
         });
         if (!stored) throw DatabaseError("The save could not be written.");
     }
-    if (!hasInit && level == Level::kJungle) PeoplePlayer::instance->SayFirstWords();
+    if (!hasInit && Level::RulesOf(level).afterLesson) PeoplePlayer::instance->SayFirstWords();
 
     AddRows(placements.grid, std::move(rows));
     return std::move(placements.grid);

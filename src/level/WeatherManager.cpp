@@ -7,7 +7,7 @@
 #include "engine/render/Particles.h"
 #include "hud/LookTextManager.h"
 #include "level/DayManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlantsManager.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
@@ -30,7 +30,6 @@ constexpr Precipitation kPrecipitations[] = {
 constexpr float kVolumePerSecond = 0.2f;
 constexpr int kDaysPerYear = 50, kSeasonDays = 5;
 constexpr RainThresholds kSeasonThresholds{85, 75, 60};
-constexpr int kFirstWetSavannaDay = 7;
 
 float Forecast(float roll, RainThresholds thresholds) {
     if (roll > thresholds.heavy) return WeatherManager::kHeavy;
@@ -39,7 +38,7 @@ float Forecast(float roll, RainThresholds thresholds) {
 }
 
 bool IsTraining() {
-    return GameData::gameLevel <= Level::kTraining;
+    return Level::Rules().lesson;
 }
 
 void Emit(engine::Particles& particles, float rate) {
@@ -78,7 +77,7 @@ void WeatherManager::ReloadSaveData(float savedLevel, float savedNextLevel, floa
 
 void WeatherManager::ChangeWeather() {
     const float roll = engine::Random::Range(0.f, 100.f);
-    if (GameData::gameLevel == Level::kSavanna && HealthManager::instance->dayNum < kFirstWetSavannaDay) {
+    if (HealthManager::instance->dayNum < Level::Rules().dryDays) {
         level = nextLevel = kClear;
     } else {
         level = std::exchange(nextLevel, Forecast(roll, TodaysThresholds()));
@@ -117,9 +116,9 @@ void WeatherManager::RemarkOnSeason(int dayOfSeason) {
 }
 
 float WeatherManager::DrawDuration() const {
-    if (!IsRaining() || GameData::gameLevel == Level::kSnowMountain) return engine::Random::Range(75.f, 100.f);
-    if (GameData::gameLevel == Level::kUnderworld) return engine::Random::Range(55.f, 75.f);
-    return engine::Random::Range(75.f, 150.f);
+    if (!IsRaining()) return engine::Random::Range(75.f, 100.f);
+    const RainSpell spell = Level::Rules().rainSpell;
+    return engine::Random::Range(spell.shortest, spell.longest);
 }
 
 void WeatherManager::CheckShowWeather() {
@@ -127,7 +126,7 @@ void WeatherManager::CheckShowWeather() {
     if (falling == std::end(kPrecipitations)) {
         StopRain();
         snowParticle->Stop();
-    } else if (GameData::gameLevel == Level::kSnowMountain || YoumingInSnowZone()) {
+    } else if (SnowsHere()) {
         StopRain();
         Emit(*snowParticle, falling->flakesPerSecond);
     } else {
@@ -136,10 +135,10 @@ void WeatherManager::CheckShowWeather() {
     }
 }
 
-bool WeatherManager::YoumingInSnowZone() const {
-    if (GameData::gameLevel != Level::kUnderworld) return false;
-    const engine::Vec3 pos = PeoplePlayer::instance->Position();
-    return pos.x > -57.9f && pos.x < 53.4f && pos.z > 53.4f && pos.z < 206.2f;
+bool WeatherManager::SnowsHere() const {
+    // Only a snowy level asks where he stands.
+    const LevelRules& rules = Level::Rules();
+    return rules.snowy && rules.SnowLiesAt(PeoplePlayer::instance->Position());
 }
 
 void WeatherManager::StartRain(float rate, float volume) {

@@ -31,8 +31,8 @@ public:
     /// The forecast comes true and a new one is drawn.
     void ChangeWeather();
     void CheckShowWeather();
-    /// The player is in the part of the underworld (youming, level 12) where it snows.
-    bool YoumingInSnowZone() const;
+    /// What falls where the player stands is snow.
+    bool SnowsHere() const;
 
     void HelpOldManTaskToRain();
     void TrainStartRain();

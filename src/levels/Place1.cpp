@@ -5,7 +5,7 @@ namespace {
 using enum Wuping;
 
 LevelRules Rules() {
-    return {.gentle = true, .raiders = {{{RaiderHomes::kWolf}}}, .raidAlarm = RaidAlarm::Wolf};
+    return {.afterLesson = true, .gentle = true, .raiders = {{{RaiderHomes::kWolf}}}, .raidAlarm = RaidAlarm::Wolf};
 }
 
 void DescribeWorld(PlaceTables& place) {

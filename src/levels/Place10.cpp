@@ -5,7 +5,7 @@ namespace {
 using enum Wuping;
 
 LevelRules Rules() {
-    return {.soloOnly = true, .raiders = {{{RaiderHomes::kKomodo}}}, .raidScore = {1, 2}};
+    return {.soloOnly = true, .unfoundStage = 1, .raiders = {{{RaiderHomes::kKomodo}}}, .raidScore = {1, 2}};
 }
 
 void DescribeWorld(PlaceTables& place) {

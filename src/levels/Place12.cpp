@@ -7,9 +7,11 @@ using enum Wuping;
 LevelRules Rules() {
     return {.snowy = true,
             .snowField = Zone{-57.9f, 53.4f, 53.4f, 206.2f},
+            .rainSpell = {55, 75},
             .noFamilyHouse = Zone{-73.1f, 71.8f, 38.1f, 206.2f},
             .otherWater = &Constants::boxDuMap,
             .soloOnly = true,
+            .keepsake = Keepsake::MusicSigns,
             .raiders = {{{RaiderHomes::kShadowfiend}}}};
 }
 

@@ -5,7 +5,7 @@ namespace {
 using enum Wuping;
 
 LevelRules Rules() {
-    return {.rainTaskGold = 6, .raiders = {{{RaiderHomes::kHyena}}}, .raidAlarm = RaidAlarm::Hyena};
+    return {.dryDays = 7, .rainTaskGold = 6, .raiders = {{{RaiderHomes::kHyena}}}, .raidAlarm = RaidAlarm::Hyena};
 }
 
 void DescribeWorld(PlaceTables& place) {

@@ -6,6 +6,7 @@ using enum Wuping;
 
 LevelRules Rules() {
     return {.soloOnly = true,
+            .keepsake = Keepsake::SwordHooks,
             .rainTaskGold = 6,
             .raiders = {{{RaiderHomes::kHyena, 4}, {RaiderHomes::kCrocodile, 3}, {RaiderHomes::kBear, 3}}},
             .raidScore = {3, 4}};

@@ -7,8 +7,11 @@ using enum Wuping;
 LevelRules Rules() {
     return {.frozen = true,
             .snowy = true,
+            .rainSpell = {75, 100},
             .startsWithCloth = true,
             .startFur = Wuping::WolfPiyi,
+            .keepsake = Keepsake::HarpDays,
+            .shownHalfWidth = 35,
             .raiders = {{{RaiderHomes::kWolf}}},
             .raidScore = {3, 4},
             .raidAlarm = RaidAlarm::Wolf};

@@ -7,6 +7,7 @@ using enum Wuping;
 LevelRules Rules() {
     return {.freshWater = &Constants::boxPondMap,
             .riverTires = true,
+            .keepsake = Keepsake::BerriesAndMural,
             .raiders = {{{RaiderHomes::kBear}}},
             .raidScore = {1, 2},
             .raidAlarm = RaidAlarm::Bear};

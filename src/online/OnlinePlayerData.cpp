@@ -18,6 +18,7 @@
 #include "hud/LookTextManager.h"
 #include "level/CameraMove.h"
 #include "level/DituManager.h"
+#include "level/LevelRules.h"
 #include "level/MapManager.h"
 #include "level/PlaceManager.h"
 #include "online/OnlineBoardManager.h"
@@ -39,7 +40,6 @@ using Action = OnlineActionType;
 namespace {
 
 constexpr float kMovedEnough = 0.1f;
-constexpr int kLevelOfWolves = 8;
 constexpr int kWolfCoatDays = 22;
 constexpr std::string_view kNewVitalStats = "1000,600,1500,100";
 
@@ -678,7 +678,7 @@ void OnlinePlayerData::AnswerPartner(int uid, std::optional<std::string> nickNam
         clothes = ClothesFromJson(character.clothesData).value_or(clothes);
     } else {
         character.roleType = engine::Random::Range(0, static_cast<int>(Constants::onlineRole.size()));
-        if (GameData::gameLevel == kLevelOfWolves) clothes = {.piyi = kWolfCoatDays, .piyiWuping = Wuping::WolfPiyi};
+        if (const auto fur = Level::Rules().startFur) clothes = {.piyi = kWolfCoatDays, .piyiWuping = *fur};
         character.healthData = kNewVitalStats;
         const auto* other = OnlineOtherData::instance.Get();
         character.pos = other ? other->FirstPosition() : engine::Vec3{0};

@@ -108,7 +108,7 @@ void PlayerBeHidden::DispatchTap() {
 }
 
 void PlayerBeHidden::PressNearestButton() {
-    if (GameData::gameLevel > 0 && IsAnyBoardOpen()) return;
+    if (!Level::Rules().lesson && IsAnyBoardOpen()) return;
     const engine::Vec3 chest = Position() + kChest;
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Rect screen{{0, 0}, engine::Screen::Size()};

@@ -88,6 +88,48 @@ TEST_F(LevelRulesTest, EachLevelSaysHowItsLandDiffers) {
     EXPECT_FALSE(Level::RulesOf(-1).raiders[0].home.size());
 }
 
+/// The same for the weather, what a save keeps, and the menus' view of a level.
+TEST_F(LevelRulesTest, EachLevelSaysHowItsWeatherAndSaveDiffer) {
+    const struct {
+        bool afterLesson;
+        int dryDays;
+        float rainShortest, rainLongest;
+        Keepsake keepsake;
+        int unfoundStage, shownHalfWidth;
+    } levels[] = {
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 0 training
+        {true, 0, 75, 150, Keepsake::None, 0, 0},              // 1 jungle
+        {false, 7, 75, 150, Keepsake::None, 0, 0},             // 2 savanna
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 3 beach
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 4 swamp
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 5 mountains
+        {false, 0, 75, 150, Keepsake::SwordHooks, 0, 0},       // 6 dream
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 7 island
+        {false, 0, 75, 100, Keepsake::HarpDays, 0, 35},        // 8 snow mountain
+        {false, 0, 75, 150, Keepsake::BerriesAndMural, 0, 0},  // 9 steppe
+        {false, 0, 75, 150, Keepsake::None, 1, 0},             // 10 homestead
+        {false, 0, 75, 150, Keepsake::None, 0, 0},             // 11 delta
+        {false, 0, 55, 75, Keepsake::MusicSigns, 0, 0},        // 12 underworld
+    };
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const auto& want = levels[level];
+        const LevelRules& have = Level::RulesOf(level);
+        SCOPED_TRACE(level);
+        EXPECT_EQ(have.afterLesson, want.afterLesson);
+        EXPECT_EQ(have.dryDays, want.dryDays);
+        EXPECT_EQ(have.rainSpell.shortest, want.rainShortest);
+        EXPECT_EQ(have.rainSpell.longest, want.rainLongest);
+        EXPECT_EQ(have.keepsake, want.keepsake);
+        EXPECT_EQ(have.unfoundStage, want.unfoundStage);
+        EXPECT_EQ(have.shownHalfWidth.value_or(0), want.shownHalfWidth);
+    }
+    // Snow falls all over the frozen land, and in the underworld only on its snow field.
+    EXPECT_TRUE(Level::RulesOf(8).SnowLiesAt({0, 0, 0}));
+    EXPECT_TRUE(Level::RulesOf(12).SnowLiesAt({0, 0, 100}));
+    EXPECT_FALSE(Level::RulesOf(12).SnowLiesAt({0, 0, 0}));
+    EXPECT_FALSE(Level::RulesOf(1).SnowLiesAt({0, 0, 100}));
+}
+
 TEST_F(LevelRulesTest, RaidersComeFromTheLevelsHomesInTheirShares) {
     const std::optional<std::string_view> single[] = {std::nullopt, kWolf, kHyena,       kCrocodile,  kCrocodile,
                                                       kBear,        {},    kCrocodile,   kWolf,       kBear,

@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "level/DayManager.h"
 #include "level/ExitManager.h"
-#include "level/LevelNumbers.h"
+#include "level/LevelRules.h"
 #include "level/PlaceManager.h"
 #include "level/PlantsManager.h"
 #include "level/WeatherManager.h"
@@ -148,14 +148,15 @@ void PlaceManager::SaveLevelProgress() {
     if (mudiaoAddGold > 0) PrefsUtil::AddGoldLuoboNum(std::exchange(mudiaoAddGold, 0));
     for (const auto& [param, count] : std::exchange(rankingMap, {})) PrefsUtil::AddRankingParam(param, level, count);
 
-    switch (level) {
-        case Level::kDream: PrefsUtil::SetDreamTianxieGouNum(extraInt); break;
-        case Level::kSnowMountain: PrefsUtil::SetShuqinDayNum(extraInt); break;
-        case Level::kSteppe:
+    switch (Level::RulesOf(level).keepsake) {
+        case Keepsake::None: break;
+        case Keepsake::SwordHooks: PrefsUtil::SetDreamTianxieGouNum(extraInt); break;
+        case Keepsake::HarpDays: PrefsUtil::SetShuqinDayNum(extraInt); break;
+        case Keepsake::BerriesAndMural:
             PrefsUtil::SetDacaomeiPlantNum(extraInt);
             PrefsUtil::SetMengguBihuaMessage(extraStr);
             break;
-        case Level::kUnderworld: PrefsUtil::SetYoumingMusicSign(HideTaskManager::instance->getMusicSignList); break;
+        case Keepsake::MusicSigns: PrefsUtil::SetYoumingMusicSign(HideTaskManager::instance->getMusicSignList); break;
     }
     if (Constants::familyScene.contains(level)) {
         if (const auto family = SefraManager::instance->GetFamilySaveData())

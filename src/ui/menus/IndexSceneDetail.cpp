@@ -5,7 +5,6 @@
 #include "core/OnlineConstants.h"
 #include "core/tables/LevelTables.h"
 #include "engine/Basics.h"
-#include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
@@ -102,7 +101,7 @@ bool IndexSceneDetail::ShowHideTasks() const {
         const Goal& row = hideTasks[i];
         const int stage = stages.at(lines[i]);
         // The family's two lines take their first step before the player has found anything.
-        const bool found = stage > (lastLevel == Level::kHomestead ? 1 : 0);
+        const bool found = stage > Level::RulesOf(lastLevel).unfoundStage;
         const bool finished = found && HideTaskContants::IsFinished(lines[i], stage);
         row.Show(found ? HideTaskUtil::GetTaskNameMenuTitle(lines[i]) : LangUtil::GetValue(LangKey::UnFindAnyHideTask),
                  finished);

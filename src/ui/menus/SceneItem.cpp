@@ -9,7 +9,6 @@
 #include "engine/Basics.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Platform.h"
-#include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
@@ -89,7 +88,7 @@ void SceneItem::SyncReWriteLevelNumData(int targetLevel) {
 SceneItem::Look SceneItem::ChooseLook() const {
     const int status = PrefsUtil::GetLevelStatus(level);
     // The first land stays closed until the training is passed, whatever its own status says.
-    if (IsBlocked(level) && (status < PrefsUtil::kLevelOpen || level == Level::kJungle)) return Look::NotOpen;
+    if (IsBlocked(level) && (status < PrefsUtil::kLevelOpen || Level::RulesOf(level).afterLesson)) return Look::NotOpen;
     if (!Level::RulesOf(level).lesson && !Constants::sceneInfoMap.contains(level)) return Look::ComingSoon;
     if (status == PrefsUtil::kLevelOpen) return Look::New;
     if (status == PrefsUtil::kLevelLocked && Constants::sceneBuyMap.contains(level)) return Look::Buyable;

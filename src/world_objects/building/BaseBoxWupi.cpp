@@ -6,7 +6,6 @@
 #include "engine/Basics.h"
 #include "level/LevelRules.h"
 #include "level/WeatherManager.h"
-#include "level/Zone.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
 #include "world_objects/Yield.h"
@@ -54,8 +53,7 @@ Wuping BaseBoxWupi::CurrentKind() const {
 }
 
 bool BaseBoxWupi::IsSnowy() const {
-    const LevelRules& rules = Level::Rules();
-    return rules.snowy && (!rules.snowField || rules.snowField->Contains(Position()));
+    return Level::Rules().SnowLiesAt(Position());
 }
 
 void BaseBoxWupi::SureToPut() {
