@@ -48,6 +48,11 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
         const SpriteData& sprite = *source.sprite.Data();
         const Raster* standIn = options.usesStandIns ? Nearest(sprites[&sprite], raster.scale, CanStandIn) : nullptr;
         if (standIn) return standIn->region;
+        if (options.leavesToBackground && !isWhole && !IsFinished(raster.job)) {
+            if (!std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
+            leftOut = true;
+            return {};
+        }
         Upload(sprite, raster);
     }
     return raster.region;
@@ -174,7 +179,9 @@ void PictureCache::UploadFinished() {
     });
 }
 
-void PictureCache::BeginFrame() {
+void PictureCache::BeginFrame(bool whole) {
+    isWhole = whole;
+    leftOut = false;
     FreeOutgrown();
     movesOfFrame.clear();
     droppedOfFrame.clear();
