@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kSeconds = 3, kShortSeconds = 0.3f;
+/// Four landscapes of six seconds each, and the outline's pulse several times over.
+constexpr float kTitleRoundSeconds = 25;
 
 /// The first of the Jungle's trails from its start, as in the walk.
 constexpr engine::Vec2 kTrail[] = {{-15, -4}, {-22, 8}, {-34, 14}};
@@ -70,10 +72,12 @@ drive::Options Painting::Paced(drive::Options options) {
 
 /// As the game's own loop does, but in the driver's steps of game time.
 void Painting::RunFrame(engine::Engine& game) {
+    const WallTime wall;
     engine::Input::PollWindow();
     game.Advance(drive::Driver::kFrameSeconds);
     game.Draw();
     ++presented;
+    if (timesFrames) frameMs.Add(wall.Elapsed());
     const auto now = std::chrono::steady_clock::now();
     due = std::max(due + std::chrono::microseconds(1'000'000 / kFramesPerSecond), now);
     std::this_thread::sleep_until(due);
@@ -82,6 +86,7 @@ void Painting::RunFrame(engine::Engine& game) {
 Figures Painting::Measure() {
     Run("until scene Home");
     MeasureStill("title");
+    MeasureTitleRound();
     Run("level 1");
     const engine::Vec3 here = PeoplePlayer::instance->Position();
     Run(fmt::format("built Yingdi1 {} {}", here.x + 3, here.z + 2.5f));
@@ -109,6 +114,13 @@ void Painting::MeasureStill(const std::string& view) {
     const Reading reading(presented);
     Wait(seconds);
     reading.AddTo(figures, view, presented);
+}
+
+void Painting::MeasureTitleRound() {
+    timesFrames = true;
+    Wait(isShort ? kShortSeconds : kTitleRoundSeconds);
+    timesFrames = false;
+    figures["title_frame_ms_max"] = frameMs.Max();
 }
 
 void Painting::MeasureDuring(const std::string& view, const std::vector<std::string>& commands) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bench/Child.h"
+#include "bench/Samples.h"
 #include "drive/Driver.h"
 
 namespace bench {
@@ -25,6 +26,8 @@ private:
     /// While the commands run.
     void MeasureDuring(const std::string& view, const std::vector<std::string>& commands);
     void MeasureStill(const std::string& view);
+    /// The longest frame, in real time, through a whole round of the title's landscapes and fades.
+    void MeasureTitleRound();
     void Run(const std::string& command);
     /// Waits so long in real time.
     void Wait(float realSeconds);
@@ -32,6 +35,8 @@ private:
     float seconds;
     bool isShort;
     int presented = 0;
+    Samples frameMs;  ///< While a round is timed.
+    bool timesFrames = false;
     std::chrono::steady_clock::time_point due;
     Figures figures;
     drive::Driver driver;

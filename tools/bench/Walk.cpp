@@ -130,6 +130,7 @@ void Walk::RunFrame(engine::Engine& game) {
     lastFrameMs = thread.Elapsed();
     const int batches = engine::Screen::DrawCalls();
     const double batching = thread.Elapsed() - lastFrameMs;
+    const double real = wall.Elapsed();
     if (!playing) {
         if (!shown) firstVisitMs += wall.Elapsed();
         curtainMs += thread.Elapsed();
@@ -137,10 +138,12 @@ void Walk::RunFrame(engine::Engine& game) {
     }
 
     frameMs.Add(lastFrameMs);
+    frameRealMs.Add(real);
     batchMs.Add(batching);
     drawCalls.Add(batches);
-    if (trace && lastFrameMs + batching > kSlowFrameMs) {
-        fmt::print(stderr, "frame {}: {:.1f} + {:.1f} ms in '{}'\n", frames, lastFrameMs, batching, doing);
+    if (trace && std::max(lastFrameMs + batching, real) > kSlowFrameMs) {
+        fmt::print(stderr, "frame {}: {:.1f} + {:.1f} ms, {:.1f} in real time, in '{}'\n", frames, lastFrameMs,
+                   batching, real, doing);
     }
     if (++frames % kFramesPerPainting == 0) {
         const ProcessTime painting;
@@ -167,12 +170,19 @@ Figures Walk::Measure() {
     PitchCamp();
     WalkUntil(1);
     Save();
-    return {{"frame_ms_mean", frameMs.Mean()},     {"frame_ms_p99", frameMs.Percentile(99)},
-            {"frame_ms_max", frameMs.Max()},       {"draw_calls_max", drawCalls.Max()},
-            {"batch_ms_mean", batchMs.Mean()},     {"batch_ms_max", batchMs.Max()},
-            {"paint_cpu_ms_mean", paintMs.Mean()}, {"level_first_visit_ms", firstVisitMs},
-            {"level_curtain_cpu_ms", curtainMs},   {"save_main_thread_ms", saveMainThreadMs.Max()},
-            {"save_total_ms", saveTotalMs.Max()},  {"memory_mb", memoryMb.Max()},
+    return {{"frame_ms_mean", frameMs.Mean()},
+            {"frame_ms_p99", frameMs.Percentile(99)},
+            {"frame_ms_max", frameMs.Max()},
+            {"frame_real_ms_max", frameRealMs.Max()},
+            {"draw_calls_max", drawCalls.Max()},
+            {"batch_ms_mean", batchMs.Mean()},
+            {"batch_ms_max", batchMs.Max()},
+            {"paint_cpu_ms_mean", paintMs.Mean()},
+            {"level_first_visit_ms", firstVisitMs},
+            {"level_curtain_cpu_ms", curtainMs},
+            {"save_main_thread_ms", saveMainThreadMs.Max()},
+            {"save_total_ms", saveTotalMs.Max()},
+            {"memory_mb", memoryMb.Max()},
             {"own_memory_mb", ownMemoryMb.Max()}};
 }
 

@@ -40,7 +40,7 @@ private:
     size_t nextStop = 0;
 
     double lastFrameMs = 0, firstVisitMs = 0, curtainMs = 0;
-    Samples frameMs, batchMs, paintMs, drawCalls, memoryMb, ownMemoryMb, saveMainThreadMs, saveTotalMs;
+    Samples frameMs, frameRealMs, batchMs, paintMs, drawCalls, memoryMb, ownMemoryMb, saveMainThreadMs, saveTotalMs;
     drive::Driver driver;
 };
 

@@ -166,6 +166,8 @@ void Screen::Present() {
 }
 
 void Screen::SavePng(const std::filesystem::path& png) {
+    // A picture is taken of all that the frame shows, also what comes into view that a frame would leave for the next.
+    if (Painter& current = PreparedPainter(); current.LeftOut()) current.Prepare(frame, WindowPixels(), true);
     PaintFrame(true);
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
     if (IMG_SavePNG(display->ReadPixels().get(), png.c_str()) != 0) ThrowSdlError("cannot write " + png.string());

@@ -80,5 +80,31 @@ TEST(WindowCopyTest, PutsRectanglesOntoTheWindowAsTheyAreAndLeavesTheRendererAsI
     EXPECT_EQ(wrong, 0);
 }
 
+/// A fade's pictures are read straight from the window: into a rectangle of a larger picture, top row first, the same
+/// bytes as the renderer reads, whose own reading still works after.
+TEST(WindowCopyTest, ReadsWhatTheWindowShowsAsTheRendererDoes) {
+    Display display(ScreenOptions{.width = kWindow.x, .height = kWindow.y});
+    SDL_Renderer& renderer = display.Target();
+    auto copy = WindowCopy::Make(renderer, kWindow);
+    if (!copy) GTEST_SKIP() << "this GL cannot copy onto the window";
+    const std::vector<Uint8> pattern = Pattern(kWindow);
+    const SDL_Rect all{0, 0, kWindow.x, kWindow.y}, part{30, 10, 50, 70};
+    copy->Update(all, pattern.data(), kWindow.x * kPixelBytes);
+    copy->Show(std::span(&all, 1));
+
+    const int pitch = kWindow.x * kPixelBytes;
+    std::vector<Uint8> read(pattern.size()), rendererRead(pattern.size());
+    const size_t at = static_cast<size_t>((part.y * kWindow.x + part.x) * kPixelBytes);
+    ASSERT_TRUE(copy->Read(part, &read[at], pitch));
+    ASSERT_EQ(SDL_RenderReadPixels(&renderer, &part, WindowCopy::kFormat, &rendererRead[at], pitch), 0);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const size_t row = static_cast<size_t>((y * kWindow.x + part.x) * kPixelBytes);
+        const auto bytes = static_cast<std::ptrdiff_t>(part.w * kPixelBytes);
+        ASSERT_TRUE(std::equal(&read[row], &read[row] + bytes, &pattern[row])) << "row " << y;
+        ASSERT_TRUE(std::equal(&read[row], &read[row] + bytes, &rendererRead[row])) << "row " << y;
+    }
+    EXPECT_EQ(read[at - 1], 0) << "it wrote before the rectangle";
+}
+
 }  // namespace
 }  // namespace engine

@@ -113,16 +113,16 @@ void FramePicture::Paint(const Batches& frame, Color shownBackground, glm::ivec2
     const bool isAnew = !windowKeepsPicture || !isShown || target != targetPixels || !(background == clear) ||
                         generation != textureGeneration;
     isShown = windowKeepsPicture;
+    if (target != targetPixels) shown.reset();
     target = targetPixels;
     background = clear;
     if (generation != textureGeneration) names.clear();
     generation = textureGeneration;
     cells = (target + kCellSide - 1) / kCellSide;
     Fingerprint(frame);
-    if (isAnew) outer.reset(), inner.reset();
+    if (isAnew) Drop(outer), Drop(inner);
 
     Shown from = isAnew ? Shown() : ChooseCells(frame);
-    if (!outer) shown.reset();
     if (isAnew || std::ranges::count(from.direct, true) > kMostChangedShare * static_cast<float>(from.direct.size())) {
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer);
@@ -156,15 +156,17 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         // is clear or gone, those without it.
         const size_t with = outer->Own().alpha == 0 ? 0 : 1;
         inner->runs.erase(inner->runs.begin());
+        Keep(std::move(inner->pictures[1 - with])), Keep(std::move(inner->pictures[3 - with]));
         inner->pictures = {std::move(inner->pictures[with]), std::move(inner->pictures[with + 2])};
+        Drop(outer);
         outer = std::move(inner);
         inner.reset();
     }
     // One that has come to rest, and has been painted as it is, is a fade no more; the outer only once the inner is
     // gone, since the inner is mixed at its alpha.
     const auto rests = [](const std::optional<Fade>& fade) { return fade && fade->stillFrames >= kFramesToRest; };
-    if (rests(inner)) inner.reset();
-    if (!inner && rests(outer)) outer.reset();
+    if (rests(inner)) Drop(inner);
+    if (!inner && rests(outer)) Drop(outer);
     if (outer && !isStale(*outer)) {
         if (const std::optional<Run> run = Followed(matchOf, outer->Own())) fading.push_back(*run);
     }
@@ -182,8 +184,8 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
             found.reset();
         }
     }
-    if (fading.empty()) outer.reset();
-    if (fading.size() < 2) inner.reset();
+    if (fading.empty()) Drop(outer);
+    if (fading.size() < 2) Drop(inner);
     bool isOuterNew = false, isInnerNew = false;
     if (found && found->Cells() >= kLeastFadingCells) {
         // The larger is the outer.
@@ -202,10 +204,19 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         return cells;
     };
     // The window shows the last frame, but where anything else changed or fades on.
-    if (isOuterNew) outer = Capture(frame, {fading[0]}, withOthersFadingOn(from.direct));
-    if (isInnerNew) inner = Capture(frame, fading);
+    std::optional<Fade> earlier;
+    if (isOuterNew) {
+        std::vector<bool> unknown = withOthersFadingOn(from.direct);
+        earlier = std::exchange(outer, std::nullopt);
+        outer = Capture(frame, {fading[0]}, unknown);
+    }
+    if (isInnerNew) {
+        Drop(inner);
+        inner = Capture(frame, fading, from.direct, HeldOver(earlier, fading));
+    }
+    Drop(earlier);
     if ((isOuterNew && !outer) || (isInnerNew && !inner)) {
-        outer.reset(), inner.reset();
+        Drop(outer), Drop(inner);
         from.direct = ChangedCells(matchOf, {});
         return from;
     }
@@ -496,8 +507,15 @@ std::vector<bool> FramePicture::ChangedCells(const std::vector<size_t>& matchOf,
     return changed;
 }
 
+FramePicture::Fade* FramePicture::HeldOver(std::optional<Fade>& earlier, std::span<const Run> fading) {
+    if (!earlier || earlier->runs.size() != 1 || fading.size() != 2) return nullptr;
+    const Run &larger = fading[0], &own = fading[1], &was = earlier->Own();
+    const bool wasKnown = larger.alphaBefore == 0 || larger.alphaBefore == SDL_ALPHA_OPAQUE;
+    return wasKnown && was.low == own.low && was.high == own.high ? &*earlier : nullptr;
+}
+
 std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, std::vector<Run> runs,
-                                                        const std::vector<bool>& unknown) {
+                                                        const std::vector<bool>& unknown, Fade* earlier) {
     if (!shown) shown = WindowCopy::Make(*renderer, target);
     if (!shown) return std::nullopt;
     Fade made{.runs = std::move(runs)};
@@ -516,25 +534,52 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
                             (own.alphaBefore == 0 || own.alphaBefore == SDL_ALPHA_OPAQUE);
     const size_t shownPicture = fromWindow && own.alphaBefore == SDL_ALPHA_OPAQUE ? 1 : 0;
     const auto read = [&](size_t picture) {
-        made.pictures[picture].resize(static_cast<size_t>(pitch * size.y));
-        return SDL_RenderReadPixels(renderer, &area, WindowCopy::kFormat, made.pictures[picture].data(), pitch) == 0;
+        made.pictures[picture] = Reused(static_cast<size_t>(pitch * size.y));
+        return shown->Read(area, made.pictures[picture].data(), pitch);
     };
     if (fromWindow && !read(shownPicture)) return std::nullopt;
+    // The earlier fade's pictures are those with the larger run as it was before, but where they are stale or
+    // something changed in this frame.
+    std::vector<bool> isTaken(made.pictures.size());
+    if (earlier) {
+        std::vector<bool> again = unknown;
+        for (int y = own.low.y; y < own.high.y; ++y) {
+            for (int x = own.low.x; x < own.high.x; ++x) {
+                if (earlier->stale[earlier->CellOf({x, y})]) again[static_cast<size_t>(y * cells.x + x)] = true;
+            }
+        }
+        const size_t larger = made.runs[0].alphaBefore == SDL_ALPHA_OPAQUE ? 1 : 0;
+        for (size_t i = 0; i < earlier->pictures.size(); ++i) {
+            const size_t picture = larger + 2 * i;
+            made.pictures[picture] = std::move(earlier->pictures[i]);
+            isTaken[picture] = true;
+            bool isRead = true;
+            ForRectangles(again, [&](glm::ivec2 from, glm::ivec2 to) {
+                const glm::ivec2 partLow = glm::max(from, low), partHigh = glm::min(to, high);
+                if (!isRead || glm::any(glm::greaterThanEqual(partLow, partHigh))) return;
+                PaintArea(frame, partLow, partHigh, AlphasOf(made.runs, picture));
+                const glm::ivec2 offset = partLow - low, partSize = partHigh - partLow;
+                isRead = shown->Read(
+                    {partLow.x, partLow.y, partSize.x, partSize.y},
+                    &made.pictures[picture][static_cast<size_t>(offset.y * pitch + offset.x * kPixelBytes)], pitch);
+            });
+            if (!isRead) {
+                SDL_RenderSetClipRect(renderer, nullptr);
+                return std::nullopt;
+            }
+        }
+    }
     // Onto the window itself, where what is painted is the same as in a frame painted whole.
     for (size_t picture = 0; picture < made.pictures.size(); ++picture) {
-        if (fromWindow && picture == shownPicture) continue;
-        std::vector<std::pair<Run, Uint8>> alphas;
-        for (size_t i = 0; i < made.runs.size(); ++i) {
-            alphas.emplace_back(made.runs[i], (picture >> i & 1) != 0 ? SDL_ALPHA_OPAQUE : 0);
-        }
-        PaintArea(frame, low, high, alphas);
+        if ((fromWindow && picture == shownPicture) || isTaken[picture]) continue;
+        PaintArea(frame, low, high, AlphasOf(made.runs, picture));
         if (!read(picture)) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return std::nullopt;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    made.mixed.resize(made.pictures[0].size());
+    made.mixed = Reused(made.pictures[0].size());
     made.stale.assign(static_cast<size_t>(own.Cells()), false);
     made.same.assign(made.stale.size(), true);
     if (fromWindow) {
@@ -545,8 +590,14 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
         }
     }
     for (std::vector<Uint8>& picture : made.pictures) {
-        // The window's alpha tells nothing.
-        for (size_t at = 3; at < picture.size(); at += kPixelBytes) picture[at] = SDL_ALPHA_OPAQUE;
+        // The window's alpha tells nothing. A pixel at a time, which the compiler does many at once.
+        constexpr auto kAlpha = std::bit_cast<std::uint32_t>(std::array<Uint8, kPixelBytes>{0, 0, 0, SDL_ALPHA_OPAQUE});
+        for (size_t at = 0; at < picture.size(); at += kPixelBytes) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, &picture[at], kPixelBytes);
+            pixel |= kAlpha;
+            std::memcpy(&picture[at], &pixel, kPixelBytes);
+        }
     }
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; x += kCellSide) {
@@ -561,6 +612,43 @@ std::optional<FramePicture::Fade> FramePicture::Capture(const Batches& frame, st
         }
     }
     return made;
+}
+
+std::vector<std::pair<FramePicture::Run, Uint8>> FramePicture::AlphasOf(std::span<const Run> runs, size_t picture) {
+    std::vector<std::pair<Run, Uint8>> alphas;
+    for (size_t i = 0; i < runs.size(); ++i)
+        alphas.emplace_back(runs[i], (picture >> i & 1) != 0 ? SDL_ALPHA_OPAQUE : 0);
+    return alphas;
+}
+
+void FramePicture::Drop(std::optional<Fade>& fade) {
+    if (!fade) return;
+    for (std::vector<Uint8>& picture : fade->pictures) Keep(std::move(picture));
+    Keep(std::move(fade->mixed));
+    fade.reset();
+}
+
+void FramePicture::Keep(std::vector<Uint8> bytes) {
+    if (bytes.capacity() == 0) return;
+    spare.push_back(std::move(bytes));
+    if (spare.size() <= kMostSpare) return;
+    spare.erase(std::ranges::min_element(spare, {}, &std::vector<Uint8>::capacity));
+}
+
+std::vector<Uint8> FramePicture::Reused(size_t bytes) {
+    // The smallest that is large enough, but not one that a fade over the whole target would want for a small one.
+    const auto fits = [&](const std::vector<Uint8>& kept) {
+        return kept.capacity() >= bytes && kept.capacity() <= 2 * bytes;
+    };
+    const auto best =
+        std::ranges::min_element(spare, [&](const std::vector<Uint8>& one, const std::vector<Uint8>& other) {
+            return fits(one) && (!fits(other) || one.capacity() < other.capacity());
+        });
+    std::vector<Uint8> taken;
+    if (best != spare.end() && fits(*best)) taken = std::move(*best), spare.erase(best);
+    // What was there is painted over; only the bytes added are filled.
+    taken.resize(bytes);
+    return taken;
 }
 
 void FramePicture::ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles) {

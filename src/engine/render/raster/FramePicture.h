@@ -47,7 +47,7 @@ public:
     /// new ones, at the same texels, so what is drawn from there is the same.
     void Follow(std::span<SDL_Texture* const> freed, std::span<const Atlas::Move> moves);
     /// Something else was painted onto the window, or its picture was lost.
-    void Forget() { painted.clear(), isShown = false, outer.reset(), inner.reset(), shown.reset(); }
+    void Forget() { painted.clear(), isShown = false, outer.reset(), inner.reset(), shown.reset(), spare.clear(); }
 
 private:
     struct Triangle {
@@ -123,8 +123,22 @@ private:
 
     /// Paints the pictures of a fade of these runs, over the area of the last, onto the window, which then shows one
     /// of them there. None if they cannot be read. A fade of one run that was opaque or not there in the last frame
-    /// takes that picture from the window, but for the `unknown` cells, which it leaves to be painted as they are.
-    std::optional<Fade> Capture(const Batches& frame, std::vector<Run> runs, const std::vector<bool>& unknown = {});
+    /// takes that picture from the window, but for the `unknown` cells, which it leaves to be painted as they are. An
+    /// inner fade of two runs takes those of `earlier`, a fade of its own run alone, for the pictures with the other
+    /// as it was before, opaque or left out; there it paints again only the `unknown` cells and those that had gone
+    /// stale.
+    std::optional<Fade> Capture(const Batches& frame, std::vector<Run> runs, const std::vector<bool>& unknown = {},
+                                Fade* earlier = nullptr);
+    /// The outer fade that a larger one takes the place of, if its pictures serve the inner that it becomes.
+    static Fade* HeldOver(std::optional<Fade>& earlier, std::span<const Run> fading);
+    /// For the picture of a fade with each run opaque or left out, as its bits say: the first by the lowest.
+    static std::vector<std::pair<Run, Uint8>> AlphasOf(std::span<const Run> runs, size_t picture);
+    /// Ends a fade, keeping its pictures' memory for the next: a picture of the window's size, fresh from the system,
+    /// costs a fade that begins milliseconds of filling.
+    void Drop(std::optional<Fade>& fade);
+    void Keep(std::vector<Uint8> bytes);
+    /// So many bytes, in memory that a fade had if there is any; what they hold is left to be painted over.
+    std::vector<Uint8> Reused(size_t bytes);
     /// Mixes the pictures of the fades at their alphas over these rectangles of pixels, and shows that.
     void ShowMixed(const std::vector<std::pair<Fade*, SDL_Rect>>& rectangles);
     /// A rectangle of pixels, painted over the background, with these runs at these alphas, 0 leaving one out.
@@ -135,6 +149,8 @@ private:
 
     /// What changed, or fades where its pictures differ, is painted again in rectangles of whole cells.
     static constexpr int kCellSide = 32;
+    /// Enough for the pictures of a fade over the whole target and its mix, and of a smaller one within it.
+    static constexpr size_t kMostSpare = 8;
 
     SDL_Renderer* renderer;
     bool windowKeepsPicture;
@@ -145,8 +161,11 @@ private:
     std::vector<Triangle> painted, triangles;
     std::unordered_map<SDL_Texture*, std::uint64_t> names;
     std::uint64_t nextName = 0;
-    std::optional<Fade> outer, inner;   ///< An inner fade, if any, lies in an outer one's while.
-    std::unique_ptr<WindowCopy> shown;  ///< What fades is shown from; the target's size.
+    std::optional<Fade> outer, inner;  ///< An inner fade, if any, lies in an outer one's while.
+    /// What fades is shown from; the target's size. It is kept between fades, which come one after the other on a
+    /// screen such as the title, as making it costs a fade that begins milliseconds.
+    std::unique_ptr<WindowCopy> shown;
+    std::vector<std::vector<Uint8>> spare;  ///< Of fades that ended.
 };
 
 }  // namespace engine

@@ -144,11 +144,12 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
       caches{{{renderer,
                rasteriser,
                *atlasBand,
-               {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns}},
+               {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns,
+                usesStandIns}},
               {renderer,
                rasteriser,
                *atlasBand,
-               {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns}},
+               {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns, usesStandIns}},
               {renderer,
                rasteriser,
                *atlasBand,
@@ -159,9 +160,9 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels) {
+void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels, bool whole) {
     target = targetPixels;
-    for (PictureCache& cache : caches) cache.BeginFrame();
+    for (PictureCache& cache : caches) cache.BeginFrame(whole);
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
     // The ground comes first, but only the main camera's picture says where it is fixed to the world.
     const std::span<const DrawList::Shape> shapes = UncoveredShapes(list, target);
@@ -214,6 +215,10 @@ void Painter::EndScene() {
     overlayPicture.Forget();
     hasGround = hasOverlay = false;
     for (PictureCache& cache : caches) cache.EndScene();
+}
+
+bool Painter::LeftOut() const {
+    return std::ranges::any_of(caches, &PictureCache::LeftOut);
 }
 
 bool Painter::IsWaiting() const {

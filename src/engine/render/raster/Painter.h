@@ -20,12 +20,16 @@ void ChooseSampling(SDL_Renderer& renderer, const Batches& frame, bool mayBeExac
 /// Turns draw lists into batches of triangles for one renderer, at one scale. It owns every texture.
 class Painter {
 public:
-    /// With `usesStandIns` a sprite may be shown at the wrong sharpness for a moment, rather than hold a frame up.
+    /// With `usesStandIns` a sprite may be shown at the wrong sharpness for a moment, or what comes into view of the
+    /// land a frame or two late, rather than hold a frame up.
     Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns);
 
     float PixelsPerUnit() const { return pixelsPerUnit; }
-    /// Rasterises what the list shows for the first time, and batches it.
-    void Prepare(const DrawList& list, glm::ivec2 target);
+    /// Rasterises what the list shows for the first time, and batches it. What of the land comes into view for the
+    /// first time may be left to the background, and show a frame or a few later, but not in a frame that is `whole`.
+    void Prepare(const DrawList& list, glm::ivec2 target, bool whole = false);
+    /// The prepared frame left out a picture that it has not rasterised yet.
+    bool LeftOut() const;
     /// Draws what was prepared last. With `exact`, the ground is as it would be if painted straight onto the screen,
     /// also while the view moves.
     void Paint(Color background, bool exact = false);

@@ -13,6 +13,7 @@ constexpr float kSmallestZoom = 0.125f;
 constexpr float kLongestSideInPages = 1.25f;
 constexpr float kMostPages = 2;
 constexpr size_t kMostPagesOfLarge = 2;
+constexpr int kFramesToKeepUnusedLarge = 600;
 /// Keeps a view that really needs more pages from being rasterised again and again.
 constexpr int kFewestFramesBetweenClears = 600;
 constexpr float kMostPagesIntoNextScene = 0.5f;
@@ -48,6 +49,11 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
         const SpriteData& sprite = *source.sprite.Data();
         const Raster* standIn = options.usesStandIns ? Nearest(sprites[&sprite], raster.scale, CanStandIn) : nullptr;
         if (standIn) return standIn->region;
+        if (options.leavesToBackground && !isWhole && !IsFinished(raster.job)) {
+            if (!std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
+            leftOut = true;
+            return {};
+        }
         Upload(sprite, raster);
     }
     return raster.region;
@@ -174,13 +180,21 @@ void PictureCache::UploadFinished() {
     });
 }
 
-void PictureCache::BeginFrame() {
+void PictureCache::BeginFrame(bool whole) {
+    isWhole = whole;
+    leftOut = false;
     FreeOutgrown();
     movesOfFrame.clear();
     droppedOfFrame.clear();
     if (atlas.Fullness() > kMostPages && frame - clearedInFrame > kFewestFramesBetweenClears) Clear();
     const size_t pageBytes = sizeof(Bitmap::Pixel) * options.pageSide * options.pageSide;
-    if (largeBytes > kMostPagesOfLarge * pageBytes) DropLargeUnusedSince(frame, true);
+    if (largeBytes > kMostPagesOfLarge * pageBytes) {
+        DropLargeUnusedSince(frame, true);
+    } else if (options.leavesToBackground && largeBytes > 0 && frame % kFramesToKeepUnusedLarge == 0) {
+        // What the land preloaded but has not shown for a while, and what went out of view, can be made again in the
+        // background when it comes back.
+        DropLargeUnusedSince(frame - kFramesToKeepUnusedLarge, true);
+    }
     ++frame;
     UploadFinished();
 }

@@ -22,6 +22,9 @@ public:
         bool keepsToAtlas;
         /// While the right size is being made, one that is already there is shown, so that no frame has to wait.
         bool usesStandIns;
+        /// A sprite that has no stand-in is left out of a frame until the background has made it, a frame or a few
+        /// later, rather than hold the frame up: a single picture may take tens of milliseconds.
+        bool leavesToBackground = false;
     };
 
     /// The band is the atlas's; see there.
@@ -46,8 +49,11 @@ public:
     /// addresses.
     std::span<SDL_Texture* const> DroppedOfFrame() const { return droppedOfFrame; }
 
-    /// Takes in what the background has finished, and gives memory back if too much is held.
-    void BeginFrame();
+    /// Takes in what the background has finished, and gives memory back if too much is held. A `whole` frame leaves
+    /// nothing to the background.
+    void BeginFrame(bool whole = false);
+    /// Some sprite was left out of the frame.
+    bool LeftOut() const { return leftOut; }
     /// Makes room for the next scene's pictures.
     void EndScene();
 
@@ -59,6 +65,7 @@ private:
         Texture own;  ///< Of a picture too large for the atlas.
         size_t ownBytes = 0;
         int lastFrame = 0;
+        bool isHurried = false;
     };
 
     /// The raster that serves, which is ordered if there is none.
@@ -89,6 +96,7 @@ private:
     std::vector<SDL_Texture*> droppedOfFrame;
     size_t largeBytes = 0;
     int frame = 0, clearedInFrame = 0, texturesFreed = 0, texturesTold = 0;
+    bool isWhole = false, leftOut = false;
 };
 
 }  // namespace engine

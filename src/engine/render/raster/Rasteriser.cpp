@@ -1,5 +1,7 @@
 #include "engine/render/raster/Rasteriser.h"
 
+#include <limits>
+
 #include "engine/render/raster/SpriteData.h"
 
 namespace engine {
@@ -11,9 +13,16 @@ Rasteriser::Job Rasteriser::Add(const SpriteData& sprite, float scale) {
         return bitmap;
     });
     const std::scoped_lock lock(mutex);
-    jobs.push_back({sprite.size.y * scale, job});
+    jobs.push_back({sprite.size.y * scale, job, &sprite, scale});
     added.notify_one();
     return job;
+}
+
+void Rasteriser::Hurry(const SpriteData& sprite, float scale) {
+    const std::scoped_lock lock(mutex);
+    const auto found = std::ranges::find_if(
+        jobs, [&](const Pending& pending) { return pending.sprite == &sprite && pending.scale == scale; });
+    if (found != jobs.end() && found->hurriedAs == 0) found->hurriedAs = ++hurried;
 }
 
 void Rasteriser::Work(std::stop_token stop) {
@@ -21,9 +30,13 @@ void Rasteriser::Work(std::stop_token stop) {
         std::unique_lock lock(mutex);
         added.wait(lock, stop, [&] { return !jobs.empty(); });
         if (stop.stop_requested()) return;
-        const auto tallest = std::ranges::max_element(jobs, {}, &Pending::height);
-        const Job job = std::move(tallest->job);
-        *tallest = std::move(jobs.back());
+        const auto turn = [](const Pending& pending) {
+            return pending.hurriedAs > 0 ? pending.hurriedAs : std::numeric_limits<int>::max();
+        };
+        auto next = std::ranges::min_element(jobs, {}, turn);
+        if (next->hurriedAs == 0) next = std::ranges::max_element(jobs, {}, &Pending::height);
+        const Job job = std::move(next->job);
+        *next = std::move(jobs.back());
         jobs.pop_back();
         lock.unlock();
         job.wait();

@@ -11,7 +11,8 @@ namespace engine {
 
 struct SpriteData;
 
-/// Turns sprites into trimmed bitmaps on a thread of its own, the tallest first, since an atlas packs those best.
+/// Turns sprites into trimmed bitmaps on a thread of its own, those hurried first and then the tallest, since an atlas
+/// packs those best.
 class Rasteriser {
 public:
     /// Asking for its value never waits for a turn: work that has not begun is then done on the spot. That throws
@@ -19,11 +20,16 @@ public:
     using Job = std::shared_future<Bitmap>;
 
     Job Add(const SpriteData& sprite, float scale);
+    /// Has that one made before all that was added before it, if it has not begun.
+    void Hurry(const SpriteData& sprite, float scale);
 
 private:
     struct Pending {
         float height;
         Job job;
+        const SpriteData* sprite;
+        float scale;
+        int hurriedAs = 0;  ///< Of those hurried, the first is 1.
     };
 
     void Work(std::stop_token stop);
@@ -31,6 +37,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any added;
     std::vector<Pending> jobs;
+    int hurried = 0;
     std::jthread thread{[this](std::stop_token stop) { Work(stop); }};
 };
 

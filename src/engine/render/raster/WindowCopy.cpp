@@ -1,5 +1,6 @@
 #include "engine/render/raster/WindowCopy.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,8 @@ constexpr GLenum kGlFormat = GL_BGRA, kGlType = GL_UNSIGNED_INT_8_8_8_8_REV;
 /// What is called of the GL, which SDL has loaded.
 struct WindowCopy::Gl : GlBasics {
     decltype(&::glPixelStorei) pixelStorei;
+    decltype(&::glReadPixels) readPixels;
+    decltype(&::glGetError) getError;
     decltype(&::glGenTextures) genTextures;
     decltype(&::glDeleteTextures) deleteTextures;
     decltype(&::glTexParameteri) texParameteri;
@@ -30,6 +33,8 @@ struct WindowCopy::Gl : GlBasics {
 
     void LoadOwn(GlLoader& load) {
         load(pixelStorei, "glPixelStorei");
+        load(readPixels, "glReadPixels");
+        load(getError, "glGetError");
         load(genTextures, "glGenTextures");
         load(deleteTextures, "glDeleteTextures");
         load(texParameteri, "glTexParameteri");
@@ -48,13 +53,12 @@ struct WindowCopy::Gl : GlBasics {
         getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
         return Kept{[this, bound] { bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound)); }};
     }
-    auto KeepUnpacking() const {
-        GLint rowLength = 0, alignment = 0;
-        getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
-        getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-        return Kept{[this, rowLength, alignment] {
-            pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-            pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    /// The row length and alignment of pixels given to the GL, or of those read from it.
+    auto KeepPixelStore(GLenum rowLengthName, GLenum alignmentName) const {
+        const GLint rowLength = Integer(rowLengthName), alignment = Integer(alignmentName);
+        return Kept{[this, rowLengthName, alignmentName, rowLength, alignment] {
+            pixelStorei(rowLengthName, rowLength);
+            pixelStorei(alignmentName, alignment);
         }};
     }
     auto KeepScissor() const {
@@ -105,10 +109,31 @@ WindowCopy::~WindowCopy() {
     gl->deleteTextures(1, &texture);
 }
 
+bool WindowCopy::Read(const SDL_Rect& rect, Uint8* pixels, int pitch) {
+    SDL_RenderFlush(renderer);
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
+    const auto keptPacking = gl->KeepPixelStore(GL_PACK_ROW_LENGTH, GL_PACK_ALIGNMENT);
+    gl->pixelStorei(GL_PACK_ROW_LENGTH, pitch / SDL_BYTESPERPIXEL(kFormat));
+    gl->pixelStorei(GL_PACK_ALIGNMENT, 1);
+    // What went wrong before is not this read's.
+    while (gl->getError() != GL_NO_ERROR) {
+    }
+    gl->readPixels(rect.x, windowHeight - rect.y - rect.h, rect.w, rect.h, kGlFormat, kGlType, pixels);
+    if (gl->getError() != GL_NO_ERROR) return false;
+    // The window's rows count up from its bottom.
+    const auto bytes = static_cast<size_t>(rect.w * SDL_BYTESPERPIXEL(kFormat));
+    for (int top = 0, bottom = rect.h - 1; top < bottom; ++top, --bottom) {
+        Uint8* upper = pixels + static_cast<ptrdiff_t>(top) * pitch;
+        std::swap_ranges(upper, upper + bytes, pixels + static_cast<ptrdiff_t>(bottom) * pitch);
+    }
+    return true;
+}
+
 void WindowCopy::Update(const SDL_Rect& rect, const Uint8* pixels, int pitch) {
     SDL_RenderFlush(renderer);
     const auto keptTexture = gl->KeepTexture();
-    const auto keptUnpacking = gl->KeepUnpacking();
+    const auto keptUnpacking = gl->KeepPixelStore(GL_UNPACK_ROW_LENGTH, GL_UNPACK_ALIGNMENT);
     gl->bindTexture(GL_TEXTURE_2D, texture);
     gl->pixelStorei(GL_UNPACK_ROW_LENGTH, pitch / SDL_BYTESPERPIXEL(kFormat));
     gl->pixelStorei(GL_UNPACK_ALIGNMENT, 1);

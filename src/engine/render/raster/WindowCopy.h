@@ -22,6 +22,9 @@ public:
     WindowCopy(const WindowCopy&) = delete;
     ~WindowCopy();
 
+    /// What the window shows in a rectangle, rows `pitch` bytes apart from the top, read straight into `pixels` rather
+    /// than through the renderer's copies on the way. False if the GL could not.
+    bool Read(const SDL_Rect& rect, Uint8* pixels, int pitch);
     /// Pixels for one rectangle of the picture, rows `pitch` bytes apart.
     void Update(const SDL_Rect& rect, const Uint8* pixels, int pitch);
     /// Onto the window, where each lies in the picture.
