@@ -13,4 +13,8 @@ struct OnlineClothes {
     int douli = 0;  ///< Bamboo hat.
 
     bool operator==(const OnlineClothes&) const = default;
+    /// In their wire order.
+    void Bind(auto& field) {
+        field(yupi), field(piyi), field(piyiWuping), field(shipin), field(hutui), field(shoe), field(douli);
+    }
 };

@@ -43,6 +43,8 @@ public:
     engine::Ref<BaseYingdiWupi> lastStoreYingdi;
     bool isDoingStore = false;  ///< The panel is open.
     int storeMax = 200;         ///< Units that each camp holds.
+    /// The second player's camps hold what the host's do.
+    void SetStoreMax(int units) { storeMax = units; }
 
 private:
     void ShowRow(Wuping kind);

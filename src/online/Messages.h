@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/OnlineConstants.h"
+#include "engine/net/WireFields.h"
+#include "online/OnlineNetwork.h"
+
+/// Who acts on a broadcast that he hears.
+enum class Heeds : std::uint8_t {
+    Partner,  ///< Only the game that does not own the object: a player's own deed comes back to him and is dropped.
+    NotTheSender,  ///< Every game but the one named by the message's `onlineType`, where it began.
+    SecondPlayer,  ///< Only the second player's game.
+    Both,
+};
+
+/// The ids that the games of every release send for these calls. A call that is not here takes a hash of its name.
+struct KnownCallId {
+    std::string_view name;
+    std::uint32_t id;
+};
+inline constexpr KnownCallId kKnownCallIds[] = {
+    {"MainPositionMoveServerRpc", 1601913708},
+    {"MainPositionMoveClientRpc", 1538106581},
+    {"ActionTypeServerRpc", 3198697730},
+    {"ActionTypeClientRpc", 2714362840},
+    {"ActionTypeWithWupingServerRpc", 3244342818},
+    {"ActionTypeWithWupingClientRpc", 2361443953},
+    {"ActionTypeWithPosServerRpc", 4060744424},
+    {"ActionTypeWithPosClientRpc", 3701900708},
+    {"ActionTypeWithCookServerRpc", 2909262588},
+    {"ActionTypeWithCookClientRpc", 693643690},
+    {"FaceRightServerRpc", 1064670979},
+    {"FaceRightClientRpc", 959264227},
+    {"IntoWaterServerRpc", 475393088},
+    {"IntoWaterClientRpc", 123318939},
+    {"ChangeHandFireServerRpc", 1590495784},
+    {"ChangeHandFireClientRpc", 2486229341},
+    {"HandThingServerRpc", 1606589350},
+    {"HandThingClientRpc", 1498165294},
+    {"DefaultToolIdServerRpc", 503612311},
+    {"DefaultToolIdClientRpc", 1896600285},
+    {"ClothesServerRpc", 4048964170},
+    {"ClothesClientRpc", 3321994584},
+    {"EnumDoServerRpc", 969381615},
+    {"EnumDoClientRpc", 3926981022},
+    {"ThrowThingToServerRpc", 2586982647},
+    {"ThrowThingToClientRpc", 2099758766},
+    {"WantLoadPlayer2ServerRpc", 2366250570},
+    {"LoadPlayer2OtherDataClientRpc", 1779350967},
+    {"LoadPlayer2DataClientRpc", 432564817},
+};
+
+/// A call's id, from its name.
+consteval std::uint32_t CallIdOf(std::string_view name) {
+    for (const KnownCallId& known : kKnownCallIds)
+        if (known.name == name) return known.id;
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return hash;
+}
+
+/// A partner's message is one struct, whose arguments its Bind lists once (see engine::net::WireFields):
+///
+///     struct FaceRight {
+///         static constexpr const char* request = "FaceRightServerRpc";   // nullptr: the host only broadcasts it
+///         static constexpr const char* broadcast = "FaceRightClientRpc"; // nullptr: the host only hears it
+///         static constexpr Heeds heeds = Heeds::Partner;
+///         bool right = false;
+///         void Bind(engine::net::WireFields& field) { field(right); }
+///         void Apply(OnlinePlayerData& part) const;  // on a game that heeds the broadcast
+///     };
+///
+/// and may have `bool OnHost(Part&, const CallContext&)`, the host's own part of the request, false to refuse it.
+/// The host relays a request that it took as its broadcast, with the same arguments. Whatever arrives is read whole
+/// and checked before anything acts on it: a message that does not parse, or that leaves bytes over, is dropped.
+namespace messages {
+
+template <class M>
+consteval std::uint32_t RequestId() {
+    return CallIdOf(M::request);
+}
+template <class M>
+consteval std::uint32_t BroadcastId() {
+    return CallIdOf(M::broadcast);
+}
+
+template <class M>
+bool Heeded(const Networked& target, const M& message) {
+    if constexpr (M::heeds == Heeds::Partner) return !target.IsOwned();
+    if constexpr (M::heeds == Heeds::NotTheSender) return message.onlineType != OnlineConstants::OnlineType;
+    if constexpr (M::heeds == Heeds::SecondPlayer) return OnlineConstants::IsSecondPlayer();
+    return true;
+}
+
+template <class Part, class M>
+bool OnRequest(Networked& target, engine::net::WireReader& in, const CallContext& context) {
+    std::optional<M> message = engine::net::WireFields::Read<M>(in);
+    if (!message) return false;
+    if constexpr (requires(M & one, Part & part) { one.OnHost(part, context); }) {
+        if (!message->OnHost(static_cast<Part&>(target), context)) return false;
+    }
+    if constexpr (M::broadcast != nullptr) {
+        OnlineNetwork::Get().Broadcast(target, BroadcastId<M>(), engine::net::WireFields::Write(*message));
+    }
+    return true;
+}
+
+template <class Part, class M>
+bool OnBroadcast(Networked& target, engine::net::WireReader& in, const CallContext&) {
+    const std::optional<M> message = engine::net::WireFields::Read<M>(in);
+    if (!message) return false;
+    if (Heeded(target, *message)) message->Apply(static_cast<Part&>(target));
+    return true;
+}
+
+template <class M>
+consteval bool OnTheClock() {
+    if constexpr (requires { M::onTheClock; }) {
+        return M::onTheClock;
+    } else {
+        return false;
+    }
+}
+
+/// Adds the calls of a part's messages to the one table.
+template <class Part, class... M>
+void AddCalls() {
+    static const std::vector<OnlineNetwork::Call> calls = [] {
+        std::vector<OnlineNetwork::Call> rows;
+        const auto add = [&]<class One>() {
+            if constexpr (One::request != nullptr) {
+                rows.push_back({One::request, RequestId<One>(), true, OnRequest<Part, One>, OnTheClock<One>()});
+            }
+            if constexpr (One::broadcast != nullptr) {
+                rows.push_back({One::broadcast, BroadcastId<One>(), false, OnBroadcast<Part, One>, OnTheClock<One>()});
+            }
+        };
+        (add.template operator()<M>(), ...);
+        return rows;
+    }();
+    OnlineNetwork::AddCalls(calls);
+}
+
+/// Asks the host, which relays it; the host runs its own at once.
+template <class M>
+void Request(Networked& target, const M& message) {
+    OnlineNetwork::Get().Request(target, RequestId<M>(), engine::net::WireFields::Write(message));
+}
+/// From the host to both games.
+template <class M>
+void Broadcast(Networked& target, const M& message) {
+    OnlineNetwork::Get().Broadcast(target, BroadcastId<M>(), engine::net::WireFields::Write(message));
+}
+
+}  // namespace messages

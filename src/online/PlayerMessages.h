@@ -1,0 +1,233 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/records/OnlineClothes.h"
+#include "core/records/OnlinePlayer2Info.h"
+#include "online/Messages.h"
+#include "online/OnlineManager.h"
+#include "online/OnlinePlayerData.h"
+#include "player/OnlineMessages.h"
+
+/// What one player's object carries: where he is and what he does, played on his avatar in the partner's game, and
+/// the second player's character. Each is announced by its owner through OnlinePlayerData::Announce.
+namespace player_messages {
+
+using engine::net::WireFields;
+
+/// An account's name, in hexadecimal: at most 32 characters of at most 4 bytes each.
+inline constexpr std::size_t kMaxNickName = 32 * 4 * 2;
+
+/// On the partner's avatar, when there is one.
+inline void OnAvatar(const std::function<void(OnlineManager&)>& apply) {
+    if (OnlineManager::instance) apply(*OnlineManager::instance);
+}
+
+struct MainPositionMove {
+    static constexpr const char* request = "MainPositionMoveServerRpc";
+    static constexpr const char* broadcast = "MainPositionMoveClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    engine::Vec3 pos{0};
+    float speed = 0;  ///< The sender's walking speed.
+    void Bind(WireFields& field) { field(pos), field(speed); }
+    bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
+    void Apply(OnlinePlayerData& part) const {
+        part.MainPosition = pos;
+        OnAvatar([&](OnlineManager& online) {
+            online.SetOnlinePosotion(pos);
+            online.SetOnlineSpeed(speed);
+        });
+    }
+};
+
+struct Action {
+    static constexpr const char* request = "ActionTypeServerRpc";
+    static constexpr const char* broadcast = "ActionTypeClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    OnlineActionType action{};
+    void Bind(WireFields& field) { field(action); }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetActionTypeServerToNpc(action); });
+    }
+};
+
+struct ActionWithWuping : OnlineActionWithWuping {
+    static constexpr const char* request = "ActionTypeWithWupingServerRpc";
+    static constexpr const char* broadcast = "ActionTypeWithWupingClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithWupingServerToNpc(*this); });
+    }
+};
+
+struct ActionWithPos : OnlineActionWithPos {
+    static constexpr const char* request = "ActionTypeWithPosServerRpc";
+    static constexpr const char* broadcast = "ActionTypeWithPosClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithPosServerToNpc(*this); });
+    }
+};
+
+struct ActionWithCook : OnlineActionWithCook {
+    static constexpr const char* request = "ActionTypeWithCookServerRpc";
+    static constexpr const char* broadcast = "ActionTypeWithCookClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithCookServerToNpc(*this); });
+    }
+};
+
+struct FaceRight {
+    static constexpr const char* request = "FaceRightServerRpc";
+    static constexpr const char* broadcast = "FaceRightClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool right = false;
+    void Bind(WireFields& field) { field(right); }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetFaceRightServerToNpc(right); });
+    }
+};
+
+struct IntoWater {
+    static constexpr const char* request = "IntoWaterServerRpc";
+    static constexpr const char* broadcast = "IntoWaterClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool into = false;
+    void Bind(WireFields& field) { field(into); }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetIntoWaterServerToNpc(into); });
+    }
+};
+
+struct ChangeHandFire {
+    static constexpr const char* request = "ChangeHandFireServerRpc";
+    static constexpr const char* broadcast = "ChangeHandFireClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool isBig = false;
+    void Bind(WireFields& field) { field(isBig); }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetOnlineNpcChangeFire(isBig); });
+    }
+};
+
+/// Also the replicated hand, which a partner that joins later starts with.
+struct HandThing : OnlineHand {
+    static constexpr const char* request = "HandThingServerRpc";
+    static constexpr const char* broadcast = "HandThingClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    bool OnHost(OnlinePlayerData& part, const CallContext&) const {
+        part.HandThingId = *this;
+        OnlineNetwork::Get().Replicate(part);
+        return true;
+    }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetHandThingServerToNpc(*this); });
+    }
+};
+
+struct DefaultTool : OnlineDefaultTool {
+    static constexpr const char* request = "DefaultToolIdServerRpc";
+    static constexpr const char* broadcast = "DefaultToolIdClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetDefaultToolServerToNpc(*this); });
+    }
+};
+
+/// The seven clothes values travel as separate arguments, bit-packed but for the coat's kind; also replicated.
+struct Clothes {
+    static constexpr const char* request = "ClothesServerRpc";
+    static constexpr const char* broadcast = "ClothesClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    OnlineClothes clothes;
+    void Bind(WireFields& field) { field.Spread(clothes); }
+    bool OnHost(OnlinePlayerData& part, const CallContext&) const {
+        part.Clothes = clothes;
+        OnlineNetwork::Get().Replicate(part);
+        return true;
+    }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetClothesServerToNpc(clothes); });
+    }
+};
+
+struct EnumDo {
+    static constexpr const char* request = "EnumDoServerRpc";
+    static constexpr const char* broadcast = "EnumDoClientRpc";
+    static constexpr Heeds heeds = Heeds::Partner;
+    OnlineDo deed{};
+    void Bind(WireFields& field) { field(deed); }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.SetEnumDoServerToNpc(deed); });
+    }
+};
+
+/// A throw that either player may make, seen in the other's game.
+struct ThrowThing {
+    static constexpr const char* request = "ThrowThingToServerRpc";
+    static constexpr const char* broadcast = "ThrowThingToClientRpc";
+    static constexpr Heeds heeds = Heeds::NotTheSender;
+    int throwType = 0;
+    float xPower = 0, yPower = 0;
+    int onlineType = 0;
+    void Bind(WireFields& field) { field(throwType), field(xPower), field(yPower), field(onlineType); }
+    /// The partner throws only as the second player.
+    bool OnHost(OnlinePlayerData&, const CallContext& context) const {
+        return context.sender == engine::net::kHostPeer || onlineType == OnlineConstants::kSecondPlayer;
+    }
+    void Apply(OnlinePlayerData&) const {
+        OnAvatar([&](OnlineManager& online) { online.ThrowSomeThingToNpc(throwType, xPower, yPower); });
+    }
+};
+
+/// The second player asks for his own character; the host answers with StoreCapacity and Character.
+struct WantLoadPlayer2 {
+    static constexpr const char* request = "WantLoadPlayer2ServerRpc";
+    static constexpr const char* broadcast = nullptr;
+    int uid = 0;
+    std::optional<std::string> nickName;
+    void Bind(WireFields& field) { field(uid), field(nickName, kMaxNickName); }
+    bool OnHost(OnlinePlayerData& part, const CallContext& context) const {
+        // The partner loads its own character only.
+        const auto& link = OnlineNetwork::Get().link;
+        if (context.sender == engine::net::kHostPeer || uid != link.PartnerHello().accountId) return false;
+        part.AnswerPartner(uid, nickName);
+        return true;
+    }
+};
+
+/// What each camp holds in the host's game.
+struct StoreCapacity {
+    static constexpr const char* request = nullptr;
+    static constexpr const char* broadcast = "LoadPlayer2OtherDataClientRpc";
+    static constexpr Heeds heeds = Heeds::SecondPlayer;
+    int storeNum = 0;
+    void Bind(WireFields& field) { field(storeNum, 0, std::numeric_limits<std::int32_t>::max()); }
+    void Apply(OnlinePlayerData& part) const { part.StoreCapacityArrives(storeNum); }
+};
+
+/// The second player's character, made on both sides.
+struct Character {
+    static constexpr const char* request = nullptr;
+    static constexpr const char* broadcast = "LoadPlayer2DataClientRpc";
+    static constexpr Heeds heeds = Heeds::Both;
+    int roleType = 0;
+    OnlineClothes cloth;
+    std::optional<std::string> tools, health, hand;
+    engine::Vec3 birthPos{0};
+    int uid = 0;
+    std::optional<std::string> nickName;  ///< The host's.
+    int mainInWater = 0;                  ///< 1 the host is in the water, 2 he swims.
+    void Bind(WireFields& field) {
+        field(roleType), field(cloth);
+        for (auto* text : {&tools, &health, &hand}) field(*text, OnlinePlayer2Info::kMaxText);
+        field(birthPos), field(uid), field(nickName, kMaxNickName), field(mainInWater);
+    }
+    void Apply(OnlinePlayerData& part) const { part.CharacterArrives(*this); }
+};
+
+}  // namespace player_messages
