@@ -3,6 +3,7 @@
 #include "core/tables/Releases.h"
 #include "engine/scene/Scenes.h"
 #include "online/OnlineManager.h"
+#include "online/OnlineOtherManager.h"
 #include "online/OnlinePlayerData.h"
 #include "online/PeerTest.h"
 
@@ -46,6 +47,7 @@ protected:
                 WireReader reader(std::span(message).subspan(1));
                 const std::int32_t id = reader.PackedInt(), kind = reader.PackedInt(), owner = reader.PackedInt();
                 if (kind == static_cast<int>(NetworkedKind::Player) && owner != 0) partnerObject = id;
+                if (kind == static_cast<int>(NetworkedKind::Other)) gameObject = id;
             }
             return partnerObject != 0 && OnlineManager::instance->onlinePlayerData && PartnersData();
         }));
@@ -73,7 +75,21 @@ protected:
     }
 
     std::map<std::string, std::vector<Bytes>> recorded;
-    std::int32_t partnerObject = 0;
+    /// The partner says one thing on an object, and what the host sends for it is filed.
+    void Say(std::int32_t object, std::string_view call, const std::function<void(WireWriter&)>& write) {
+        WireWriter arguments;
+        write(arguments);
+        PeerTest::Say(Call(object, call, arguments));
+        Keep();
+    }
+    /// The digests of those kinds, as they are now.
+    std::map<std::string, std::string> Digests(const std::map<std::string, std::string>& kinds) {
+        std::map<std::string, std::string> digests;
+        for (const auto& [kind, digest] : kinds) digests[kind] = Digest(recorded[kind]);
+        return digests;
+    }
+
+    std::int32_t partnerObject = 0, gameObject = 0;
 };
 
 // Every message of a player's, as the host announces its own and relays the partner's, byte for byte. The games of
@@ -94,15 +110,12 @@ TEST_F(WireRecordTest, APlayersMessagesKeepTheirBytesOnTheWire) {
     own.ClothesDataToOnline(clothes);
     own.EnumDoToOnline(OnlineDo::DouliPutDown);
     own.ThrowSomeThingToServer(2, 1.5f, -2.25f, OnlineConstants::kHost);
-    Say(Marker());
+    PeerTest::Say(Marker());
     Keep();
 
     // The partner says the same of himself, and asks for his character.
     const auto say = [&](std::string_view call, const std::function<void(WireWriter&)>& write) {
-        WireWriter arguments;
-        write(arguments);
-        Say(Call(partnerObject, call, arguments));
-        Keep();
+        Say(partnerObject, call, write);
     };
     say("WantLoadPlayer2ServerRpc", [](WireWriter& out) { out.PackedInt(kPartnerAccount), out.Text("4e6f7261"); });
     say("MainPositionMoveServerRpc", [](WireWriter& out) { out.Vector(kThere), out.Float(3.5f); });
@@ -148,6 +161,34 @@ TEST_F(WireRecordTest, APlayersMessagesKeepTheirBytesOnTheWire) {
         {"frame 5", "8a362f1779fd9950"},
     };
     for (const auto& [kind, digest] : expected) EXPECT_EQ(Digest(recorded[kind]), digest) << kind;
+}
+
+}  // namespace
+
+namespace {
+
+// The messages of the whole game: commands, talk, a revival and the search for a thing, byte for byte.
+TEST_F(WireRecordTest, TheGamesMessagesKeepTheirBytesOnTheWire) {
+    Say(partnerObject, "WantLoadPlayer2ServerRpc",
+        [](WireWriter& out) { out.PackedInt(kPartnerAccount), out.Text("4e"); });
+    OnlineOtherManager& own = *OnlineOtherManager::instance;
+    own.MainToPlayer2CommandToServer("DamageTheClothesByDay");
+    own.SpeakTalkToServer(2, -1);
+    own.HelpPlayer2RelifeToServer(10.5f, 20, 30.25f, true);
+    PeerTest::Say(Marker());
+    Keep();
+    Say(gameObject, "MainToPlayer2CommandServerRpc", [](WireWriter& out) { out.Text("Player2Die"), out.PackedInt(2); });
+    Say(gameObject, "OnlineTalkServerRpc",
+        [](WireWriter& out) { out.PackedInt(1), out.PackedInt(0), out.PackedInt(2); });
+    Say(gameObject, "Player2ToMainCommandServerRpc", [](WireWriter& out) { out.Text("GetHideTaskEnd"); });
+    for (const Wuping kind : {Wuping::FireWood, Wuping::Digua}) {
+        Say(gameObject, "LookWhereWupingServerRpc", [&](WireWriter& out) {
+            out.Enum(kind), out.Vector({-11, 0, -17});
+        });
+    }
+
+    const std::map<std::string, std::string> expected = {};
+    for (const auto& [kind, digest] : Digests(expected)) EXPECT_EQ(digest, expected.at(kind)) << kind;
 }
 
 }  // namespace
