@@ -51,6 +51,23 @@ inline constexpr KnownCallId kKnownCallIds[] = {
     {"WantLoadPlayer2ServerRpc", 2366250570},
     {"LoadPlayer2OtherDataClientRpc", 1779350967},
     {"LoadPlayer2DataClientRpc", 432564817},
+    {"TimeServerRpc", 600596741},
+    {"GetTimeClientRpc", 2749726459},
+    {"WantLoadDayNumWeatherServerRpc", 4253337692},
+    {"SendDayNumWeatherToClientRpc", 2022230059},
+    {"HideTaskPlayer2ToServerRpc", 2756059610},
+    {"Player2ToMainCommandServerRpc", 1922449325},
+    {"MainToClientRpc", 3113829795},
+    {"MainToPlayer2CommandServerRpc", 2467966548},
+    {"Player2UpdateDataClientRpc", 261731826},
+    {"SavePlayer2DataServerRpc", 165639473},
+    {"HelpPlayer2RelifeServerRpc", 196741070},
+    {"GetHelpPlayer2ClientRpc", 307499693},
+    {"OnlineTalkServerRpc", 3335092146},
+    {"OnlineTalkClientRpc", 2570103055},
+    {"LookWhereWupingServerRpc", 638232653},
+    {"ShowWupingForPlayer2ClientRpc", 3808393360},
+    {"ShowNoWupingForPlayer2ClientRpc", 2592685045},
 };
 
 /// A call's id, from its name.
@@ -73,7 +90,8 @@ consteval std::uint32_t CallIdOf(std::string_view name) {
 ///         void Apply(OnlinePlayerData& part) const;  // on a game that heeds the broadcast
 ///     };
 ///
-/// and may have `bool OnHost(Part&, const CallContext&)`, the host's own part of the request, false to refuse it.
+/// and may have `bool OnHost(Part&, const CallContext&)`, the host's own part of the request, false to refuse it, and
+/// `onTheClock = true` for a message that a game sends on its own clock (its broadcast, or else its request).
 /// The host relays a request that it took as its broadcast, with the same arguments. Whatever arrives is read whole
 /// and checked before anything acts on it: a message that does not parse, or that leaves bytes over, is dropped.
 namespace messages {
@@ -132,7 +150,8 @@ void AddCalls() {
         std::vector<OnlineNetwork::Call> rows;
         const auto add = [&]<class One>() {
             if constexpr (One::request != nullptr) {
-                rows.push_back({One::request, RequestId<One>(), true, OnRequest<Part, One>, OnTheClock<One>()});
+                rows.push_back({One::request, RequestId<One>(), true, OnRequest<Part, One>,
+                                One::broadcast == nullptr && OnTheClock<One>()});
             }
             if constexpr (One::broadcast != nullptr) {
                 rows.push_back({One::broadcast, BroadcastId<One>(), false, OnBroadcast<Part, One>, OnTheClock<One>()});

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "level/ExitManager.h"
 #include "online/OnlineOtherData.h"
+#include "online/OtherMessages.h"
 
 // Each message goes only once the whole game's object is here: in a solo game it never is, and what follows reaches
 // nobody.
@@ -37,7 +38,7 @@ void OnlineOtherManager::OnFrame() {
     if (OnlineConstants::IsHost()) {
         // Counted in game time: a paused host beats no more, and so pauses the second player too.
         if ((dinggenTime -= elapsed) <= 0) {
-            if (onlineOtherData) onlineOtherData->TimeServerRpc();
+            if (onlineOtherData) onlineOtherData->Announce(other_messages::Time{});
             dinggenTime = dinggenTimeMax;
         }
         return;
@@ -62,37 +63,40 @@ engine::Vec3 OnlineOtherManager::GetFirstPosition() const {
 }
 
 void OnlineOtherManager::MainToPlayer2CommandToServer(std::string_view command) {
-    if (onlineOtherData) onlineOtherData->MainToPlayer2CommandServerRpc(command, OnlineConstants::OnlineType);
+    if (onlineOtherData)
+        onlineOtherData->Announce(other_messages::Command{std::string(command), OnlineConstants::OnlineType});
 }
 
 void OnlineOtherManager::SpeakTalkToServer(int order, int head) {
-    if (onlineOtherData) onlineOtherData->OnlineTalkServerRpc(order, head, OnlineConstants::OnlineType);
+    if (onlineOtherData) onlineOtherData->Announce(other_messages::Talk{order, head, OnlineConstants::OnlineType});
 }
 
 void OnlineOtherManager::WantLoadDayNumWeatherToServer() {
-    if (onlineOtherData) onlineOtherData->WantLoadDayNumWeatherServerRpc();
+    if (onlineOtherData) onlineOtherData->Announce(other_messages::WantDayNumWeather{});
 }
 
 void OnlineOtherManager::HelpPlayer2RelifeToServer(float shiwu, float water, float health, bool relife) {
-    if (onlineOtherData) onlineOtherData->HelpPlayer2RelifeServerRpc(shiwu, water, health, relife);
+    if (onlineOtherData) onlineOtherData->Announce(other_messages::HelpPlayer2Relife{shiwu, water, health, relife});
 }
 
 void OnlineOtherManager::SyncPlayer2DataToServer(int uid, int roleType, std::string_view clo, std::string_view tool,
                                                  std::string_view wuping, std::string_view health,
                                                  engine::Vec3 position) {
     if (onlineOtherData && OnlineConstants::IsSecondPlayer()) {
-        onlineOtherData->SavePlayer2DataServerRpc(uid, roleType, clo, tool, wuping, health, position);
+        onlineOtherData->Announce(other_messages::SavePlayer2Data{uid, roleType, std::string(clo), std::string(tool),
+                                                                  std::string(wuping), std::string(health), position});
     }
 }
 
 void OnlineOtherManager::LookWhereWupingForPlayer2(Wuping wp, engine::Vec3 position) {
-    if (onlineOtherData) onlineOtherData->LookWhereWupingServerRpc(wp, position);
+    if (onlineOtherData) onlineOtherData->Announce(other_messages::LookWhereWuping{wp, position});
 }
 
 void OnlineOtherManager::HideTaskPlayer2ToServer(HideTask task, int end) {
-    if (onlineOtherData && OnlineConstants::IsSecondPlayer()) onlineOtherData->HideTaskPlayer2ToServerRpc(task, end);
+    if (onlineOtherData && OnlineConstants::IsSecondPlayer())
+        onlineOtherData->Announce(other_messages::HideTaskPlayer2{task, end});
 }
 
 void OnlineOtherManager::Player2ToMainCommandToServer(std::string_view command) {
-    if (onlineOtherData) onlineOtherData->Player2ToMainCommandServerRpc(command);
+    if (onlineOtherData) onlineOtherData->Announce(other_messages::Player2ToMainCommand{std::string(command)});
 }

@@ -70,6 +70,17 @@ public:
         text = in->Text();
         if (text && text->size() > maxBytes) in->Fail();
     }
+    /// A text that must be there, of at most `maxBytes` bytes of UTF-8.
+    void operator()(std::string& text, std::size_t maxBytes) {
+        if (out) return out->Text(text);
+        const std::optional<std::string> read = in->Text();
+        if (!read || read->size() > maxBytes) return in->Fail();
+        text = *read;
+    }
+    /// A rule between the fields read so far: a message that breaks it is refused.
+    void Check(bool holds) {
+        if (in && !holds) in->Fail();
+    }
     /// A record: its fields one after another, with the integers in 4 plain bytes.
     template <class T>
     requires requires(T& group, WireFields& fields) { group.Bind(fields); }
