@@ -143,9 +143,13 @@ consteval bool OnTheClock() {
     }
 }
 
+/// A part's messages, in the order in which their calls are added.
+template <class... M>
+struct List {};
+
 /// Adds the calls of a part's messages to the one table.
 template <class Part, class... M>
-void AddCalls() {
+void AddCalls(List<M...> = {}) {
     static const std::vector<OnlineNetwork::Call> calls = [] {
         std::vector<OnlineNetwork::Call> rows;
         const auto add = [&]<class One>() {

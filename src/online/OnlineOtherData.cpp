@@ -179,10 +179,7 @@ void NoWuping::Apply(Part&) const {
 }  // namespace other_messages
 
 void OnlineOtherData::AddCalls() {
-    namespace m = other_messages;
-    messages::AddCalls<OnlineOtherData, m::Time, m::WantDayNumWeather, m::DayNumWeather, m::HideTaskPlayer2,
-                       m::Player2ToMainCommand, m::MainTo, m::Command, m::SavePlayer2Data, m::HelpPlayer2Relife,
-                       m::Talk, m::LookWhereWuping, m::FoundWuping, m::NoWuping>();
+    messages::AddCalls<OnlineOtherData>(other_messages::All{});
 }
 
 void OnlineOtherData::WriteValues(WireWriter& values) const {

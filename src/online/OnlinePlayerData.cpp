@@ -81,10 +81,7 @@ std::optional<OnlineClothes> ClothesFromJson(std::string_view text) {
 }  // namespace
 
 void OnlinePlayerData::AddCalls() {
-    namespace m = player_messages;
-    messages::AddCalls<OnlinePlayerData, m::MainPositionMove, m::Action, m::ActionWithWuping, m::ActionWithPos,
-                       m::ActionWithCook, m::FaceRight, m::IntoWater, m::ChangeHandFire, m::HandThing, m::DefaultTool,
-                       m::Clothes, m::EnumDo, m::ThrowThing, m::WantLoadPlayer2, m::StoreCapacity, m::Character>();
+    messages::AddCalls<OnlinePlayerData>(player_messages::All{});
 }
 
 void OnlinePlayerData::WriteValues(WireWriter& values) const {

@@ -158,4 +158,7 @@ struct NoWuping {
     void Apply(Part&) const;
 };
 
+using All = messages::List<Time, WantDayNumWeather, DayNumWeather, HideTaskPlayer2, Player2ToMainCommand, MainTo,
+                           Command, SavePlayer2Data, HelpPlayer2Relife, Talk, LookWhereWuping, FoundWuping, NoWuping>;
+
 }  // namespace other_messages

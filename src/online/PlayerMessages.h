@@ -230,4 +230,8 @@ struct Character {
     void Apply(OnlinePlayerData& part) const { part.CharacterArrives(*this); }
 };
 
+using All = messages::List<MainPositionMove, Action, ActionWithWuping, ActionWithPos, ActionWithCook, FaceRight,
+                           IntoWater, ChangeHandFire, HandThing, DefaultTool, Clothes, EnumDo, ThrowThing,
+                           WantLoadPlayer2, StoreCapacity, Character>;
+
 }  // namespace player_messages
