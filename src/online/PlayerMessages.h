@@ -41,17 +41,6 @@ struct MainPositionMove {
     }
 };
 
-struct Action {
-    static constexpr const char* request = "ActionTypeServerRpc";
-    static constexpr const char* broadcast = "ActionTypeClientRpc";
-    static constexpr Heeds heeds = Heeds::Partner;
-    OnlineActionType action{};
-    void Bind(WireFields& field) { field(action); }
-    void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetActionTypeServerToNpc(action); });
-    }
-};
-
 struct ActionWithWuping : OnlineActionWithWuping {
     static constexpr const char* request = "ActionTypeWithWupingServerRpc";
     static constexpr const char* broadcast = "ActionTypeWithWupingClientRpc";
@@ -81,38 +70,30 @@ struct ActionWithCook : OnlineActionWithCook {
     }
 };
 
-struct FaceRight {
-    static constexpr const char* request = "FaceRightServerRpc";
-    static constexpr const char* broadcast = "FaceRightClientRpc";
+/// One value of the player's, relayed as it is and set on his avatar.
+template <class T, const char* Request, const char* Broadcast, void (OnlineManager::*Set)(T)>
+struct OneValue {
+    static constexpr const char* request = Request;
+    static constexpr const char* broadcast = Broadcast;
     static constexpr Heeds heeds = Heeds::Partner;
-    bool right = false;
-    void Bind(WireFields& field) { field(right); }
+    T value{};
+    void Bind(WireFields& field) { field(value); }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetFaceRightServerToNpc(right); });
+        OnAvatar([&](OnlineManager& online) { (online.*Set)(value); });
     }
 };
-
-struct IntoWater {
-    static constexpr const char* request = "IntoWaterServerRpc";
-    static constexpr const char* broadcast = "IntoWaterClientRpc";
-    static constexpr Heeds heeds = Heeds::Partner;
-    bool into = false;
-    void Bind(WireFields& field) { field(into); }
-    void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetIntoWaterServerToNpc(into); });
-    }
-};
-
-struct ChangeHandFire {
-    static constexpr const char* request = "ChangeHandFireServerRpc";
-    static constexpr const char* broadcast = "ChangeHandFireClientRpc";
-    static constexpr Heeds heeds = Heeds::Partner;
-    bool isBig = false;
-    void Bind(WireFields& field) { field(isBig); }
-    void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetOnlineNpcChangeFire(isBig); });
-    }
-};
+inline constexpr char kAction[] = "ActionTypeServerRpc", kActed[] = "ActionTypeClientRpc";
+inline constexpr char kFaceRight[] = "FaceRightServerRpc", kFacedRight[] = "FaceRightClientRpc";
+inline constexpr char kIntoWater[] = "IntoWaterServerRpc", kWentIntoWater[] = "IntoWaterClientRpc";
+inline constexpr char kHandFire[] = "ChangeHandFireServerRpc", kHandFireChanged[] = "ChangeHandFireClientRpc";
+inline constexpr char kEnumDo[] = "EnumDoServerRpc", kDone[] = "EnumDoClientRpc";
+using Action = OneValue<OnlineActionType, kAction, kActed, &OnlineManager::SetActionTypeServerToNpc>;
+using FaceRight = OneValue<bool, kFaceRight, kFacedRight, &OnlineManager::SetFaceRightServerToNpc>;
+using IntoWater = OneValue<bool, kIntoWater, kWentIntoWater, &OnlineManager::SetIntoWaterServerToNpc>;
+/// A big flame or a small one.
+using ChangeHandFire = OneValue<bool, kHandFire, kHandFireChanged, &OnlineManager::SetOnlineNpcChangeFire>;
+/// The rain hat put on or down.
+using EnumDo = OneValue<OnlineDo, kEnumDo, kDone, &OnlineManager::SetEnumDoServerToNpc>;
 
 /// Also the replicated hand, which a partner that joins later starts with.
 struct HandThing : OnlineHand {
@@ -152,17 +133,6 @@ struct Clothes {
     }
     void Apply(OnlinePlayerData&) const {
         OnAvatar([&](OnlineManager& online) { online.SetClothesServerToNpc(clothes); });
-    }
-};
-
-struct EnumDo {
-    static constexpr const char* request = "EnumDoServerRpc";
-    static constexpr const char* broadcast = "EnumDoClientRpc";
-    static constexpr Heeds heeds = Heeds::Partner;
-    OnlineDo deed{};
-    void Bind(WireFields& field) { field(deed); }
-    void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetEnumDoServerToNpc(deed); });
     }
 };
 
