@@ -30,7 +30,7 @@ void CameraMove::OnStep() {
     if (shakeDown) Bob();
 
     engine::Vec3 target = player->Position();
-    if (isShooting) target.x += player->GetFaceRight() ? kAimLead : -kAimLead;
+    if (isShooting) target.x += player->Walk().GetFaceRight() ? kAimLead : -kAimLead;
     if (leadSource) target += lead;
     target.y += shakeDown ? shakeY : kRestHeight;
     Owner().SetPosition(engine::Lerp(Position(), target, speed * engine::Time::Delta()));

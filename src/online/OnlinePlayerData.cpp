@@ -165,7 +165,7 @@ void OnlinePlayerData::OnFrame() {
     if (posSyncTime > 0) return;
     const engine::Vec3 position = myPlayer->Position();
     if (engine::Distance(MainPosition, position) > kMovedEnough) {
-        MainPositionMoveServerRpc(position, myPlayer->WalkingSpeed());
+        MainPositionMoveServerRpc(position, myPlayer->Walk().Pace());
     }
     if (OnlineManager::instance && OnlineManager::instance->npcPlayer) {
         posSyncTimeValue = SyncInterval(engine::Distance(position, OnlineManager::instance->npcPlayer->Position()),

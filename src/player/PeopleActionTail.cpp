@@ -58,7 +58,7 @@ bool PeopleActionTail::ReadyShoot(float x, float y) {
 bool PeopleActionTail::MoveShoot(float x, float y) {
     const Vec2 direction = engine::Normalized(Vec2(x, y));
     if (direction == Vec2(0)) return false;
-    if (const bool right = x >= 0; right != player->GetFaceRight()) {
+    if (const bool right = x >= 0; right != player->Walk().GetFaceRight()) {
         player->SetFaceRight(right);
         player->ActionFaceRightToServer();
     }

@@ -61,7 +61,7 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("x", Position().x);
     field.State("z", Position().z);
     field.State("speed", walking.Pace());
-    field.State("faceRight", walking.FacesRight());
+    field.State("faceRight", walking.GetFaceRight());
     field.State("canMove", walking.CanMove());
     field.State("isTalking", attention.IsLocked());
     field.State("isDie", harm.HasCollapsed());

@@ -107,7 +107,6 @@ public:
     /// Stands still until the next ToIdle.
     void StopMove();
     void SetFaceRight(bool right);
-    bool GetFaceRight() const { return walking.FacesRight(); }
     void SetPositionFaceRight(engine::Vec3 target);
     /// Gives the body its solid, full-sized collider back.
     void CheckIfInYingdiIdle();
@@ -258,19 +257,16 @@ public:
     void SetEnumDoServerToNpc(OnlineDo what);
     void OnlineNpcToThrow(int type, float xPower, float yPower);
 
+    // His parts, which the others ask and tell directly; each part's header says what it holds.
+    Walking& Walk() { return walking; }
+    const Walking& Walk() const { return walking; }
+
     // What the others ask, and what they tell him.
 
     /// The title screen's figure, which only stands there.
     bool IsTitleFigure() const { return ifHomeIndex; }
     /// The partner's avatar.
     bool IsAvatar() const { return avatar.IsOn(); }
-    float WalkingSpeed() const { return walking.Pace(); }
-    bool CanMove() const { return walking.CanMove(); }
-    /// Free again after a menu that held him.
-    void MayMoveAgain() { walking.SetCanMove(true); }
-    /// The walking direction on x and z, of any length, as the stick or keys give it; zero stops him.
-    void Steer(float x, float z) { walking.Steer(x, z); }
-    bool IsSteered() const { return walking.IsSteered(); }
 
     /// Locked by a scripted scene or by ice.
     bool IsLocked() const { return attention.IsLocked(); }
@@ -311,8 +307,6 @@ public:
     /// The carried thing's name tag; empty for none.
     const std::string& CarriedTag() const { return carrying.Tag(); }
     bool CarriesChild() const { return carrying.CarriesChild(); }
-    /// Slowed by the petrifying gaze.
-    void SetPetrified(bool petrified) { walking.SetPetrified(petrified); }
 
     // Where he is. The fires, camps, filters, plots and boats tell him; each leaving says whether it was his.
     engine::Ref<FireWupi> NearbyFire() const { return around.Fire(); }
@@ -377,7 +371,7 @@ private:
     void SufferOpenSea();
 
     void ToMove();
-    void Walk(engine::Vec3 offset);
+    void MoveBy(engine::Vec3 offset);
     void PlayFootsteps();
     void SetDirection(engine::Vec3 direction);
     void FaceAlong(float x);

@@ -99,7 +99,7 @@ TEST_F(ActionsTest, CraftingGivesItemsAndTools) {
     EXPECT_EQ(Held(Wuping::ShuLine), 2);
     EXPECT_EQ(Tools().toolZuzi->GetZuziNum(), 1);
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 55);
-    EXPECT_TRUE(Player().CanMove());
+    EXPECT_TRUE(Player().Walk().CanMove());
 }
 
 TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
@@ -145,7 +145,7 @@ TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
     Tools().Switch(HandThing::Stone);
     EXPECT_FALSE(Player().ActionTail()->ReadyShoot(0, 0));
     ASSERT_TRUE(Player().ActionTail()->ReadyShoot(-1, 1));
-    EXPECT_FALSE(Player().GetFaceRight());
+    EXPECT_FALSE(Player().Walk().GetFaceRight());
     Player().ToReadyShoot();
     Player().ToThrow(HandThing::Stone);
     EXPECT_EQ(Tools().toolStone->GetStoneNum(), 1);

@@ -24,7 +24,7 @@ TEST_F(AvatarTest, WalksToANearTargetAndJumpsToAFarOne) {
     partner->SetOnlinePosotion(near);
     Seconds(0.5f);
     EXPECT_EQ(partner->CurrentClip(), "walk");
-    EXPECT_FALSE(partner->GetFaceRight());
+    EXPECT_FALSE(partner->Walk().GetFaceRight());
     Seconds(1);
     EXPECT_EQ(partner->CurrentClip(), "idle");
 
@@ -57,7 +57,7 @@ TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
     partner->Collapses();
     const auto walkIntoHim = [&] {
         Player().Owner().SetPosition(partner->Position() + engine::Vec3(0, 0, 0.3f));
-        Player().Steer(0, -1);
+        Player().Walk().Steer(0, -1);
         for (int step = 0; step < 10; ++step) Player().OnStep();
         Frames();
     };

@@ -31,9 +31,9 @@ TEST_F(BodyTest, SpeedFollowsStaminaWaterAimAndTheGaze) {
         Vitals().myTiliNum = given.stamina;
         Player().CrossesWaterArea(1, given.water, false, WaterKind::Undrinkable);
         given.aiming ? Player().ToReadyShoot() : Player().ToResetShootFaceRight();
-        Player().SetPetrified(given.petrified);
+        Player().Walk().SetPetrified(given.petrified);
         Player().ResetSpeed();
-        EXPECT_FLOAT_EQ(Player().WalkingSpeed(), given.speed);
+        EXPECT_FLOAT_EQ(Player().Walk().Pace(), given.speed);
     }
 }
 
@@ -43,8 +43,8 @@ TEST_F(BodyTest, WalksDiagonallyAtHisSpeedFacesTheWayAndPaysStamina) {
     SetKey(engine::Key::A, true);
     SetKey(engine::Key::W, true);
     Seconds(2.1f);
-    EXPECT_NEAR(engine::Distance(start, Player().Position()), 2.1f * Player().WalkingSpeed(), 0.1f);
-    EXPECT_FALSE(Player().GetFaceRight());
+    EXPECT_NEAR(engine::Distance(start, Player().Position()), 2.1f * Player().Walk().Pace(), 0.1f);
+    EXPECT_FALSE(Player().Walk().GetFaceRight());
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 699);
 
     SetKey(engine::Key::A, false);
@@ -62,7 +62,7 @@ TEST_F(BodyTest, ATapOfAWalkingKeyTurnsHimEvenBetweenSteps) {
             SetKey(key, false);
             game->Engine().Advance(frame);
             Frames(2);
-            EXPECT_EQ(Player().GetFaceRight(), right) << engine::NameOf(key) << " in a frame of " << frame;
+            EXPECT_EQ(Player().Walk().GetFaceRight(), right) << engine::NameOf(key) << " in a frame of " << frame;
         }
     }
 }
@@ -105,11 +105,11 @@ TEST_F(BodyTest, AHitCostsOnceASecondLaterAndLessInArmour) {
     Player().ToBeHurt(Animals::Bear);
     Seconds(0.5f);
     Player().ToBeHurt(Animals::Bear);
-    EXPECT_FALSE(Player().CanMove());
+    EXPECT_FALSE(Player().Walk().CanMove());
     EXPECT_EQ(Vitals().myHealthNum, 80);
 
     Seconds(2);
-    EXPECT_TRUE(Player().CanMove());
+    EXPECT_TRUE(Player().Walk().CanMove());
     EXPECT_NEAR(Vitals().myHealthNum, 80 - 6.25f, 1.25f);
     EXPECT_NEAR(Vitals().myTiliNum, 700 - 18.75f, 1.25f);
 }

@@ -79,7 +79,7 @@ TEST_F(BotswanaQuestsTest, TheMedusaHoldsWhomItSeesFromTheLeftUntilTwoSmallBlast
         Show<HideTaskMeidushaStoneWupi>("Prefab/HideTask/StrangeStone/BociwanaMeidushaStoneWupi", {12, 0, 0}, "medusa");
     HealthManager& health = *HealthManager::instance;
     health.myHealthNum = 100;
-    const float freePace = Player().WalkingSpeed();
+    const float freePace = Player().Walk().Pace();
 
     // To its right, facing right, he is not seen.
     Player().Owner().SetPosition(medusa->Position() + Vec3(1.2f, 0, 0));
@@ -92,7 +92,7 @@ TEST_F(BotswanaQuestsTest, TheMedusaHoldsWhomItSeesFromTheLeftUntilTwoSmallBlast
     EXPECT_NEAR(health.myHealthNum, 90, 0.5f);
     Seconds(2);
     EXPECT_NEAR(health.myHealthNum, 70, 0.5f);
-    EXPECT_LT(Player().WalkingSpeed(), freePace / 2);
+    EXPECT_LT(Player().Walk().Pace(), freePace / 2);
 
     for (const auto& [isBig, onTrigger] : {std::pair(true, false), std::pair(false, true)}) {
         medusa->SetDestory(isBig, onTrigger);
@@ -112,7 +112,7 @@ TEST_F(BotswanaQuestsTest, TheMedusaHoldsWhomItSeesFromTheLeftUntilTwoSmallBlast
     const float released = health.myHealthNum;
     Seconds(2);
     EXPECT_NEAR(health.myHealthNum, released, 0.5f);
-    EXPECT_GT(Player().WalkingSpeed(), freePace / 2);
+    EXPECT_GT(Player().Walk().Pace(), freePace / 2);
 }
 
 TEST_F(BotswanaQuestsTest, AFedMonkeyFollowsHalfAMinuteThroughThrowsThenLeavesAndIsGone) {

@@ -46,7 +46,7 @@ Vec2 Here() {
 
 bool IsIdle() {
     const PeoplePlayer& player = Player();
-    return player.CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.IsLocked() &&
+    return player.Walk().CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.IsLocked() &&
            !player.IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
 }
 
@@ -118,7 +118,7 @@ std::vector<Vec2> FindWay(Vec2 start, Vec2 goal, float reach) {
 // Plans anew every second, because the world streams in on the way.
 void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
     const auto stick = MoveControl::instance;
-    const auto usable = [&] { return stick && stick->IsRunning() && Player().CanMove(); };
+    const auto usable = [&] { return stick && stick->IsRunning() && Player().Walk().CanMove(); };
     if (!driver.WaitUntil(usable, kStuckSeconds)) throw Failure("the player cannot be steered now");
     const auto left = [&] { return glm::distance(Here(), goal()); };
     if (left() <= reach) return;
@@ -148,7 +148,7 @@ void Steer(Driver& driver, const std::function<Vec2()>& goal, float reach) {
 
 void HeadStraightFor(Driver& driver, Vec2 point, float reach, const std::function<bool()>& stop) {
     const auto stick = MoveControl::instance;
-    const auto usable = [&] { return stick && stick->IsRunning() && Player().CanMove(); };
+    const auto usable = [&] { return stick && stick->IsRunning() && Player().Walk().CanMove(); };
     if (!driver.WaitUntil(usable, kStuckSeconds)) throw Failure("the player cannot be steered now");
     const int finger = driver.FreePointer();
     const Vec2 center = stick->basePointer->ScreenRect().Center();

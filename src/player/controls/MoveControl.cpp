@@ -74,7 +74,7 @@ void MoveControl::SetDown(bool down) {
 }
 
 void MoveControl::OnStep() {
-    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->CanMove()) {
+    if (engine::Time::Now() < lazyUntil || !peoplePlayer || !peoplePlayer->Walk().CanMove()) {
         tappedX = 0;
         return MoveKnob({0, 0});
     }
@@ -99,7 +99,7 @@ void MoveControl::OnFrame() {
 }
 
 void MoveControl::Steer(engine::Vec2 movePos) {
-    peoplePlayer->Steer(movePos.x, movePos.y);
+    peoplePlayer->Walk().Steer(movePos.x, movePos.y);
     MapManager::instance->SetMyPosIconRotation(movePos.x, movePos.y);
     MoveKnob(movePos);
 }
@@ -109,10 +109,10 @@ void MoveControl::StopWalking() {
     MoveKnob({0, 0});
     // A timed action walks the player to its place by the same input.
     if (player.HasPendingAction()) return;
-    if (player.IsSteered()) {
+    if (player.Walk().IsSteered()) {
         player.ToIdle();
-        player.Steer(0, 0);
-        MapManager::instance->SetMyPosIconRotation(player.GetFaceRight() ? 1 : -1, 0);
+        player.Walk().Steer(0, 0);
+        MapManager::instance->SetMyPosIconRotation(player.Walk().GetFaceRight() ? 1 : -1, 0);
     }
 }
 

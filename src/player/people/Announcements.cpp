@@ -15,10 +15,10 @@ void PeoplePlayer::ActionTypeSubmitToServer(Action value) {
 
     OnlineManager& online = *OnlineManager::instance;
     switch (value) {
-        case Action::ToReadyShoot: online.ActionFaceRightToOnline(walking.FacesRight()); break;
+        case Action::ToReadyShoot: online.ActionFaceRightToOnline(walking.GetFaceRight()); break;
         case Action::ToSleep:
         case Action::ToSit:
-            online.ActionFaceRightToOnline(walking.FacesRight());
+            online.ActionFaceRightToOnline(walking.GetFaceRight());
             online.ActionTypeWithPosSubmitToOnline(value, Position());
             break;
         case Action::ToEat: online.ActionTypeWithWupingSubmitToOnline(value, work.Item()); break;
@@ -36,7 +36,7 @@ void PeoplePlayer::PickUpSubmitToServer(Wuping wp) {
 }
 
 void PeoplePlayer::ActionFaceRightToServer() {
-    if (AnnouncesNearby()) OnlineManager::instance->ActionFaceRightToOnline(walking.FacesRight());
+    if (AnnouncesNearby()) OnlineManager::instance->ActionFaceRightToOnline(walking.GetFaceRight());
 }
 
 void PeoplePlayer::SwitchHandThingToServer() {

@@ -54,7 +54,7 @@ void PeoplePlayer::ResetSpeed() {
 void PeoplePlayer::ToMove() {
     if (harm.HasCollapsed() || attention.IsLocked()) return;
     if (!walking.IsSteered()) {
-        if (IsOnBoat()) Walk(Vec3(0));
+        if (IsOnBoat()) MoveBy(Vec3(0));
         return;
     }
 
@@ -67,13 +67,13 @@ void PeoplePlayer::ToMove() {
     }
 
     if (walking.CanMove() || pending.Is(PendingAction::WalkToDrop) || pending.Is(PendingAction::WalkToBuild)) {
-        Walk(step);
+        MoveBy(step);
         PlayFootsteps();
     }
     if (aim.IsAiming()) actionTail->ForeachDraw();
 }
 
-void PeoplePlayer::Walk(Vec3 offset) {
+void PeoplePlayer::MoveBy(Vec3 offset) {
     charController->Move(offset + BoatDrift());
     // Only a scripted ride, which disables the controller, may hold him above the ground.
     if (charController->IsEnabled()) Owner().SetPosition({Position().x, 0, Position().z});
@@ -212,7 +212,7 @@ void PeoplePlayer::SetPositionFaceRight(Vec3 target) {
 }
 
 void PeoplePlayer::FaceAlong(float x) {
-    if (x != 0 && (x > 0) != walking.FacesRight()) SetFaceRight(x > 0);
+    if (x != 0 && (x > 0) != walking.GetFaceRight()) SetFaceRight(x > 0);
 }
 
 void PeoplePlayer::CheckIfInYingdiIdle() {

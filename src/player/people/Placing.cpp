@@ -46,7 +46,7 @@ void PeoplePlayer::DropLoad() {
 }
 
 void PeoplePlayer::HoldGhost(float distance) {
-    carrying.HoldGhostAt(Position() + engine::Vec3(walking.FacesRight() ? distance : -distance, 0, 0));
+    carrying.HoldGhostAt(Position() + engine::Vec3(walking.GetFaceRight() ? distance : -distance, 0, 0));
     StopMove();
     SetDirection({});
 }

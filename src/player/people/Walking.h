@@ -15,16 +15,17 @@ public:
     float Pace() const { return pace; }
     /// Works out the pace anew: the petrifying gaze slows him most, then aiming and wading, else his stamina sets it.
     void SetPace(bool aiming, bool wading, float stamina);
+    /// Slowed by the petrifying gaze.
     void SetPetrified(bool value) { petrified = value; }
     /// The shop's upgrade for wading.
     void SetFastInWater(bool value) { fastInWater = value; }
 
     bool CanMove() const { return canMove; }
     void SetCanMove(bool value) { canMove = value; }
-    bool FacesRight() const { return facesRight; }
+    bool GetFaceRight() const { return facesRight; }
     void SetFacesRight(bool value) { facesRight = value; }
 
-    /// The walking direction on x and z, of any length; zero stops him.
+    /// The walking direction on x and z, of any length, as the stick or keys give it; zero stops him.
     void Steer(float x, float z) { steerX = x, steerZ = z; }
     bool IsSteered() const { return steerX != 0 || steerZ != 0; }
     /// This step's way along the direction, at the pace and `extra`.

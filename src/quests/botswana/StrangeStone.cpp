@@ -195,9 +195,9 @@ void HideTaskMeidushaStoneWupi::OnFrame() {
 void HideTaskMeidushaStoneWupi::CheckStoneState() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (!peopleSeeMeidusha) {
-        if (Position().x <= player.Position().x || !player.GetFaceRight()) return;
+        if (Position().x <= player.Position().x || !player.Walk().GetFaceRight()) return;
         peopleSeeMeidusha = true;
-        player.SetPetrified(true);
+        player.Walk().SetPetrified(true);
         player.ResetSpeed();
         shihuaObj->SetPosition(player.Position());
         shihuaObj->SetActive(true);
@@ -207,7 +207,7 @@ void HideTaskMeidushaStoneWupi::CheckStoneState() {
 
 void HideTaskMeidushaStoneWupi::Release() {
     peopleSeeMeidusha = false;
-    PeoplePlayer::instance->SetPetrified(false);
+    PeoplePlayer::instance->Walk().SetPetrified(false);
     PeoplePlayer::instance->ResetSpeed();
     shihuaObj->SetActive(false);
 }

@@ -65,7 +65,7 @@ void HideTaskHaimonvEnity::ChangeBrannoc() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     const engine::Vec3 p = player.Position(), w = Position();
     if (!CheckEndPass(p.x, p.y, p.z)) {
-        player.Steer(p.x - w.x, p.z - w.z);
+        player.Walk().Steer(p.x - w.x, p.z - w.z);
         MoveControl::instance->SetLazyControl(engine::Random::Range(0.6f, 1.f));
         HealthManager::instance->CostTineng(TinengChange::TiliChange, kStaminaCost);
         time = kSongSeconds;

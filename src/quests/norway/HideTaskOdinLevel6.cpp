@@ -96,7 +96,7 @@ void HideTaskOdinLevel6GhostEnity::ChangePosition() {
             return;
         }
     }
-    const bool right = player.GetFaceRight();
+    const bool right = player.Walk().GetFaceRight();
     changePosition = player.Position() + engine::Vec3(right ? -kBehind : kBehind, 0, 0);
     Owner().SetScale(engine::Vec3(right ? 1 : -1, 1, 1));
     if (ghostShow && engine::Distance(Owner().Position(), changePosition) > kMoanDistance)

@@ -232,7 +232,7 @@ void BuildManager::ShowOnlyList(int list) {
 void BuildManager::ShowBuildDetail(int id) {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (Training::IsOn() && !CurrentLesson()) return;
-    if (player.IsSteered() || player.DoingSomething()) return;
+    if (player.Walk().IsSteered() || player.DoingSomething()) return;
     buildInfo = BuildUtil::GetBuildEnity(id);
     if (!buildInfo) return;
 
@@ -249,7 +249,7 @@ void BuildManager::CloseBigMenuBox() {
     if (LookAdTipManager::instance && LookAdTipManager::instance->tipOpen)
         return LookAdTipManager::instance->CloseTip();
     PeoplePlayer::instance->ToIdle();
-    PeoplePlayer::instance->MayMoveAgain();
+    PeoplePlayer::instance->Walk().SetCanMove(true);
     SetDetailOpen(false);
 }
 

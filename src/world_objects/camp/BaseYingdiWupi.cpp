@@ -135,7 +135,7 @@ void BaseYingdiWupi::SyncDoingFenjie() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     engine::Vec3 bed = SetPointSleep();
     if (buildThing == BuildThing::FamilyHouse) {
-        SefraManager::instance->GoToSleep(bed, player.GetFaceRight());
+        SefraManager::instance->GoToSleep(bed, player.Walk().GetFaceRight());
         bed.z -= kPlaceInFrontOfFamily;
     }
     player.ToSleep(bed, this);
