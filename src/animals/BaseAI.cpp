@@ -213,7 +213,7 @@ void BaseAI::CountAsDanger(bool danger) {
     if (danger == countedAsDanger) return;
     countedAsDanger = danger;
     if (!PeoplePlayer::instance) return;
-    danger ? PeoplePlayer::instance->ChaseBegins() : PeoplePlayer::instance->ChaseEnds();
+    danger ? PeoplePlayer::instance->Mind().ChaseBegins() : PeoplePlayer::instance->Mind().ChaseEnds();
 }
 
 void BaseAI::LeaveRaid() {

@@ -65,7 +65,7 @@ bool IsBodySafe() {
 /// Food on the spit, loot in an open chest and what a quest has been given are in neither the bag nor the world.
 bool AreAllThingsInPlace() {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return !player.HasPendingAction() && !player.IsLookingIntoChest() && !player.IsGathering();
+    return !player.HasPendingAction() && !player.Mind().IsLookingIntoChest() && !player.IsGathering();
 }
 
 /// Why a save failed, where the player can do something about it.
@@ -181,14 +181,14 @@ void ExitManager::OnFrame() {
 
 bool ExitManager::CanPauseNow() const {
     return !saving && !GameBeforeEnity::IsDown() && !PeoplePlayer::instance->DoingSomething() &&
-           !PeoplePlayer::instance->IsChased();
+           !PeoplePlayer::instance->Mind().IsChased();
 }
 
 void ExitManager::OpenExit() {
     if (OnlineConstants::IsSecondPlayer()) return OnlineBoardManager::instance->OpenOnlineBoard();
     if (saving || allObj->IsActive() || gameOverObj->IsActive() || loadFailureObj->IsActive()) return;
     if (GameBeforeEnity::IsDown() || PeoplePlayer::instance->DoingSomething()) return;
-    if (PeoplePlayer::instance->IsChased()) return Toast(LangKey::DangerAnimalLookAtMe, 4);
+    if (PeoplePlayer::instance->Mind().IsChased()) return Toast(LangKey::DangerAnimalLookAtMe, 4);
 
     ShowLevel();
     saveSuccess = false;
@@ -223,7 +223,7 @@ bool ExitManager::AskToClose() {
     closeAsked = true;
     if (CanPauseNow() || (allObj->IsActive() && !saving)) {
         AskWhenFree();
-    } else if (PeoplePlayer::instance->IsChased()) {
+    } else if (PeoplePlayer::instance->Mind().IsChased()) {
         Toast(LangKey::DangerAnimalLookAtMe, 4);
     }
     return true;
@@ -312,7 +312,7 @@ void ExitManager::SaveGameAndQuit() {
 void ExitManager::AutoSaveGame(float waitTime) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
     if (OnlineConstants::IsSecondPlayer() || saving || autoSaveCd > 0) return;
-    if (player.IfDoPickThing() || player.IsChased() || !IsBodySafe()) return;
+    if (player.IfDoPickThing() || player.Mind().IsChased() || !IsBodySafe()) return;
     autoSaveCd = kAutoSaveCooldown;
     Start(StartAutoSaveGame(waitTime));
 }

@@ -260,6 +260,8 @@ public:
     // His parts, which the others ask and tell directly; each part's header says what it holds.
     Walking& Walk() { return walking; }
     const Walking& Walk() const { return walking; }
+    Attention& Mind() { return attention; }
+    const Attention& Mind() const { return attention; }
 
     // What the others ask, and what they tell him.
 
@@ -268,8 +270,6 @@ public:
     /// The partner's avatar.
     bool IsAvatar() const { return avatar.IsOn(); }
 
-    /// Locked by a scripted scene or by ice.
-    bool IsLocked() const { return attention.IsLocked(); }
     /// A scripted scene holds him until it ends.
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
@@ -279,19 +279,6 @@ public:
     void Collapses() { harm.SetCollapsed(true); }
     /// Helped up by his partner.
     void Revive() { harm.SetCollapsed(false); }
-
-    bool IsLookingIntoBag() const { return attention.IsLookingIntoBag(); }
-    void OpensBag() { attention.LookIntoBag(true); }
-    void ClosesBag() { attention.LookIntoBag(false); }
-    bool IsLookingIntoChest() const { return attention.IsLookingIntoChest(); }
-    void StartsLookingIntoChest() { attention.LookIntoChest(true); }
-    void StopsLookingIntoChest() { attention.LookIntoChest(false); }
-
-    /// A predator starts or stops chasing him.
-    void ChaseBegins() { attention.ChaseBegins(); }
-    void ChaseEnds() { attention.ChaseEnds(); }
-    bool IsChased() const { return attention.Chasers() > 0; }
-    int Chasers() const { return attention.Chasers(); }
 
     bool IsPending(PendingAction action) const { return pending.Is(action); }
     /// Never the torch.

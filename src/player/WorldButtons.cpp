@@ -83,7 +83,7 @@ void Drink(const Tap& tap) {
 /// Why a danger or his family keeps the player awake, if one does.
 std::optional<std::string> Worry(const PeoplePlayer& player) {
     constexpr float kMotherNearby = 15;
-    if (player.IsChased()) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
+    if (player.Mind().IsChased()) return LangUtil::GetValue(LangKey::DangerAnimalLookAtMe);
     const auto family = SefraManager::instance;
     // He worries for his son only where the family came along.
     if (!family || !Constants::familyScene.contains(GameData::gameLevel)) return std::nullopt;

@@ -74,7 +74,7 @@ bool IsStillThere(engine::Ref<engine::Object> target) {
 }
 
 void CloseBag() {
-    if (PeoplePlayer::instance->IsLookingIntoBag()) HandWupingManager::instance->HideHandThingList();
+    if (PeoplePlayer::instance->Mind().IsLookingIntoBag()) HandWupingManager::instance->HideHandThingList();
 }
 
 /// Things offer their buttons when the player steps up to them, and only in their own step. This lets him arrive anew.
@@ -86,7 +86,7 @@ void OfferWhatIsInReach() {
 }
 
 void PointAtBag() {
-    if (!PeoplePlayer::instance->IsLookingIntoBag())
+    if (!PeoplePlayer::instance->Mind().IsLookingIntoBag())
         PointAt(HandWupingManager::instance->PackageButton(), PointTipTime::AlwaysTime);
 }
 

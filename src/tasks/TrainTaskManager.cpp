@@ -39,7 +39,7 @@ void TrainTaskManager::Bind(engine::Fields& field) {
 }
 
 void TrainTaskManager::OnFrame() {
-    const float x = PeoplePlayer::instance->IsLookingIntoBag() ? kTitleXBesideBag : kTitleX;
+    const float x = PeoplePlayer::instance->Mind().IsLookingIntoBag() ? kTitleXBesideBag : kTitleX;
     backRect->SetAnchoredPosition({x, backRect->AnchoredPosition().y});
     if (time > 0) AnimateTitle();
     if (isShowImage) FadeImages();

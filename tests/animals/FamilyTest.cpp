@@ -80,7 +80,7 @@ TEST_F(FamilyTest, SheStaysBesideHimAndNeverWalksIntoHim) {
 TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
     Arrive();
     Family().HungBabyByFather();
-    Father().ChaseBegins();
+    Father().Mind().ChaseBegins();
     Seconds(6);
     EXPECT_TRUE(Sefra().hungTovi);
     Family().HungBabyByFather();
@@ -89,7 +89,7 @@ TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
     EXPECT_GT(Family().GetBrannocToSefraDistance(), 14);
 
     // Only she takes steps, so that the scripted draw is hers.
-    Father().ChaseEnds();
+    Father().Mind().ChaseEnds();
     engine::Random::Script({14});
     for (int step = 0; step < 201 && !Family().loseTovi; ++step) Sefra().OnStep();
     ASSERT_TRUE(Family().loseTovi);

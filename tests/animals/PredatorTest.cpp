@@ -16,11 +16,11 @@ TEST_F(PredatorTest, EachKindChasesAndIsDrivenOffByItsOwnNumberOfHits) {
         SCOPED_TRACE(home);
         const auto animal = Place(home, 3.5f);
         Frames(2);
-        EXPECT_EQ(Player().Chasers(), 1);
+        EXPECT_EQ(Player().Mind().Chasers(), 1);
         Hit(*animal, hits - 1);
         EXPECT_EQ(Read(*animal, "isGiveUp"), "false");
         Hit(*animal, 1);
-        EXPECT_EQ(Player().Chasers(), 0);
+        EXPECT_EQ(Player().Mind().Chasers(), 0);
         EXPECT_TRUE(HomeIsRecordedEmpty(*animal));
 
         EXPECT_TRUE(PlaceManager::instance->IsKeptHidden(animal->HomeTag()));
@@ -45,7 +45,7 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
     const auto unaware = Place("BearHome", 15), chasing = Place("WolfHome", 4);
     Frames(2);
     unaware->KillTheDangerAnimal();
-    EXPECT_EQ(Player().Chasers(), 1);
+    EXPECT_EQ(Player().Mind().Chasers(), 1);
 
     chasing->AnimalEnterTheDangerTrap(chasing->Position());
     Hit(*chasing, 1);
@@ -57,7 +57,7 @@ TEST_F(PredatorTest, AKillInATrapCountsOnceAndFreesTheHome) {
 
     chasing->KillTheDangerAnimal();
     chasing->BeHidden();
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
     EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(unaware->HomeTag()) ||
                  PlaceManager::instance->IsKeptHidden(chasing->HomeTag()));
 }
@@ -88,7 +88,7 @@ TEST_F(PredatorTest, WhoGivesUpWhen) {
 
     ratel->RunAboutCiAndFire();
     EXPECT_EQ(Read(*ratel, "isGiveUp"), "true");
-    EXPECT_EQ(Player().Chasers(), 1);
+    EXPECT_EQ(Player().Mind().Chasers(), 1);
 }
 
 TEST_F(PredatorTest, ABeatenRatelIsCarriedOff) {
@@ -119,7 +119,7 @@ TEST_F(PredatorTest, TheBambooMonsterStrikesFromAfarAndBurstsIntoBamboo) {
     Hit(*monster, 5);
     Seconds(0.5f);
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), [](auto root) { return root->name == "ZhuziDown"; }), 4);
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
     EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(monster->HomeTag()));
 }
 
@@ -130,7 +130,7 @@ TEST_F(PredatorTest, BitingFishLeaveAPlayerOnLandAlone) {
     Seconds(3);
     EXPECT_LT(engine::Distance(stonefish->Position(), Player().Position()), 3.5f);
     EXPECT_TRUE(stonefish->IsAware());
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
     EXPECT_GE(HealthManager::instance->myHealthNum, health);
 }
 
@@ -150,7 +150,7 @@ TEST_F(PredatorTest, OneThatThePartnerDrivesOnlyFollowsAndRunsOffWhenHeIsGone) {
     OnlineConstants::OnlineType = OnlineConstants::kOffline;
     Frames(2);
     EXPECT_EQ(Read(*wolf, "isGiveUp"), "true");
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
 }
 
 TEST_F(PredatorTest, TheTurtleBearReturnsToItsPostUntilItIsBeaten) {
@@ -168,7 +168,7 @@ TEST_F(PredatorTest, TheTurtleBearReturnsToItsPostUntilItIsBeaten) {
     Hit(*bear, 10);
     EXPECT_TRUE(Within(20, [&] { return !bear->Owner().IsActive(); }));
     EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::TurtleFindMother), 1);
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(RaidTest, WaitsForNightStealsAndSetsTheNextDay) {
     EXPECT_TRUE(Raiders().empty());
 
     AwaitNightRaid();
-    EXPECT_EQ(Player().Chasers(), 2);
+    EXPECT_EQ(Player().Mind().Chasers(), 2);
     for (const auto& raider : Raiders()) raider->AnimalEnterTheDangerTrap(raider->Position());
     Seconds(57);
     EXPECT_EQ(camp->GetNumByWuping(Wuping::TuziObj), 20);
@@ -57,7 +57,7 @@ TEST_F(RaidTest, WaitsForNightStealsAndSetsTheNextDay) {
 
     for (const auto& raider : Raiders()) raider->KillTheDangerAnimal();
     EXPECT_EQ(PlaceManager::instance->FirstRaidDay(), HealthManager::instance->dayNum + 9);
-    EXPECT_EQ(Player().Chasers(), 0);
+    EXPECT_EQ(Player().Mind().Chasers(), 0);
 }
 
 TEST_F(RaidTest, RaidersKilledInTrapsHuntAgainInTheNextRaid) {
@@ -70,7 +70,7 @@ TEST_F(RaidTest, RaidersKilledInTrapsHuntAgainInTheNextRaid) {
     HealthManager::instance->ReloadDayData(39);
     AwaitNightRaid();
     Frames(2);
-    EXPECT_EQ(Player().Chasers(), 2);
+    EXPECT_EQ(Player().Mind().Chasers(), 2);
 }
 
 struct Trial : HideTaskOdinLevel5 {

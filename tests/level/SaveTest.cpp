@@ -339,7 +339,7 @@ TEST_F(LevelSaveTest, AnAutomaticSaveWaitsForWhatIsInThePlayersHands) {
     EnterLevel();
     HandWupingManager::instance->AddHandThing(Wuping::BambooBoxWithDuWater, 1);
     ExitManager::instance->AutoSaveGame(0);
-    PeoplePlayer::instance->OpensBag();
+    PeoplePlayer::instance->Mind().LookIntoBag(true);
     PeoplePlayer::instance->ToJinghuaWater(Wuping::BambooBoxWithDuWater);
     ASSERT_EQ(Carried(Wuping::BambooBoxWithDuWater), 0);
     Seconds(7);

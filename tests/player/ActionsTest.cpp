@@ -17,7 +17,7 @@ TEST_F(ActionsTest, AnActionNeedsTheBagOpenAndShutsOutTheNext) {
     Player().ToEat(Wuping::YeziGuoshi);
     EXPECT_FALSE(Player().HasPendingAction());
 
-    Player().OpensBag();
+    Player().Mind().LookIntoBag(true);
     Player().ToEat(Wuping::YeziGuoshi);
     Player().ToEat(Wuping::YeziGuoshi);
     EXPECT_TRUE(Player().DoingSomething());

@@ -73,7 +73,7 @@ TEST_F(BagTest, EachKindOffersItsOwnButtonsAndTheyFitTheRow) {
         EXPECT_LE(buttonsOf(static_cast<Wuping>(kind)).size(), 4u) << engine::NameOf(static_cast<Wuping>(kind));
     }
 
-    PeoplePlayer::instance->StartsLookingIntoChest();
+    PeoplePlayer::instance->Mind().LookIntoChest(true);
     EXPECT_THAT(buttonsOf(BambooBox), UnorderedElementsAre("DropBtn"));
 }
 

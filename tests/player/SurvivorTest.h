@@ -27,7 +27,7 @@ protected:
     /// Puts an item into the bag and opens the bag, as its actions need.
     static void OpenBagWith(Wuping item) {
         Bag().AddHandThing(item, 1);
-        Player().OpensBag();
+        Player().Mind().LookIntoBag(true);
     }
 
     /// Plays up to the frame in which the pending action ends, which gets these random draws.

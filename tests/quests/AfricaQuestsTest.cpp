@@ -67,15 +67,15 @@ TEST_F(AfricaQuestsTest, TheRockBreaksOnlyWithTheAxAFullSwingAndRainAndFreesTheP
     Seconds(0.2f);
     EXPECT_EQ(Stage(HideTask::HelpChuansanjia), 2);
     EXPECT_FALSE(rock->Owner().Find("VelunderStone")->IsActive());
-    EXPECT_TRUE(PeoplePlayer::instance->IsLocked());
+    EXPECT_TRUE(PeoplePlayer::instance->Mind().IsLocked());
 
     // A 2 s dash to the right, 3 s facing back; then it is off to the lower left and lets him go.
     Seconds(4.8f);
     EXPECT_NEAR(pangolin->Position().x - startX, 4.1f, 0.1f);
     EXPECT_LT(pangolin->Scale().x, 0);
-    EXPECT_TRUE(PeoplePlayer::instance->IsLocked());
+    EXPECT_TRUE(PeoplePlayer::instance->Mind().IsLocked());
     Seconds(0.4f);
-    EXPECT_FALSE(PeoplePlayer::instance->IsLocked());
+    EXPECT_FALSE(PeoplePlayer::instance->Mind().IsLocked());
     Seconds(15);
     EXPECT_FALSE(pangolin->IsActive());
 

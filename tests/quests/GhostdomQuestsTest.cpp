@@ -66,22 +66,22 @@ TEST_F(GhostdomQuestsTest, TheWomanWaitsForAFreePlayerAndAtTheEndTakesEveryHarpA
     const auto woman = Show<HideTaskYoulidisiStoneWupi>("YoulidisiStone", {12, 0, 0});
     const Vec3 before = woman->Position() + Vec3(-1.6f, 0, 0);
 
-    Player().ChaseBegins();
+    Player().Mind().ChaseBegins();
     StandAt(before);
     EXPECT_EQ(Stage(), 0) << "an animal hunts him";
-    Player().ChaseEnds();
+    Player().Mind().ChaseEnds();
     StandAt(before);
     EXPECT_EQ(Stage(), 1);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(kFirstTalk);
-    EXPECT_FALSE(Player().IsLocked()) << "the first talk lets him go";
+    EXPECT_FALSE(Player().Mind().IsLocked()) << "the first talk lets him go";
 
     Raise(6);
     Hand().AddHandThing(Shuqin, 1);
     StandAt(before);
     EXPECT_EQ(Stage(), 6) << "without the beads";
     EXPECT_EQ(Hand().GetHandThingNum(Shuqin), 1);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
 
     Hand().AddHandThing(Shuqin, 2);
     Hand().AddHandThing(Fozhu, 1);
@@ -91,7 +91,7 @@ TEST_F(GhostdomQuestsTest, TheWomanWaitsForAFreePlayerAndAtTheEndTakesEveryHarpA
     EXPECT_EQ(Hand().GetHandThingNum(Fozhu), 0);
     EXPECT_TRUE(Shows(*woman, "Harp") && Shows(*woman, "Beads"));
     Seconds(kLastTalk + 1.1f);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_TRUE(Shows(*woman, "stone"));
     EXPECT_FALSE(Shows(*woman, "woman"));
     EXPECT_FLOAT_EQ(woman->Owner().Find("stone")->Get<engine::SpriteRenderer>()->color.a, 1);
@@ -111,7 +111,7 @@ TEST_F(GhostdomQuestsTest, WhileSheWaitsSheIsFoundAsleepOnceAndHearingOfHimWakes
         EXPECT_TRUE(LookTextManager::instance->IsShowing()) << "at " << stage;
         EXPECT_EQ(bubble(), "She seems to have fallen asleep.") << "at " << stage;
         EXPECT_EQ(Stage(), stage);
-        EXPECT_FALSE(Player().IsLocked());
+        EXPECT_FALSE(Player().Mind().IsLocked());
         sayingNothing();
         StandAt(before);
         EXPECT_FALSE(LookTextManager::instance->IsShowing()) << "found asleep again at " << stage;
@@ -121,7 +121,7 @@ TEST_F(GhostdomQuestsTest, WhileSheWaitsSheIsFoundAsleepOnceAndHearingOfHimWakes
             Raise(2);
             StandAt(before);
             EXPECT_EQ(Stage(), 3);
-            for (int second = 0; second < 120 && Player().IsLocked(); ++second) Seconds(1);
+            for (int second = 0; second < 120 && Player().Mind().IsLocked(); ++second) Seconds(1);
             sayingNothing();
             StandAt(before);
             EXPECT_EQ(bubble(), "She seems to have fallen asleep.");
@@ -152,12 +152,12 @@ TEST_F(GhostdomQuestsTest, TheBeadsOfARopeAnd22BodhiFruitsCallTheGhostWhoTakesAl
     EXPECT_EQ(Stage(), 4);
     EXPECT_EQ(Hand().GetHandThingNum(ShuLine) + Hand().GetHandThingNum(PutiGuo), 0);
     EXPECT_TRUE(Shows(*place, "Tree/Beads"));
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(5.1f);
     EXPECT_TRUE(Shows(*place, "Ghost"));
     EXPECT_LT(place->Owner().Find("Ghost/Look")->Get<engine::SpriteRenderer>()->color.a, 0.5f) << "fading in";
     Seconds(kGhostTalk - 5);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_TRUE(Shows(*place, "QinxianBtn"));
 
     Hand().AddHandThing(MusicSign1, 1);

@@ -109,7 +109,7 @@ TEST_F(MountainQuestsTest, TheFerryIsFreeFromTheIslandAndOnceWhenSheComes) {
     Hand().AddHandThing(Wuping::AngciFresh, 1);
     EXPECT_TRUE(crossTo(kIsland));
     EXPECT_EQ(Hand().GetHandThingNum(Wuping::AngciFresh), 0);
-    EXPECT_FALSE(player.IsLocked());
+    EXPECT_FALSE(player.Mind().IsLocked());
 }
 
 }  // namespace

@@ -335,11 +335,11 @@ TEST_F(OdinQuestTest, TheSeventhMarkEndsTheLineAndTheHarpSleepsADayBetweenItsPie
     StepTo(trial->Find("Harp")->Position());
     health.myHealthNum = 50;
     Press(*trial, "Harp/Buttons/ShuqinBtn");
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(9.9f);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(0.2f);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_NEAR(health.myHealthNum, 52, 0.5f);
 
     health.dayNum = 11;
@@ -356,7 +356,7 @@ TEST_F(OdinQuestTest, TheSeventhMarkEndsTheLineAndTheHarpSleepsADayBetweenItsPie
     Press(*trial, "Harp/Buttons/ShuqinBtn");
     trial->Destroy();
     Seconds(10.1f);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     Seconds(60);
 }
 

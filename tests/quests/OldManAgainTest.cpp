@@ -110,13 +110,13 @@ TEST_F(OldManAgainTest, WaterLeftBesideTheGraveCallsTheGhostWhoTalksInTheLanguag
     const engine::Vec3 point = grave->Owner().Find("FenmuTran")->Position();
     TakeUpWaterAt(point + engine::Vec3(1.6f, 0, 0));
     EXPECT_EQ(Current(), GraveOpen);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
 
     GameData::lang = Language::ChineseFt;
     TakeUpWaterAt(point + engine::Vec3(1.4f, 0, 0));
     EXPECT_EQ(Current(), GhostAtGrave);
     EXPECT_EQ(Bag().GetHandThingNum(Wuping::BambooBoxWithWater), 2);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     EXPECT_FLOAT_EQ(Ghost(*grave)->color.a, HideTaskOldmanFengmuWupi::kFaintAlpha);
     Seconds(2.1f);
     EXPECT_FLOAT_EQ(Ghost(*grave)->color.a, 1);
@@ -127,14 +127,14 @@ TEST_F(OldManAgainTest, WaterLeftBesideTheGraveCallsTheGhostWhoTalksInTheLanguag
     Seconds(14.5f);
     EXPECT_EQ(Balloon(), "它一直趴在埋你的地方") << "the player's answer, in the talk's language";
     Seconds(16 - 0.2f);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(0.4f);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_EQ(Balloon(), "然後請你帶我去找它");
 
     // The water is only called for once.
     TakeUpWaterAt(point);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
 }
 
 TEST_F(OldManAgainTest, TheGhostEntersOnlyAWornOrnamentOfAPlayerNoAnimalChases) {
@@ -144,18 +144,18 @@ TEST_F(OldManAgainTest, TheGhostEntersOnlyAWornOrnamentOfAPlayerNoAnimalChases) 
     EXPECT_EQ(Current(), GhostAtGrave) << "nothing to carry him in";
 
     WearOrnament();
-    Player().ChaseBegins();
+    Player().Mind().ChaseBegins();
     Enter(*grave);
     EXPECT_EQ(Current(), GhostAtGrave);
-    Player().ChaseEnds();
+    Player().Mind().ChaseEnds();
 
     Enter(*grave);
     EXPECT_EQ(Current(), GhostInOrnament);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(1.1f);
     EXPECT_EQ(Balloon(), "Very beautiful necklace.");
     Seconds(3);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_FALSE(OrnamentDark());
     Seconds(1);
     EXPECT_FALSE(Ghost(*grave)->IsEnabled()) << "he has reached the player";
@@ -168,10 +168,10 @@ TEST_F(OldManAgainTest, BackFromHisDogTheGhostThanksThePlayerAndAsksForHisFlute)
     Raise(DogFetched);
     const auto grave = Grave();
     EXPECT_FALSE(Ghost(*grave)->IsEnabled());
-    Player().ChaseBegins();
+    Player().Mind().ChaseBegins();
     Enter(*grave);
     EXPECT_EQ(Current(), DogFetched);
-    Player().ChaseEnds();
+    Player().Mind().ChaseEnds();
 
     Enter(*grave);
     EXPECT_EQ(Current(), AsksForFlute);
@@ -180,9 +180,9 @@ TEST_F(OldManAgainTest, BackFromHisDogTheGhostThanksThePlayerAndAsksForHisFlute)
     Seconds(1.1f);
     EXPECT_EQ(Balloon(), "Thanks for fulfilling my last wish.");
     Seconds(16.8f);
-    EXPECT_TRUE(Player().IsLocked());
+    EXPECT_TRUE(Player().Mind().IsLocked());
     Seconds(0.2f);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     EXPECT_FALSE(Ghost(*grave)->IsEnabled());
     Enter(*grave);
     EXPECT_EQ(Current(), AsksForFlute);

@@ -246,7 +246,7 @@ TEST_F(SaintSeiyaTest, GeminiSendsTheHyenaAwayFirstAndThenRestsLongEnoughToCross
     EXPECT_TRUE(statue->Owner().Find("Shunyi")->IsActiveSelf());
     Seconds(2.4f);
     EXPECT_FALSE(hyena->Owner().IsActive());
-    EXPECT_EQ(player.Chasers(), 0) << "the hyena's chase ended once";
+    EXPECT_EQ(player.Mind().Chasers(), 0) << "the hyena's chase ended once";
     EXPECT_EQ(player.Position(), stoodAt) << "he was not sent while the hyena went";
 
     // Still standing on it when the rest is over, he is sent back after all.

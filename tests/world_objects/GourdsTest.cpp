@@ -37,7 +37,7 @@ TEST_F(Gourds, TheQuestCanBePlayedThrough) {
     Stamina() = 1000;
     Try(1);
     EXPECT_EQ(HuluQuest::Stage(), 2);
-    EXPECT_FALSE(Player().IsLocked());
+    EXPECT_FALSE(Player().Mind().IsLocked());
     Player().ToIdle();
     Stamina() = 1600;
     Try(1);

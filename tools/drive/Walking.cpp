@@ -46,8 +46,8 @@ Vec2 Here() {
 
 bool IsIdle() {
     const PeoplePlayer& player = Player();
-    return player.Walk().CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.IsLocked() &&
-           !player.IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
+    return player.Walk().CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.Mind().IsLocked() &&
+           !player.Mind().IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
 }
 
 bool IsFree(Vec2 point) {

@@ -175,7 +175,7 @@ void SefraManager::HungBabyByMother() {
 }
 
 void SefraManager::HungBabyByFather() {
-    if (!FamilyActive() || (sefraPlayer->hungTovi && Father().IsChased())) return;
+    if (!FamilyActive() || (sefraPlayer->hungTovi && Father().Mind().IsChased())) return;
     RemoveToviBlood();
     toviPlayer->BeHung();
     Father().ToHungTovi(toviSprite);

@@ -48,7 +48,7 @@ constexpr Phrase kLaments[] = {
 };
 
 bool PlayerIsChased() {
-    return PeoplePlayer::instance->IsChased();
+    return PeoplePlayer::instance->Mind().IsChased();
 }
 
 /// In percent.

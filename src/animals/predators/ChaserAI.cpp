@@ -160,7 +160,7 @@ void ChaserAI::ThinkWhatToDo() {
 }
 
 bool ChaserAI::WantsToGiveUp() const {
-    if (PeoplePlayer::instance->IsLocked() && YieldsToScenes()) return true;
+    if (PeoplePlayer::instance->Mind().IsLocked() && YieldsToScenes()) return true;
     if (inDangerTrap) return false;
     return dangeTime > dangerTimeMax ||
            (!isAnimalAttack && engine::Distance(Position(), homePosition) > kind.homeRadius);

@@ -78,7 +78,7 @@ void HeavyPredatorAI::OutOfDanger() {
 }
 
 bool HeavyPredatorAI::CanBitePlayer() const {
-    return !PeoplePlayer::instance->IsLocked();
+    return !PeoplePlayer::instance->Mind().IsLocked();
 }
 
 void WolfAI::OnCreate() {

@@ -78,7 +78,7 @@ void ActionManager::ShowDropBtn() {
 }
 
 void ActionManager::Drop() {
-    if (Player().IsLocked()) return;
+    if (Player().Mind().IsLocked()) return;
     if (Player().CarriesChild()) return HandOverChild();
     Player().ToReadyDrop();
     Hide({dropBtn});
@@ -218,7 +218,7 @@ void ActionManager::HideFastPlayBtn() {
 }
 
 void ActionManager::FastPlay() {
-    if (!Player().IsChased()) return LookAdTipManager::instance->OpenNightToDayTip();
+    if (!Player().Mind().IsChased()) return LookAdTipManager::instance->OpenNightToDayTip();
     GMManager::instance->ShowText(LangUtil::GetValue(LangKey::BeSeeByDangerAnimal), 4);
 }
 
@@ -234,7 +234,7 @@ void ActionManager::SureFastPlay() {
 }
 
 void ActionManager::ShowTogetherBtn(bool isShow) {
-    if (DayManager::instance->IfNight() || Player().IsChased()) return;
+    if (DayManager::instance->IfNight() || Player().Mind().IsChased()) return;
     togetherBtn->SetActive(isShow);
     if (isShow) HideFastPlayBtn();
 }

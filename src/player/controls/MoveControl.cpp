@@ -78,8 +78,8 @@ void MoveControl::OnStep() {
         tappedX = 0;
         return MoveKnob({0, 0});
     }
-    if (peoplePlayer->IsLookingIntoBag()) return StopWalking();
-    if (isDown && !peoplePlayer->IsLookingIntoChest()) return Steer(lastPressPointer);
+    if (peoplePlayer->Mind().IsLookingIntoBag()) return StopWalking();
+    if (isDown && !peoplePlayer->Mind().IsLookingIntoChest()) return Steer(lastPressPointer);
 
     const engine::Vec2 keys = KeyDirection();
     if (keys == engine::Vec2(0)) {

@@ -130,7 +130,7 @@ void HandWupingManager::BindScreen(engine::Fields& field) {
 
 void HandWupingManager::ToggleHandThingList() {
     if (!handWupingList->IsActiveSelf()) return ShowHandThingList(false);
-    if (closeBtn->IsActiveSelf() && !PeoplePlayer::instance->IsLookingIntoChest()) HideHandThingList();
+    if (closeBtn->IsActiveSelf() && !PeoplePlayer::instance->Mind().IsLookingIntoChest()) HideHandThingList();
 }
 
 void HandWupingManager::ShowHandThingList(bool store) {
@@ -144,7 +144,7 @@ void HandWupingManager::ShowHandThingList(bool store) {
     storeAllBtn->Owner().SetActive(store);
     closeBtn->SetActive(!store);
     ListItems(lookOne);
-    player.OpensBag();
+    player.Mind().LookIntoBag(true);
     handWupingList->SetActive(true);
     player.Sounds().PlayOpenPackage();
 }
@@ -152,7 +152,7 @@ void HandWupingManager::ShowHandThingList(bool store) {
 void HandWupingManager::HideHandThingList() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (!player.IfCanCook() && !player.IsSwimming()) return;
-    player.ClosesBag();
+    player.Mind().LookIntoBag(false);
     handWupingList->SetActive(false);
 }
 
@@ -189,7 +189,7 @@ void HandWupingManager::ClearSelection() {
 void HandWupingManager::ShowActionBtn(Wuping wp) {
     if (isStore) return storeBtn->SetActive(!Constants::cantStore.contains(wp));
     lastSelectWuping = wp;
-    const bool atChest = PeoplePlayer::instance->IsLookingIntoChest();
+    const bool atChest = PeoplePlayer::instance->Mind().IsLookingIntoChest();
     for (auto button = actionBtns.begin(); const ItemAction& action : ItemActions()) {
         (*button++)->SetActive(action.isOffered(wp) && (action.alsoAtChest || !atChest));
     }

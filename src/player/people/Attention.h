@@ -4,6 +4,7 @@
 /// that is open, and the predators that chase him.
 class Attention {
 public:
+    /// Locked by a scripted scene or by ice.
     bool IsLocked() const { return locked; }
     void Lock(bool value) { locked = value; }
     bool IsLookingIntoBag() const { return bagOpen; }
@@ -11,9 +12,11 @@ public:
     bool IsLookingIntoChest() const { return chestOpen; }
     void LookIntoChest(bool value) { chestOpen = value; }
 
+    /// A predator starts or stops chasing him.
     void ChaseBegins() { ++chasers; }
     void ChaseEnds() { --chasers; }
     int Chasers() const { return chasers; }
+    bool IsChased() const { return chasers > 0; }
 
 private:
     bool locked = false;

@@ -50,5 +50,5 @@ void FindAolufei::PauseWife(bool paused) {
 }
 
 bool FindAolufei::IsFreePlayer(const engine::Collider& other) {
-    return other.HasTag(Tags::Player) && !other.IsTrigger() && !PeoplePlayer::instance->IsChased();
+    return other.HasTag(Tags::Player) && !other.IsTrigger() && !PeoplePlayer::instance->Mind().IsChased();
 }

@@ -55,7 +55,7 @@ constexpr float kArrived = 0.2f;
 
 /// A player who is still busy with the talk, or hunted, starts nothing at the grave.
 bool MayMeetTheGhost(const engine::Collider& other) {
-    return other.HasTag(Tags::Player) && !PeoplePlayer::instance->IsChased();
+    return other.HasTag(Tags::Player) && !PeoplePlayer::instance->Mind().IsChased();
 }
 
 void HoldForTalk(bool wifeListens) {

@@ -135,7 +135,7 @@ void HideTaskOldManWupi::CheckStatus(bool isFirstBuild) {
 
 void HideTaskOldManWupi::OnTriggerEnter(engine::Collider& other) {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.IsChased()) return LookTextManager::instance->ShowLookText(LangKey::DangerAnimalLookAtMe);
+    if (player.Mind().IsChased()) return LookTextManager::instance->ShowLookText(LangKey::DangerAnimalLookAtMe);
     if (!other.HasTag(Tags::Player) || isTalking) return;
     switch (Current()) {
         case Unmet: Start(FirstSee()); break;

@@ -157,7 +157,7 @@ void GaoshanBigTurtle::EndPeopleMove() {
 void GaoshanBigTurtle::OnStep() {
     if (!isMove) return;
     PeoplePlayer& player = *PeoplePlayer::instance;
-    const bool riding = player.IsLocked();
+    const bool riding = player.Mind().IsLocked();
     const engine::Vec3 target = (atRight ? turtleRightPoint : turtleLeftPoint)->Position();
     const engine::Vec3 at =
         engine::MoveTowards(bigTurtle->Position(), target, Speed::PeopleSpeedMax * engine::Time::Delta());

@@ -22,7 +22,7 @@ constexpr float kTiredTili = 250;
 void Remark(const HealthManager& stats, const PeoplePlayer& player) {
     using enum BrannocTalkType;
     BrannocTalkManager& voice = *BrannocTalkManager::instance;
-    if (player.IsChased()) return voice.BrannocTalk(RunWithDangerAnimal);
+    if (player.Mind().IsChased()) return voice.BrannocTalk(RunWithDangerAnimal);
     if (stats.myShiwuNum < 3 * Constants::shiwuDangerMax) return voice.BrannocOrSefraTalk(InHungry);
     if (stats.myWaterNum < 2.5f * Constants::waterDangerMax) return voice.BrannocOrSefraTalk(InThirsty);
     if (stats.myHealthNum < 2 * Constants::healthDangerMax) return voice.BrannocTalk(InLowHealthy);

@@ -51,7 +51,7 @@ void BarriorWupi::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BarriorWupi::OnPlayerEnter() {
-    if (!PeoplePlayer::instance->IsChased()) (broken ? otherButtons : buttons)->SetActive(true);
+    if (!PeoplePlayer::instance->Mind().IsChased()) (broken ? otherButtons : buttons)->SetActive(true);
 }
 
 void BarriorWupi::OnPlayerExit() {

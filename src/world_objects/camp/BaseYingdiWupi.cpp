@@ -95,7 +95,7 @@ void BaseYingdiWupi::OnLeaving() {
 
 void BaseYingdiWupi::OnPlayerEnter() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!(Training::Allows(TrainStep::Sleep) || Training::Allows(TrainStep::Store)) || player.IsChased()) return;
+    if (!(Training::Allows(TrainStep::Sleep) || Training::Allows(TrainStep::Store)) || player.Mind().IsChased()) return;
 
     ShowButtons(true);
     if (storeNum <= 0 && !Training::IsOn() && !OnlineConstants::IsSecondPlayer()) yingdiDestroyBtn->SetActive(true);

@@ -93,7 +93,7 @@ void BaoxiangManager::OpenBaoxiangAfterAd() {
         items[cell]->SetItemValue(loot[cell]->kind, loot[cell]->count);
         totalNum += loot[cell]->count;
     }
-    PeoplePlayer::instance->StartsLookingIntoChest();
+    PeoplePlayer::instance->Mind().LookIntoChest(true);
 }
 
 void BaoxiangManager::GetOneWuping() {
@@ -101,7 +101,7 @@ void BaoxiangManager::GetOneWuping() {
 }
 
 void BaoxiangManager::CloseBaoxiang() {
-    PeoplePlayer::instance->StopsLookingIntoChest();
+    PeoplePlayer::instance->Mind().LookIntoChest(false);
     totalObj->SetActive(false);
     HandWupingManager::instance->HideHandThingList();
 }

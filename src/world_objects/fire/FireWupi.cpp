@@ -246,7 +246,7 @@ void FireWupi::ToBigFire() {
     if (fireScale == kBig) return LookTextManager::instance->ShowLookText(LangKey::FireIsBig);
     if (fireScale == kOut || !Materials::Pay({{Wuping::FireWood, 1}})) return;
 
-    if (PeoplePlayer::instance->IsChased()) {
+    if (PeoplePlayer::instance->Mind().IsChased()) {
         lifeTime += kWoodInDanger;
     } else {
         RaiseOneSize();

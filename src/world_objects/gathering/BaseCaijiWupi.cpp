@@ -208,7 +208,7 @@ void BaseCaijiWupi::OnTriggerEnter(engine::Collider& other) {
     if (wupingName == Wuping::Xiantao && Level::HasQuest(HideTask::StrangeStone) &&
         HideTaskManager::instance->GetTaskEnd(HideTask::StrangeStone) < kPeachStage) {
         PeoplePlayer::instance->Owner().SetPosition(kBeforePeachGarden);
-    } else if (!PeoplePlayer::instance->IsChased()) {
+    } else if (!PeoplePlayer::instance->Mind().IsChased()) {
         ShowButtons(true);
     }
 }

@@ -107,7 +107,7 @@ bool BaseFloorWupi::IsAnimal() const {
 }
 
 void BaseFloorWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->IsChased()) return;
+    if (!other.HasTag(Tags::Player) || disappear || PeoplePlayer::instance->Mind().IsChased()) return;
     if (Level::Rules().lesson) {
         const int step = TrainManager::instance->trainStart;
         if (!isFrozen || (step != TrainStep::LiftLog && step != TrainStep::CarryLog)) return;

@@ -43,7 +43,7 @@ void RedHulu::SpeakMyWords() {
 }
 
 void RedHulu::Attempt() {
-    if (!changeBig && !PeoplePlayer::instance->IsLocked()) Start(Lift());
+    if (!changeBig && !PeoplePlayer::instance->Mind().IsLocked()) Start(Lift());
 }
 
 engine::Sequence RedHulu::Lift() {

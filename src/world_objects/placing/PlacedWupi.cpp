@@ -57,7 +57,7 @@ void PlacedWupi::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlacedWupi::OnPlayerEnter() {
-    if (!PeoplePlayer::instance->IsChased()) ShowButtons(true);
+    if (!PeoplePlayer::instance->Mind().IsChased()) ShowButtons(true);
 }
 
 void PlacedWupi::ReadyToPut() {

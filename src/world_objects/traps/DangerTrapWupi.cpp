@@ -251,7 +251,7 @@ void DangerTrapWupi::SyncDoingFenjie() {
 }
 
 void DangerTrapWupi::OnPlayerEnter() {
-    if (PeoplePlayer::instance->IsChased()) return;
+    if (PeoplePlayer::instance->Mind().IsChased()) return;
     if (isBorken) {
         brokenBtn->SetActive(true);
     } else if (hasCatch == Holding::Dead) {

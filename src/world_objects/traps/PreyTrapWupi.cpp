@@ -291,7 +291,7 @@ void PreyTrapWupi::SyncDoingFenjie() {
 }
 
 void PreyTrapWupi::OnPlayerEnter() {
-    if (PeoplePlayer::instance->IsChased()) return;
+    if (PeoplePlayer::instance->Mind().IsChased()) return;
     SetBaited(hasYouer);
     if (look != Look::Broken) return ShowButtons(true);
     BrannocTalkManager::instance->BrannocTalk(BrannocTalkType::TrapBroken);
