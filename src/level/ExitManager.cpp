@@ -65,7 +65,7 @@ bool IsBodySafe() {
 /// Food on the spit, loot in an open chest and what a quest has been given are in neither the bag nor the world.
 bool AreAllThingsInPlace() {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return !player.HasPendingAction() && !player.Mind().IsLookingIntoChest() && !player.IsGathering();
+    return !player.Pending().IsAny() && !player.Mind().IsLookingIntoChest() && !player.IsGathering();
 }
 
 /// Why a save failed, where the player can do something about it.

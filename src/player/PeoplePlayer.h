@@ -77,8 +77,7 @@ public:
     // Small questions.
     bool IfDoPickThing() const;  ///< Carrying.
     bool ifSleeping() const;
-    bool ifDrinking() const;  ///< Or eating.
-    bool HasPendingAction() const { return pending.IsAny(); }
+    bool ifDrinking() const;                                                  ///< Or eating.
     engine::Ref<engine::Object> GetMousePoint() const { return mousePoint; }  ///< Where bubbles point.
     engine::Ref<engine::Object> GetHeadTopPoint() const { return headTopPoint; }
     engine::Vec3 GetPosition() const { return Position(); }
@@ -262,6 +261,7 @@ public:
     const Walking& Walk() const { return walking; }
     Attention& Mind() { return attention; }
     const Attention& Mind() const { return attention; }
+    const PendingWork& Pending() const { return pending; }
 
     // What the others ask, and what they tell him.
 
@@ -280,7 +280,6 @@ public:
     /// Helped up by his partner.
     void Revive() { harm.SetCollapsed(false); }
 
-    bool IsPending(PendingAction action) const { return pending.Is(action); }
     /// Never the torch.
     HandThing ToolInHand() const { return hands.Held(); }
     /// From the aim until the projectile has finished.

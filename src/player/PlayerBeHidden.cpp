@@ -65,7 +65,7 @@ void PlayerBeHidden::Bind(engine::Fields& field) {
 void PlayerBeHidden::OnFrame() {
     if (engine::Time::Scale() == 0) return;
     FadeTreesInFront();
-    if (peoplePlayer->IsPlacing() && !peoplePlayer->HasPendingAction()) {
+    if (peoplePlayer->IsPlacing() && !peoplePlayer->Pending().IsAny()) {
         DragGhost();
     } else if (Input::WasPointerPressed()) {
         DispatchTap();

@@ -15,7 +15,7 @@ using ActionsTest = SurvivorTest;
 TEST_F(ActionsTest, AnActionNeedsTheBagOpenAndShutsOutTheNext) {
     Bag().AddHandThing(Wuping::YeziGuoshi, 2);
     Player().ToEat(Wuping::YeziGuoshi);
-    EXPECT_FALSE(Player().HasPendingAction());
+    EXPECT_FALSE(Player().Pending().IsAny());
 
     Player().Mind().LookIntoBag(true);
     Player().ToEat(Wuping::YeziGuoshi);
@@ -31,7 +31,7 @@ TEST_F(ActionsTest, GuttingNeedsRoomForAllButOneOfItsYield) {
     OpenBagWith(Wuping::TuziObj);
     Bag().AddHandThing(Wuping::FireWood, Bag().Contents().Capacity() - Bag().Contents().Units() - 3);
     Player().ToKill(Wuping::TuziObj);
-    EXPECT_FALSE(Player().HasPendingAction());
+    EXPECT_FALSE(Player().Pending().IsAny());
 
     Bag().RemoveHandThing(Wuping::FireWood, 1);
     Player().ToKill(Wuping::TuziObj);

@@ -33,10 +33,10 @@ protected:
     /// Plays up to the frame in which the pending action ends, which gets these random draws.
     void FinishAction(float seconds, std::initializer_list<double> draws = {}) {
         Seconds(seconds - 0.1f);
-        ASSERT_TRUE(Player().HasPendingAction());
+        ASSERT_TRUE(Player().Pending().IsAny());
         engine::Random::Script(draws);
         // Only the player steps, so that nobody else takes a draw.
-        for (int step = 0; step < 20 && Player().HasPendingAction(); ++step) Player().OnStep();
-        ASSERT_FALSE(Player().HasPendingAction());
+        for (int step = 0; step < 20 && Player().Pending().IsAny(); ++step) Player().OnStep();
+        ASSERT_FALSE(Player().Pending().IsAny());
     }
 };

@@ -46,7 +46,7 @@ Vec2 Here() {
 
 bool IsIdle() {
     const PeoplePlayer& player = Player();
-    return player.Walk().CanMove() && !player.HasPendingAction() && !player.IsAiming() && !player.Mind().IsLocked() &&
+    return player.Walk().CanMove() && !player.Pending().IsAny() && !player.IsAiming() && !player.Mind().IsLocked() &&
            !player.Mind().IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
 }
 

@@ -108,7 +108,7 @@ void MoveControl::StopWalking() {
     PeoplePlayer& player = *peoplePlayer;
     MoveKnob({0, 0});
     // A timed action walks the player to its place by the same input.
-    if (player.HasPendingAction()) return;
+    if (player.Pending().IsAny()) return;
     if (player.Walk().IsSteered()) {
         player.ToIdle();
         player.Walk().Steer(0, 0);

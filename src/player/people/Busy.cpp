@@ -36,13 +36,13 @@ bool PeoplePlayer::CanHandThing() {
 
 bool PeoplePlayer::IfCanCook() const {
     return attention.IsLookingIntoBag() && !harm.HasCollapsed() && !attention.IsLocked() && !water.IsSwimming() &&
-           !fishingLine.IsCasting() && !HasPendingAction() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
+           !fishingLine.IsCasting() && !pending.IsAny() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
            !IsThrowing();
 }
 
 bool PeoplePlayer::ifCanSleep() const {
     return walking.CanMove() && !harm.HasCollapsed() && !attention.IsLocked() && !water.IsSwimming() &&
-           !fishingLine.IsCasting() && !HasPendingAction() && !attention.IsLookingIntoChest() &&
+           !fishingLine.IsCasting() && !pending.IsAny() && !attention.IsLookingIntoChest() &&
            !attention.IsLookingIntoBag() && !Pose(Anim::DoCai) && !IfDoPickThing() && !ifSleeping() &&
            !Pose(Anim::DoSit);
 }
@@ -55,7 +55,7 @@ bool PeoplePlayer::RefuseIfOccupied(bool occupied) {
         Say(carrying.CarriesChild() ? LangKey::BabyOnBodyCantDo : LangKey::ThingOnBodyCantDo);
     } else if (ifSleeping()) {
         Toast(LangKey::SleepSoGood);
-    } else if (HasPendingAction()) {
+    } else if (pending.IsAny()) {
         Say(LangKey::SoBusyNow);
     } else {
         return false;

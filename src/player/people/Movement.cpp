@@ -62,7 +62,7 @@ void PeoplePlayer::ToMove() {
     if (anim->GetFloat(Anim::Speed) == 0) ToRun();
     if (!aim.IsAiming()) FaceAlong(step.x);
     anim->SetBool(Anim::DoSit, false);
-    if (!HasPendingAction() && HealthManager::instance->myTiliNum > 1 && walking.TiringDue()) {
+    if (!pending.IsAny() && HealthManager::instance->myTiliNum > 1 && walking.TiringDue()) {
         Cost(TinengChange::TiliChange, 1);
     }
 

@@ -24,7 +24,7 @@ void PeoplePlayer::BeginAction(PendingAction action, float seconds) {
 }
 
 void PeoplePlayer::AdvanceAction() {
-    if (!HasPendingAction()) return;
+    if (!pending.IsAny()) return;
     const bool due = pending.CountDown();
     switch (pending.Action()) {
         case PendingAction::WalkToDrop:

@@ -94,7 +94,7 @@ void HealthManager::OnFrame() {
         Drain(dt);
         const PeoplePlayer& player = *PeoplePlayer::instance;
         if (player.ifSleeping()) Sleep(dt);
-        if (player.ifDrinking() && !player.HasPendingAction()) DrinkAtRiver(dt);
+        if (player.ifDrinking() && !player.Pending().IsAny()) DrinkAtRiver(dt);
     }
 }
 

@@ -108,7 +108,7 @@ void BuildManager::OnFrame() {
     // What was put down stands where the list would come back over it; the hammer brings the list back. A ghost that
     // was given up leaves the list as it was.
     if (placing) {
-        placedGhost = placedGhost || PeoplePlayer::instance->HasPendingAction();
+        placedGhost = placedGhost || PeoplePlayer::instance->Pending().IsAny();
     } else if (std::exchange(placedGhost, false) && ListShows()) {
         PutListAway();
     }

@@ -35,7 +35,7 @@ void FireCicleEnity::OnTriggerEnter(engine::Collider& other) {
 }
 
 void FireCicleEnity::OnTriggerExit(engine::Collider& other) {
-    if (PeoplePlayer::instance->IsPending(PendingAction::WalkToFire)) return;
+    if (PeoplePlayer::instance->Pending().Is(PendingAction::WalkToFire)) return;
     if (other.HasTag(Tags::Player)) {
         LetPlayerLeave();
     } else if (other.HasTag(Tags::PlayerSefra)) {

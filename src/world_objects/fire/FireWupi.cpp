@@ -336,5 +336,5 @@ void FireWupi::OnPlayerExit() {
 }
 
 bool FireWupi::IsGoingToCook(const PeoplePlayer& player) {
-    return player.IsPending(PendingAction::WalkToFire) || player.IsPending(PendingAction::Cook);
+    return player.Pending().Is(PendingAction::WalkToFire) || player.Pending().Is(PendingAction::Cook);
 }
