@@ -143,7 +143,7 @@ void HelpPlayer2Relife::Apply(Part&) const {
     if (!HealthManager::instance) return;
     if (!relife) return HealthManager::instance->FastPlayOnlineToClient(shiwu, water);
     HealthManager::instance->AddShiwuEnery(shiwu, water, health, 1);
-    if (PeoplePlayer::instance) PeoplePlayer::instance->Revive();
+    if (PeoplePlayer::instance) PeoplePlayer::instance->Condition().SetCollapsed(false);
 }
 
 void Talk::Bind(WireFields& field) {
@@ -238,7 +238,7 @@ void OnlineOtherData::ApplyCommand(std::string_view command, int onlineType) {
         }
     } else if (OnlineConstants::IsHost() && command == "Player2Die") {
         if (OnlineManager::instance && OnlineManager::instance->npcPlayer) {
-            OnlineManager::instance->npcPlayer->Collapses();
+            OnlineManager::instance->npcPlayer->Condition().SetCollapsed(true);
         }
     }
 }

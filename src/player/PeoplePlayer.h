@@ -262,6 +262,8 @@ public:
     Attention& Mind() { return attention; }
     const Attention& Mind() const { return attention; }
     const PendingWork& Pending() const { return pending; }
+    Harm& Condition() { return harm; }
+    const Harm& Condition() const { return harm; }
 
     // What the others ask, and what they tell him.
 
@@ -273,12 +275,6 @@ public:
     /// A scripted scene holds him until it ends.
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
-    bool IsHurt() const { return harm.IsHurt(); }
-    bool HasCollapsed() const { return harm.HasCollapsed(); }
-    /// As a partner's message says, with no refusal; ToDie is the player's own.
-    void Collapses() { harm.SetCollapsed(true); }
-    /// Helped up by his partner.
-    void Revive() { harm.SetCollapsed(false); }
 
     /// Never the torch.
     HandThing ToolInHand() const { return hands.Held(); }

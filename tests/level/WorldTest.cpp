@@ -259,13 +259,13 @@ TEST_F(WorldTest, AFallenPartnerIsRevivedOnlyWhenTheBagHoldsEnough) {
     EnterLevel();
     Place().KeepPartnerCharacter(kPartner, {.healthData = "4,30,0,50"});
     PeoplePlayer& fallen = *PeoplePlayer::instance;
-    fallen.Collapses();
+    fallen.Condition().SetCollapsed(true);
     Place().TryToHelpNpc(kPartner, fallen);
-    EXPECT_TRUE(fallen.HasCollapsed());
+    EXPECT_TRUE(fallen.Condition().HasCollapsed());
 
     HandWupingManager::instance->AddHandThing(Wuping::Xiangjiao, 2);
     Place().TryToHelpNpc(kPartner, fallen);
-    EXPECT_FALSE(fallen.HasCollapsed());
+    EXPECT_FALSE(fallen.Condition().HasCollapsed());
     EXPECT_EQ(Carried(Wuping::Xiangjiao), 1);
 }
 

@@ -320,7 +320,7 @@ TEST_F(HostilePeerTest, FromThePartnerTheHostTakesNoCommandButHisCollapseAndOnly
         EXPECT_TRUE(heard.empty()) << "the host passed something on";
         EXPECT_EQ(engine::Time::Scale(), 1);
         EXPECT_EQ(PeoplePlayer::instance->Position(), standing);
-        EXPECT_FALSE(avatar.HasCollapsed());
+        EXPECT_FALSE(avatar.Condition().HasCollapsed());
         EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::CatchTurtle), 0);
         EXPECT_EQ(HideTaskManager::instance->GetTaskEnd(HideTask::HelpOldMan), 0);
         EXPECT_FALSE(PlaceManager::instance->KeptPartnerCharacter(kPartnerAccount));
@@ -328,7 +328,7 @@ TEST_F(HostilePeerTest, FromThePartnerTheHostTakesNoCommandButHisCollapseAndOnly
 
     // What a partner's game does say is taken: his collapse, relayed to both games, ...
     Say(Command("Player2Die"));
-    EXPECT_TRUE(avatar.HasCollapsed());
+    EXPECT_TRUE(avatar.Condition().HasCollapsed());
     EXPECT_EQ(Heard("Player2UpdateDataClientRpc"), 1);
     // ... the turtle that his trap caught, with nothing sent back, ...
     Say(RaiseLine(HideTask::CatchTurtle, 2));

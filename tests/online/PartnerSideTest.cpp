@@ -431,9 +431,9 @@ TEST_F(PartnerSideTest, TheHostRevivesHimAndShareOfASkippedNightCostsFoodAndWate
     EXPECT_FLOAT_EQ(health.myHealthNum, vigour);
     engine::Time::SetScale(1);
 
-    himself.Collapses();
+    himself.Condition().SetCollapsed(true);
     Say(help(30, 20, 5, true));
-    EXPECT_FALSE(himself.HasCollapsed());
+    EXPECT_FALSE(himself.Condition().HasCollapsed());
     Seconds(2);
     EXPECT_GT(health.myShiwuNum, food - 40) << "the host's food did him good";
 

@@ -54,7 +54,7 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
 
 TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
     PlaceManager::instance->KeepPartnerCharacter(7, {.healthData = "0,300,100,80"});
-    partner->Collapses();
+    partner->Condition().SetCollapsed(true);
     const auto walkIntoHim = [&] {
         Player().Owner().SetPosition(partner->Position() + engine::Vec3(0, 0, 0.3f));
         Player().Walk().Steer(0, -1);
@@ -63,15 +63,15 @@ TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
     };
     Player().CheckIfInYingdiIdle();
     walkIntoHim();
-    EXPECT_TRUE(partner->HasCollapsed());
+    EXPECT_TRUE(partner->Condition().HasCollapsed());
     EXPECT_TRUE(LookTextManager::instance->IsShowing());
 
     Bag().AddHandThing(Wuping::DalongxiaCanEat, 1);
     walkIntoHim();
-    EXPECT_TRUE(partner->HasCollapsed()) << "it is too soon for another try";
+    EXPECT_TRUE(partner->Condition().HasCollapsed()) << "it is too soon for another try";
     Seconds(2);
     walkIntoHim();
-    EXPECT_FALSE(partner->HasCollapsed());
+    EXPECT_FALSE(partner->Condition().HasCollapsed());
     EXPECT_EQ(Held(Wuping::DalongxiaCanEat), 0);
 }
 

@@ -142,10 +142,10 @@ TEST_F(BodyTest, TheShieldLastsTenSeconds) {
     Player().ShowWudi();
     Seconds(9.9f);
     Player().ToBeHurt(Animals::Wolf);
-    EXPECT_FALSE(Player().IsHurt());
+    EXPECT_FALSE(Player().Condition().IsHurt());
     Seconds(0.2f);
     Player().ToBeHurt(Animals::Wolf);
-    EXPECT_TRUE(Player().IsHurt());
+    EXPECT_TRUE(Player().Condition().IsHurt());
 }
 
 TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart) {

@@ -435,16 +435,16 @@ TEST_F(SaintSeiyaTest, AStrikeOfLeosLightningHurtsOnlyWhoStandsInItWhenItLands) 
 
     strike();
     Seconds(1.3f);
-    EXPECT_FALSE(player.IsHurt());
+    EXPECT_FALSE(player.Condition().IsHurt());
     player.Owner().SetPosition(at + engine::Vec3(0, 0, 3));
     Seconds(0.5f);
-    EXPECT_FALSE(player.IsHurt()) << "he stepped out of it in time";
+    EXPECT_FALSE(player.Condition().IsHurt()) << "he stepped out of it in time";
 
     player.Owner().SetPosition(at);
     Seconds(1);
     strike();
     Seconds(1.6f);
-    EXPECT_TRUE(player.IsHurt());
+    EXPECT_TRUE(player.Condition().IsHurt());
 }
 
 /// Whether every strike now falling lies ahead of the player on his right (x and z beyond his) or behind him on his
@@ -506,10 +506,10 @@ TEST_F(SaintSeiyaTest, ABambooShootHurtsOnlyWhileItGrows) {
     const auto shoot =
         engine::InstantiateAt("Prefab/HideTask/Saint2/SheshouTaskZhushun", at)->Get<SaintSheshouZhushunEnity>();
     Seconds(0.9f);
-    EXPECT_FALSE(player.IsHurt()) << "still under the sand";
+    EXPECT_FALSE(player.Condition().IsHurt()) << "still under the sand";
     Seconds(0.3f);
     ASSERT_TRUE(shoot->IsGrowing());
-    EXPECT_TRUE(player.IsHurt());
+    EXPECT_TRUE(player.Condition().IsHurt());
 
     // A second one, met once it has finished growing.
     player.Owner().SetPosition(aside + engine::Vec3(0, 0, 6));
@@ -520,7 +520,7 @@ TEST_F(SaintSeiyaTest, ABambooShootHurtsOnlyWhileItGrows) {
     ASSERT_FALSE(grown->IsGrowing());
     player.Owner().SetPosition(aside);
     Frames(3);
-    EXPECT_FALSE(player.IsHurt());
+    EXPECT_FALSE(player.Condition().IsHurt());
 }
 
 TEST_F(SaintSeiyaTest, OnlyAnArrowAtTwelveStrikesTheArchersTargetAndItBrightensAndKeepsTheArrow) {

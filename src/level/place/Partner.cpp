@@ -142,7 +142,7 @@ void PlaceManager::TryToHelpNpc(int uid, PeoplePlayer& npcPlayer) {
     }
     if (!isEnough) return LookTextManager::instance->ShowLookText(LangKey::INeedFoodToHelp);
 
-    npcPlayer.Revive();
+    npcPlayer.Condition().SetCollapsed(false);
     LookDetailNewManager::instance->CostWuping(used);
     for (const auto& [item, count] : used) HandWupingManager::instance->RemoveHandThing(item, count);
     OnlineOtherManager::instance->HelpPlayer2RelifeToServer(food.given, water.given, health.given, 1);

@@ -44,7 +44,7 @@ void OnShootStayPressed::OnStep() {
 }
 
 void OnShootStayPressed::OnPointerDown(const engine::PointerEvent& event) {
-    if (PeoplePlayer::instance->Pending().IsAny() || PeoplePlayer::instance->HasCollapsed()) return;
+    if (PeoplePlayer::instance->Pending().IsAny() || PeoplePlayer::instance->Condition().HasCollapsed()) return;
     if (frozenShoot) {
         heldBackPress = event.position;
     } else if (!isDown) {

@@ -18,6 +18,7 @@ public:
     bool IsFrozen() const { return frozen; }
     void SetFrozen(bool value) { frozen = value; }
     bool HasCollapsed() const { return collapsed; }
+    /// As a partner's message says, with no refusal (the survivor's ToDie is his own), or helped up by his partner.
     void SetCollapsed(bool value) { collapsed = value; }
     bool IsTryingToHelp() const { return tryingToHelp; }
     void SetTryingToHelp(bool value) { tryingToHelp = value; }

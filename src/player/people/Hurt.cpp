@@ -122,7 +122,7 @@ void PeoplePlayer::ToDie() {
 void PeoplePlayer::OnControllerHit(engine::Collider& other) {
     constexpr float kSecondsBetweenTries = 2;
     const auto partner = other.Get<PeoplePlayer>();
-    if (!partner || !partner->HasCollapsed() || harm.IsTryingToHelp()) return;
+    if (!partner || !partner->Condition().HasCollapsed() || harm.IsTryingToHelp()) return;
     harm.SetTryingToHelp(true);
     After(kSecondsBetweenTries, [this] { harm.SetTryingToHelp(false); });
     PlaceManager::instance->TryToHelpNpc(partner->avatar.Uid(), *partner);
