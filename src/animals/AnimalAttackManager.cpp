@@ -134,7 +134,7 @@ void AnimalAttackManager::OnFrame() {
 void AnimalAttackManager::CheckAnimalProduce() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     const bool settledForNight =
-        DayManager::instance->currentType != DayPhase::Day && (player.NearbyCamp() || player.NearbyFire());
+        DayManager::instance->currentType != DayPhase::Day && (player.Around().Camp() || player.Around().Fire());
     if (!inTask && !settledForNight) return;
 
     attackStatus = Status::Running;

@@ -107,7 +107,7 @@ void HideTaskMonkeyAction::OnStep() {
         totalFollowTime -= step;
         if (totalFollowTime < 0) {
             isFollowPeople = false;
-            PeoplePlayer::instance->MonkeyLeaves();
+            PeoplePlayer::instance->Around().MonkeyLeaves();
             canShow = false;
             Start(MoneyRunFarAway());
             return;
@@ -160,14 +160,14 @@ engine::Sequence HideTaskMonkeyAction::MoneyRunIsGone() {
 
 void HideTaskMonkeyAction::RunAwayByHurt() {
     if (!canShow || !Owner().IsActive() || isFollowPeople) return;
-    PeoplePlayer::instance->MonkeyLeaves();
+    PeoplePlayer::instance->Around().MonkeyLeaves();
     canShow = false;
     Leave();
 }
 
 void HideTaskMonkeyAction::RunToEatMangguo() {
     if (!canShow || !Owner().IsActive()) return;
-    PeoplePlayer::instance->MonkeyLeaves();
+    PeoplePlayer::instance->Around().MonkeyLeaves();
     canShow = false;
     const Vec3 at = Owner().Position();
     SetRunTarget({at.x - 1, 0, at.z});
@@ -243,13 +243,13 @@ void HideTaskMonkeyHelpChuansanjiaWupi::BeHidden() {
 void HideTaskMonkeyHelpChuansanjiaWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || !monkeyObj->IsActive()) return;
     const int pangolin = StageOf(HideTask::SeeYouAgain);
-    if (pangolin == kWantsMango || pangolin > 4) PeoplePlayer::instance->NearMonkey(monkeyTree);
+    if (pangolin == kWantsMango || pangolin > 4) PeoplePlayer::instance->Around().NearMonkey(monkeyTree);
 }
 
 void HideTaskMonkeyHelpChuansanjiaWupi::OnTriggerExit(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || !monkeyObj->IsActive()) return;
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.Monkey() && !player.Monkey()->isFollowPeople) player.MonkeyLeaves();
+    if (player.Around().Monkey() && !player.Around().Monkey()->isFollowPeople) player.Around().MonkeyLeaves();
 }
 
 void HideTaskMonkeyHelpChuansanjiaWupi::FrozenTree() {

@@ -264,6 +264,8 @@ public:
     const PendingWork& Pending() const { return pending; }
     Harm& Condition() { return harm; }
     const Harm& Condition() const { return harm; }
+    Surroundings& Around() { return around; }
+    const Surroundings& Around() const { return around; }
 
     // What the others ask, and what they tell him.
 
@@ -291,18 +293,6 @@ public:
     bool CarriesChild() const { return carrying.CarriesChild(); }
 
     // Where he is. The fires, camps, filters, plots and boats tell him; each leaving says whether it was his.
-    engine::Ref<FireWupi> NearbyFire() const { return around.Fire(); }
-    void NearFire(engine::Ref<FireWupi> fire) { around.NearFire(fire); }
-    bool LeavesFire(engine::Ref<FireWupi> fire) { return around.LeavesFire(fire); }
-    engine::Ref<BaseYingdiWupi> NearbyCamp() const { return around.Camp(); }
-    void NearCamp(engine::Ref<BaseYingdiWupi> camp) { around.NearCamp(camp); }
-    bool LeavesCamp(engine::Ref<BaseYingdiWupi> camp) { return around.LeavesCamp(camp); }
-    engine::Ref<GuolvqiWupi> NearbyFilter() const { return around.Filter(); }
-    void NearFilter(engine::Ref<GuolvqiWupi> filter) { around.NearFilter(filter); }
-    bool LeavesFilter(engine::Ref<GuolvqiWupi> filter) { return around.LeavesFilter(filter); }
-    engine::Ref<NituWupi> NearbyPlot() const { return around.Plot(); }
-    void NearPlot(engine::Ref<NituWupi> plot) { around.NearPlot(plot); }
-    bool LeavesPlot(engine::Ref<NituWupi> plot) { return around.LeavesPlot(plot); }
     engine::Ref<BoatWupi> NearbyBoat() const { return water.Boat(); }
     bool IsOnBoat() const { return water.IsOnBoat(); }
     void NearBoat(engine::Ref<BoatWupi> boat) { water.NearBoat(boat); }
@@ -312,10 +302,6 @@ public:
     /// The partner's avatar is thrown off his boat.
     void ThrownOffBoat();
     bool IsAboard() const { return water.IsAboard(); }
-    /// The monkey that follows him on the delta, until it has its mango or is hurt.
-    engine::Ref<HideTaskMonkeyAction> Monkey() const { return around.Monkey(); }
-    void NearMonkey(engine::Ref<HideTaskMonkeyAction> monkey) { around.NearMonkey(monkey); }
-    void MonkeyLeaves() { around.MonkeyLeaves(); }
 
     /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
     void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);

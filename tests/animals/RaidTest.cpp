@@ -30,7 +30,7 @@ protected:
         const auto camp = engine::InstantiateAt("Prefab/Build/Yingdi1", {-11, 0, -8})->Get<BaseYingdiWupi>();
         camp->RebuildSaveData(*camp->GetPlaceSave());
         camp->ChangeStore(Wuping::TuziObj, 20);
-        Player().NearCamp(camp);
+        Player().Around().NearCamp(camp);
         return camp;
     }
 

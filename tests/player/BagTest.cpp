@@ -111,7 +111,7 @@ TEST_F(BagTest, ABuildTakesFromTheBagFirstAndTheCampSecond) {
     EXPECT_EQ(camp->storeNum, 2);
     EXPECT_EQ(HealthManager::instance->myShiwuNum, 20);
 
-    PeoplePlayer::instance->NearCamp(camp);
+    PeoplePlayer::instance->Around().NearCamp(camp);
     EXPECT_FALSE(Bag().CheckIfLoseCailiao({{FireWood, 2}}));
     EXPECT_TRUE(Bag().CheckIfLoseCailiao({{FireWood, 3}}));
 }

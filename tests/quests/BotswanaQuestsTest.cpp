@@ -122,7 +122,7 @@ TEST_F(BotswanaQuestsTest, AFedMonkeyFollowsHalfAMinuteThroughThrowsThenLeavesAn
     Show<HideTaskMonkeyHelpChuansanjiaWupi>("Prefab/HideTask/SeeYouAgain/MonkeyTreeHelpChuansanjia", {3, 0, 0},
                                             "monkey tree");
     Frames(3);
-    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Monkey();
+    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Around().Monkey();
     ASSERT_TRUE(monkey);
     EXPECT_TRUE(monkey->Owner().IsActive());
 
@@ -137,7 +137,7 @@ TEST_F(BotswanaQuestsTest, AFedMonkeyFollowsHalfAMinuteThroughThrowsThenLeavesAn
     Seconds(1);
     EXPECT_FALSE(monkey->isFollowPeople);
     EXPECT_FALSE(monkey->canShow);
-    EXPECT_FALSE(Player().Monkey());
+    EXPECT_FALSE(Player().Around().Monkey());
     Seconds(3.4f);
     EXPECT_FALSE(monkey->Owner().IsActive());
 }
@@ -151,12 +151,12 @@ TEST_F(BotswanaQuestsTest, TheMonkeyTakesTheMangoAtFourSecondsFreesThePangolinAt
     Show<HideTaskMonkeyHelpChuansanjiaWupi>("Prefab/HideTask/SeeYouAgain/MonkeyTreeHelpChuansanjia", {3, 0, 0},
                                             "monkey tree");
     Frames(3);
-    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Monkey();
+    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Around().Monkey();
     ASSERT_TRUE(monkey);
     EXPECT_TRUE(tree->Owner().Find("Chuansanjia")->IsActive());
 
     monkey->RunToEatMangguo();
-    EXPECT_FALSE(Player().Monkey());
+    EXPECT_FALSE(Player().Around().Monkey());
     Seconds(3.9f);
     EXPECT_EQ(HandWupingManager::instance->GetHandThingNum(Wuping::Mangguo), 2);
     Seconds(0.2f);

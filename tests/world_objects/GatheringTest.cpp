@@ -121,17 +121,17 @@ TEST_F(Gathering, APlotIsDugSownSavedAndHarvested) {
     EnterLevel();
     Frames(3);
     Tools().SetWadiqiEnable();
-    Player().NearbyPlot()->DoWajue();
+    Player().Around().Plot()->DoWajue();
     Seconds(3.1f);
-    Player().NearbyPlot()->DoZhongzhi(Wuping::SeedShengcai);
+    Player().Around().Plot()->DoZhongzhi(Wuping::SeedShengcai);
     Seconds(1.1f);
-    const PlacePlantParam sown = Player().NearbyPlot()->GetPlacePlantParam();
+    const PlacePlantParam sown = Player().Around().Plot()->GetPlacePlantParam();
     EXPECT_EQ(sown.status, Soil::kSown);
 
     Save();
     Restart();
     Frames(3);
-    NituWupi& plot = *Player().NearbyPlot();
+    NituWupi& plot = *Player().Around().Plot();
     EXPECT_EQ(plot.GetPlacePlantParam(), sown);
     for (int day = 0; day < 20 && !plot.CanHarvest(); ++day) {
         plot.KillWorms();

@@ -154,7 +154,7 @@ TEST_F(PlacedThingsTest, AFireBurnsFasterInRainTakesWoodAndLeavesTheSave) {
     EXPECT_EQ(open->lifeTime, 30);
     Seconds(10.1f);
     EXPECT_FALSE(open->GetPlaceSave());
-    EXPECT_FALSE(Player().NearbyFire());
+    EXPECT_FALSE(Player().Around().Fire());
 }
 
 TEST_F(PlacedThingsTest, ACampIsFilledToTheBrimAndRaidedInOrder) {
@@ -218,7 +218,7 @@ TEST_F(PlacedThingsTest, AFilterBreaksAfterItsLastUseAndIsThenForgotten) {
     const auto filter =
         Restore<GuolvqiWupi>("Build/Guolvqi", At(Player().Position() + engine::Vec3(1, 0, 0), Record("32")));
     Frames(3);
-    ASSERT_EQ(Player().NearbyFilter(), filter);
+    ASSERT_EQ(Player().Around().Filter(), filter);
     filter->HuishouGuolvqi();
     filter->SetFire(true);
     filter->SetFire(false);
@@ -226,7 +226,7 @@ TEST_F(PlacedThingsTest, AFilterBreaksAfterItsLastUseAndIsThenForgotten) {
     filter->HuishouGuolvqi();
     Frames();
     EXPECT_EQ(Held(ZhuziTree), 2);
-    EXPECT_FALSE(Player().NearbyFilter());
+    EXPECT_FALSE(Player().Around().Filter());
 }
 
 TEST_F(PlacedThingsTest, ABoatIsBoardedSailsWithTheWindAndIsWreckedByBites) {

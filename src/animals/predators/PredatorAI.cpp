@@ -43,7 +43,7 @@ int PredatorAI::DrawTrapStrength() const {
 }
 
 bool PredatorAI::IsHeldBackByFire() const {
-    return PeoplePlayer::instance->NearbyFire() || ToolManager::instance->toolHuoba->IfHuobaFire();
+    return PeoplePlayer::instance->Around().Fire() || ToolManager::instance->toolHuoba->IfHuobaFire();
 }
 
 Vec3 PredatorAI::DangerAnimalChoseTheWay() const {

@@ -53,7 +53,7 @@ void ZhuziHomeWupi::StandAsClump() {
 
 void ZhuziHomeWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || guaiwuCome || HealthManager::instance->dayNum < kFirstDay) return;
-    if (PeoplePlayer::instance->NearbyFire() || ToolManager::instance->toolHuoba->IfHuobaFire()) return;
+    if (PeoplePlayer::instance->Around().Fire() || ToolManager::instance->toolHuoba->IfHuobaFire()) return;
     if (engine::Random::Range(0, 10) >= 8) ReleaseMonster();
 }
 

@@ -95,9 +95,9 @@ void HandWupingManager::GoToDropWater() {
 
 void HandWupingManager::GoToGuolvWater() {
     if (!IsFree()) return;
-    const engine::Ref<GuolvqiWupi> filter = Player().NearbyFilter();
+    const engine::Ref<GuolvqiWupi> filter = Player().Around().Filter();
     if (!filter || !filter->CanGuolvWater()) return ShowIcon(ImageMsg::NeedGuolvqi);
-    const bool atFire = Player().NearbyFire() && Player().NearbyFire()->HaveSideFire();
+    const bool atFire = Player().Around().Fire() && Player().Around().Fire()->HaveSideFire();
     if (!atFire && !ToolManager::instance->toolHuoba->IfHuobaFire()) return ShowIcon(ImageMsg::NeedFire);
     Player().ToGuolv(lastSelectWuping);
 }
@@ -139,7 +139,7 @@ void HandWupingManager::PutTrapThing() {
 
 void HandWupingManager::GoToPlant() {
     if (!IsFree()) return;
-    const engine::Ref<NituWupi> plot = Player().NearbyPlot();
+    const engine::Ref<NituWupi> plot = Player().Around().Plot();
     if (!plot) return PlantWithoutPlot();
     if (plot->plantState != Soil::kDug) return Say(LangKey::NeedNewNitu);
 
@@ -166,7 +166,7 @@ void HandWupingManager::PlantWithoutPlot() {
 
 void HandWupingManager::GoToDuanzao() {
     if (!IsFree()) return;
-    if (!Player().NearbyFire()) return ShowIcon(ImageMsg::NeedFire);
+    if (!Player().Around().Fire()) return ShowIcon(ImageMsg::NeedFire);
     if (GetHandThingNum(Wuping::Lingzhi) < 1) {
         return LookTextManager::instance->ShowLookTextWithTime(LangKey::NeedLingzhiToFire, 3);
     }
@@ -240,7 +240,7 @@ bool HandWupingManager::HandOverToQuest() {
     if (!questsRun || OnlineConstants::IsSecondPlayer() || !IsFree()) return false;
 
     const Wuping gift = lastSelectWuping;
-    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Monkey();
+    const engine::Ref<HideTaskMonkeyAction> monkey = Player().Around().Monkey();
     if (gift == Wuping::Fengmi && StageOf(HideTask::SeeYouAgain) == kAwaitsGift && IsNear(kBurrow, 3)) {
         HideTaskManager::instance->SetTaskToEnd(HideTask::SeeYouAgain, kAwaitsGift + 1);
         LookImageFollowManager::instance->ShowIconCustomFollow(gift, kBurrow);

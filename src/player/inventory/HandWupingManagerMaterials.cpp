@@ -76,7 +76,7 @@ void HandWupingManager::RemoveSyncBuildTag() {
 
 bool HandWupingManager::CheckIfLoseCailiao(const WupingCounts& needCailiao) {
     if (Shortfall(needCailiao, *this, nullptr).empty()) return false;
-    const engine::Ref<BaseYingdiWupi> yingdi = PeoplePlayer::instance->NearbyCamp();
+    const engine::Ref<BaseYingdiWupi> yingdi = PeoplePlayer::instance->Around().Camp();
     if (const WupingCounts missing = Shortfall(needCailiao, *this, yingdi); !missing.empty()) {
         LookDetailNewManager::instance->NeedWuping(missing);
         return true;
@@ -87,7 +87,7 @@ bool HandWupingManager::CheckIfLoseCailiao(const WupingCounts& needCailiao) {
 }
 
 void HandWupingManager::RemoveHandAndYingdiCailiao(const WupingCounts& cailiao) {
-    TakeMaterials(cailiao, PeoplePlayer::instance->NearbyCamp());
+    TakeMaterials(cailiao, PeoplePlayer::instance->Around().Camp());
 }
 
 void HandWupingManager::TakeMaterials(const WupingCounts& cailiao, engine::Ref<BaseYingdiWupi> yingdi) {

@@ -28,6 +28,7 @@ public:
     void NearPlot(engine::Ref<NituWupi> value) { plot = value; }
     bool LeavesPlot(engine::Ref<NituWupi> value) { return Forget(plot, value); }
 
+    /// Until it has its mango or is hurt.
     engine::Ref<HideTaskMonkeyAction> Monkey() const { return monkey; }
     void NearMonkey(engine::Ref<HideTaskMonkeyAction> value) { monkey = value; }
     void MonkeyLeaves() { monkey = nullptr; }

@@ -89,7 +89,7 @@ void ToolHuoba::ResetHuobaTime() {
 void ToolHuoba::BuildNewFire() {
     if (!IsOwned()) return;
     const BuildEnity recipe = BuildUtil::GetBuildEnity(BuildUtil::kTorchFireId).value();
-    const engine::Ref<BaseYingdiWupi> yingdi = PeoplePlayer::instance->NearbyCamp();
+    const engine::Ref<BaseYingdiWupi> yingdi = PeoplePlayer::instance->Around().Camp();
     HandWupingManager& bag = *HandWupingManager::instance;
     if (bag.CheckIfLoseCailiao(recipe.needCailiao) || !bag.SureBuildThing(recipe, yingdi)) return;
 

@@ -82,7 +82,7 @@ void ToolManager::ifShowHuoba(bool show) {
 }
 
 bool ToolManager::CheckIfCanGetBaozhu() const {
-    return PeoplePlayer::instance->NearbyFire() || toolHuoba->IsOwned();
+    return PeoplePlayer::instance->Around().Fire() || toolHuoba->IsOwned();
 }
 
 void ToolManager::GetHuobaStart() {

@@ -253,13 +253,13 @@ void HealthManager::FastPlayOnlineToClient(float shiwu, float water) {
 /// Skipped time costs health in the open and gives stamina at a fire. In the snow a camp alone is no shelter.
 void HealthManager::SufferOrRest(float seconds) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    const bool sheltered = player.NearbyFire() || (player.NearbyCamp() && !Level::Rules().frozen);
+    const bool sheltered = player.Around().Fire() || (player.Around().Camp() && !Level::Rules().frozen);
     if (!sheltered) {
         const float loss = player.ExposureLoss(seconds);
         if (loss <= 0) return;
         myHealthNum -= loss;
         PopUp(HealthChange, -loss);
-    } else if (player.NearbyFire() && seconds > 10) {
+    } else if (player.Around().Fire() && seconds > 10) {
         myTiliNum = std::min(myTiliNum + seconds / 2, TiliCap());
         PopUp(TiliChange, seconds / 2);
     }

@@ -251,7 +251,7 @@ void HideTaskBociwanaHuangjingMonkeyBroken::Bind(engine::Fields& field) {
 
 void HideTaskBociwanaHuangjingMonkeyBroken::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || Stage() != kMedusaBroken) return;
-    const engine::Ref<HideTaskMonkeyAction> monkey = PeoplePlayer::instance->Monkey();
+    const engine::Ref<HideTaskMonkeyAction> monkey = PeoplePlayer::instance->Around().Monkey();
     if (!monkey || !monkey->isFollowPeople) return;
     HideTaskManager::instance->SetTaskToEnd(HideTask::StrangeStone, kIllusionBroken);
     monkey->MonkeyBrokenTheHuanjing();

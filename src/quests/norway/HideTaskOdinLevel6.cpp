@@ -76,7 +76,7 @@ void HideTaskOdinLevel6GhostEnity::OnFrame() {
 
 void HideTaskOdinLevel6GhostEnity::ChangePosition() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    ghostShow = DayManager::instance->IfGhostShow() && !player.NearbyFire();
+    ghostShow = DayManager::instance->IfGhostShow() && !player.Around().Fire();
     if (ghostRender->IsEnabled() && !ghostShow) {
         ghostRender->SetEnabled(false);
     } else if (!ghostRender->IsEnabled() && ghostShow) {

@@ -28,7 +28,7 @@ void Remark(const HealthManager& stats, const PeoplePlayer& player) {
     if (stats.myHealthNum < 2 * Constants::healthDangerMax) return voice.BrannocTalk(InLowHealthy);
     if (stats.myTiliNum < kTiredTili) return voice.BrannocTalk(InLowPower);
 
-    if (player.NearbyCamp() || player.NearbyFire()) return;
+    if (player.Around().Camp() || player.Around().Fire()) return;
     if (WeatherManager::instance->IsPouring() && !Level::Rules().snowy) return voice.BrannocOrSefraTalk(OutWhenRain);
     if (DayManager::instance->IfNight()) voice.BrannocOrSefraTalk(OutWhenNight);
 }

@@ -153,7 +153,7 @@ void WieldTool(const BuildEnity& recipe) {
 void BuildManager::StartBuild() {
     if (engine::Time::Scale() == 0 || !buildInfo) return;
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    const auto camp = player.NearbyCamp();
+    const auto camp = player.Around().Camp();
     const bool starts = CheckCanBuild() && HandWupingManager::instance->SureBuildThing(*buildInfo, camp);
     CloseBigMenuBox();
     if (!starts) return;
@@ -192,8 +192,8 @@ void BuildManager::MakeInPlace() {
     player.Sounds().PlayCaijiAudio();
 
     const Wuping* result = Constants::stayBuildMap.Find(buildInfo->buildThing);
-    if (buildInfo->needFire && player.NearbyFire() && result && Constants::cookFoodTypeMap.contains(*result)) {
-        player.NearbyFire()->ShowCookThing(*result);
+    if (buildInfo->needFire && player.Around().Fire() && result && Constants::cookFoodTypeMap.contains(*result)) {
+        player.Around().Fire()->ShowCookThing(*result);
     }
 }
 

@@ -21,11 +21,11 @@ void GuolvqiWupi::Bind(engine::Fields& field) {
 
 void GuolvqiWupi::OnPlayerEnter() {
     if (!CanGuolvWater()) return ShowButtons(true);
-    PeoplePlayer::instance->NearFilter(this);
+    PeoplePlayer::instance->Around().NearFilter(this);
 }
 
 void GuolvqiWupi::OnPlayerExit() {
-    PeoplePlayer::instance->LeavesFilter(this);
+    PeoplePlayer::instance->Around().LeavesFilter(this);
     ShowButtons(false);
 }
 

@@ -89,7 +89,7 @@ void BaseYingdiWupi::OnStanding() {
 
 void BaseYingdiWupi::OnLeaving() {
     SefraManager::instance->RemoveSefraLastYingdi(Owner().Id());
-    if (!PeoplePlayer::instance->LeavesCamp(this)) return;
+    if (!PeoplePlayer::instance->Around().LeavesCamp(this)) return;
     BuildManager::instance->ReCountCailiaoIcons();
 }
 
@@ -99,8 +99,8 @@ void BaseYingdiWupi::OnPlayerEnter() {
 
     ShowButtons(true);
     if (storeNum <= 0 && !Training::IsOn() && !OnlineConstants::IsSecondPlayer()) yingdiDestroyBtn->SetActive(true);
-    if (player.NearbyCamp() == this) return;
-    player.NearCamp(this);
+    if (player.Around().Camp() == this) return;
+    player.Around().NearCamp(this);
     BuildManager::instance->ReCountCailiaoIcons();
 }
 

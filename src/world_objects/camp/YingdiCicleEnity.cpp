@@ -32,14 +32,14 @@ void YingdiCicleEnity::OnTriggerExit(engine::Collider& other) {
 void YingdiCicleEnity::EnterYingdiCircle() {
     const auto camp = Camp();
     if (!camp->buildFinished) return;
-    PeoplePlayer::instance->NearCamp(camp);
+    PeoplePlayer::instance->Around().NearCamp(camp);
     if (MapManager::instance) MapManager::instance->ShowYingdiDistance(camp->nameTag);
     BuildManager::instance->ReCountCailiaoIcons();
 }
 
 void YingdiCicleEnity::LeaveYingdiCircle() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (player.LeavesCamp(Camp())) {
+    if (player.Around().LeavesCamp(Camp())) {
         BuildManager::instance->ReCountCailiaoIcons();
         player.CheckDouliStatus(true);
     }

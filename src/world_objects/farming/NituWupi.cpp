@@ -53,13 +53,13 @@ void NituWupi::OnStart() {
 void NituWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(true);
-    PeoplePlayer::instance->NearPlot(this);
+    PeoplePlayer::instance->Around().NearPlot(this);
 }
 
 void NituWupi::OnTriggerExit(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(false);
-    PeoplePlayer::instance->LeavesPlot(this);
+    PeoplePlayer::instance->Around().LeavesPlot(this);
 }
 
 void NituWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {

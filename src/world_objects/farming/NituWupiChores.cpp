@@ -57,8 +57,8 @@ void UnearthBow(engine::Vec3 plot) {
 void TemptMonkey(engine::Vec3 plot) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
     if (OnlineConstants::IsSecondPlayer() || !Level::HasQuest(kMonkeyWantsMango.line)) return;
-    if (kMonkeyWantsMango.IsCurrent() && player.Monkey() && engine::Distance(plot, kMangoPlot) < 2) {
-        player.Monkey()->RunToEatMangguo();
+    if (kMonkeyWantsMango.IsCurrent() && player.Around().Monkey() && engine::Distance(plot, kMangoPlot) < 2) {
+        player.Around().Monkey()->RunToEatMangguo();
     }
 }
 

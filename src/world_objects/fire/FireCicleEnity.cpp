@@ -12,7 +12,7 @@
 namespace {
 
 void SetPlayersFire(engine::Ref<FireWupi> fire) {
-    PeoplePlayer::instance->NearFire(fire);
+    PeoplePlayer::instance->Around().NearFire(fire);
     BuildManager::instance->ReCountCailiaoIconsByKnife();
 }
 
@@ -50,7 +50,7 @@ void FireCicleEnity::EnterFireCircle() {
 
 void FireCicleEnity::LetPlayerLeave() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!player.LeavesFire(Fire())) return;
+    if (!player.Around().LeavesFire(Fire())) return;
     BuildManager::instance->ReCountCailiaoIconsByKnife();
 
     const bool hasNothingToLightItAt =

@@ -225,7 +225,7 @@ void FireWupi::ShowFlames(const Flames& flames) {
 }
 
 void FireWupi::GoOut() {
-    if (PeoplePlayer::instance->LeavesFire(this)) {
+    if (PeoplePlayer::instance->Around().LeavesFire(this)) {
         BuildManager::instance->ReCountCailiaoIconsByKnife();
     }
     SefraManager::instance->RemoveSefraLastFire(Owner().Id());
@@ -253,7 +253,7 @@ void FireWupi::ToBigFire() {
     }
     PlaySound("fireFeed");
     TaskManager::instance->CheckAddFireWood(1);
-    PeoplePlayer::instance->NearFire(this);
+    PeoplePlayer::instance->Around().NearFire(this);
 }
 
 void FireWupi::RaiseOneSize() {

@@ -115,7 +115,7 @@ bool IsDiamondSpot(Wuping kind, Vec3 pos) {
 }
 
 bool HasFire() {
-    return PeoplePlayer::instance->NearbyFire() || ToolManager::instance->toolHuoba->IfHuobaFire();
+    return PeoplePlayer::instance->Around().Fire() || ToolManager::instance->toolHuoba->IfHuobaFire();
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ void BaseFloorWupi::LeaveWorld() {
 
 bool BaseFloorWupi::CheckCanButcher() const {
     if (!HandWork::kButchering.CheckTool()) return false;
-    if (!PeoplePlayer::instance->NearbyCamp()) {
+    if (!PeoplePlayer::instance->Around().Camp()) {
         LookTextManager::instance->ShowLookText(LangKey::BetterToYingdiKill);
         return false;
     }

@@ -8,7 +8,7 @@
 #include "world_objects/camp/BaseYingdiWupi.h"
 
 int Materials::Count(Wuping kind) {
-    const auto camp = PeoplePlayer::instance->NearbyCamp();
+    const auto camp = PeoplePlayer::instance->Around().Camp();
     return HandWupingManager::instance->GetHandThingNum(kind) + (camp ? camp->GetNumByWuping(kind) : 0);
 }
 
@@ -26,7 +26,7 @@ bool Materials::HasTool(BuildThing tool) {
         case BuildThing::StoneAx: return tools.ax->IsOwned();
         case BuildThing::StoneKnife: return tools.knife->IsOwned();
         case BuildThing::BoneNeedle: return tools.needle->IsOwned();
-        default: return static_cast<bool>(PeoplePlayer::instance->NearbyFire());
+        default: return static_cast<bool>(PeoplePlayer::instance->Around().Fire());
     }
 }
 
