@@ -197,9 +197,9 @@ void OnlinePlayerData::AnswerPartner(int uid, const std::optional<std::string>& 
     int mainInWater = 0;
     if (const PeoplePlayer* host = PeoplePlayer::instance.Get()) {
         // Swimming is in the open sea; on a boat he does not swim.
-        if (host->IsSwimming()) {
+        if (host->Water().IsSwimming()) {
             mainInWater = 2;
-        } else if (host->IsInWater()) {
+        } else if (host->Water().IsWading()) {
             mainInWater = 1;
         }
     }

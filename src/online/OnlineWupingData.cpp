@@ -578,8 +578,8 @@ void OnlineWupingData::SendSnapshot() {
             send(id::CreateYingdiObjToClientRpc, out);
         }
     }
-    if (PeoplePlayer::instance && PeoplePlayer::instance->IsOnBoat()) {
-        if (const engine::Ref<BoatWupi> boat = PeoplePlayer::instance->NearbyBoat()) {
+    if (PeoplePlayer::instance && PeoplePlayer::instance->Water().IsOnBoat()) {
+        if (const engine::Ref<BoatWupi> boat = PeoplePlayer::instance->Water().Boat()) {
             const engine::Vec3 at = boat->Position();
             WireWriter out;
             out.Text(boat->nameTag);

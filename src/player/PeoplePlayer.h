@@ -123,8 +123,6 @@ public:
     void ToSwim();
     void NotToSwim();
     void LeaveTheBoat();
-    WaterKind GetWaterType() const { return water.Kind(); }
-    void SetWaterType(WaterKind kind) { water.SetKind(kind); }
 
     // Hurt and protection.
     void ToBeHurt(Animals animal);
@@ -266,6 +264,8 @@ public:
     const Harm& Condition() const { return harm; }
     Surroundings& Around() { return around; }
     const Surroundings& Around() const { return around; }
+    WaterAndBoat& Water() { return water; }
+    const WaterAndBoat& Water() const { return water; }
 
     // What the others ask, and what they tell him.
 
@@ -292,21 +292,14 @@ public:
     const std::string& CarriedTag() const { return carrying.Tag(); }
     bool CarriesChild() const { return carrying.CarriesChild(); }
 
-    // Where he is. The fires, camps, filters, plots and boats tell him; each leaving says whether it was his.
-    engine::Ref<BoatWupi> NearbyBoat() const { return water.Boat(); }
-    bool IsOnBoat() const { return water.IsOnBoat(); }
-    void NearBoat(engine::Ref<BoatWupi> boat) { water.NearBoat(boat); }
-    bool LeavesBoat(engine::Ref<BoatWupi> boat) { return water.LeavesBoat(boat); }
+    // The boat.
     /// Sits in `boat`, which follows him from now on.
     void Boards(engine::Ref<BoatWupi> boat);
     /// The partner's avatar is thrown off his boat.
     void ThrownOffBoat();
-    bool IsAboard() const { return water.IsAboard(); }
 
     /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
     void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
-    bool IsInWater() const { return water.IsWading(); }
-    bool IsSwimming() const { return water.IsSwimming(); }
 
     /// The pose that the animator plays.
     std::string_view CurrentClip() const;
@@ -347,7 +340,6 @@ private:
     void SetWorkPose(std::string_view flag);
     void StandAndGather();
 
-    engine::Vec3 BoatDrift() const { return water.BoatDrift(); }
     void BringBoatAlong();
     void DecideSwim();
     void SetWading(bool wading);

@@ -242,7 +242,7 @@ constexpr Row kRows[] = {
 
 bool Allows(When when, PeoplePlayer& player) {
     if (when == FreeOrCarrying && player.IfDoPickThing()) return true;
-    return when == Always || (when == Aboard ? player.IsAboard() : !player.DoingSomething());
+    return when == Always || (when == Aboard ? player.Water().IsAboard() : !player.DoingSomething());
 }
 
 }  // namespace

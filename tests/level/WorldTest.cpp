@@ -88,14 +88,14 @@ TEST_F(WorldTest, ThePlayerLeavesTheWaterOnlyWithTheLastArea) {
     const auto wadeTo = [&](float x) {
         player.Owner().SetPosition({x, 0, -24});
         Frames(3);
-        return player.IsInWater();
+        return player.Water().IsWading();
     };
 
     EXPECT_TRUE(wadeTo(-12));
-    EXPECT_EQ(player.GetWaterType(), WaterKind::Drinkable);
+    EXPECT_EQ(player.Water().GetWaterType(), WaterKind::Drinkable);
     EXPECT_TRUE(wadeTo(-9.5f));
     EXPECT_TRUE(wadeTo(-7));
-    EXPECT_EQ(player.GetWaterType(), WaterKind::Swamp);
+    EXPECT_EQ(player.Water().GetWaterType(), WaterKind::Swamp);
     EXPECT_FALSE(wadeTo(-3));
 }
 
@@ -118,9 +118,9 @@ TEST_F(WorldTest, ThePlayerSwimsOnlyWhereTheOpenSeaLeavesTheCoast) {
     for (const auto& [x, wet, swims] : way) {
         player.Owner().SetPosition({x, 0, 0});
         Frames(3);
-        EXPECT_EQ(std::pair(player.IsInWater(), player.IsSwimming()), std::pair(wet, swims)) << x;
+        EXPECT_EQ(std::pair(player.Water().IsWading(), player.Water().IsSwimming()), std::pair(wet, swims)) << x;
     }
-    EXPECT_EQ(player.GetWaterType(), WaterKind::Undrinkable);
+    EXPECT_EQ(player.Water().GetWaterType(), WaterKind::Undrinkable);
 }
 
 TEST_F(WorldTest, TheSmallMapStampsWhatLiesBeyondTheShownCells) {

@@ -49,7 +49,7 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
     EXPECT_EQ(Player().ToolInHand(), HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());
-    EXPECT_FALSE(Player().IsInWater());
+    EXPECT_FALSE(Player().Water().IsWading());
 }
 
 TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {

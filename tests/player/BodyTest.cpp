@@ -84,7 +84,7 @@ TEST_F(BodyTest, SwimsOnlyWhereThereIsNothingButOpenSea) {
     constexpr engine::ObjectId kCoast = 1, kOpenSea = 2;
     Player().CrossesWaterArea(kCoast, true, false, WaterKind::Undrinkable);
     Player().CrossesWaterArea(kOpenSea, true, true, WaterKind::Undrinkable);
-    EXPECT_FALSE(Player().IsSwimming());
+    EXPECT_FALSE(Player().Water().IsSwimming());
     EXPECT_FALSE(Shows("WaterBtn"));
 
     Player().CrossesWaterArea(kCoast, false, false, WaterKind::Undrinkable);
@@ -95,7 +95,7 @@ TEST_F(BodyTest, SwimsOnlyWhereThereIsNothingButOpenSea) {
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 675);
 
     Player().CrossesWaterArea(kOpenSea, false, true, WaterKind::Undrinkable);
-    EXPECT_FALSE(Player().IsSwimming() || Player().IsInWater());
+    EXPECT_FALSE(Player().Water().IsSwimming() || Player().Water().IsWading());
     EXPECT_FALSE(Player().DoingSomething());
 }
 

@@ -46,16 +46,16 @@ TEST_F(Hazards, ThornsHurtUntilASmallBlastBreaksThem) {
 TEST_F(Hazards, AnAntidoteCleansThePoolUnderThePlayer) {
     const auto pool = Show<DuWaterWupi>("Floor/SmallDuWater");
     pool->PutJieduyaoToWater();
-    EXPECT_EQ(Player().GetWaterType(), WaterKind::Undrinkable);
+    EXPECT_EQ(Player().Water().GetWaterType(), WaterKind::Undrinkable);
     Bag().AddHandThing(Wuping::JieduJi, 1);
     pool->PutJieduyaoToWater();
-    EXPECT_EQ(Player().GetWaterType(), WaterKind::Drinkable);
+    EXPECT_EQ(Player().Water().GetWaterType(), WaterKind::Drinkable);
     EXPECT_EQ(Held(Wuping::JieduJi), 0);
 
     Player().Owner().SetPosition(Wupi("tag_4")->Position());
     Frames(3);
     pool->ChangeWaterToYoudu();
-    EXPECT_EQ(Player().GetWaterType(), WaterKind::Drinkable) << "another pond";
+    EXPECT_EQ(Player().Water().GetWaterType(), WaterKind::Drinkable) << "another pond";
 }
 
 TEST_F(Hazards, TheWayOutLeadsBackToTheStart) {

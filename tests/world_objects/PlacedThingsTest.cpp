@@ -237,16 +237,16 @@ TEST_F(PlacedThingsTest, ABoatIsBoardedSailsWithTheWindAndIsWreckedByBites) {
     Frames(3);
     Player().Owner().SetPosition(kPond);
     Frames(3);
-    ASSERT_TRUE(Player().IsAboard());
+    ASSERT_TRUE(Player().Water().IsAboard());
 
     boat->OpenFang();
     Seconds(1);
     EXPECT_NEAR(boat->Position().x, kPond.x - 1.25f, 0.1f);
 
     boat->BeHurtByAnimal(1);
-    EXPECT_TRUE(Player().IsAboard());
+    EXPECT_TRUE(Player().Water().IsAboard());
     boat->BeHurtByAnimal(2);
-    EXPECT_FALSE(Player().IsAboard());
+    EXPECT_FALSE(Player().Water().IsAboard());
     EXPECT_EQ(boat->GetPlaceSave()->isEnd, 1);
 }
 

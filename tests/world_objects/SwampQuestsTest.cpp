@@ -92,7 +92,7 @@ TEST_F(SwampQuests, AFlowerDriftsFromAWaderAndOffersItselfOnlyOnceTheHiveIsFound
         const engine::Vec3 at = kPond + engine::Vec3(0.5f, 0, 0);
         const auto flower = ShowAt<BaseCaijiWupi>("HideTask/ShuihuluHua", at);
         StepTo(kPond - engine::Vec3(1.5f, 0, 0));
-        ASSERT_TRUE(Player().IsInWater());
+        ASSERT_TRUE(Player().Water().IsWading());
         StepTo(at - engine::Vec3(0.4f, 0, 0));
         EXPECT_EQ(flower->buttons->IsActive(), stage >= 1) << stage;
         // Stepping out and in again while it drifts brings nothing, not even the button.

@@ -211,7 +211,7 @@ void Drink(Driver& driver, Words&) {
     if (!water) throw Failure("there is no fresh water around");
     const Vec2 middle = OnGround(water->Position());
     Steer(
-        driver, [=] { return Player().IsInWater() ? Here() : middle; }, kAtPoint);
+        driver, [=] { return Player().Water().IsWading() ? Here() : middle; }, kAtPoint);
     driver.Run("tap WaterBtn");
     AwaitIdle(driver);
 }

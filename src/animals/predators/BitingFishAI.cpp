@@ -68,7 +68,7 @@ void BitingFishAI::HeadAway() {
 }
 
 bool BitingFishAI::CanBitePlayer() const {
-    return inWater && PeoplePlayer::instance->IsInWater();
+    return inWater && PeoplePlayer::instance->Water().IsWading();
 }
 
 void ShirenyuAI::Rest() {
@@ -81,7 +81,7 @@ void ShirenyuAI::Rest() {
 }
 
 bool ShirenyuAI::MakesSplash() const {
-    return inWater && PeoplePlayer::instance->IsInWater();
+    return inWater && PeoplePlayer::instance->Water().IsWading();
 }
 
 bool ShirenyuAI::FollowsPartner() const {

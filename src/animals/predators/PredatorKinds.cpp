@@ -133,5 +133,5 @@ void JuxiAI::BeActive(engine::Vec3 homePos) {
 
 bool ShakeAI::WantsToGiveUp() const {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return PredatorAI::WantsToGiveUp() || !(player.IsSwimming() || player.IsAboard());
+    return PredatorAI::WantsToGiveUp() || !(player.Water().IsSwimming() || player.Water().IsAboard());
 }

@@ -151,7 +151,7 @@ void HandWupingManager::ShowHandThingList(bool store) {
 
 void HandWupingManager::HideHandThingList() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!player.IfCanCook() && !player.IsSwimming()) return;
+    if (!player.IfCanCook() && !player.Water().IsSwimming()) return;
     player.Mind().LookIntoBag(false);
     handWupingList->SetActive(false);
 }

@@ -85,7 +85,7 @@ void PeoplePlayer::SyncPeoplePosition() {
     if (water.IsWading() && !water.IsSwimming()) water.ShowWake(true);
     if (!aim.IsAiming()) SetPositionFaceRight(avatar.Target());
 
-    Owner().SetPosition(avatar.StepFrom(Position(), IsOnBoat(), BoatDrift()));
+    Owner().SetPosition(avatar.StepFrom(Position(), water.IsOnBoat(), water.BoatDrift()));
     BringBoatAlong();
 }
 

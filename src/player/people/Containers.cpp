@@ -64,7 +64,7 @@ void PeoplePlayer::ToPutWaterByBox(Wuping wp) {
 }
 
 void PeoplePlayer::EndPutWaterByBox() {
-    if (const Wuping* filled = FilledWith(water.Kind()).Find(work.Item())) {
+    if (const Wuping* filled = FilledWith(water.GetWaterType()).Find(work.Item())) {
         TakeFromBag(work.Item());
         Gain(*filled);
     }

@@ -80,7 +80,7 @@ void PeoplePlayer::ToBeHurt(Animals animal) {
 
     CancelAim();
     ToolManager::instance->Switch(HandThing::None);
-    if (IsOnBoat()) return water.Boat()->BeHurtByAnimal(BoatDamageBy(animal));
+    if (water.IsOnBoat()) return water.Boat()->BeHurtByAnimal(BoatDamageBy(animal));
 
     ToSit();
     rigidBody->kinematic = false;

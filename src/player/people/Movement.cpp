@@ -54,7 +54,7 @@ void PeoplePlayer::ResetSpeed() {
 void PeoplePlayer::ToMove() {
     if (harm.HasCollapsed() || attention.IsLocked()) return;
     if (!walking.IsSteered()) {
-        if (IsOnBoat()) MoveBy(Vec3(0));
+        if (water.IsOnBoat()) MoveBy(Vec3(0));
         return;
     }
 
@@ -74,7 +74,7 @@ void PeoplePlayer::ToMove() {
 }
 
 void PeoplePlayer::MoveBy(Vec3 offset) {
-    charController->Move(offset + BoatDrift());
+    charController->Move(offset + water.BoatDrift());
     // Only a scripted ride, which disables the controller, may hold him above the ground.
     if (charController->IsEnabled()) Owner().SetPosition({Position().x, 0, Position().z});
     BringBoatAlong();

@@ -23,7 +23,7 @@ void PeoplePlayer::EnterWater(WaterKind kind) {
     if (const auto boat = water.Boat(); boat && !boat->boating) boat->StartMoveBoat();
     DecideSwim();
     ResetSpeed();
-    water.SetKind(kind);
+    water.SetWaterType(kind);
     if (kind == WaterKind::Drinkable && HealthManager::instance->CanDrink()) waterBtn->SetActive(true);
     InToWaterToServer(true);
 }

@@ -34,8 +34,8 @@ public:
     bool IsWading() const { return wading; }
     bool IsSwimming() const { return swimming; }
     void SetSwimming(bool value) { swimming = value; }
-    WaterKind Kind() const { return kind; }
-    void SetKind(WaterKind value) { kind = value; }
+    WaterKind GetWaterType() const { return kind; }
+    void SetWaterType(WaterKind value) { kind = value; }
 
     /// Sinks his legs under the surface while he wades, unless he sits in a boat.
     void ShowWading(bool value);
@@ -45,9 +45,10 @@ public:
     void ShowWake(bool shown);
     bool ShowsWake() const;
 
+    /// The boat that he is at, as the boats tell him when he comes and goes.
     engine::Ref<BoatWupi> Boat() const { return boat; }
     void NearBoat(engine::Ref<BoatWupi> value) { boat = value; }
-    /// Forgets `value` if it is the boat that he is at.
+    /// Forgets `value` if it is the boat that he is at, and says so.
     bool LeavesBoat(engine::Ref<BoatWupi> value);
     bool IsAboard() const { return aboard; }
     void Board(engine::Ref<BoatWupi> value);

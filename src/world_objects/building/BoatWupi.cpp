@@ -71,14 +71,14 @@ void BoatWupi::BrokenTheTrap() {
 void BoatWupi::OnPlayerEnter() {
     PeoplePlayer& player = *PeoplePlayer::instance;
     if (IsBroken()) return brokenBtn->SetActive(true);
-    if (player.IsAboard() || boating) return;
-    player.NearBoat(this);
-    if (player.IsInWater()) StartMoveBoat();
+    if (player.Water().IsAboard() || boating) return;
+    player.Water().NearBoat(this);
+    if (player.Water().IsWading()) StartMoveBoat();
 }
 
 void BoatWupi::OnPlayerExit() {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!player.IsInWater() && !boating) player.LeavesBoat(this);
+    if (!player.Water().IsWading() && !boating) player.Water().LeavesBoat(this);
     ShowButtons(false);
     brokenBtn->SetActive(false);
 }

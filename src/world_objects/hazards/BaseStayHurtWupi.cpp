@@ -39,7 +39,7 @@ void BaseStayHurtWupi::BeHidden() {
 void BaseStayHurtWupi::OnTriggerEnter(engine::Collider& other) {
     if (!IsIntact()) return;
     if (other.HasTag(Tags::Player)) {
-        if (!PeoplePlayer::instance->IsAboard())
+        if (!PeoplePlayer::instance->Water().IsAboard())
             HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
     } else if (!other.IsTrigger() && (other.HasTag(Tags::Wolf) || other.HasTag(Tags::DaEyu))) {
         const auto animal = other.Owner().GetInParents<BaseAI>();

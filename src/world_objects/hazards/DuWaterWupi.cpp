@@ -76,6 +76,6 @@ void DuWaterWupi::ShowPoison() {
 // The water area tells the player its kind only on entry, so one who stands in the pool must be told of a change.
 void DuWaterWupi::ChangeWaterType() const {
     PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!playerIn || !player.IsInWater() || player.GetWaterType() == WaterKind::Swamp) return;
-    player.SetWaterType(isDuWater ? WaterKind::Undrinkable : WaterKind::Drinkable);
+    if (!playerIn || !player.Water().IsWading() || player.Water().GetWaterType() == WaterKind::Swamp) return;
+    player.Water().SetWaterType(isDuWater ? WaterKind::Undrinkable : WaterKind::Drinkable);
 }

@@ -11,7 +11,7 @@ constexpr float kPushSpeed = 0.5f;
 
 void Drift::PushFromPlayer(engine::Component& floater) {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    if (drifting || !player.IsInWater()) return;
+    if (drifting || !player.Water().IsWading()) return;
     const engine::Vec3 away = (floater.Position() - player.Position()) * engine::Vec3(1, 0, 1);
     // A player right on it pushes it nowhere.
     if (away == engine::Vec3(0)) return;
