@@ -109,7 +109,7 @@ void OnlinePlayerData::OnNetworkSpawn() {
         if (PeoplePlayer::instance) {
             myPlayer = PeoplePlayer::instance;
             MainPosition = myPlayer->Position();
-            HandThingId = {static_cast<int>(myPlayer->ToolInHand()), myPlayer->IsHuobaInHand()};
+            HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->IsHuobaInHand()};
             Clothes = myPlayer->GetClothesData();
         }
         if (other && OnlineBoardManager::instance) other->SetFirstPosition(OnlineBoardManager::instance->firstComePos);

@@ -266,6 +266,7 @@ public:
     const Surroundings& Around() const { return around; }
     WaterAndBoat& Water() { return water; }
     const WaterAndBoat& Water() const { return water; }
+    const Hands& InHands() const { return hands; }
 
     // What the others ask, and what they tell him.
 
@@ -278,8 +279,6 @@ public:
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
 
-    /// Never the torch.
-    HandThing ToolInHand() const { return hands.Held(); }
     /// From the aim until the projectile has finished.
     bool IsAiming() const { return aim.IsAiming(); }
     bool IsFishing() const { return fishingLine.IsCasting(); }

@@ -137,7 +137,7 @@ TEST_F(ActionsTest, BowAndTorchExcludeEachOtherAndAFirecrackerNeedsTheTorch) {
 
     Tools().Switch(HandThing::Firecracker);
     Tools().Switch(HandThing::Torch);
-    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
+    EXPECT_EQ(Player().InHands().Held(), HandThing::None);
 }
 
 TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
@@ -152,7 +152,7 @@ TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
 
     Seconds(0.4f);
     EXPECT_EQ(Tools().toolStone->GetStoneNum(), 0);
-    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
+    EXPECT_EQ(Player().InHands().Held(), HandThing::None);
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 692);
     EXPECT_TRUE(Player().IsAiming());
     Seconds(3);
@@ -174,7 +174,7 @@ TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
     Player().TodoFishing();
     Player().ToRun();
     EXPECT_FALSE(Tools().toolFish->IsOwned());
-    EXPECT_EQ(Player().ToolInHand(), HandThing::None);
+    EXPECT_EQ(Player().InHands().Held(), HandThing::None);
 }
 
 TEST(AimPreview, FollowsTheArcAndRestsWhereItLands) {

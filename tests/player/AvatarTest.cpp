@@ -47,7 +47,7 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
 
     EXPECT_FALSE(partner->IsHuobaInHand() || partner->IsFishing());
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
-    EXPECT_EQ(Player().ToolInHand(), HandThing::FishingRod);
+    EXPECT_EQ(Player().InHands().Held(), HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());
     EXPECT_FALSE(Player().Water().IsWading());
 }
