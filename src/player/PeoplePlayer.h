@@ -267,6 +267,8 @@ public:
     WaterAndBoat& Water() { return water; }
     const WaterAndBoat& Water() const { return water; }
     const Hands& InHands() const { return hands; }
+    const Aim& Aiming() const { return aim; }
+    const FishingLine& Line() const { return fishingLine; }
 
     // What the others ask, and what they tell him.
 
@@ -279,10 +281,6 @@ public:
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
 
-    /// From the aim until the projectile has finished.
-    bool IsAiming() const { return aim.IsAiming(); }
-    bool IsFishing() const { return fishingLine.IsCasting(); }
-    float CastSecondsLeft() const { return fishingLine.SecondsLeft(); }
     /// Placing a ghost.
     bool IsPlacing() const { return carrying.IsPlacing(); }
     /// The thing carried, or the ghost.
@@ -309,8 +307,6 @@ public:
     /// The predators' calls, heard everywhere.
     Other2DSound& Alarms() const;
     engine::Ref<PeopleActionTail> ActionTail() const { return actionTail; }
-    /// The rod's hook in the water, while he fishes.
-    engine::Ref<FishingEnter> Hook() const { return fishingLine.Hook(); }
     /// Where the child's bars are shown while he carries him.
     engine::Ref<engine::Object> ChildBarPoint() const { return toviBloodTarget; }
 

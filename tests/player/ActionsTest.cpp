@@ -154,9 +154,9 @@ TEST_F(ActionsTest, AStoneLeavesAtTheClipsEventAndTheLastOneEmptiesTheHand) {
     EXPECT_EQ(Tools().toolStone->GetStoneNum(), 0);
     EXPECT_EQ(Player().InHands().Held(), HandThing::None);
     EXPECT_FLOAT_EQ(Vitals().myTiliNum, 692);
-    EXPECT_TRUE(Player().IsAiming());
+    EXPECT_TRUE(Player().Aiming().IsAiming());
     Seconds(3);
-    EXPECT_FALSE(Player().IsAiming());
+    EXPECT_FALSE(Player().Aiming().IsAiming());
 }
 
 TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
@@ -166,9 +166,9 @@ TEST_F(ActionsTest, ACastUsesABaitAndTheLastCastBreaksTheRod) {
     Tools().Switch(HandThing::FishingRod);
     Frames(3);
     Player().TodoFishing();
-    ASSERT_TRUE(Player().IsFishing());
+    ASSERT_TRUE(Player().Line().IsCasting());
     Seconds(37.1f);
-    EXPECT_FALSE(Player().IsFishing());
+    EXPECT_FALSE(Player().Line().IsCasting());
     EXPECT_EQ(Tools().toolFish->GetFishingNum(), 2);
 
     Player().TodoFishing();

@@ -45,7 +45,7 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     partner->SetOnlinePosotion({-11.5f, 0, -24});
     Seconds(4);
 
-    EXPECT_FALSE(partner->IsHuobaInHand() || partner->IsFishing());
+    EXPECT_FALSE(partner->IsHuobaInHand() || partner->Line().IsCasting());
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
     EXPECT_EQ(Player().InHands().Held(), HandThing::FishingRod);
     EXPECT_TRUE(Player().IsHuobaInHand());

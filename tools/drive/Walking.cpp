@@ -46,8 +46,9 @@ Vec2 Here() {
 
 bool IsIdle() {
     const PeoplePlayer& player = Player();
-    return player.Walk().CanMove() && !player.Pending().IsAny() && !player.IsAiming() && !player.Mind().IsLocked() &&
-           !player.Mind().IsLookingIntoChest() && !player.ifSleeping() && !player.ifDrinking();
+    return player.Walk().CanMove() && !player.Pending().IsAny() && !player.Aiming().IsAiming() &&
+           !player.Mind().IsLocked() && !player.Mind().IsLookingIntoChest() && !player.ifSleeping() &&
+           !player.ifDrinking();
 }
 
 bool IsFree(Vec2 point) {

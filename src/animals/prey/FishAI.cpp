@@ -69,7 +69,7 @@ void FishAI::IdleWalk() {
 
 bool FishAI::SeesFloat() const {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return player.IsFishing() && player.CastSecondsLeft() < kFloatSettledSecondsLeft &&
+    return player.Line().IsCasting() && player.Line().SecondsLeft() < kFloatSettledSecondsLeft &&
            engine::Distance(player.GetFishingPosition(), Position()) < kFloatSightDistance;
 }
 

@@ -35,9 +35,9 @@ void FishingEnter::StartFishing() {
 }
 
 void FishingEnter::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Fish) || other.IsTrigger() || !PeoplePlayer::instance->IsFishing()) return;
+    if (!other.HasTag(Tags::Fish) || other.IsTrigger() || !PeoplePlayer::instance->Line().IsCasting()) return;
     // The partner's avatar carries a spot too, whose fish are the partner's.
-    if (PeoplePlayer::instance->Hook() == this) Start(FishingCatchIt(other.Get<BaseAI>()));
+    if (PeoplePlayer::instance->Line().Hook() == this) Start(FishingCatchIt(other.Get<BaseAI>()));
 }
 
 engine::Sequence FishingEnter::FishingCatchIt(engine::Ref<BaseAI> fish) {

@@ -84,7 +84,7 @@ void MoveControl::OnStep() {
     const engine::Vec2 keys = KeyDirection();
     if (keys == engine::Vec2(0)) {
         const float tapped = std::exchange(tappedX, 0);
-        if (tapped != 0 && !peoplePlayer->IsAiming()) {
+        if (tapped != 0 && !peoplePlayer->Aiming().IsAiming()) {
             peoplePlayer->SetPositionFaceRight(peoplePlayer->Position() + engine::Vec3(tapped, 0, 0));
         }
         return StopWalking();

@@ -8,6 +8,7 @@
 /// of his hand while the throwing pose plays.
 class Aim {
 public:
+    /// From the aim until the projectile has finished.
     bool IsAiming() const { return aiming; }
     void Draw() { aiming = true; }
     void Lower() { aiming = false; }

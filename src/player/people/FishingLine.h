@@ -31,6 +31,7 @@ public:
     bool ShowsCast() const;
 
     engine::Vec3 HookPosition() const;
+    /// The rod's hook in the water, while he fishes.
     engine::Ref<FishingEnter> Hook() const { return hook; }
     /// An avatar's hook catches nothing.
     void DisableHook();

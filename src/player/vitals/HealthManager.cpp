@@ -56,7 +56,7 @@ bool Tick(float& countdown, float interval, float dt) {
 
 void DropToolFromExhaustion() {
     ToolManager::instance->Switch(HandThing::None);
-    if (PeoplePlayer::instance->IsAiming()) PeoplePlayer::instance->CancelAim();
+    if (PeoplePlayer::instance->Aiming().IsAiming()) PeoplePlayer::instance->CancelAim();
 }
 
 }  // namespace

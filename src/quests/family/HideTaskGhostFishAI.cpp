@@ -59,7 +59,8 @@ void HideTaskGhostFishAI::IdleWalk() {
 
 bool HideTaskGhostFishAI::SeesFloat() const {
     const PeoplePlayer& player = *PeoplePlayer::instance;
-    return taskEnd == FishTaken && player.IsFishing() && player.CastSecondsLeft() < kFloatSettledSecondsLeft &&
+    return taskEnd == FishTaken && player.Line().IsCasting() &&
+           player.Line().SecondsLeft() < kFloatSettledSecondsLeft &&
            engine::Distance(player.GetFishingPosition(), Position()) < kFloatSightDistance;
 }
 
