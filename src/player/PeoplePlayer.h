@@ -269,6 +269,7 @@ public:
     const Hands& InHands() const { return hands; }
     const Aim& Aiming() const { return aim; }
     const FishingLine& Line() const { return fishingLine; }
+    const Carrying& Arms() const { return carrying; }
 
     // What the others ask, and what they tell him.
 
@@ -280,14 +281,6 @@ public:
     /// A scripted scene holds him until it ends.
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
-
-    /// Placing a ghost.
-    bool IsPlacing() const { return carrying.IsPlacing(); }
-    /// The thing carried, or the ghost.
-    engine::Ref<engine::Object> Carried() const { return carrying.Thing(); }
-    /// The carried thing's name tag; empty for none.
-    const std::string& CarriedTag() const { return carrying.Tag(); }
-    bool CarriesChild() const { return carrying.CarriesChild(); }
 
     // The boat.
     /// Sits in `boat`, which follows him from now on.

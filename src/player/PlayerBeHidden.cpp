@@ -65,7 +65,7 @@ void PlayerBeHidden::Bind(engine::Fields& field) {
 void PlayerBeHidden::OnFrame() {
     if (engine::Time::Scale() == 0) return;
     FadeTreesInFront();
-    if (peoplePlayer->IsPlacing() && !peoplePlayer->Pending().IsAny()) {
+    if (peoplePlayer->Arms().IsPlacing() && !peoplePlayer->Pending().IsAny()) {
         DragGhost();
     } else if (Input::WasPointerPressed()) {
         DispatchTap();
@@ -90,7 +90,7 @@ void PlayerBeHidden::FadeTreesInFront() {
 }
 
 void PlayerBeHidden::DragGhost() {
-    const auto ghost = peoplePlayer->Carried();
+    const auto ghost = peoplePlayer->Arms().Thing();
     if (!ghost || !(Input::IsPointerDown() || Input::WasPointerPressed())) {
         moveDropThing = false;
     } else if (Input::WasPointerPressed()) {

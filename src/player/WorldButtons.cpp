@@ -88,7 +88,7 @@ std::optional<std::string> Worry(const PeoplePlayer& player) {
     // He worries for his son only where the family came along.
     if (!family || !Constants::familyScene.contains(GameData::gameLevel)) return std::nullopt;
     if (family->loseTovi) return LangUtil::Pick(kChildIsLost);
-    if (player.CarriesChild() && family->GetBrannocToSefraDistance() > kMotherNearby)
+    if (player.Arms().CarriesChild() && family->GetBrannocToSefraDistance() > kMotherNearby)
         return LangUtil::Pick(kChildNeedsMother);
     return std::nullopt;
 }
@@ -101,9 +101,9 @@ bool IsHauntedByDoll() {
 void Sleep(const Tap& tap) {
     LookTextManager& bubble = *LookTextManager::instance;
     if (const auto worry = Worry(tap.player)) return bubble.ShowLookTextWithTime(*worry, kExcuseSeconds);
-    if (!tap.player.ifCanSleep() && !tap.player.CarriesChild()) return bubble.ShowLookText(LangKey::SoBusyNow);
+    if (!tap.player.ifCanSleep() && !tap.player.Arms().CarriesChild()) return bubble.ShowLookText(LangKey::SoBusyNow);
     if (IsHauntedByDoll()) return bubble.ShowLookTextWithTime(LangUtil::Pick(kScaredByDoll), kExcuseSeconds);
-    if (tap.player.CarriesChild()) ActionManager::instance->dropBtn->SetActive(false);
+    if (tap.player.Arms().CarriesChild()) ActionManager::instance->dropBtn->SetActive(false);
     CallOn(tap, &BaseYingdiWupi::ClickToSleep);
 }
 

@@ -246,7 +246,7 @@ engine::Sequence TrainManager::LeadToRecipe(BuildThing thing, int list, float pa
 engine::Sequence TrainManager::PointAtRecipe(BuildThing thing, int list) {
     const engine::Ref<BuildManager> menu = BuildManager::instance;
     const auto isPlacing = [] {
-        return PeoplePlayer::instance->IsPlacing() || PeoplePlayer::instance->Pending().IsAny();
+        return PeoplePlayer::instance->Arms().IsPlacing() || PeoplePlayer::instance->Pending().IsAny();
     };
 
     // The list makes way for the ghost, and comes back if the player calls the building off.

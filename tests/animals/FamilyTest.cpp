@@ -84,7 +84,7 @@ TEST_F(FamilyTest, SheFleesWithTheSonAndMayLoseHimAfterALongFlight) {
     Seconds(6);
     EXPECT_TRUE(Sefra().hungTovi);
     Family().HungBabyByFather();
-    EXPECT_FALSE(Father().CarriesChild());
+    EXPECT_FALSE(Father().Arms().CarriesChild());
     Seconds(36);
     EXPECT_GT(Family().GetBrannocToSefraDistance(), 14);
 

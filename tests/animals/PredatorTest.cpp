@@ -101,8 +101,8 @@ TEST_F(PredatorTest, ABeatenRatelIsCarriedOff) {
     EXPECT_TRUE(ratel->Owner().Find("Buttons")->IsActive());
     ratel->BeCatch();
     Seconds(1);
-    ASSERT_TRUE(Player().Carried());
-    EXPECT_EQ(Player().Carried()->name, "FloorMiguan");
+    ASSERT_TRUE(Player().Arms().Thing());
+    EXPECT_EQ(Player().Arms().Thing()->name, "FloorMiguan");
     EXPECT_FALSE(PlaceManager::instance->IsKeptHidden(ratel->HomeTag()));
 }
 

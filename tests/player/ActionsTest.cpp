@@ -111,8 +111,8 @@ TEST_F(ActionsTest, AWalkToPutSomethingDownEndsWhenThatThingIsGone) {
     Seconds(0.5f);
     log->Destroy();
     Frames(3);
-    EXPECT_FALSE(Player().IsPlacing());
-    EXPECT_TRUE(Player().CarriedTag().empty());
+    EXPECT_FALSE(Player().Arms().IsPlacing());
+    EXPECT_TRUE(Player().Arms().Tag().empty());
     EXPECT_FALSE(Player().DoingSomething());
 }
 

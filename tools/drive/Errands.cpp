@@ -147,12 +147,12 @@ void Gather(Driver& driver, Words& words) {
 void FitGhost(Driver& driver) {
     constexpr int kRings = 6, kDirections = 12;
     constexpr float kRingWidth = 25;
-    if (!Player().IsPlacing()) throw Failure("nothing is being placed");
+    if (!Player().Arms().IsPlacing()) throw Failure("nothing is being placed");
     driver.Frame();
     if (Player().CheckCanDrop()) return;
 
     const int finger = driver.FreePointer();
-    const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().Carried()->Position());
+    const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().Arms().Thing()->Position());
     driver.Press(start, finger);
     for (int step = 0; step < kRings * kDirections && !Player().CheckCanDrop(); ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kDirections;
@@ -168,11 +168,11 @@ void FitGhost(Driver& driver) {
 void Lay(Driver& driver, Words& words) {
     constexpr float kSteps = 10;
     const engine::Vec3 target{words.Number(), 0, words.Number()};
-    if (!Player().IsPlacing()) throw Failure("nothing is being placed");
+    if (!Player().Arms().IsPlacing()) throw Failure("nothing is being placed");
     driver.Frame();
     const engine::Camera& camera = *engine::Camera::Main();
     const int finger = driver.FreePointer();
-    const Vec2 start = camera.WorldToScreen(Player().Carried()->Position());
+    const Vec2 start = camera.WorldToScreen(Player().Arms().Thing()->Position());
     driver.Press(start, finger);
     driver.Frame();
     for (float step = 1; step <= kSteps; ++step) {

@@ -114,9 +114,9 @@ std::optional<std::string> SefraManager::GetFamilySaveData() const {
         return FamilySave::Member{place.x, place.z, needs.shiwu, needs.water};
     };
     const FamilySave save{
-        .son = loseTovi                  ? Son::Lost
-               : Father().CarriesChild() ? Son::WithFather
-                                         : Son::WithMother,
+        .son = loseTovi                         ? Son::Lost
+               : Father().Arms().CarriesChild() ? Son::WithFather
+                                                : Son::WithMother,
         .sefraSits = sefraPlayer->isSit,
         .sefra = member(sefraPlayer->Position(), sefraPlayer->sefraNeeds),
         .tovi = member(loseTovi ? toviPlayer->Position() : engine::Vec3(0), sefraPlayer->toviNeeds),
@@ -134,7 +134,7 @@ void SefraManager::LetSefraFollow() {
     if (!FamilyActive()) return;
     RemoveToviBlood();
     if (toviPlayer->inSleep || !sefraPlayer->ToFollowBrannoc()) return;
-    if (loseTovi || Father().CarriesChild()) return;
+    if (loseTovi || Father().Arms().CarriesChild()) return;
     toviPlayer->BeHung();
     sefraPlayer->ToHungTovi(toviSprite);
 }
@@ -149,7 +149,7 @@ void SefraManager::GoToSleep(engine::Vec3 spot, bool faceRight) {
     const bool sheComes = sefraPlayer->GoToSleep({spot.x, 0, spot.z + 0.5f}, faceRight);
 
     const engine::Vec3 cot{spot.x, 0, spot.z + 0.3f};
-    if (Father().CarriesChild()) {
+    if (Father().Arms().CarriesChild()) {
         toviPlayer->ToSleep(cot, faceRight);
         Father().ToLoseTovi();
     } else if (sheComes && !sefraPlayer->hungTovi &&
@@ -185,7 +185,7 @@ void SefraManager::HungBabyByFather() {
 
 void SefraManager::HungToviInDanger(float distance) {
     if (!FamilyActive() || loseTovi) return;
-    if (Father().CarriesChild()) {
+    if (Father().Arms().CarriesChild()) {
         if (distance > kWithinReach) {
             const float side = sefraPlayer->Position().x > Father().Position().x ? 1 : -1;
             sefraPlayer->Owner().SetPosition(Father().Position() + engine::Vec3(side, 0, 0));
@@ -293,7 +293,7 @@ void SefraManager::ShowToviBlood() {
     if (!PlayerSeesBars()) return;
     if (sefraPlayer->hungTovi) {
         ShowBars(FamilyMember::Tovi, sefraPlayer->toviBloodTarget);
-    } else if (Father().CarriesChild()) {
+    } else if (Father().Arms().CarriesChild()) {
         ShowBars(FamilyMember::Tovi, Father().ChildBarPoint());
     } else {
         ShowToviBloodByClick();

@@ -174,7 +174,7 @@ void PlaceManager::CollectRows() {
     save->plots = PlantsManager::instance->SavePlantsData();
     save->secondPlayers = onlineSaveRoles;
     save->regrowth = CurrentRegrowth();
-    save->carriedTag = PeoplePlayer::instance->CarriedTag();
+    save->carriedTag = PeoplePlayer::instance->Arms().Tag();
 }
 
 void PlaceManager::FollowSave() {

@@ -79,7 +79,7 @@ void ActionManager::ShowDropBtn() {
 
 void ActionManager::Drop() {
     if (Player().Mind().IsLocked()) return;
-    if (Player().CarriesChild()) return HandOverChild();
+    if (Player().Arms().CarriesChild()) return HandOverChild();
     Player().ToReadyDrop();
     Hide({dropBtn});
     Show({dropNotBtn, dropOkBtn});

@@ -102,7 +102,7 @@ void BuildManager::OnStart() {
 
 void BuildManager::OnFrame() {
     // A ghost to the player's left would be under the list and the tabs, out of reach.
-    const bool placing = PeoplePlayer::instance->IsPlacing();
+    const bool placing = PeoplePlayer::instance->Arms().IsPlacing();
     allLists->takesPointer = boxMune->takesPointer = !placing;
     allLists->alpha = placing ? 0 : 1;
     // What was put down stands where the list would come back over it; the hammer brings the list back. A ghost that
