@@ -50,8 +50,9 @@ class ToolSound;
 
 /// The survivor. `instance` is the local player; a second body that is an `Avatar` is the online partner's avatar,
 /// which only replays what it is told and changes nothing but its own look. The poses are the animator's parameters.
-/// Each group of operations below has its source file in player/people/, and its state in a component there; this
-/// class is what others call, and it orders the components' steps where an operation takes more than one.
+/// Each group of operations below has its source file in player/people/, and its state in a component there. Others
+/// ask a component through its accessor; this class orders the components' steps where an operation takes more than
+/// one.
 class PeoplePlayer : public engine::Singleton<PeoplePlayer> {
 public:
     void Bind(engine::Fields& field) override;
@@ -123,6 +124,12 @@ public:
     void ToSwim();
     void NotToSwim();
     void LeaveTheBoat();
+    /// Sits in `boat`, which follows him from now on.
+    void Boards(engine::Ref<BoatWupi> boat);
+    /// The partner's avatar is thrown off his boat.
+    void ThrownOffBoat();
+    /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
+    void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
 
     // Hurt and protection.
     void ToBeHurt(Animals animal);
@@ -254,7 +261,8 @@ public:
     void SetEnumDoServerToNpc(OnlineDo what);
     void OnlineNpcToThrow(int type, float xPower, float yPower);
 
-    // His parts, which the others ask and tell directly; each part's header says what it holds.
+    // His parts, which the others ask and tell directly; each part's header says what it holds. A part that only he
+    // changes is given out read-only.
     Walking& Walk() { return walking; }
     const Walking& Walk() const { return walking; }
     Attention& Mind() { return attention; }
@@ -271,8 +279,7 @@ public:
     const FishingLine& Line() const { return fishingLine; }
     const Carrying& Arms() const { return carrying; }
 
-    // What the others ask, and what they tell him.
-
+    // What the others ask of him as a whole, and what they tell him.
     /// The title screen's figure, which only stands there.
     bool IsTitleFigure() const { return ifHomeIndex; }
     /// The partner's avatar.
@@ -281,15 +288,6 @@ public:
     /// A scripted scene holds him until it ends.
     void StartsScene() { attention.Lock(true); }
     void EndsScene() { attention.Lock(false); }
-
-    // The boat.
-    /// Sits in `boat`, which follows him from now on.
-    void Boards(engine::Ref<BoatWupi> boat);
-    /// The partner's avatar is thrown off his boat.
-    void ThrownOffBoat();
-
-    /// He enters or leaves one area of water; the open sea is kept apart from fresh water, swamp and coast.
-    void CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind);
 
     /// The pose that the animator plays.
     std::string_view CurrentClip() const;
