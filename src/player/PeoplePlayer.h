@@ -38,11 +38,6 @@ class CharacterController;
 
 class BaseYingdiWupi;
 class BoatWupi;
-class FireWupi;
-class FishingEnter;
-class GuolvqiWupi;
-class HideTaskMonkeyAction;
-class NituWupi;
 class Other2DSound;
 class PeopleActionTail;
 class PeopleSound;
