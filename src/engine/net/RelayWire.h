@@ -50,34 +50,40 @@ inline PublicKey PublicKeyOf(const Secret& secret) {
     return key;
 }
 
-inline std::array<std::uint8_t, kAskSize> Ask(const PublicKey& key) {
-    std::array<std::uint8_t, kAskSize> datagram;
-    std::copy(kAskMagic.begin(), kAskMagic.end(), datagram.begin());
-    std::copy(key.begin(), key.end(), datagram.begin() + kAskMagic.size());
+/// A magic followed by a payload of fixed size, such as an ask's key or a challenge's nonce.
+template <std::size_t N>
+std::array<std::uint8_t, 4 + N> Tagged(const std::array<std::uint8_t, 4>& magic,
+                                       const std::array<std::uint8_t, N>& payload) {
+    std::array<std::uint8_t, 4 + N> datagram;
+    std::copy(payload.begin(), payload.end(), std::copy(magic.begin(), magic.end(), datagram.begin()));
     return datagram;
+}
+
+/// The payload of a datagram that Tagged made with this magic; none for anything else.
+template <typename Payload>
+std::optional<Payload> ReadTagged(std::span<const std::uint8_t> datagram, const std::array<std::uint8_t, 4>& magic) {
+    Payload payload;
+    if (datagram.size() != magic.size() + payload.size() || !StartsWith(datagram, magic)) return std::nullopt;
+    std::copy(datagram.begin() + magic.size(), datagram.end(), payload.begin());
+    return payload;
+}
+
+inline std::array<std::uint8_t, kAskSize> Ask(const PublicKey& key) {
+    return Tagged(kAskMagic, key);
 }
 
 /// The public key of an ask; none for anything else.
 inline std::optional<PublicKey> ReadAsk(std::span<const std::uint8_t> datagram) {
-    if (datagram.size() != kAskSize || !StartsWith(datagram, kAskMagic)) return std::nullopt;
-    PublicKey key;
-    std::copy(datagram.begin() + kAskMagic.size(), datagram.end(), key.begin());
-    return key;
+    return ReadTagged<PublicKey>(datagram, kAskMagic);
 }
 
 inline std::array<std::uint8_t, kChallengeSize> Challenge(const Nonce& nonce) {
-    std::array<std::uint8_t, kChallengeSize> datagram;
-    std::copy(kChallengeMagic.begin(), kChallengeMagic.end(), datagram.begin());
-    std::copy(nonce.begin(), nonce.end(), datagram.begin() + kChallengeMagic.size());
-    return datagram;
+    return Tagged(kChallengeMagic, nonce);
 }
 
 /// The nonce of a challenge; none for anything else.
 inline std::optional<Nonce> ReadChallenge(std::span<const std::uint8_t> datagram) {
-    if (datagram.size() != kChallengeSize || !StartsWith(datagram, kChallengeMagic)) return std::nullopt;
-    Nonce nonce;
-    std::copy(datagram.begin() + kChallengeMagic.size(), datagram.end(), nonce.begin());
-    return nonce;
+    return ReadTagged<Nonce>(datagram, kChallengeMagic);
 }
 
 /// The answer to a challenge, signed with the key that the secret seeds.
