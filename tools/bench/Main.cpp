@@ -23,26 +23,44 @@ struct Request {
     bool isShort = false, trace = false;
 };
 
+/// Against the median of a few empty windows, by day and at night, and the larger of the two.
+void AddMemoryAboveEmpty(Figures& figures) {
+    constexpr int kEmptyWindows = 3;
+    Samples empty, emptyOwn;
+    for (int i = 0; i < kEmptyWindows; ++i) {
+        const Figures baseline = Child("velunder-empty-window", "").Finish();
+        empty.Add(baseline.at("memory_mb"));
+        emptyOwn.Add(baseline.at("own_memory_mb"));
+    }
+    for (const auto& [prefix, baseline] : {std::pair{"", empty.Median()}, std::pair{"own_", emptyOwn.Median()}}) {
+        double most = 0;
+        for (const char* when : {"day", "night"}) {
+            const double above = figures.at(fmt::format("{}memory_{}_mb", prefix, when)) - baseline;
+            figures[fmt::format("{}memory_{}_above_empty_mb", prefix, when)] = above;
+            most = std::max(most, above);
+        }
+        figures[fmt::format("{}memory_above_empty_mb", prefix)] = most;
+    }
+}
+
 Figures MeasureWalk(const Request& request) {
     const drive::ScratchFolder scratch;
     drive::Options options{.dataFolder = scratch.Path() / "data"};
     if (request.mapTimes > 1) WriteLargeMap(options.assetFolders.emplace_back(scratch.Path()), request.mapTimes);
-    return Walk(options, request.level, request.isShort ? 0 : kWalkSeconds, request.trace).Measure();
+    Figures figures = Walk(options, request.level, request.isShort ? 0 : kWalkSeconds, request.trace).Measure();
+    AddMemoryAboveEmpty(figures);
+    return figures;
 }
 
 void AddLaunches(Figures& figures, int count) {
-    Samples empty, emptyMemory, emptyOwnMemory, first, title;
+    Samples empty, first, title;
     for (int i = 0; i < count; ++i) {
         const Figures baseline = Child("velunder-empty-window", "").Finish();
         const Figures game = Child(kProgram, "--part launch").Finish();
         empty.Add(baseline.at("first_frame_ms"));
-        emptyMemory.Add(baseline.at("memory_mb"));
-        emptyOwnMemory.Add(baseline.at("own_memory_mb"));
         first.Add(game.at("first_frame_ms"));
         title.Add(game.at("title_ms"));
     }
-    figures["memory_above_empty_mb"] = figures.at("memory_mb") - emptyMemory.Median();
-    figures["own_memory_above_empty_mb"] = figures.at("own_memory_mb") - emptyOwnMemory.Median();
     figures["empty_window_first_frame_ms"] = empty.Median();
     figures["first_frame_ms"] = first.Median();
     figures["first_frame_ratio"] = first.Median() / empty.Median();

@@ -149,8 +149,9 @@ void Walk::RunFrame(engine::Engine& game) {
         const ProcessTime painting;
         engine::Screen::Present();
         paintMs.Add(painting.Elapsed());
-        memoryMb.Add(Memory::Now().resident);
-        ownMemoryMb.Add(Memory::Now().own);
+        const Memory now = Memory::Now();
+        memoryMb[isNight].Add(now.resident);
+        ownMemoryMb[isNight].Add(now.own);
     }
 }
 
@@ -167,6 +168,7 @@ Figures Walk::Measure() {
     WalkUntil(0.6f);
     Save();
     Run("phase Dusk ending");
+    isNight = true;
     PitchCamp();
     WalkUntil(1);
     Save();
@@ -182,8 +184,10 @@ Figures Walk::Measure() {
             {"level_curtain_cpu_ms", curtainMs},
             {"save_main_thread_ms", saveMainThreadMs.Max()},
             {"save_total_ms", saveTotalMs.Max()},
-            {"memory_mb", memoryMb.Max()},
-            {"own_memory_mb", ownMemoryMb.Max()}};
+            {"memory_day_mb", memoryMb[0].Max()},
+            {"own_memory_day_mb", ownMemoryMb[0].Max()},
+            {"memory_night_mb", memoryMb[1].Max()},
+            {"own_memory_night_mb", ownMemoryMb[1].Max()}};
 }
 
 /// From the title screen, so that the memory is that of a real sitting.

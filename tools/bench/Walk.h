@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "bench/Child.h"
@@ -39,8 +40,12 @@ private:
     int frames = 0;  ///< Since the curtain lifted.
     size_t nextStop = 0;
 
+    bool isNight = false;  ///< Since dusk was made to end.
+
     double lastFrameMs = 0, firstVisitMs = 0, curtainMs = 0;
-    Samples frameMs, frameRealMs, batchMs, paintMs, drawCalls, memoryMb, ownMemoryMb, saveMainThreadMs, saveTotalMs;
+    Samples frameMs, frameRealMs, batchMs, paintMs, drawCalls, saveMainThreadMs, saveTotalMs;
+    /// By day, then at night.
+    std::array<Samples, 2> memoryMb, ownMemoryMb;
     drive::Driver driver;
 };
 
