@@ -1,3 +1,7 @@
+#include <map>
+
+#include "animals/BaseAI.h"
+#include "animals/BaseHomeWupi.h"
 #include "core/LangUtil.h"
 #include "core/Settings.h"
 #include "core/records/PlaceSave.h"
@@ -467,6 +471,77 @@ TEST_F(PartnerSideTest, WhatHeSaysGainsAndFeelsShowsOverHisOwnHeadAndNotOverTheH
     const PeoplePlayer& himself = *PeoplePlayer::instance;
     for (Mouth* mouth : mouths()) EXPECT_EQ(dynamic_cast<MouthMessages&>(*mouth).mouseTran, himself.GetMousePoint());
     EXPECT_EQ(TinengChangeManager::instance->mouseTran, himself.GetHeadTopPoint());
+}
+
+// What the partner asks of the host's world, byte for byte: the host's game of another release reads these.
+TEST_F(PartnerSideTest, TheWorldsRequestsKeepTheirBytesOnTheWire) {
+    Join();
+    OnlineWupingManager& world = *OnlineWupingManager::instance;
+    constexpr engine::Vec3 kFrom{-10, 0, -16}, kTo{-9.5f, 0, -15.75f};
+    const auto bush = engine::Instantiate("Prefab/Grass/FireWood")->Get<BaseWupi>();
+    BaseHomeWupi& home = *engine::InstantiateAt("Prefab/Animals/TuziHome", kFrom)->Get<BaseHomeWupi>();
+    BaseAI& hare = *home.baseAI;
+    hare.SetHomeTag("pin_hare", home.wpType);
+    BaseAI& asleep = *engine::Instantiate("Prefab/Animals/TuziHome")->Get<BaseHomeWupi>()->baseAI;
+    asleep.Owner().SetActive(false);
+    world.mainClientAnimals.emplace("pin_wolf", std::nullopt);
+    heard.clear();
+
+    world.SetSyncBuildTag("pin_build", kSecondPlayer, "Prefab/Build/Fire", false);
+    world.SetSyncBuildTag("", kSecondPlayer, "", true);
+    world.SetSyncCaijiAiTag("pin_home", kSecondPlayer, asleep);
+    world.SetSyncCaijiTag("pin_tree", kSecondPlayer, bush);
+    world.RemoveSyncCaijiTag("pin_tree", kSecondPlayer, 0);
+    world.SetAnimalDamage("pin_wolf", 3, kTo, kSecondPlayer);
+    world.SetAnimalByAction("pin_wolf", "BeDanger");
+    world.MoveAnimals("pin_asleep", asleep);
+    hare.BeActive(kFrom);
+    world.MoveAnimals("pin_hare", hare);
+    world.RegisterAttackHomeAnimals("pin_raid", hare, Animals::Wolf, kTo);
+    world.RegisterAnimalsJustSelf("pin_seen", hare, OnlineAnimalStatus{kFrom, kTo, AnimalStatus::Unaware});
+    world.RegisterAnimalsJustSelf("pin_fox", hare, std::nullopt);
+    world.RemoveAnimals("pin_fox");
+    world.PickUpThrowToServer(2, 7, kSecondPlayer);
+    world.ShowBrokenThrowToServer(1, -10.5f, -15.25f, kSecondPlayer);
+    world.ShowThrowThingToServer(3, 4, true, kTo, false, kSecondPlayer);
+    world.ChangeNituStatusToServer("pin_nitu", {.wpTag = "pin_nitu", .status = 3, .waterDay = 2}, kSecondPlayer);
+    world.CreateYingdi("pin_camp", "{\"wpName\":\"Fire\"}", kSecondPlayer);
+    world.ChangeYingdiStoreThings("pin_camp", "StartMoveBoat|1,2", kSecondPlayer);
+    world.DestroyYingdi("pin_camp", kSecondPlayer);
+    world.PutMoveFloorWupingData("pin_floor", 53, kTo, 1.25f, kSecondPlayer);
+    world.RemoveMoveFloorWupingData("pin_floor", kTo, kSecondPlayer);
+    world.ChangeObjectServerWupingData("pin_bush", 101, 1, 10, 15, kSecondPlayer);
+    world.WantLoadServerWupingData();
+    ASSERT_TRUE(Until([&] { return Heard("WantLoadServerWupingDataServerRpc") == 1; }));
+
+    std::map<std::string, std::vector<Bytes>> recorded;
+    for (const Bytes& message : heard) recorded[CallName(message)].push_back(message);
+    const std::map<std::string, std::string> expected = {
+        {"ChangeNituStatusServerRpc", "0439185861212237"},
+        {"ChangeYingdiStoreThingsServerRpc", "91655ce9495d575f"},
+        {"CreateYingdiServerRpc", "0a6e8914e7936041"},
+        {"DestroyYingdiServerRpc", "89ace25da3a802dd"},
+        {"FloorThingPutToServerRpc", "ea9a2fe966f86fc1"},
+        {"FloorThingRemoveToServerRpc", "7d926507d34460a2"},
+        {"MoveAnimalDestroyServerRpc", "0ba7432daa024e8b"},
+        {"MoveAnimalServerRpc", "1e7128ff2b249e9a"},
+        {"PickUpToServerRpc", "51c4483f93d37031"},
+        {"RegisterAnimalAttackHomeServerRpc", "8238806ec4b3ef44"},
+        {"RegisterAnimalBeHiddenServerRpc", "2f3cf8aea502f850"},
+        {"RegisterAnimalServerRpc", "4db5fcbaad00df0f"},
+        {"RemoveAnimalServerRpc", "a8cd320852e6fe35"},
+        {"RemoveSyncCaijiTagServerRpc", "0b030a845d8d4ee6"},
+        {"SetAnimalActionServerRpc", "845b4d566149bf7e"},
+        {"SetAnimalHurtServerRpc", "4e5b87014b8c9b33"},
+        {"SetSyncBuildTagServerRpc", "fb07e21f161a2e94"},
+        {"SetSyncCaijiAITagServerRpc", "4add304c93e63660"},
+        {"SetSyncCaijiTagServerRpc", "edb609c2d1b925b3"},
+        {"ShowThrowBrokenToServerRpc", "1a0401740cdea327"},
+        {"ShowThrowThingToServerRpc", "a2d14838318f20aa"},
+        {"WantLoadServerWupingDataServerRpc", "285bf0ee7165cb04"},
+        {"WupingChangeObjectToServerRpc", "40a1aa03d1da46c3"},
+    };
+    for (const auto& [kind, digest] : expected) EXPECT_EQ(Digest(recorded[kind]), digest) << kind;
 }
 
 /// The Island, which has a test point, with the developers' setting off or on.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -76,6 +77,18 @@ inline bool IsClockwork(const Bytes& message) {
     reader.PackedInt();
     reader.UInt32();
     return reader.Text() == "CutPlayer2Health";
+}
+
+/// What a message's bytes come to, so that a table can hold every kind of them.
+inline std::string Digest(const std::vector<Bytes>& messages) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const Bytes& message : messages) {
+        for (const std::uint8_t byte : message) hash = (hash ^ byte) * 0x100000001b3;
+        hash = (hash ^ 0xFF) * 0x100000001b3;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 }  // namespace frames

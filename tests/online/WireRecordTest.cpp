@@ -1,11 +1,18 @@
 #include <map>
 
+#include "animals/BaseAI.h"
+#include "animals/BaseHomeWupi.h"
+#include "core/records/PlaceSave.h"
 #include "core/tables/Releases.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "level/PlaceManager.h"
 #include "online/OnlineManager.h"
 #include "online/OnlineOtherManager.h"
 #include "online/OnlinePlayerData.h"
+#include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
+#include "world_objects/farming/NituWupi.h"
 
 namespace {
 
@@ -17,18 +24,6 @@ using engine::net::WireWriter;
 constexpr std::string_view kHelpCode = "4711";
 constexpr std::int32_t kPartnerAccount = 77;
 constexpr engine::Vec3 kThere{-12.5f, 0, -14.25f};
-
-/// What a message's bytes come to, so that a table can hold every kind of them.
-std::string Digest(const std::vector<Bytes>& messages) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const Bytes& message : messages) {
-        for (const std::uint8_t byte : message) hash = (hash ^ byte) * 0x100000001b3;
-        hash = (hash ^ 0xFF) * 0x100000001b3;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
 
 /// The Jungle, hosted on loopback, with a partner of the test's own, which records all that the host sends.
 class WireRecordTest : public PeerTest {
@@ -48,8 +43,10 @@ protected:
                 const std::int32_t id = reader.PackedInt(), kind = reader.PackedInt(), owner = reader.PackedInt();
                 if (kind == static_cast<int>(NetworkedKind::Player) && owner != 0) partnerObject = id;
                 if (kind == static_cast<int>(NetworkedKind::Other)) gameObject = id;
+                if (kind == static_cast<int>(NetworkedKind::Wuping)) worldObject = id;
             }
-            return partnerObject != 0 && OnlineManager::instance->onlinePlayerData && PartnersData();
+            return partnerObject != 0 && worldObject != 0 && OnlineManager::instance->onlinePlayerData &&
+                   PartnersData();
         }));
         Keep();
     }
@@ -89,7 +86,7 @@ protected:
         return digests;
     }
 
-    std::int32_t partnerObject = 0, gameObject = 0;
+    std::int32_t partnerObject = 0, gameObject = 0, worldObject = 0;
 };
 
 // Every message of a player's, as the host announces its own and relays the partner's, byte for byte. The games of
@@ -188,6 +185,136 @@ TEST_F(WireRecordTest, TheGamesMessagesKeepTheirBytesOnTheWire) {
     }
 
     const std::map<std::string, std::string> expected = {};
+    for (const auto& [kind, digest] : Digests(expected)) EXPECT_EQ(digest, expected.at(kind)) << kind;
+}
+
+}  // namespace
+
+namespace {
+
+// The world's messages: locks, animals, thrown things, plots, buildings, floor things, changed objects and what a
+// partner who joins is handed, byte for byte, as the host sends its own and relays the partner's.
+TEST_F(WireRecordTest, TheWorldsMessagesKeepTheirBytesOnTheWire) {
+    constexpr int kHost = OnlineConstants::kHost, kPartner = OnlineConstants::kSecondPlayer;
+    constexpr engine::Vec3 kFrom{-10, 0, -16}, kTo{-9.5f, 0, -15.75f};
+    OnlineWupingManager& manager = *OnlineWupingManager::instance;
+    const engine::Ref<BaseAI> asleep = engine::Instantiate("Prefab/Animals/TuziHome")->Get<BaseHomeWupi>()->baseAI;
+    asleep->Owner().SetActive(false);
+    const auto ask = [&](std::string_view call, const std::function<void(WireWriter&)>& write) {
+        Say(worldObject, call, write);
+    };
+
+    // A world to hand over: a building, a changed object, a tended plot, an animal that shows and one that hides. The
+    // clock stands, so that the fire does not burn down.
+    engine::Time::SetScale(0);
+    const PlaceSave fire{.wpName = "Fire", .x = -8, .z = -16, .saveData = "100,0"};
+    ask("CreateYingdiServerRpc",
+        [&](WireWriter& out) { out.Text("pin_fire"), out.Text(ToJson(fire)), out.PackedInt(2); });
+    const auto plot = engine::InstantiateAt("Prefab/Plants/LandNitu", {-6, 0, -18})->Get<NituWupi>();
+    plot->nameTag = "pin_plot";
+    plot->TurnOver();
+    Frames(1);
+    // Booked, the change goes out at once.
+    PlaceManager::instance->AddChangeObj("pin_taken", PlaceParam::kTaken, 101);
+    manager.mainClientAnimals.clear();
+    manager.mainClientAnimals.emplace("pin_hidden", std::nullopt);
+    manager.mainClientAnimals.emplace("pin_seen", OnlineAnimalStatus{kFrom, kTo, AnimalStatus::Walking});
+    ask("WantLoadServerWupingDataServerRpc", [](WireWriter&) {});
+    engine::Time::SetScale(1);
+
+    // The host's own deeds.
+    manager.SetAnimalDamage("pin_wolf", 3, kTo, kHost);
+    manager.RegisterAnimalsJustSelf("pin_wolf", *asleep, OnlineAnimalStatus{kFrom, kTo, AnimalStatus::Trapped});
+    manager.RegisterAnimalsJustSelf("pin_fox", *asleep, std::nullopt);
+    manager.MoveAnimals("pin_wolf", *asleep);
+    manager.RemoveAnimals("pin_fox");
+    manager.PickUpThrowToServer(2, 7, kHost);
+    manager.ShowBrokenThrowToServer(1, -10.5f, -15.25f, kHost);
+    manager.ShowThrowThingToServer(3, 4, true, kTo, false, kHost);
+    manager.ChangeNituStatusToServer("pin_nitu", {.wpTag = "pin_nitu", .status = 3, .waterDay = 2}, kHost);
+    manager.CreateYingdi("pin_camp", "{\"wpName\":\"Nothing\"}", kHost);
+    manager.ChangeYingdiStoreThings("pin_camp", "StartMoveBoat|1,2", kHost);
+    manager.DestroyYingdi("pin_camp", kHost);
+    manager.PutMoveFloorWupingData("pin_floor", 53, kTo, 1.25f, kHost);
+    manager.RemoveMoveFloorWupingData("pin_floor", kTo, kHost);
+    manager.ChangeObjectServerWupingData("pin_bush", 101, 1, 10, 15, kHost);
+    PeerTest::Say(Marker());
+    Keep();
+
+    // The partner's, which the host passes on, and the answers to his locks.
+    ask("SetSyncBuildTagServerRpc", [](WireWriter& out) { out.Text("pin_build"), out.PackedInt(kPartner); });
+    ask("SetSyncCaijiAITagServerRpc", [](WireWriter& out) { out.Text("pin_deer"), out.PackedInt(kPartner); });
+    ask("SetSyncCaijiTagServerRpc", [](WireWriter& out) { out.Text("pin_rock"), out.PackedInt(kPartner); });
+    ask("RemoveSyncCaijiTagServerRpc", [](WireWriter& out) { out.Text("pin_rock"), out.PackedInt(kPartner); });
+    ask("SetAnimalHurtServerRpc",
+        [&](WireWriter& out) { out.Text("pin_boar"), out.PackedInt(-2), out.Vector(kFrom), out.PackedInt(kPartner); });
+    ask("SetAnimalActionServerRpc", [](WireWriter& out) { out.Text("pin_boar"), out.Text("BeDanger"); });
+    ask("MoveAnimalDestroyServerRpc", [](WireWriter& out) { out.Text("pin_boar"), out.PackedInt(kPartner); });
+    ask("MoveAnimalServerRpc", [&](WireWriter& out) {
+        out.Text("pin_boar"), out.Vector(kTo), out.Vector(kFrom), out.PackedInt(-1), out.PackedInt(kPartner),
+            out.PackedInt(0);
+    });
+    ask("RemoveAnimalServerRpc", [](WireWriter& out) { out.Text("pin_boar"), out.PackedInt(kPartner); });
+    ask("RegisterAnimalAttackHomeServerRpc", [&](WireWriter& out) {
+        out.Text("pin_bear"), out.Vector(kTo), out.Vector(kTo), out.PackedInt(6), out.PackedInt(kPartner),
+            out.Enum(Animals::Bear), out.Vector(kFrom);
+    });
+    ask("RegisterAnimalServerRpc", [&](WireWriter& out) {
+        out.Text("pin_boar"), out.Vector(kFrom), out.Vector(kFrom), out.PackedInt(5), out.PackedInt(kPartner);
+    });
+    ask("RegisterAnimalBeHiddenServerRpc", [](WireWriter& out) { out.Text("pin_hare"), out.PackedInt(kPartner); });
+    ask("PickUpToServerRpc", [](WireWriter& out) { out.PackedInt(3), out.PackedInt(0), out.PackedInt(kPartner); });
+    ask("ShowThrowBrokenToServerRpc",
+        [](WireWriter& out) { out.PackedInt(2), out.Float(4000), out.Float(-0.5f), out.PackedInt(kPartner); });
+    ask("ShowThrowThingToServerRpc", [&](WireWriter& out) {
+        out.PackedInt(1), out.PackedInt(300), out.Bool(false), out.Vector(kFrom), out.Bool(true),
+            out.PackedInt(kPartner);
+    });
+    ask("ChangeNituStatusServerRpc",
+        [](WireWriter& out) { out.Text("pin_nitu"), out.Text("{}"), out.PackedInt(kPartner); });
+    ask("CreateYingdiServerRpc",
+        [](WireWriter& out) { out.Text("pin_hut"), out.Text("not a record"), out.PackedInt(kPartner); });
+    ask("ChangeYingdiStoreThingsServerRpc",
+        [](WireWriter& out) { out.Text("pin_hut"), out.Text(std::string(300, 'z')), out.PackedInt(kPartner); });
+    ask("DestroyYingdiServerRpc", [](WireWriter& out) { out.Text("pin_hut"), out.PackedInt(kPartner); });
+    ask("FloorThingPutToServerRpc", [&](WireWriter& out) {
+        out.Text("pin_log"), out.Float(14), out.Vector(kFrom), out.Float(0.75f), out.PackedInt(kPartner);
+    });
+    ask("FloorThingRemoveToServerRpc",
+        [&](WireWriter& out) { out.Text("pin_log"), out.Vector(kFrom), out.PackedInt(kPartner); });
+    ask("WupingChangeObjectToServerRpc", [](WireWriter& out) {
+        out.Text("pin_reed"), out.Float(12), out.PackedInt(0), out.PackedInt(3), out.PackedInt(-1),
+            out.PackedInt(kPartner);
+    });
+
+    // The frames of the level and the spawns are held above; the lock list goes as the world's values.
+    const std::map<std::string, std::string> expected = {
+        {"ChangePlantStatusToClientRpc", "04d5f11fb4d05c0f"},
+        {"ChangeYingdiStoreThingsClientRpc", "1c95b8654788c67a"},
+        {"CreateYingdiObjToClientRpc", "c0554249b91e2662"},
+        {"DestroyYingdiToClientRpc", "427966f35f51773c"},
+        {"DoingSyncBuildTagClientRpc", "afa4537c7671053b"},
+        {"DoingSyncCaijiAITagClientRpc", "3e9dca57aeb8ddcd"},
+        {"DoingSyncCaijiTagClientRpc", "a46ba5f861a7b5d9"},
+        {"FinishWupingDataToClientRpc", "388f428df2841d7f"},
+        {"FloorThingPutToClientRpc", "8d471f6bbfebb636"},
+        {"FloorThingRemoveToClientRpc", "5d6a56b32796b3a5"},
+        {"LoadCaijiObjsToClientRpc", "7c77ec4aada8a100"},
+        {"LoadChangeObjsToClientRpc", "83ac85c33f459133"},
+        {"LoadPlantToClientRpc", "390affac9cc1ef22"},
+        {"LoadWupingDataToClientRpc", "e515d12f03a9edf0"},
+        {"MoveAnimalDestroyToClientRpc", "d0acd7b000c9aad3"},
+        {"MoveAnimalToClientRpc", "66ec84f18e6b80e4"},
+        {"PickUpToClientRpc", "242a52c32be07455"},
+        {"RegisterAnimalAttackHomeToClientRpc", "02464fbffd5733bf"},
+        {"RegisterAnimalBeHiddenToClientRpc", "93265eb4d3eba642"},
+        {"RegisterAnimalToClientRpc", "540443a1f73bb06a"},
+        {"RemoveAnimalToClientRpc", "d9ea283f78985997"},
+        {"SetAnimalHurtToClientRpc", "7a9271bfd108597d"},
+        {"ShowThrowBrokenToClientRpc", "03b41bc7c6fe5b99"},
+        {"ShowThrowThingToClientRpc", "b5461bc89855fc4a"},
+        {"frame 5", "64f7c1e2550ccee0"},
+    };
     for (const auto& [kind, digest] : Digests(expected)) EXPECT_EQ(digest, expected.at(kind)) << kind;
 }
 
