@@ -12,6 +12,6 @@ void BociFloorCiWupi::Bind(engine::Fields& field) {
 }
 
 void BociFloorCiWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Player) || PeoplePlayer::instance->IsWearShoe()) return;
+    if (!other.HasTag(Tags::Player) || PeoplePlayer::instance->Outfit().WearsShoes()) return;
     HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
 }
