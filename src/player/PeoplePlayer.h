@@ -249,7 +249,8 @@ public:
     void OnlineNpcToThrow(int type, float xPower, float yPower);
 
     // His parts, which the others ask and tell directly; each part's header says what it holds. A part that only he
-    // changes is given out read-only.
+    // changes is given out read-only. A file that needs nothing else of him includes the part's header alone, which
+    // gives the survivor in play's under the same name: `survivor::Outfit()`.
     Walking& Walk() { return walking; }
     const Walking& Walk() const { return walking; }
     Attention& Mind() { return attention; }
