@@ -99,7 +99,7 @@ void GiveStartItems(int level) {
 
     if (rules.startFur) {
         PeoplePlayer::instance->ToWearAtSnowMountainFirst();
-        PeoplePlayer::instance->SaveClothesData(level);
+        PeoplePlayer::instance->Outfit().Save(level);
     }
 }
 

@@ -110,7 +110,7 @@ void OnlinePlayerData::OnNetworkSpawn() {
             myPlayer = PeoplePlayer::instance;
             MainPosition = myPlayer->Position();
             HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->IsHuobaInHand()};
-            Clothes = myPlayer->GetClothesData();
+            Clothes = myPlayer->Outfit().Worn();
         }
         if (other && OnlineBoardManager::instance) other->SetFirstPosition(OnlineBoardManager::instance->firstComePos);
     }

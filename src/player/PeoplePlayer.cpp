@@ -174,3 +174,12 @@ std::string_view PeoplePlayer::CurrentClip() const {
 bool PeoplePlayer::IsGathering() const {
     return Pose(Anim::DoCai);
 }
+
+// The survivor in play's parts, for files that need nothing else of him; each is declared beside its class.
+namespace survivor {
+
+Wardrobe& Outfit() {
+    return PeoplePlayer::instance->Outfit();
+}
+
+}  // namespace survivor

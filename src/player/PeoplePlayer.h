@@ -149,7 +149,6 @@ public:
     void ClothesDayInit();
     /// Applies the day counts: looks and protection.
     void ClothesAllInit();
-    void SaveClothesData(int level) const;
     /// A day's wear, or the chance of it from a hit.
     void DamageTheClothes(bool dayDamage);
     /// Puts on the item that is selected in the bag.
@@ -157,13 +156,6 @@ public:
     void ToWearAtSnowMountainFirst();
     /// Draws the rain hat (douli) as the weather asks, or hides it. Says whether one is worn.
     bool CheckDouliStatus(bool shown);
-    bool IsWearShoe() const { return wardrobe.WearsShoes(); }
-    /// The ornament (shipin), which the old man's ghost darkens.
-    bool GetClothesShipinEnable() const;
-    void SetClothesShipinBlack();
-    void SetClothesShipinWhite();
-    OnlineClothes GetClothesData() const;
-    const Wardrobe& GetWardrobe() const { return wardrobe; }
 
     // Carrying, placing and crafting.
     /// `isBuildThing`: the object's own save record holds its position.
@@ -257,7 +249,8 @@ public:
     void OnlineNpcToThrow(int type, float xPower, float yPower);
 
     // His parts, which the others ask and tell directly; each part's header says what it holds. A part that only he
-    // changes is given out read-only.
+    // changes is given out read-only. A file that needs nothing else of him includes the part's header alone, which
+    // gives the survivor in play's under the same name: `survivor::Outfit()`.
     Walking& Walk() { return walking; }
     const Walking& Walk() const { return walking; }
     Attention& Mind() { return attention; }
@@ -273,6 +266,8 @@ public:
     const Aim& Aiming() const { return aim; }
     const FishingLine& Line() const { return fishingLine; }
     const Carrying& Arms() const { return carrying; }
+    Wardrobe& Outfit() { return wardrobe; }
+    const Wardrobe& Outfit() const { return wardrobe; }
 
     // What the others ask of him as a whole, and what they tell him.
     /// The title screen's figure, which only stands there.

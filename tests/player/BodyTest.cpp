@@ -156,19 +156,19 @@ TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart
     Player().DamageTheClothes(true);
     Save();
     Restart();
-    EXPECT_EQ(Player().GetClothesData().piyi, 39);
-    EXPECT_EQ(Player().GetClothesData().piyiWuping, Wuping::BearPiyi);
+    EXPECT_EQ(Player().Outfit().Worn().piyi, 39);
+    EXPECT_EQ(Player().Outfit().Worn().piyiWuping, Wuping::BearPiyi);
     EXPECT_TRUE(Shows("ClothesPiyi"));
 }
 
 TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
     Player().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
     Player().ClothesAllInit();
-    Player().SetClothesShipinBlack();
+    Player().Outfit().DarkenOrnament(true);
     Player().DamageTheClothes(true);
     EXPECT_FALSE(Shows("SandalNear"));
-    EXPECT_EQ(Player().GetWardrobe().Protects().speed, 0);
-    EXPECT_TRUE(Player().GetClothesShipinEnable());
+    EXPECT_EQ(Player().Outfit().Protects().speed, 0);
+    EXPECT_TRUE(Player().Outfit().OrnamentShown());
 }
 
 TEST_F(BodyTest, AGrownFruitTreeStopsHimAndFadesWhileHeIsBehindItButASaplingDoesNeither) {

@@ -164,7 +164,7 @@ TEST_F(OldManAgainTest, TheGhostEntersOnlyAWornOrnamentOfAPlayerNoAnimalChases) 
 
 TEST_F(OldManAgainTest, BackFromHisDogTheGhostThanksThePlayerAndAsksForHisFlute) {
     WearOrnament();
-    Player().SetClothesShipinBlack();
+    Player().Outfit().DarkenOrnament(true);
     Raise(DogFetched);
     const auto grave = Grave();
     EXPECT_FALSE(Ghost(*grave)->IsEnabled());

@@ -43,6 +43,17 @@ TEST_F(Hazards, ThornsHurtUntilASmallBlastBreaksThem) {
     }
 }
 
+TEST_F(Hazards, FloorThornsSpareAPlayerInSandals) {
+    const float health = Health();
+    Show<BaseWupi>("Grass/BociwanaFloorCi")->Owner().SetPosition(Player().Position());
+    Frames(3);
+    EXPECT_EQ(Health(), health - 1);
+    Player().ToWearClothes(Wuping::Shoe);
+    Walk(3);
+    Walk(-3);
+    EXPECT_EQ(Health(), health - 1);
+}
+
 TEST_F(Hazards, AnAntidoteCleansThePoolUnderThePlayer) {
     const auto pool = Show<DuWaterWupi>("Floor/SmallDuWater");
     pool->PutJieduyaoToWater();

@@ -57,7 +57,7 @@ void PeoplePlayer::ChangeHandFireToServer(bool isBig) {
 }
 
 void PeoplePlayer::ClothesDataToServer() {
-    if (Announces()) OnlineManager::instance->ClothesDataToOnline(GetClothesData());
+    if (Announces()) OnlineManager::instance->ClothesDataToOnline(wardrobe.Worn());
 }
 
 void PeoplePlayer::EnumDoSubmitToServer(OnlineDo what) {

@@ -10,10 +10,6 @@ void PeoplePlayer::ClothesDayInit() {
     ClothesAllInit();
 }
 
-void PeoplePlayer::SaveClothesData(int level) const {
-    wardrobe.Save(level);
-}
-
 void PeoplePlayer::ClothesAllInit() {
     wardrobe.Refresh();
     CheckDouliStatus(true);
@@ -42,7 +38,7 @@ void PeoplePlayer::ToWearAtSnowMountainFirst() {
     if (!fur) return;
     wardrobe.PutOnFirstCoat(*fur);
     ClothesAllInit();
-    SaveClothesData(GameData::gameLevel);
+    wardrobe.Save(GameData::gameLevel);
 }
 
 bool PeoplePlayer::CheckDouliStatus(bool shown) {
@@ -51,22 +47,6 @@ bool PeoplePlayer::CheckDouliStatus(bool shown) {
     wardrobe.ShowHat(worn && shown, onHead);
     if (worn && shown) EnumDoSubmitToServer(onHead ? OnlineDo::DouliPutOn : OnlineDo::DouliPutDown);
     return worn;
-}
-
-bool PeoplePlayer::GetClothesShipinEnable() const {
-    return wardrobe.OrnamentShown();
-}
-
-void PeoplePlayer::SetClothesShipinBlack() {
-    wardrobe.DarkenOrnament(true);
-}
-
-void PeoplePlayer::SetClothesShipinWhite() {
-    wardrobe.DarkenOrnament(false);
-}
-
-OnlineClothes PeoplePlayer::GetClothesData() const {
-    return wardrobe.Worn();
 }
 
 void PeoplePlayer::SetClothesServerToNpc(const OnlineClothes& clothes) {

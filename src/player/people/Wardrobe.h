@@ -84,3 +84,8 @@ private:
     Part hatOnHead, hatOnBack;
     std::vector<CoatLook> coats;
 };
+
+namespace survivor {
+/// The wardrobe of the survivor in play (`PeoplePlayer::instance`), for a file that needs nothing else of him.
+Wardrobe& Outfit();
+}  // namespace survivor

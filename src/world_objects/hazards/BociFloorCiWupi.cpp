@@ -3,7 +3,7 @@
 #include "core/Tags.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/Wardrobe.h"
 #include "player/vitals/HealthManager.h"
 
 void BociFloorCiWupi::Bind(engine::Fields& field) {
@@ -12,6 +12,6 @@ void BociFloorCiWupi::Bind(engine::Fields& field) {
 }
 
 void BociFloorCiWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Player) || PeoplePlayer::instance->IsWearShoe()) return;
+    if (!other.HasTag(Tags::Player) || survivor::Outfit().WearsShoes()) return;
     HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
 }
