@@ -43,49 +43,9 @@ void OnlineManager::OnFrame() {
     OnlineNetwork::Get().Service();
 }
 
-// Without the own player object, in a solo game, what follows reaches nobody.
-
-void OnlineManager::ActionTypeSubmitToOnline(OnlineActionType action) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::Action{action});
-}
-void OnlineManager::ActionTypeWithPosSubmitToOnline(OnlineActionType action, engine::Vec3 position) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::ActionWithPos{{action, position}});
-}
-void OnlineManager::ActionTypeWithWupingSubmitToOnline(OnlineActionType action, Wuping item) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::ActionWithWuping{{action, item}});
-}
-void OnlineManager::ActionTypeWithCookSubmitToOnline(OnlineActionType action, engine::Vec3 position, Wuping food) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::ActionWithCook{{action, position, food}});
-}
-void OnlineManager::ActionFaceRightToOnline(bool faceRight) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::FaceRight{faceRight});
-}
-void OnlineManager::IntoWaterToOnline(bool into) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::IntoWater{into});
-}
-void OnlineManager::HandThingToOnline(int hand, bool burning) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::HandThing{{hand, burning}});
-}
-void OnlineManager::ChangeHandFireToOnline(bool isBig) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::ChangeHandFire{isBig});
-}
-void OnlineManager::DefaultToolToOnline(int toolId, Wuping item) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::DefaultTool{{toolId, item}});
-}
-void OnlineManager::ClothesDataToOnline(const OnlineClothes& clothes) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::Clothes{clothes});
-}
-void OnlineManager::EnumDoToOnline(OnlineDo deed) {
-    if (onlinePlayerData) onlinePlayerData->Announce(player_messages::EnumDo{deed});
-}
-void OnlineManager::ThrowSomeThingToServer(int throwType, float xPower, float yPower, int onlineType) {
-    if (onlinePlayerData)
-        onlinePlayerData->Announce(player_messages::ThrowThing{throwType, xPower, yPower, onlineType});
-}
 void OnlineManager::WantLoadServerPlayerData(int accountId, std::string_view nickName) {
-    if (!onlinePlayerData) return;
-    onlinePlayerData->Announce(player_messages::WantLoadPlayer2{
-        accountId, accountId == 0 ? std::nullopt : std::optional<std::string>(nickName)});
+    Announce(player_messages::WantLoadPlayer2{accountId,
+                                              accountId == 0 ? std::nullopt : std::optional<std::string>(nickName)});
 }
 
 void OnlineManager::SetActionTypeServerToNpc(OnlineActionType action) {

@@ -10,8 +10,8 @@
 #include "core/records/OnlineClothes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "online/OnlinePlayerData.h"
 
-class OnlinePlayerData;
 class PeoplePlayer;
 struct OnlineActionWithCook;
 struct OnlineActionWithPos;
@@ -40,19 +40,12 @@ public:
     engine::Ref<OnlinePlayerData> onlinePlayerData;  ///< This side's own player object.
     std::map<Wuping, engine::Sprite> floorSprites;
 
-    // Each is played on this player's avatar in the partner's game.
-    void ActionTypeSubmitToOnline(OnlineActionType action);
-    void ActionTypeWithPosSubmitToOnline(OnlineActionType action, engine::Vec3 position);
-    void ActionTypeWithWupingSubmitToOnline(OnlineActionType action, Wuping item);
-    void ActionTypeWithCookSubmitToOnline(OnlineActionType action, engine::Vec3 position, Wuping food);
-    void ActionFaceRightToOnline(bool faceRight);
-    void IntoWaterToOnline(bool into);
-    void HandThingToOnline(int hand, bool burning);
-    void ChangeHandFireToOnline(bool isBig);
-    void DefaultToolToOnline(int toolId, Wuping item);
-    void ClothesDataToOnline(const OnlineClothes& clothes);
-    void EnumDoToOnline(OnlineDo deed);
-    void ThrowSomeThingToServer(int throwType, float xPower, float yPower, int onlineType);
+    /// Sends one of this player's messages (online/PlayerMessages.h), to be played on his avatar in the partner's
+    /// game. In a solo game, or before the own player object has begun, it reaches nobody.
+    template <class M>
+    static void Announce(const M& message) {
+        if (instance && instance->onlinePlayerData) instance->onlinePlayerData->Announce(message);
+    }
 
     // The second player asks the host for its saved character.
     void WantLoadServerPlayerData(int accountId, std::string_view nickName);

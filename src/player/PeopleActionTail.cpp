@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "level/LevelRules.h"
 #include "online/OnlineManager.h"
+#include "online/PlayerMessages.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowArrow.h"
 #include "player/throwing/ThrowBaozhu.h"
@@ -103,10 +104,8 @@ void PeopleActionTail::ResetShoot() {
 
 void PeopleActionTail::Throw(Kind kind) {
     Launch(kind, xPower, yPower);
-    if (OnlineManager::instance) {
-        OnlineManager::instance->ThrowSomeThingToServer(static_cast<int>(kind), xPower, yPower,
-                                                        OnlineConstants::OnlineType);
-    }
+    OnlineManager::Announce(
+        player_messages::ThrowThing{static_cast<int>(kind), xPower, yPower, OnlineConstants::OnlineType});
 }
 
 void PeopleActionTail::Launch(Kind kind, float x, float y) {

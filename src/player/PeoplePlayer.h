@@ -38,6 +38,7 @@ class CharacterController;
 
 class BaseYingdiWupi;
 class BoatWupi;
+class OnlineManager;
 class Other2DSound;
 class PeopleActionTail;
 class PeopleSound;
@@ -369,14 +370,17 @@ private:
 
     bool Announces() const;
     bool AnnouncesNearby() const { return Announces() && !IsFarNpc(); }
+    /// Tells the partner's game of a deed of his, by one of the messages of online/PlayerMessages.h, whose file
+    /// includes OnlineManager. Nothing goes from an avatar or in a solo game.
+    template <class M, class Online = OnlineManager>
+    void Announce(const M& message) const {
+        if (Announces()) Online::Announce(message);
+    }
+    /// The poses that the avatar follows, with what each needs first.
     void ActionTypeSubmitToServer(OnlineActionType value);
     void PickUpSubmitToServer(Wuping wp);
-    void InToWaterToServer(bool into);
-    void ChangeHandFireToServer(bool isBig);
     void SwitchHandThingToServer();
     void ShowDefaultToolToServer(std::optional<DefaultTool> tool);
-    void ClothesDataToServer();
-    void EnumDoSubmitToServer(OnlineDo what);
     void SyncPeoplePosition();
     void PlaceAvatar(engine::Vec3 pos);
 

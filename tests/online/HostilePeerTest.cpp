@@ -13,6 +13,7 @@
 #include "online/OnlinePlayerData.h"
 #include "online/OnlineTalkItem.h"
 #include "online/PeerTest.h"
+#include "online/PlayerMessages.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "progress/HideTaskManager.h"
@@ -248,7 +249,7 @@ TEST_F(HostilePeerTest, TheHostsOwnCopyOfEachBroadcastKeepsToItsFilter) {
 
     // Sender: her own throw is not thrown again by her copy; the partner's is thrown by his avatar.
     const int hers = host.ActionTail()->Launches();
-    OnlineManager::instance->ThrowSomeThingToServer(0, 1, 1, OnlineConstants::kHost);
+    OnlineManager::Announce(player_messages::ThrowThing{0, 1, 1, OnlineConstants::kHost});
     EXPECT_EQ(host.ActionTail()->Launches(), hers);
     ASSERT_TRUE(Until([&] { return Heard("ThrowThingToClientRpc") > 0; }));
     WireWriter throwing;

@@ -12,6 +12,7 @@
 #include "online/OnlinePlayerData.h"
 #include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
+#include "online/PlayerMessages.h"
 #include "world_objects/farming/NituWupi.h"
 
 namespace {
@@ -95,18 +96,18 @@ TEST_F(WireRecordTest, APlayersMessagesKeepTheirBytesOnTheWire) {
     OnlineManager& own = *OnlineManager::instance;
     const OnlineClothes clothes{.yupi = 3, .piyi = 22, .piyiWuping = Wuping::WolfPiyi, .douli = -1};
     own.onlinePlayerData->MainPositionMoveServerRpc(kThere, 3.5f);
-    own.ActionTypeSubmitToOnline(OnlineActionType::ToSwim);
-    own.ActionTypeWithWupingSubmitToOnline(OnlineActionType::ToEat, Wuping::WolfPiyi);
-    own.ActionTypeWithPosSubmitToOnline(OnlineActionType::ToCaiji, kThere);
-    own.ActionTypeWithCookSubmitToOnline(OnlineActionType::ToCook, kThere, Wuping::BadPiyi);
-    own.ActionFaceRightToOnline(true);
-    own.IntoWaterToOnline(true);
-    own.ChangeHandFireToOnline(false);
-    own.HandThingToOnline(4, true);
-    own.DefaultToolToOnline(300, Wuping::WolfPiyi);
-    own.ClothesDataToOnline(clothes);
-    own.EnumDoToOnline(OnlineDo::DouliPutDown);
-    own.ThrowSomeThingToServer(2, 1.5f, -2.25f, OnlineConstants::kHost);
+    OnlineManager::Announce(player_messages::Action{OnlineActionType::ToSwim});
+    OnlineManager::Announce(player_messages::ActionWithWuping{{OnlineActionType::ToEat, Wuping::WolfPiyi}});
+    OnlineManager::Announce(player_messages::ActionWithPos{{OnlineActionType::ToCaiji, kThere}});
+    OnlineManager::Announce(player_messages::ActionWithCook{{OnlineActionType::ToCook, kThere, Wuping::BadPiyi}});
+    OnlineManager::Announce(player_messages::FaceRight{true});
+    OnlineManager::Announce(player_messages::IntoWater{true});
+    OnlineManager::Announce(player_messages::ChangeHandFire{false});
+    OnlineManager::Announce(player_messages::HandThing{{4, true}});
+    OnlineManager::Announce(player_messages::DefaultTool{{300, Wuping::WolfPiyi}});
+    OnlineManager::Announce(player_messages::Clothes{clothes});
+    OnlineManager::Announce(player_messages::EnumDo{OnlineDo::DouliPutDown});
+    OnlineManager::Announce(player_messages::ThrowThing{2, 1.5f, -2.25f, OnlineConstants::kHost});
     PeerTest::Say(Marker());
     Keep();
 

@@ -1,5 +1,5 @@
 #include "core/OnlineConstants.h"
-#include "online/OnlineManager.h"
+#include "online/PlayerMessages.h"
 #include "player/PeoplePlayer.h"
 
 using Action = OnlineActionType;
@@ -13,53 +13,35 @@ void PeoplePlayer::ActionTypeSubmitToServer(Action value) {
     // Walking shows from the stream of positions; it is only announced to get the avatar up.
     if (value == Action::ToRun && !avatar.AnnouncesWalking()) return;
 
-    OnlineManager& online = *OnlineManager::instance;
     switch (value) {
-        case Action::ToReadyShoot: online.ActionFaceRightToOnline(walking.GetFaceRight()); break;
+        case Action::ToReadyShoot: Announce(player_messages::FaceRight{walking.GetFaceRight()}); break;
         case Action::ToSleep:
         case Action::ToSit:
-            online.ActionFaceRightToOnline(walking.GetFaceRight());
-            online.ActionTypeWithPosSubmitToOnline(value, Position());
+            Announce(player_messages::FaceRight{walking.GetFaceRight()});
+            Announce(player_messages::ActionWithPos{{value, Position()}});
             break;
-        case Action::ToEat: online.ActionTypeWithWupingSubmitToOnline(value, work.Item()); break;
-        case Action::ToCook: online.ActionTypeWithCookSubmitToOnline(value, Position(), meals.Cooking()); break;
+        case Action::ToEat: Announce(player_messages::ActionWithWuping{{value, work.Item()}}); break;
+        case Action::ToCook: Announce(player_messages::ActionWithCook{{value, Position(), meals.Cooking()}}); break;
         default: break;
     }
-    online.ActionTypeSubmitToOnline(value);
+    Announce(player_messages::Action{value});
     avatar.Did(value);
 }
 
 void PeoplePlayer::PickUpSubmitToServer(Wuping wp) {
     if (!AnnouncesNearby()) return;
-    OnlineManager::instance->ActionTypeWithWupingSubmitToOnline(Action::ToPickUp, wp);
+    Announce(player_messages::ActionWithWuping{{Action::ToPickUp, wp}});
     ActionTypeSubmitToServer(Action::ToPickUp);
 }
 
 void PeoplePlayer::ActionFaceRightToServer() {
-    if (AnnouncesNearby()) OnlineManager::instance->ActionFaceRightToOnline(walking.GetFaceRight());
+    if (AnnouncesNearby()) Announce(player_messages::FaceRight{walking.GetFaceRight()});
 }
 
 void PeoplePlayer::SwitchHandThingToServer() {
-    if (AnnouncesNearby()) OnlineManager::instance->HandThingToOnline(static_cast<int>(hands.Held()), IsHuobaInHand());
+    if (AnnouncesNearby()) Announce(player_messages::HandThing{{static_cast<int>(hands.Held()), IsHuobaInHand()}});
 }
 
 void PeoplePlayer::ShowDefaultToolToServer(std::optional<DefaultTool> tool) {
-    if (!AnnouncesNearby()) return;
-    OnlineManager::instance->DefaultToolToOnline(tool ? static_cast<int>(*tool) : -1, work.Item());
-}
-
-void PeoplePlayer::InToWaterToServer(bool into) {
-    if (Announces()) OnlineManager::instance->IntoWaterToOnline(into);
-}
-
-void PeoplePlayer::ChangeHandFireToServer(bool isBig) {
-    if (Announces()) OnlineManager::instance->ChangeHandFireToOnline(isBig);
-}
-
-void PeoplePlayer::ClothesDataToServer() {
-    if (Announces()) OnlineManager::instance->ClothesDataToOnline(wardrobe.Worn());
-}
-
-void PeoplePlayer::EnumDoSubmitToServer(OnlineDo what) {
-    if (Announces()) OnlineManager::instance->EnumDoToOnline(what);
+    if (AnnouncesNearby()) Announce(player_messages::DefaultTool{{tool ? static_cast<int>(*tool) : -1, work.Item()}});
 }

@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 #include "level/LevelNumbers.h"
 #include "level/LevelRules.h"
+#include "online/PlayerMessages.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/people/Rules.h"
@@ -13,7 +14,7 @@ void PeoplePlayer::ClothesDayInit() {
 void PeoplePlayer::ClothesAllInit() {
     wardrobe.Refresh();
     CheckDouliStatus(true);
-    ClothesDataToServer();
+    Announce(player_messages::Clothes{wardrobe.Worn()});
 }
 
 void PeoplePlayer::DamageTheClothes(bool dayDamage) {
@@ -45,7 +46,7 @@ bool PeoplePlayer::CheckDouliStatus(bool shown) {
     const bool worn = wardrobe.WearsHat();
     const bool onHead = Wardrobe::HatOnHead();
     wardrobe.ShowHat(worn && shown, onHead);
-    if (worn && shown) EnumDoSubmitToServer(onHead ? OnlineDo::DouliPutOn : OnlineDo::DouliPutDown);
+    if (worn && shown) Announce(player_messages::EnumDo{onHead ? OnlineDo::DouliPutOn : OnlineDo::DouliPutDown});
     return worn;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/DayManager.h"
+#include "online/PlayerMessages.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
 #include "player/inventory/HandWupingManager.h"
@@ -157,7 +158,7 @@ void PeoplePlayer::HuobaEndTime() {
 void PeoplePlayer::ChangeHuobaScale(bool ifbig) {
     DayManager::instance->ChangePeopleFireScale(nameTag, ifbig);
     hands.SizeTorch(ifbig);
-    ChangeHandFireToServer(ifbig);
+    Announce(player_messages::ChangeHandFire{ifbig});
 }
 
 void PeoplePlayer::DestroyTheHuobaPoint() {

@@ -1,6 +1,7 @@
 #include "core/Anim.h"
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
+#include "online/PlayerMessages.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/tools/ToolManager.h"
@@ -25,7 +26,7 @@ void PeoplePlayer::EnterWater(WaterKind kind) {
     ResetSpeed();
     water.SetWaterType(kind);
     if (kind == WaterKind::Drinkable && HealthManager::instance->CanDrink()) waterBtn->SetActive(true);
-    InToWaterToServer(true);
+    Announce(player_messages::IntoWater{true});
 }
 
 void PeoplePlayer::OutWater() {
@@ -40,7 +41,7 @@ void PeoplePlayer::OutWater() {
     if (water.IsAboard()) {
         if (const auto boat = water.GoAshore()) boat->EndMoveBoat();
     }
-    InToWaterToServer(false);
+    Announce(player_messages::IntoWater{false});
 }
 
 void PeoplePlayer::DecideSwim() {
