@@ -69,8 +69,9 @@ void AddLaunches(Figures& figures, int count) {
 
 /// After the rest, which it would disturb: it keeps every core busy.
 void AddPainting(Figures& figures, const Request& request) {
-    for (const auto& [name, value] :
-         Child(kProgram, request.isShort ? "--part paint --short" : "--part paint").Finish()) {
+    const std::string paint =
+        std::string("--part paint") + (request.isShort ? " --short" : "") + (request.trace ? " --trace" : "");
+    for (const auto& [name, value] : Child(kProgram, paint).Finish()) {
         figures[name] = value;
     }
     const Figures empty = Child("velunder-empty-window", request.isShort ? "0.3" : "3").Finish();
@@ -96,7 +97,7 @@ Figures Measure(const Request& request) {
     if (request.part == "launch") return MeasureLaunch(drive::ScratchFolder().Path());
     if (request.part == "paint") {
         const drive::ScratchFolder scratch;
-        return Painting({.dataFolder = scratch.Path() / "data"}, request.isShort).Measure();
+        return Painting({.dataFolder = scratch.Path() / "data"}, request.isShort, request.trace).Measure();
     }
     return MeasureAll(request);
 }

@@ -19,6 +19,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr float kSeconds = 3, kShortSeconds = 0.3f;
 /// Four landscapes of six seconds each, and the outline's pulse several times over.
 constexpr float kTitleRoundSeconds = 25;
+/// A title frame that `--trace` names.
+constexpr double kSlowTitleFrameMs = 12;
 
 /// The first of the Jungle's trails from its start, as in the walk.
 constexpr engine::Vec2 kTrail[] = {{-15, -4}, {-22, 8}, {-34, 14}};
@@ -61,8 +63,8 @@ private:
 
 }  // namespace
 
-Painting::Painting(drive::Options options, bool isShort)
-    : seconds(isShort ? kShortSeconds : kSeconds), isShort(isShort), driver(Paced(std::move(options))) {}
+Painting::Painting(drive::Options options, bool isShort, bool trace)
+    : seconds(isShort ? kShortSeconds : kSeconds), isShort(isShort), trace(trace), driver(Paced(std::move(options))) {}
 
 drive::Options Painting::Paced(drive::Options options) {
     options.window = true;
@@ -73,11 +75,19 @@ drive::Options Painting::Paced(drive::Options options) {
 /// As the game's own loop does, but in the driver's steps of game time.
 void Painting::RunFrame(engine::Engine& game) {
     const WallTime wall;
+    const ThreadTime thread;
     engine::Input::PollWindow();
     game.Advance(drive::Driver::kFrameSeconds);
+    const double advancing = wall.Elapsed();
     game.Draw();
     ++presented;
-    if (timesFrames) frameMs.Add(wall.Elapsed());
+    const double real = wall.Elapsed();
+    if (timesFrames) frameMs.Add(real);
+    if (trace && timesFrames && real > kSlowTitleFrameMs) {
+        fmt::print(stderr,
+                   "title frame {}: {:.1f} ms in real time, {:.1f} of them before drawing, {:.1f} on this thread\n",
+                   presented, real, advancing, thread.Elapsed());
+    }
     const auto now = std::chrono::steady_clock::now();
     due = std::max(due + std::chrono::microseconds(1'000'000 / kFramesPerSecond), now);
     std::this_thread::sleep_until(due);

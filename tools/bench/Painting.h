@@ -13,8 +13,8 @@ namespace bench {
 class Painting {
 public:
     /// A view that stands still is measured for a few seconds, after as long again to settle; `isShort` only shows
-    /// that every measurement runs.
-    Painting(drive::Options options, bool isShort);
+    /// that every measurement runs. With `trace` it names the title's slow frames.
+    Painting(drive::Options options, bool isShort, bool trace);
 
     /// For each view, `paint_cpu_ms_<view>`: the CPU time of all threads over the frames presented, with the main
     /// thread's share and the frames a second beside it.
@@ -33,7 +33,7 @@ private:
     void Wait(float realSeconds);
 
     float seconds;
-    bool isShort;
+    bool isShort, trace;
     int presented = 0;
     Samples frameMs;  ///< While a round is timed.
     bool timesFrames = false;

@@ -192,6 +192,10 @@ FramePicture::Shown FramePicture::ChooseCells(const Batches& frame) {
         isInnerNew = !fading.empty();
         isOuterNew = fading.empty() || found->Cells() > fading[0].Cells();
         fading.insert(isOuterNew ? fading.begin() : fading.end(), *found);
+        // A new outer and a new inner would take their pictures in one long frame, as when a landscape begins to fade
+        // while a glow fades over it. The smaller is painted as it is in this one, and taken up as the inner in the
+        // next.
+        if (isOuterNew && isInnerNew) fading.pop_back(), isInnerNew = false;
     }
     Shown from{.direct = ChangedCells(matchOf, fading)};
     // Where the outer's pictures no longer hold, as they show the others as they were.
