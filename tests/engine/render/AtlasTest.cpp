@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/raster/Atlas.h"
+#include "engine/render/raster/Display.h"
 
 namespace engine {
 namespace {
@@ -20,14 +21,23 @@ Bitmap Pattern(int width, int height, std::uint8_t mark) {
     return bitmap;
 }
 
-/// Pages drawn by the software renderer, read back pixel by pixel.
-class AtlasTest : public testing::Test {
+/// Pages drawn by SDL's own software renderer, or by the GL's as in the game, where a page that grows is copied
+/// within the GL, read back pixel by pixel.
+class AtlasTest : public testing::TestWithParam<bool> {
 protected:
     AtlasTest()
-        : screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(SDL_CreateSoftwareRenderer(screen.get())),
+        : screen(GetParam() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
+          display(GetParam() ? std::optional<Display>(std::in_place, ScreenOptions{.width = kSide, .height = kSide})
+                             : std::nullopt),
+          renderer(display ? &display->Target() : SDL_CreateSoftwareRenderer(screen.get())),
           band(CreateTexture(*renderer, kSide, kBand, SDL_TEXTUREACCESS_TARGET)),
+          canvas(CreateTexture(*renderer, kSide, kSide, SDL_TEXTUREACCESS_TARGET)),
           atlas(*renderer, kSide, *band) {}
+    ~AtlasTest() override {
+        band.reset();
+        canvas.reset();
+        if (!display) SDL_DestroyRenderer(renderer);
+    }
 
     /// Whether the region shows the bitmap exactly.
     bool Shows(const Region& region, const Bitmap& bitmap) {
@@ -36,24 +46,28 @@ protected:
         const SDL_Rect from{static_cast<int>(std::lround(region.uv.min.x * width)),
                             static_cast<int>(std::lround(region.uv.max.y * height)), bitmap.width, bitmap.height};
         const SDL_Rect to{0, 0, bitmap.width, bitmap.height};
+        // A window may not keep alpha.
+        SDL_SetRenderTarget(renderer, canvas.get());
         SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer.get(), region.texture, &from, &to);
+        SDL_RenderCopy(renderer, region.texture, &from, &to);
         SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderFlush(renderer.get());
+        SDL_RenderFlush(renderer);
         std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(bitmap.width) * bitmap.height);
-        SDL_RenderReadPixels(renderer.get(), &to, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+        SDL_RenderReadPixels(renderer, &to, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+        SDL_SetRenderTarget(renderer, nullptr);
         return std::memcmp(pixels.data(), bitmap.pixels.data(), pixels.size() * sizeof(Bitmap::Pixel)) == 0 &&
                std::lround((region.uv.min.y - region.uv.max.y) * height) == bitmap.height;
     }
 
     Surface screen;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    Texture band;
+    std::optional<Display> display;
+    SDL_Renderer* renderer;
+    Texture band, canvas;
     Atlas atlas;
 };
 
-TEST_F(AtlasTest, APageGrowsWithWhatItHoldsAndItsRegionsFollow) {
+TEST_P(AtlasTest, APageGrowsWithWhatItHoldsAndItsRegionsFollow) {
     const size_t rowBytes = kSide * sizeof(Bitmap::Pixel);
     const Bitmap first = Pattern(20, 10, 1), tall = Pattern(100, 150, 2);
     std::vector<std::pair<Region, const Bitmap*>> added{{atlas.Add(first), &first}};
@@ -71,7 +85,7 @@ TEST_F(AtlasTest, APageGrowsWithWhatItHoldsAndItsRegionsFollow) {
     EXPECT_TRUE(atlas.TakeMoves().empty());
 }
 
-TEST_F(AtlasTest, AFullPageMakesWayForAnotherAndPicturesTooLargeAreRefused) {
+TEST_P(AtlasTest, AFullPageMakesWayForAnotherAndPicturesTooLargeAreRefused) {
     const Bitmap quarter = Pattern(kSide / 2 - 6, kSide / 2 - 6, 3);
     std::vector<Region> regions;
     for (int i = 0; i < 5; ++i) {
@@ -92,7 +106,7 @@ TEST_F(AtlasTest, AFullPageMakesWayForAnotherAndPicturesTooLargeAreRefused) {
 }
 
 // Pictures of all sizes in no order: none may cover another, and little room may be left between them.
-TEST_F(AtlasTest, MixedPicturesArePackedCloseWithoutOverlapping) {
+TEST_P(AtlasTest, MixedPicturesArePackedCloseWithoutOverlapping) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> side(3, 90);
     std::vector<Bitmap> bitmaps;
@@ -110,6 +124,9 @@ TEST_F(AtlasTest, MixedPicturesArePackedCloseWithoutOverlapping) {
     for (size_t i = 0; i < bitmaps.size(); ++i) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
     EXPECT_GT(static_cast<float>(area) / static_cast<float>(atlas.Bytes()), 0.8f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, AtlasTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Gl" : "Software"; });
 
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/render/raster/Atlas.h"
 
 #include <numeric>
+#include <string_view>
+
+#include "engine/render/raster/Gl.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,64 @@ constexpr int kSmallestHole = 6;
 void KeepIfUseful(std::vector<glm::ivec4>& holes, glm::ivec2 corner, glm::ivec2 size) {
     if (size.x >= kSmallestHole && size.y >= kSmallestHole) holes.emplace_back(corner, size);
 }
+
+/// What a page's growth calls of the GL, which SDL has loaded, to copy within it.
+struct PageGl : GlBasics {
+    decltype(&::glGetError) getError;
+    decltype(&::glCopyTexSubImage2D) copyTexSubImage2D;
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
+
+    void LoadOwn(GlLoader& load) {
+        load(getError, "glGetError");
+        load(copyTexSubImage2D, "glCopyTexSubImage2D");
+        load(genFramebuffers, "glGenFramebuffers");
+        load(deleteFramebuffers, "glDeleteFramebuffers");
+        load(bindFramebuffer, "glBindFramebuffer");
+        load(framebufferTexture2D, "glFramebufferTexture2D");
+        load(checkFramebufferStatus, "glCheckFramebufferStatus");
+    }
+
+    /// The GL's name of one of the renderer's textures; none if it is not a plain 2D texture.
+    GLuint NameOf(SDL_Texture& texture) const {
+        const auto kept = KeepTexture();
+        const bool wasEnabled = isEnabled(GL_TEXTURE_2D);
+        float ignored = 0;
+        if (SDL_GL_BindTexture(&texture, &ignored, &ignored) != 0) return 0;
+        const GLint name = Integer(GL_TEXTURE_BINDING_2D);
+        SDL_GL_UnbindTexture(&texture);
+        (wasEnabled ? enable : disable)(GL_TEXTURE_2D);
+        return static_cast<GLuint>(name);
+    }
+
+    /// The top rows of one texture onto another, texel for texel, without leaving the GL. False if it could not.
+    bool CopyRows(SDL_Texture& from, int width, int rows, SDL_Texture& to) const {
+        const GLuint fromName = NameOf(from), toName = NameOf(to);
+        if (!fromName || !toName) return false;
+        // What went wrong before is not this copy's.
+        while (getError() != GL_NO_ERROR) {
+        }
+        const auto keptTexture = KeepTexture();
+        const GLint readBound = Integer(GL_READ_FRAMEBUFFER_BINDING);
+        GLuint framebuffer = 0;
+        genFramebuffers(1, &framebuffer);
+        bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fromName, 0);
+        const bool complete = checkFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            bindTexture(GL_TEXTURE_2D, toName);
+            copyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, rows);
+        }
+        // Let go of the old page, so that it goes once the renderer frees it.
+        framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBound));
+        deleteFramebuffers(1, &framebuffer);
+        return complete && getError() == GL_NO_ERROR;
+    }
+};
 
 }  // namespace
 
@@ -148,6 +209,14 @@ void Atlas::Grow(Page& page, int height) {
 }
 
 void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
+    if (info.name && std::string_view(info.name) == "opengl") {
+        // What the renderer has queued goes first: it may draw from the old page.
+        SDL_RenderFlush(renderer);
+        if (const std::optional<PageGl> gl = LoadGl<PageGl>(); gl && gl->CopyRows(from, side, rows, to)) return;
+    }
     int bandWidth = 0, bandRows = 0;
     SDL_QueryTexture(band, nullptr, nullptr, &bandWidth, &bandRows);
     if (bandWidth < side) throw std::logic_error("the band is narrower than the atlas");

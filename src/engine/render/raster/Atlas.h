@@ -23,9 +23,10 @@ Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_Texture
 
 /// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
 /// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a
-/// square, each time onto a taller texture that takes over the pixels of the old. Those are read back through a band
-/// of a few rows, because the renderer keeps a texture that has been a target alive as long as no other of its size
-/// takes its place.
+/// square, each time onto a taller texture that takes over the pixels of the old. Those are copied within the GL,
+/// since reading them back stalls a frame. Not by drawing through the renderer, which keeps a texture that has been a
+/// target alive as long as no other of its size takes its place; where the GL cannot, they are read back through a
+/// band of a few rows.
 class Atlas {
 public:
     /// Every page is white here, so plain shapes can join any batch.
