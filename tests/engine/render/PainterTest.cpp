@@ -65,4 +65,21 @@ TEST_F(PainterTest, WhatOfTheLandIsNewComesFromTheBackgroundButAWholeFrameAndThe
     EXPECT_FALSE(painter.LeftOut());
 }
 
+// A panel that opens shows many pictures for the first time, each so large that it has a texture of its own.
+TEST_F(PainterTest, AllTheNewPicturesOfTheInterfaceAreMadeForTheFrameThatFirstShowsThem) {
+    DrawList list;
+    list.Reset(1);
+    list.UseAtlas(AtlasKind::Interface);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = fmt::format("Art/panel{}", i);
+        WriteAsset(name + ".svg", fmt::format("<svg viewBox='0 0 1200 1200'><rect width='1200' height='{}' "
+                                              "fill='#4a2'/></svg>",
+                                              1200 - i));
+        list.AddSprite(Sprite::Load(name), Affine::Move(Vec2(static_cast<float>(i))));
+    }
+    painter.Prepare(list, kTarget);
+    EXPECT_EQ(painter.DrawCalls(), 5);
+    EXPECT_FALSE(painter.LeftOut());
+}
+
 }  // namespace

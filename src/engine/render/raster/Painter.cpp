@@ -166,6 +166,7 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels, bool whole)
     std::erase_if(cameraTextures, [](const CameraTexture& entry) { return !entry.camera; });
     // The ground comes first, but only the main camera's picture says where it is fixed to the world.
     const std::span<const DrawList::Shape> shapes = UncoveredShapes(list, target);
+    RasteriseWaitedFor(shapes);
     const auto groundEnd =
         list.GroundAnchor() ? std::ranges::find_if(
                                   shapes, [](const DrawList::Shape& shape) { return shape.atlas != AtlasKind::Ground; })
@@ -223,6 +224,16 @@ bool Painter::LeftOut() const {
 
 bool Painter::IsWaiting() const {
     return std::ranges::any_of(caches, &PictureCache::IsWaiting);
+}
+
+void Painter::RasteriseWaitedFor(std::span<const DrawList::Shape> shapes) {
+    std::vector<std::pair<float, Rasteriser::Job>> jobs;
+    for (const DrawList::Shape& shape : shapes) {
+        if (const auto* sprite = std::get_if<DrawList::SpriteSource>(&shape.source)) {
+            CacheOf(shape.atlas).AddWaitedFor(*sprite, jobs);
+        }
+    }
+    Rasteriser::MakeTogether(std::move(jobs));
 }
 
 void Painter::Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes,

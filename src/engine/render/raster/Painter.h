@@ -53,6 +53,9 @@ private:
     };
 
     PictureCache& CacheOf(AtlasKind atlas) { return caches[static_cast<size_t>(atlas)]; }
+    /// What the frame cannot do without and that is not made yet, such as the pictures of a panel that opens, is made
+    /// all at once rather than one after another.
+    void RasteriseWaitedFor(std::span<const DrawList::Shape> shapes);
     /// Adds the shapes to the geometry.
     void Build(Geometry& geometry, const DrawList& list, std::span<const DrawList::Shape> shapes, glm::ivec2 target);
     /// Puts what was drawn from pages that grew meanwhile onto their new textures, and joins the batches again.

@@ -47,9 +47,8 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
     Raster& raster = RasterFor(source);
     if (raster.job.valid()) {
         const SpriteData& sprite = *source.sprite.Data();
-        const Raster* standIn = options.usesStandIns ? Nearest(sprites[&sprite], raster.scale, CanStandIn) : nullptr;
-        if (standIn) return standIn->region;
-        if (options.leavesToBackground && !isWhole && !IsFinished(raster.job)) {
+        if (const Raster* standIn = StandInFor(sprite, raster)) return standIn->region;
+        if (LeavesOut(raster)) {
             if (!std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
             leftOut = true;
             return {};
@@ -57,6 +56,25 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
         Upload(sprite, raster);
     }
     return raster.region;
+}
+
+void PictureCache::AddWaitedFor(const DrawList::SpriteSource& source,
+                                std::vector<std::pair<float, Rasteriser::Job>>& jobs) {
+    // Most of a land's pictures are not waited for, and their rasters need not be looked up twice.
+    if (options.leavesToBackground && !isWhole) return;
+    const Raster& raster = RasterFor(source);
+    const SpriteData& sprite = *source.sprite.Data();
+    if (!raster.job.valid() || IsFinished(raster.job) || StandInFor(sprite, raster) || LeavesOut(raster)) return;
+    const Vec2 pixels = sprite.size * raster.scale;
+    jobs.emplace_back(pixels.x * pixels.y, raster.job);
+}
+
+const PictureCache::Raster* PictureCache::StandInFor(const SpriteData& sprite, const Raster& raster) {
+    return options.usesStandIns ? Nearest(sprites[&sprite], raster.scale, CanStandIn) : nullptr;
+}
+
+bool PictureCache::LeavesOut(const Raster& raster) const {
+    return options.leavesToBackground && !isWhole && !IsFinished(raster.job);
 }
 
 Region PictureCache::Find(const Glyph& glyph) {

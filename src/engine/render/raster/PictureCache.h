@@ -32,6 +32,9 @@ public:
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
+    /// Adds what Find would rasterise on the spot for this sprite, with its size in pixels, for it to be made together
+    /// with others beforehand.
+    void AddWaitedFor(const DrawList::SpriteSource& source, std::vector<std::pair<float, Rasteriser::Job>>& jobs);
     /// Has it rasterised in the background, to serve at this zoom and somewhat smaller ones.
     void Preload(const DrawList::SpriteSource& source);
     /// Has a large picture that is about to be shown rasterised in the background, and keeps it.
@@ -75,6 +78,10 @@ private:
     static Raster* Nearest(std::vector<Raster>& rasters, float wanted, bool (*passes)(const Raster&, float wanted));
     static bool Serves(const Raster& raster, float wanted);
     static bool CanStandIn(const Raster& raster, float wanted);
+    /// Of a raster that is not uploaded yet: what is shown meanwhile, if there is one.
+    const Raster* StandInFor(const SpriteData& sprite, const Raster& raster);
+    /// Or it is left out of the frame.
+    bool LeavesOut(const Raster& raster) const;
     Raster& Order(const SpriteData& sprite, float scale);
     void Upload(const SpriteData& sprite, Raster& raster);
     /// Also moves the regions of a page that grows for it onto its new texture.

@@ -1,5 +1,6 @@
 #include "engine/render/raster/Rasteriser.h"
 
+#include <atomic>
 #include <limits>
 
 #include "engine/render/raster/SpriteData.h"
@@ -23,6 +24,25 @@ void Rasteriser::Hurry(const SpriteData& sprite, float scale) {
     const auto found = std::ranges::find_if(
         jobs, [&](const Pending& pending) { return pending.sprite == &sprite && pending.scale == scale; });
     if (found != jobs.end() && found->hurriedAs == 0) found->hurriedAs = ++hurried;
+}
+
+void Rasteriser::MakeTogether(std::vector<std::pair<float, Job>> jobs) {
+    constexpr unsigned kMostThreads = 4;
+    std::erase_if(jobs, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (jobs.empty()) return;
+    std::ranges::sort(jobs, std::greater(), &std::pair<float, Job>::first);
+    std::atomic<size_t> next = 0;
+    // A job that another thread has begun is waited for, not done twice.
+    const auto work = [&] {
+        for (size_t taken = next++; taken < jobs.size(); taken = next++) jobs[taken].second.wait();
+    };
+    const auto helpers =
+        std::min<size_t>({jobs.size() - 1, kMostThreads - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1});
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
 }
 
 void Rasteriser::Work(std::stop_token stop) {

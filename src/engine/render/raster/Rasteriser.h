@@ -22,6 +22,10 @@ public:
     Job Add(const SpriteData& sprite, float scale);
     /// Has that one made before all that was added before it, if it has not begun.
     void Hurry(const SpriteData& sprite, float scale);
+    /// Makes all of these at once, on threads of their own as well as the caller's, and returns when all are made: for
+    /// what a frame waits for, such as the pictures of a panel that opens. Each comes with its size in pixels, so that
+    /// the largest begin first.
+    static void MakeTogether(std::vector<std::pair<float, Job>> jobs);
 
 private:
     struct Pending {
