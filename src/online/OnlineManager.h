@@ -5,19 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameEnums.h"
 #include "core/Wuping.h"
-#include "core/records/OnlineClothes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "online/OnlinePlayerData.h"
 
 class PeoplePlayer;
-struct OnlineActionWithCook;
-struct OnlineActionWithPos;
-struct OnlineActionWithWuping;
-struct OnlineDefaultTool;
-struct OnlineHand;
 
 /// Announces the local player's actions to the partner's game, and keeps the partner's avatar.
 class OnlineManager : public engine::Singleton<OnlineManager> {
@@ -49,21 +42,4 @@ public:
 
     // The second player asks the host for its saved character.
     void WantLoadServerPlayerData(int accountId, std::string_view nickName);
-
-    // What the partner's player did, played on his avatar. Nothing without one.
-    void SetActionTypeServerToNpc(OnlineActionType action);
-    void SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value);
-    /// A pick-up shows the picture that the thing has on the ground here.
-    void SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value);
-    void SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value);
-    void SetFaceRightServerToNpc(bool faceRight);
-    void SetIntoWaterServerToNpc(bool into);
-    void SetHandThingServerToNpc(const OnlineHand& hand);
-    void SetDefaultToolServerToNpc(const OnlineDefaultTool& tool);
-    void SetClothesServerToNpc(const OnlineClothes& clothes);
-    void SetEnumDoServerToNpc(OnlineDo deed);
-    void SetOnlineNpcChangeFire(bool isBig);
-    void SetOnlinePosotion(engine::Vec3 position);
-    void SetOnlineSpeed(float speed);
-    void ThrowSomeThingToNpc(int throwType, float xPower, float yPower);
 };

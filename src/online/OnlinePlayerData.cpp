@@ -125,8 +125,8 @@ void OnlinePlayerData::OnNetworkSpawn() {
         PeoplePlayer& host = *PeoplePlayer::instance;
         host.SetThePeopleNpc(MainPosition, 0);
         OnlineManager::instance->npcPlayer = engine::Ref<PeoplePlayer>(host.GetHandle());
-        OnlineManager::instance->SetHandThingServerToNpc(HandThingId);
-        OnlineManager::instance->SetClothesServerToNpc(Clothes);
+        host.AsAvatar().SetHandThingServerToNpc(HandThingId);
+        host.AsAvatar().SetClothesServerToNpc(Clothes);
     }
 }
 
@@ -250,18 +250,20 @@ void OnlinePlayerData::CharacterArrives(const player_messages::Character& charac
     if (!OnlineConstants::IsSecondPlayer()) {
         online->npcPlayer = body;
         body->SetThePeopleNpc(birthPos, character.uid);
-        body->SetClothesServerToNpc(cloth);
+        body->AsAvatar().SetClothesServerToNpc(cloth);
         if (MapManager::instance) MapManager::instance->OpenNpcHead(role);
         if (SkillManager::instance) SkillManager::instance->PlayFriendComeSound(role);
         return;
     }
 
     // The second player: the level's own character is the host's avatar, and this one is his own.
-    if (character.mainInWater == 1) online->SetIntoWaterServerToNpc(true);
-    if (character.mainInWater == 2) online->SetActionTypeServerToNpc(OnlineActionType::ToSwim);
+    if (const auto host = online->npcPlayer) {
+        if (character.mainInWater == 1) host->AsAvatar().SetIntoWaterServerToNpc(true);
+        if (character.mainInWater == 2) host->AsAvatar().SetActionTypeServerToNpc(OnlineActionType::ToSwim);
+    }
     PeoplePlayer::instance = body;
     myPlayer = body;
-    body->SetClothesServerToNpc(cloth);
+    body->AsAvatar().SetClothesServerToNpc(cloth);
     if (CameraMove::instance) CameraMove::instance->SetNpcPlayerCamera(body->Owner());
     if (MoveControl::instance) MoveControl::instance->SetNpcPlayerMove(body);
     if (PlaceManager::instance) PlaceManager::instance->SetOnlinePlayerPoint(body->Owner());

@@ -11,9 +11,11 @@
 #include "online/OnlineManager.h"
 #include "online/OnlinePlayerData.h"
 #include "player/OnlineMessages.h"
+#include "player/PeoplePlayer.h"
 
 /// What one player's object carries: where he is and what he does, played on his avatar in the partner's game, and
-/// the second player's character. Each is announced by its owner through OnlinePlayerData::Announce.
+/// the second player's character. Each is announced by its owner through OnlineManager::Announce (the survivor's own
+/// through PeoplePlayer's), and a broadcast that the avatar plays calls one method of his Avatar.
 namespace player_messages {
 
 using engine::net::WireFields;
@@ -21,9 +23,10 @@ using engine::net::WireFields;
 /// An account's name, in hexadecimal: at most 32 characters of at most 4 bytes each.
 inline constexpr std::size_t kMaxNickName = 32 * 4 * 2;
 
-/// On the partner's avatar, when there is one.
-inline void OnAvatar(const std::function<void(OnlineManager&)>& apply) {
-    if (OnlineManager::instance) apply(*OnlineManager::instance);
+/// On the partner's avatar, when there is one: the receiving part of a player's messages.
+inline void OnAvatar(const std::function<void(Avatar&)>& apply) {
+    if (OnlineManager::instance && OnlineManager::instance->npcPlayer)
+        apply(OnlineManager::instance->npcPlayer->AsAvatar());
 }
 
 struct MainPositionMove {
@@ -36,9 +39,9 @@ struct MainPositionMove {
     bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
     void Apply(OnlinePlayerData& part) const {
         part.MainPosition = pos;
-        OnAvatar([&](OnlineManager& online) {
-            online.SetOnlinePosotion(pos);
-            online.SetOnlineSpeed(speed);
+        OnAvatar([&](Avatar& avatar) {
+            avatar.SetOnlinePosotion(pos);
+            avatar.SetOnlineSpeed(speed);
         });
     }
 };
@@ -48,7 +51,7 @@ struct ActionWithWuping : OnlineActionWithWuping {
     static constexpr const char* broadcast = "ActionTypeWithWupingClientRpc";
     static constexpr Heeds heeds = Heeds::Partner;
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithWupingServerToNpc(*this); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetActionTypeWithWupingServerToNpc(*this); });
     }
 };
 
@@ -58,7 +61,7 @@ struct ActionWithPos : OnlineActionWithPos {
     static constexpr Heeds heeds = Heeds::Partner;
     bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithPosServerToNpc(*this); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetActionTypeWithPosServerToNpc(*this); });
     }
 };
 
@@ -68,12 +71,12 @@ struct ActionWithCook : OnlineActionWithCook {
     static constexpr Heeds heeds = Heeds::Partner;
     bool OnHost(OnlinePlayerData& part, const CallContext&) const { return part.MainPosition = pos, true; }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetActionTypeWithCookServerToNpc(*this); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetActionTypeWithCookServerToNpc(*this); });
     }
 };
 
 /// One value of the player's, relayed as it is and set on his avatar.
-template <class T, const char* Request, const char* Broadcast, void (OnlineManager::*Set)(T)>
+template <class T, const char* Request, const char* Broadcast, void (Avatar::*Set)(T)>
 struct OneValue {
     static constexpr const char* request = Request;
     static constexpr const char* broadcast = Broadcast;
@@ -81,7 +84,7 @@ struct OneValue {
     T value{};
     void Bind(WireFields& field) { field(value); }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { (online.*Set)(value); });
+        OnAvatar([&](Avatar& avatar) { (avatar.*Set)(value); });
     }
 };
 inline constexpr char kAction[] = "ActionTypeServerRpc", kActed[] = "ActionTypeClientRpc";
@@ -89,13 +92,13 @@ inline constexpr char kFaceRight[] = "FaceRightServerRpc", kFacedRight[] = "Face
 inline constexpr char kIntoWater[] = "IntoWaterServerRpc", kWentIntoWater[] = "IntoWaterClientRpc";
 inline constexpr char kHandFire[] = "ChangeHandFireServerRpc", kHandFireChanged[] = "ChangeHandFireClientRpc";
 inline constexpr char kEnumDo[] = "EnumDoServerRpc", kDone[] = "EnumDoClientRpc";
-using Action = OneValue<OnlineActionType, kAction, kActed, &OnlineManager::SetActionTypeServerToNpc>;
-using FaceRight = OneValue<bool, kFaceRight, kFacedRight, &OnlineManager::SetFaceRightServerToNpc>;
-using IntoWater = OneValue<bool, kIntoWater, kWentIntoWater, &OnlineManager::SetIntoWaterServerToNpc>;
+using Action = OneValue<OnlineActionType, kAction, kActed, &Avatar::SetActionTypeServerToNpc>;
+using FaceRight = OneValue<bool, kFaceRight, kFacedRight, &Avatar::SetFaceRightServerToNpc>;
+using IntoWater = OneValue<bool, kIntoWater, kWentIntoWater, &Avatar::SetIntoWaterServerToNpc>;
 /// A big flame or a small one.
-using ChangeHandFire = OneValue<bool, kHandFire, kHandFireChanged, &OnlineManager::SetOnlineNpcChangeFire>;
+using ChangeHandFire = OneValue<bool, kHandFire, kHandFireChanged, &Avatar::SetOnlineNpcChangeFire>;
 /// The rain hat put on or down.
-using EnumDo = OneValue<OnlineDo, kEnumDo, kDone, &OnlineManager::SetEnumDoServerToNpc>;
+using EnumDo = OneValue<OnlineDo, kEnumDo, kDone, &Avatar::SetEnumDoServerToNpc>;
 
 /// Also the replicated hand, which a partner that joins later starts with.
 struct HandThing : OnlineHand {
@@ -108,7 +111,7 @@ struct HandThing : OnlineHand {
         return true;
     }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetHandThingServerToNpc(*this); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetHandThingServerToNpc(*this); });
     }
 };
 
@@ -117,7 +120,7 @@ struct DefaultTool : OnlineDefaultTool {
     static constexpr const char* broadcast = "DefaultToolIdClientRpc";
     static constexpr Heeds heeds = Heeds::Partner;
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetDefaultToolServerToNpc(*this); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetDefaultToolServerToNpc(*this); });
     }
 };
 
@@ -134,7 +137,7 @@ struct Clothes {
         return true;
     }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.SetClothesServerToNpc(clothes); });
+        OnAvatar([&](Avatar& avatar) { avatar.SetClothesServerToNpc(clothes); });
     }
 };
 
@@ -152,7 +155,7 @@ struct ThrowThing {
         return context.sender == engine::net::kHostPeer || onlineType == OnlineConstants::kSecondPlayer;
     }
     void Apply(OnlinePlayerData&) const {
-        OnAvatar([&](OnlineManager& online) { online.ThrowSomeThingToNpc(throwType, xPower, yPower); });
+        OnAvatar([&](Avatar& avatar) { avatar.OnlineNpcToThrow(throwType, xPower, yPower); });
     }
 };
 

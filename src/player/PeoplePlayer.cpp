@@ -88,6 +88,7 @@ void PeoplePlayer::BindState(engine::Fields& field) {
 }
 
 void PeoplePlayer::OnCreate() {
+    avatar.BelongsTo(*this);
     if (ifHomeIndex) return;
     if (!IsInLevel()) {
         Owner().SetPosition(kTrainingStart);
@@ -99,7 +100,7 @@ void PeoplePlayer::OnCreate() {
 
 void PeoplePlayer::OnStep() {
     if (ifHomeIndex) return;
-    if (IsAvatar()) {
+    if (avatar.IsOn()) {
         SyncPeoplePosition();
     } else {
         if (IsInLevel()) {
@@ -115,7 +116,7 @@ void PeoplePlayer::OnStep() {
 }
 
 void PeoplePlayer::OnAnimationEvent(std::string_view name) {
-    if (name == "ToThrowEnd" && !IsAvatar()) ToThrowEnd();
+    if (name == "ToThrowEnd" && !avatar.IsOn()) ToThrowEnd();
 }
 
 // No rule reads these parameters: they only choose among the variants of a pose.

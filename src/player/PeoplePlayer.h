@@ -12,7 +12,6 @@
 #include "core/records/OnlineClothes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
-#include "player/OnlineMessages.h"
 #include "player/PlayerEnums.h"
 #include "player/people/Aim.h"
 #include "player/people/Attention.h"
@@ -230,24 +229,8 @@ public:
     // Online.
     /// Tells a near partner which way the player faces.
     void ActionFaceRightToServer();
-    /// Makes this body the partner's avatar for good.
+    /// Makes this body the partner's avatar for good; what the partner then does reaches it through AsAvatar().
     void SetThePeopleNpc(engine::Vec3 pos, int uid);
-    /// Also dresses the second player's own body in his saved clothes.
-    void SetClothesServerToNpc(const OnlineClothes& clothes);
-    // The rest does nothing unless the body is an avatar.
-    void SetOnlinePosotion(engine::Vec3 pos);
-    void SetOnlineSpeed(float value);
-    void SetActionTypeServerToNpc(OnlineActionType value);
-    void SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value);
-    /// `floorSprite` is the picture of a picked-up thing, where it is known.
-    void SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value, engine::Sprite floorSprite = {});
-    void SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value);
-    void SetFaceRightServerToNpc(bool right);
-    void SetIntoWaterServerToNpc(bool into);
-    void SetHandThingServerToNpc(const OnlineHand& hand);
-    void SetDefaultToolServerToNpc(const OnlineDefaultTool& tool);
-    void SetEnumDoServerToNpc(OnlineDo what);
-    void OnlineNpcToThrow(int type, float xPower, float yPower);
 
     // His parts, which the others ask and tell directly; each part's header says what it holds. A part that only he
     // changes is given out read-only. A file that needs nothing else of him includes the part's header alone, which
@@ -269,12 +252,13 @@ public:
     const Carrying& Arms() const { return carrying; }
     Wardrobe& Outfit() { return wardrobe; }
     const Wardrobe& Outfit() const { return wardrobe; }
+    /// Whether he is the partner's avatar, and what the partner's messages do to him.
+    Avatar& AsAvatar() { return avatar; }
+    const Avatar& AsAvatar() const { return avatar; }
 
     // What the others ask of him as a whole, and what they tell him.
     /// The title screen's figure, which only stands there.
     bool IsTitleFigure() const { return ifHomeIndex; }
-    /// The partner's avatar.
-    bool IsAvatar() const { return avatar.IsOn(); }
 
     /// A scripted scene holds him until it ends.
     void StartsScene() { attention.Lock(true); }
@@ -293,6 +277,8 @@ public:
     engine::Ref<engine::Object> ChildBarPoint() const { return toviBloodTarget; }
 
 private:
+    /// The avatar replays the partner's deeds through the same poses as his own.
+    friend class Avatar;
     using Part = engine::Ref<engine::Object>;
 
     void BindLook(engine::Fields& field);

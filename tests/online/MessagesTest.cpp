@@ -25,12 +25,23 @@ TEST(MessagesTest, EachCallsIdComesFromItsName) {
     static_assert(CallIdOf("SomethingNewServerRpc") == 3081987787u);
 }
 
-// A message added as the page on online messages says: the part that applies it, and the struct with its place in
-// the part's list.
+// A message added as the page on online messages says: the part that plays it, whose method is declared in its
+// class and defined apart (as the avatar's are in its header and source), and the struct with its place in the list
+// of the object that carries it.
+class Waver {
+public:
+    void SetWaveServerToNpc(int hand, float height);
+    std::vector<std::pair<int, float>> waves;
+};
+
+void Waver::SetWaveServerToNpc(int hand, float height) {
+    waves.emplace_back(hand, height);
+}
+
+/// Carries the message, as a player's object carries his.
 class Waving : public Networked {
 public:
-    void Waved(int hand, float height) { waves.emplace_back(hand, height); }
-    std::vector<std::pair<int, float>> waves;
+    Waver waver;
 };
 
 struct Wave {
@@ -40,7 +51,7 @@ struct Wave {
     int hand = 0;  ///< 0 left, 1 right.
     float height = 0;
     void Bind(WireFields& field) { field(hand, 0, 1), field(height); }
-    void Apply(Waving& part) const { part.Waved(hand, height); }
+    void Apply(Waving& part) const { part.waver.SetWaveServerToNpc(hand, height); }
 };
 
 TEST(MessagesTest, AMessageIsReadWholeAndCheckedBeforeItsPartHearsIt) {
@@ -75,7 +86,7 @@ TEST(MessagesTest, AMessageIsReadWholeAndCheckedBeforeItsPartHearsIt) {
         Waving part;
         WireReader reader(each.bytes.Data());
         EXPECT_EQ(broadcast->handler(part, reader, {}), each.taken);
-        EXPECT_EQ(part.waves.size(), each.taken ? 1u : 0u);
+        EXPECT_EQ(part.waver.waves.size(), each.taken ? 1u : 0u);
     }
 }
 

@@ -124,7 +124,7 @@ protected:
     /// His character arrives, so that he plays his own and no longer the host's.
     void BecomeHimself() {
         Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", Character("not a tool text")));
-        ASSERT_FALSE(PeoplePlayer::instance->IsAvatar());
+        ASSERT_FALSE(PeoplePlayer::instance->AsAvatar().IsOn());
     }
 
     static PeoplePlayer& HostsAvatar() { return *OnlineManager::instance->npcPlayer; }
@@ -169,7 +169,7 @@ TEST_F(PartnerSideTest, TheHostTakesThePartnerIntoItsLevelWhereItsPlayerIsTheAva
     EXPECT_EQ(GameData::gameLevel, 1);
     EXPECT_EQ(Network().LocalPeer(), *partner);
     PeoplePlayer& avatar = HostsAvatar();
-    EXPECT_TRUE(avatar.IsAvatar());
+    EXPECT_TRUE(avatar.AsAvatar().IsOn());
     EXPECT_LT(engine::Distance(avatar.Position(), kHostStands), 0.01f);
     ASSERT_TRUE(OnlineManager::instance->onlinePlayerData);
     EXPECT_EQ(OnlineManager::instance->onlinePlayerData->NetworkId(), kPartnersPlayer);
@@ -207,7 +207,7 @@ TEST_F(PartnerSideTest, EachBroadcastKeepsToItsFilterOnThePartnersSide) {
     Say(Call(kPartnersPlayer, "LoadPlayer2DataClientRpc", Character("not a tool text")));
     EXPECT_EQ(Network().Dropped(), dropped + 1) << "only the marker";
     ASSERT_NE(PeoplePlayer::instance.Get(), &avatar);
-    EXPECT_FALSE(PeoplePlayer::instance->IsAvatar());
+    EXPECT_FALSE(PeoplePlayer::instance->AsAvatar().IsOn());
     EXPECT_LT(engine::Distance(PeoplePlayer::instance->Position(), {-9, 0, -16}), 0.01f);
     EXPECT_EQ(OnlineManager::instance->npcPlayer.Get(), &avatar);
     EXPECT_EQ(OnlineManager::instance->npcNickName, "Hostess");

@@ -1,8 +1,10 @@
 #include "SurvivorTest.h"
 #include "core/Constants.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphics.h"
 #include "hud/LookTextManager.h"
+#include "online/PlayerMessages.h"
 #include "player/skills/SkillManager.h"
 #include "player/tools/CountedTools.h"
 
@@ -21,14 +23,14 @@ protected:
 
 TEST_F(AvatarTest, WalksToANearTargetAndJumpsToAFarOne) {
     const engine::Vec3 near = partner->Position() - engine::Vec3(2, 0, 0), far = near + engine::Vec3(25, 0, 0);
-    partner->SetOnlinePosotion(near);
+    partner->AsAvatar().SetOnlinePosotion(near);
     Seconds(0.5f);
     EXPECT_EQ(partner->CurrentClip(), "walk");
     EXPECT_FALSE(partner->Walk().GetFaceRight());
     Seconds(1);
     EXPECT_EQ(partner->CurrentClip(), "idle");
 
-    partner->SetOnlinePosotion(far);
+    partner->AsAvatar().SetOnlinePosotion(far);
     Frames();
     EXPECT_EQ(partner->Position(), far);
 }
@@ -39,10 +41,11 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     Tools().GetHuobaStart();
     Tools().Switch(HandThing::FishingRod);
 
-    partner->SetHandThingServerToNpc({.handId = 6, .handFire = true});
+    partner->AsAvatar().SetHandThingServerToNpc({.handId = 6, .handFire = true});
     using enum OnlineActionType;
-    for (const auto action : {ToCaiji, ToFishing, ToRun, ToSwim, ToNotSwim}) partner->SetActionTypeServerToNpc(action);
-    partner->SetOnlinePosotion({-11.5f, 0, -24});
+    for (const auto action : {ToCaiji, ToFishing, ToRun, ToSwim, ToNotSwim})
+        partner->AsAvatar().SetActionTypeServerToNpc(action);
+    partner->AsAvatar().SetOnlinePosotion({-11.5f, 0, -24});
     Seconds(4);
 
     EXPECT_FALSE(partner->IsHuobaInHand() || partner->Line().IsCasting());
@@ -75,11 +78,33 @@ TEST_F(AvatarTest, WalkingIntoACollapsedPartnerTriesToFeedHim) {
     EXPECT_EQ(Held(Wuping::DalongxiaCanEat), 0);
 }
 
+// The partner's pick-up reaches his avatar as a message, and shows the picture that the thing has on the ground
+// here; a thing of a kind that lies nowhere here shows none.
+TEST_F(AvatarTest, APickUpShowsThePictureThatTheThingHasOnTheGroundHere) {
+    OnlineManager& online = *OnlineManager::instance;
+    online.npcPlayer = partner;
+    const engine::Sprite log = engine::Sprite::Load("IconUI/moon");
+    online.floorSprites.erase(Wuping::FireWood);
+    online.floorSprites.erase(Wuping::Digua);
+    online.RegisterOnlineFloorSprite(Wuping::FireWood, log);
+    const auto carried = [&] { return partner->Owner().Find("CarrySprite")->Get<engine::SpriteRenderer>()->sprite; };
+
+    OnlinePlayerData data;
+    using enum OnlineActionType;
+    player_messages::ActionWithWuping{{ToPickUp, Wuping::Digua}}.Apply(data);
+    EXPECT_EQ(carried(), engine::Sprite{});
+    player_messages::ActionWithWuping{{ToPickUp, Wuping::FireWood}}.Apply(data);
+    EXPECT_EQ(carried(), log);
+    EXPECT_EQ(partner->AsAvatar().LastAction(), ToPickUp);
+    player_messages::Action{ToEndPickUp}.Apply(data);
+    EXPECT_EQ(carried(), engine::Sprite{});
+}
+
 TEST_F(AvatarTest, NumbersOutOfRangeAreHarmless) {
-    partner->SetHandThingServerToNpc({.handId = -3});
-    partner->SetDefaultToolServerToNpc({.toolId = 99, .wp = Wuping::FireWood});
+    partner->AsAvatar().SetHandThingServerToNpc({.handId = -3});
+    partner->AsAvatar().SetDefaultToolServerToNpc({.toolId = 99, .wp = Wuping::FireWood});
     EXPECT_TRUE(Shows("OpenThing", *partner));
-    partner->OnlineNpcToThrow(5, 1, 1);
+    partner->AsAvatar().OnlineNpcToThrow(5, 1, 1);
     SkillManager::instance->StartTalk(-1, 0, false);
     SkillManager::instance->StartTalk(7, 0, false);
     EXPECT_FALSE(engine::Scenes::Find("Talk0")->IsActive());

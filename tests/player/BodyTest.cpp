@@ -73,7 +73,7 @@ TEST_F(BodyTest, RainTakesThePlaceOfTheNightsDrainAndClothesSoftenIt) {
     Seconds(3.1f);
     EXPECT_FLOAT_EQ(Vitals().myHealthNum, 79);
 
-    Player().SetClothesServerToNpc({.yupi = 5, .douli = 5});
+    Player().AsAvatar().SetClothesServerToNpc({.yupi = 5, .douli = 5});
     Player().ClothesAllInit();
     WeatherManager::instance->level = WeatherManager::kHeavy;
     Seconds(4.1f);
@@ -100,7 +100,7 @@ TEST_F(BodyTest, SwimsOnlyWhereThereIsNothingButOpenSea) {
 }
 
 TEST_F(BodyTest, AHitCostsOnceASecondLaterAndLessInArmour) {
-    Player().SetClothesServerToNpc({.piyi = 9, .piyiWuping = Wuping::BearPiyi, .hutui = 9});
+    Player().AsAvatar().SetClothesServerToNpc({.piyi = 9, .piyiWuping = Wuping::BearPiyi, .hutui = 9});
     Player().ClothesAllInit();
     Player().ToBeHurt(Animals::Bear);
     Seconds(0.5f);
@@ -162,7 +162,7 @@ TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart
 }
 
 TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
-    Player().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
+    Player().AsAvatar().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
     Player().ClothesAllInit();
     Player().Outfit().DarkenOrnament(true);
     Player().DamageTheClothes(true);

@@ -5,7 +5,7 @@
 using Action = OnlineActionType;
 
 bool PeoplePlayer::Announces() const {
-    return !IsAvatar() && OnlineConstants::IsOnline() && OnlineManager::instance;
+    return !avatar.IsOn() && OnlineConstants::IsOnline() && OnlineManager::instance;
 }
 
 void PeoplePlayer::ActionTypeSubmitToServer(Action value) {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "level/DayManager.h"
 #include "level/water/FishingEnter.h"
+#include "online/OnlineManager.h"
 #include "player/PeopleActionTail.h"
 #include "player/PeoplePlayer.h"
 #include "player/PlayerBeHidden.h"
@@ -66,7 +67,7 @@ void PeoplePlayer::SetThePeopleNpc(engine::Vec3 pos, int uid) {
 }
 
 void PeoplePlayer::PlaceAvatar(engine::Vec3 pos) {
-    avatar.HeadFor(pos);
+    avatar.SetOnlinePosotion(pos);
     Owner().SetPosition(pos);
 }
 
@@ -89,103 +90,122 @@ void PeoplePlayer::SyncPeoplePosition() {
     BringBoatAlong();
 }
 
-void PeoplePlayer::SetOnlinePosotion(engine::Vec3 pos) {
-    if (IsAvatar()) avatar.HeadFor(pos);
+void Avatar::SetOnlinePosotion(engine::Vec3 pos) {
+    if (on) target = pos;
 }
 
-void PeoplePlayer::SetOnlineSpeed(float value) {
-    if (IsAvatar()) avatar.SetSpeed(value);
+void Avatar::SetOnlineSpeed(float value) {
+    if (on) speed = value;
 }
 
-void PeoplePlayer::SetActionTypeServerToNpc(Action value) {
-    if (!IsAvatar()) return;
+void Avatar::SetActionTypeServerToNpc(Action value) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
     switch (value) {
-        case Action::ToIdle: ToIdle(); break;
-        case Action::ToRun: ToRun(); break;
-        case Action::ToCaiji: ToCaiji(); break;
-        case Action::ToReadyShoot: ToReadyShoot(); break;
+        case Action::ToIdle: me.ToIdle(); break;
+        case Action::ToRun: me.ToRun(); break;
+        case Action::ToCaiji: me.ToCaiji(); break;
+        case Action::ToReadyShoot: me.ToReadyShoot(); break;
         case Action::ToResetShoot:
-            ToResetShoot();
-            aim.Lower();
-            ToIdle();
+            me.ToResetShoot();
+            me.aim.Lower();
+            me.ToIdle();
             break;
-        case Action::ToSwim: ToSwim(); break;
-        case Action::ToNotSwim: NotToSwim(); break;
-        case Action::ToEndEat: EndEat(); break;
-        case Action::ToEndCook: meals.TakeOffSpit(); break;
-        case Action::ToEndPickUp: DropLoad(); break;
-        case Action::ToFishing: ShowCast(true); break;
-        case Action::ToEndFishing: ShowCast(false); break;
+        case Action::ToSwim: me.ToSwim(); break;
+        case Action::ToNotSwim: me.NotToSwim(); break;
+        case Action::ToEndEat: me.EndEat(); break;
+        case Action::ToEndCook: me.meals.TakeOffSpit(); break;
+        case Action::ToEndPickUp: me.DropLoad(); break;
+        case Action::ToFishing: me.ShowCast(true); break;
+        case Action::ToEndFishing: me.ShowCast(false); break;
         default: break;  // The message that came before it has set the pose.
     }
-    avatar.Did(value);
+    Did(value);
 }
 
-void PeoplePlayer::SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value) {
-    if (!IsAvatar()) return;
+void Avatar::SetActionTypeWithPosServerToNpc(const OnlineActionWithPos& value) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
     if (value.actionType == Action::ToSleep) {
-        ToSleep(value.pos, nullptr);
-        HideDefaultTool();
+        me.ToSleep(value.pos, nullptr);
+        me.HideDefaultTool();
     } else if (value.actionType == Action::ToSit) {
-        PlaceAvatar(value.pos);
-        ToSit();
+        me.PlaceAvatar(value.pos);
+        me.ToSit();
     }
-    avatar.Did(value.actionType);
+    Did(value.actionType);
 }
 
-void PeoplePlayer::SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value, engine::Sprite floorSprite) {
-    if (!IsAvatar()) return;
+void Avatar::SetActionTypeWithWupingServerToNpc(const OnlineActionWithWuping& value) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
     if (value.actionType == Action::ToEat) {
-        ShowEating(value.wuping);
-    } else if (value.actionType == Action::ToPickUp && floorSprite) {
-        ShowLoad(floorSprite, BuildUtil::GetFloorThingScale(value.wuping));
+        me.ShowEating(value.wuping);
+    } else if (value.actionType == Action::ToPickUp && OnlineManager::instance) {
+        const auto& sprites = OnlineManager::instance->floorSprites;
+        if (const auto sprite = sprites.find(value.wuping); sprite != sprites.end()) {
+            me.ShowLoad(sprite->second, BuildUtil::GetFloorThingScale(value.wuping));
+        }
     }
-    avatar.Did(value.actionType);
+    Did(value.actionType);
 }
 
-void PeoplePlayer::SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value) {
-    if (!IsAvatar()) return;
+void Avatar::SetActionTypeWithCookServerToNpc(const OnlineActionWithCook& value) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
     if (value.actionType == Action::ToCook) {
-        PlaceAvatar(value.pos);
-        SetFaceRight(OnlineConstants::IsSecondPlayer());
-        ToSit();
-        meals.ShowSpit(value.wuping);
+        me.PlaceAvatar(value.pos);
+        me.SetFaceRight(OnlineConstants::IsSecondPlayer());
+        me.ToSit();
+        me.meals.ShowSpit(value.wuping);
     }
-    avatar.Did(value.actionType);
+    Did(value.actionType);
 }
 
-void PeoplePlayer::SetFaceRightServerToNpc(bool right) {
-    if (IsAvatar()) SetFaceRight(right);
+void Avatar::SetFaceRightServerToNpc(bool right) {
+    if (on) body->SetFaceRight(right);
 }
 
-void PeoplePlayer::SetIntoWaterServerToNpc(bool into) {
-    if (IsAvatar()) SetWading(into);
+void Avatar::SetIntoWaterServerToNpc(bool into) {
+    if (on) body->SetWading(into);
 }
 
-void PeoplePlayer::SetHandThingServerToNpc(const OnlineHand& hand) {
-    if (!IsAvatar()) return;
-    if (hand.handFire && !IsHuobaInHand()) {
-        hands.ShowTorch(true);
-        DayManager::instance->BuildPeopleFirePoint(Owner(), nameTag, true);
-    } else if (!hand.handFire && IsHuobaInHand()) {
-        HideTorch();
+void Avatar::SetHandThingServerToNpc(const OnlineHand& hand) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
+    if (hand.handFire && !me.IsHuobaInHand()) {
+        me.hands.ShowTorch(true);
+        DayManager::instance->BuildPeopleFirePoint(me.Owner(), me.nameTag, true);
+    } else if (!hand.handFire && me.IsHuobaInHand()) {
+        me.HideTorch();
     }
-    ShowHandThing(engine::EnumFromNumber<HandThing>(hand.handId).value_or(HandThing::None));
+    me.ShowHandThing(engine::EnumFromNumber<HandThing>(hand.handId).value_or(HandThing::None));
 }
 
-void PeoplePlayer::SetDefaultToolServerToNpc(const OnlineDefaultTool& tool) {
-    if (!IsAvatar()) return;
-    if (tool.toolId < 0) return HideDefaultTool();
-    work.TakeUp(tool.wp);
-    ShowDefaultTool(engine::EnumFromNumber<DefaultTool>(tool.toolId).value_or(DefaultTool::Item));
+void Avatar::SetDefaultToolServerToNpc(const OnlineDefaultTool& tool) {
+    if (!on) return;
+    PeoplePlayer& me = *body;
+    if (tool.toolId < 0) return me.HideDefaultTool();
+    me.work.TakeUp(tool.wp);
+    me.ShowDefaultTool(engine::EnumFromNumber<DefaultTool>(tool.toolId).value_or(DefaultTool::Item));
 }
 
-void PeoplePlayer::SetEnumDoServerToNpc(OnlineDo what) {
-    if (IsAvatar() && (what == OnlineDo::DouliPutOn || what == OnlineDo::DouliPutDown)) {
-        wardrobe.ShowHat(true, what == OnlineDo::DouliPutOn);
+void Avatar::SetEnumDoServerToNpc(OnlineDo what) {
+    if (on && (what == OnlineDo::DouliPutOn || what == OnlineDo::DouliPutDown)) {
+        body->wardrobe.ShowHat(true, what == OnlineDo::DouliPutOn);
     }
 }
 
-void PeoplePlayer::OnlineNpcToThrow(int type, float xPower, float yPower) {
-    if (IsAvatar()) actionTail->Launch(static_cast<PeopleActionTail::Kind>(type), xPower, yPower);
+void Avatar::SetOnlineNpcChangeFire(bool isBig) {
+    if (on) body->ChangeHuobaScale(isBig);
+}
+
+void Avatar::OnlineNpcToThrow(int type, float xPower, float yPower) {
+    if (on) body->actionTail->Launch(static_cast<PeopleActionTail::Kind>(type), xPower, yPower);
+}
+
+void Avatar::SetClothesServerToNpc(const OnlineClothes& clothes) {
+    Wardrobe& wardrobe = body->wardrobe;
+    if (!on) wardrobe.Dress(clothes);
+    wardrobe.Show(clothes);
 }

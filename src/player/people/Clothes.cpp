@@ -49,8 +49,3 @@ bool PeoplePlayer::CheckDouliStatus(bool shown) {
     if (worn && shown) Announce(player_messages::EnumDo{onHead ? OnlineDo::DouliPutOn : OnlineDo::DouliPutDown});
     return worn;
 }
-
-void PeoplePlayer::SetClothesServerToNpc(const OnlineClothes& clothes) {
-    if (!IsAvatar()) wardrobe.Dress(clothes);
-    wardrobe.Show(clothes);
-}

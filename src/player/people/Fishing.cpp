@@ -63,7 +63,7 @@ void PeoplePlayer::EndTheFishing() {
 
 void PeoplePlayer::EndFishingAction() {
     ShowCast(false);
-    if (IsAvatar()) return;
+    if (avatar.IsOn()) return;
     if (hands.Held() == HandThing::FishingRod) ActionManager::instance->ShowFishingBtn();
     ActionTypeSubmitToServer(OnlineActionType::ToEndFishing);
 

@@ -151,7 +151,7 @@ void PeoplePlayer::HideTorch() {
 
 void PeoplePlayer::HuobaEndTime() {
     HideTorch();
-    if (!IsAvatar()) ToolManager::instance->ifShowHuoba(false);
+    if (!avatar.IsOn()) ToolManager::instance->ifShowHuoba(false);
     SwitchHandThingToServer();
 }
 

@@ -113,7 +113,7 @@ void PeoplePlayer::EatJustAction() {
 void PeoplePlayer::EndEat() {
     anim->SetBool(Anim::DoDrink, false);
     meals.StopEating();
-    if (IsAvatar()) return;
+    if (avatar.IsOn()) return;
 
     peopleSound->EndAudio();
     HealthManager::instance->CheckPeopleStatus();

@@ -122,7 +122,7 @@ void PeoplePlayer::ToRun() {
     LeaveSeat();
     anim->SetFloat(Anim::Speed, 1);
     for (const auto flag : {Anim::DoCai, Anim::DoSleep, Anim::DoSwim}) anim->SetBool(flag, false);
-    rigidBody->kinematic = IsAvatar();
+    rigidBody->kinematic = avatar.IsOn();
     if (charController->Radius() < kStandingRadius) {
         After(kSecondsToLeaveCamp, [this] { CheckIfInYingdiIdle(); });
         if (around.Camp() && walking.JustLayDown()) around.Camp()->ShowButtonsBySitRun();
@@ -157,7 +157,7 @@ void PeoplePlayer::ToSleep(Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi)
     Owner().SetPosition(newPos);
     SetDirection({});
 
-    if (!IsAvatar()) {
+    if (!avatar.IsOn()) {
         walking.LayDown(sleepYingdi);
         if (around.Camp()) around.Camp()->HideButtons();
         if (around.Fire()) around.Fire()->SetButtonsHide();
@@ -181,7 +181,7 @@ void PeoplePlayer::ToSleep(Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi)
 }
 
 void PeoplePlayer::ToCaiji() {
-    if (!IsAvatar() && DoingSomething()) return;
+    if (!avatar.IsOn() && DoingSomething()) return;
     StandAndGather();
     ActionTypeSubmitToServer(OnlineActionType::ToCaiji);
 }

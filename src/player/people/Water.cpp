@@ -10,7 +10,7 @@
 #include "world_objects/building/BoatWupi.h"
 
 void PeoplePlayer::CrossesWaterArea(engine::ObjectId area, bool entering, bool openSea, WaterKind kind) {
-    if (IsAvatar()) return;
+    if (avatar.IsOn()) return;
     const bool noneOfKindLeft = water.Note(area, entering, openSea);
     if (entering) {
         EnterWater(kind);
@@ -52,7 +52,7 @@ void PeoplePlayer::DecideSwim() {
 void PeoplePlayer::ToSwim() {
     if (IsHuobaInHand()) HuobaEndTime();
     water.SetSwimming(true);
-    if (IsAvatar()) {
+    if (avatar.IsOn()) {
         ToResetShoot();
         aim.Lower();
     } else {
@@ -92,7 +92,7 @@ void PeoplePlayer::Boards(engine::Ref<BoatWupi> boat) {
 
 void PeoplePlayer::ThrownOffBoat() {
     water.GoAshore();
-    SetIntoWaterServerToNpc(water.IsWading());
+    avatar.SetIntoWaterServerToNpc(water.IsWading());
     ResetSpeed();
 }
 
