@@ -182,4 +182,8 @@ Wardrobe& Outfit() {
     return PeoplePlayer::instance->Outfit();
 }
 
+WaterAndBoat& Water() {
+    return PeoplePlayer::instance->Water();
+}
+
 }  // namespace survivor
