@@ -186,4 +186,8 @@ WaterAndBoat& Water() {
     return PeoplePlayer::instance->Water();
 }
 
+Attention& Mind() {
+    return PeoplePlayer::instance->Mind();
+}
+
 }  // namespace survivor
