@@ -190,4 +190,8 @@ Attention& Mind() {
     return PeoplePlayer::instance->Mind();
 }
 
+Surroundings& Around() {
+    return PeoplePlayer::instance->Around();
+}
+
 }  // namespace survivor
