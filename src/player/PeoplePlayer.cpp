@@ -194,4 +194,8 @@ Surroundings& Around() {
     return PeoplePlayer::instance->Around();
 }
 
+PeopleSound& Sounds() {
+    return PeoplePlayer::instance->Sounds();
+}
+
 }  // namespace survivor
