@@ -183,4 +183,20 @@ Wardrobe& Outfit() {
     return PeoplePlayer::instance->Outfit();
 }
 
+WaterAndBoat& Water() {
+    return PeoplePlayer::instance->Water();
+}
+
+Attention& Mind() {
+    return PeoplePlayer::instance->Mind();
+}
+
+Surroundings& Around() {
+    return PeoplePlayer::instance->Around();
+}
+
+PeopleSound& Sounds() {
+    return PeoplePlayer::instance->Sounds();
+}
+
 }  // namespace survivor

@@ -6,7 +6,6 @@
 #include "hud/GMManager.h"
 #include "hud/PointTipNewManager.h"
 #include "level/entry/GameBeforeEnity.h"
-#include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
 #include "tasks/TrainManager.h"
 
@@ -16,7 +15,7 @@ constexpr float kYouthCheckSeconds = 60;
 
 void Leave() {
     engine::Time::SetScale(1);
-    PeoplePlayer::instance->Sounds().PlayBtnClickBoard();
+    survivor::Sounds().PlayBtnClickBoard();
     engine::Scenes::Load("Loading");
 }
 
@@ -63,7 +62,7 @@ void TrainExitManager::OpenExit() {
     if (TrainManager::IsAt(TrainStep::Farewell)) PointTipNewManager::instance->SetDisable();
     allObj->SetActive(true);
 
-    PeopleSound& sound = PeoplePlayer::instance->Sounds();
+    PeopleSound& sound = survivor::Sounds();
     sound.EndAudio();
     sound.PlayJiemianBoard();
 }
@@ -72,7 +71,7 @@ void TrainExitManager::ResumeExit() {
     if (RefusesMinor()) return;
     engine::Time::SetScale(1);
     allObj->SetActive(false);
-    PeoplePlayer::instance->Sounds().PlayCancelBoard();
+    survivor::Sounds().PlayCancelBoard();
 }
 
 void TrainExitManager::BackToMenu() {

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphics.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/Attention.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void TrainTaskManager::Bind(engine::Fields& field) {
 }
 
 void TrainTaskManager::OnFrame() {
-    const float x = PeoplePlayer::instance->Mind().IsLookingIntoBag() ? kTitleXBesideBag : kTitleX;
+    const float x = survivor::Mind().IsLookingIntoBag() ? kTitleXBesideBag : kTitleX;
     backRect->SetAnchoredPosition({x, backRect->AnchoredPosition().y});
     if (time > 0) AnimateTitle();
     if (isShowImage) FadeImages();

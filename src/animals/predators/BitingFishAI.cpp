@@ -3,7 +3,7 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/WaterAndBoat.h"
 #include "player/throwing/ThrowManager.h"
 
 namespace {
@@ -68,7 +68,7 @@ void BitingFishAI::HeadAway() {
 }
 
 bool BitingFishAI::CanBitePlayer() const {
-    return inWater && PeoplePlayer::instance->Water().IsWading();
+    return inWater && survivor::Water().IsWading();
 }
 
 void ShirenyuAI::Rest() {
@@ -81,7 +81,7 @@ void ShirenyuAI::Rest() {
 }
 
 bool ShirenyuAI::MakesSplash() const {
-    return inWater && PeoplePlayer::instance->Water().IsWading();
+    return inWater && survivor::Water().IsWading();
 }
 
 bool ShirenyuAI::FollowsPartner() const {

@@ -5,7 +5,6 @@
 #include "core/Speed.h"
 #include "engine/Basics.h"
 #include "online/OnlineWupingManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/voice/PeopleSound.h"
 #include "world_objects/BaseWupi.h"
@@ -51,7 +50,7 @@ void MiguanAI::SyncDoingCaiji() {
     RemoveSyncNameTag();
     Owner().SetActive(false);
     isDie = false;
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
     MoveOnlineAnimals();
     HandOverCarcass(Position());
 }

@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Particles.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/Surroundings.h"
 #include "player/tools/ToolManager.h"
 #include "player/vitals/HealthManager.h"
 
@@ -53,7 +53,7 @@ void ZhuziHomeWupi::StandAsClump() {
 
 void ZhuziHomeWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player) || guaiwuCome || HealthManager::instance->dayNum < kFirstDay) return;
-    if (PeoplePlayer::instance->Around().Fire() || ToolManager::instance->toolHuoba->IfHuobaFire()) return;
+    if (survivor::Around().Fire() || ToolManager::instance->toolHuoba->IfHuobaFire()) return;
     if (engine::Random::Range(0, 10) >= 8) ReleaseMonster();
 }
 

@@ -24,3 +24,8 @@ private:
     bool chestOpen = false;
     int chasers = 0;
 };
+
+namespace survivor {
+/// What holds the survivor in play's (`PeoplePlayer::instance`) attention, for a file that needs nothing else of him.
+Attention& Mind();
+}  // namespace survivor

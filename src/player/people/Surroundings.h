@@ -48,3 +48,8 @@ private:
     engine::Ref<NituWupi> plot;
     engine::Ref<HideTaskMonkeyAction> monkey;
 };
+
+namespace survivor {
+/// The places that the survivor in play (`PeoplePlayer::instance`) is at, for a file that needs nothing else of him.
+Surroundings& Around();
+}  // namespace survivor

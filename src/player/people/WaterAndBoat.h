@@ -77,3 +77,8 @@ private:
     std::vector<Picture> swimmerLow;  ///< Under water too while he swims.
     engine::Ref<engine::Object> wake, swimWake;
 };
+
+namespace survivor {
+/// Where the survivor in play (`PeoplePlayer::instance`) is in the water, for a file that needs nothing else of him.
+WaterAndBoat& Water();
+}  // namespace survivor

@@ -37,3 +37,8 @@ private:
         walkGrassClip, eatClip, drinkClip, hurtClip, openPackageClip, openDituClip, comeJiemianClip, comBtnClickClip,
         comCancelClip, taskDoingClip;
 };
+
+namespace survivor {
+/// The sounds of the survivor in play (`PeoplePlayer::instance`), for a file that needs nothing else of him.
+PeopleSound& Sounds();
+}  // namespace survivor

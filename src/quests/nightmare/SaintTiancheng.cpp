@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookTextManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
 #include "quests/nightmare/SaintSeiya.h"
@@ -94,7 +93,7 @@ void SaintTianchengTask::TianchengPutLeft() {
     buttonLeft->SetActive(false);
     SaintSeiya::RaiseTo(kRightStage);
     CheckShowThing();
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
 }
 
 void SaintTianchengTask::TianchengPutRight() {
@@ -102,6 +101,6 @@ void SaintTianchengTask::TianchengPutRight() {
     buttonRight->SetActive(false);
     SaintSeiya::RaiseTo(kLevelStage);
     CheckShowThing();
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
     After(kCleverAfter, [] { LookTextManager::instance->ShowLookText(LangKey::SaintTianchengHowCleverAmI); });
 }

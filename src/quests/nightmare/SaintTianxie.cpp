@@ -10,7 +10,6 @@
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
 #include "level/PlaceManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
 #include "quests/nightmare/SaintSeiya.h"
@@ -71,7 +70,7 @@ void SaintTianxieDugouEnity::PutTheDugou() {
     dugouShow = !dugouShow;
     CheckStatus();
     button->SetActive(false);
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
     tianxieTask->CheckTaskIfFinish();
 }
 

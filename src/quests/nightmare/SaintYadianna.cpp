@@ -5,7 +5,6 @@
 #include "core/Tags.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
-#include "player/PeoplePlayer.h"
 #include "player/skills/SkillManager.h"
 #include "player/voice/PeopleSound.h"
 #include "quests/nightmare/SaintSeiya.h"
@@ -53,7 +52,7 @@ void SaintYadianna::GetYadiannaDunpai() {
         SaintSeiya::RaiseTo(SaintSeiya::kEnd);
         dunpai->SetActive(false);
         SkillManager::instance->LoadSaint();
-        PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+        survivor::Sounds().PlayCaijiAudioNoLoop();
     }
     ShowButtons(false);
 }

@@ -10,7 +10,6 @@
 #include "level/MapManager.h"
 #include "level/PlaceConstants.h"
 #include "level/PlaceManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/voice/PeopleSound.h"
 #include "progress/TrainManager.h"
 #include "ui/adverts/LookAdTipManager.h"
@@ -76,13 +75,13 @@ void LookWhereManager::OpenTip() {
     if (itemParent->Children().empty()) BuildRows();
     tipOpen = true;
     tipBox->SetActive(true);
-    PeoplePlayer::instance->Sounds().PlayJiemianBoard();
+    survivor::Sounds().PlayJiemianBoard();
 }
 
 void LookWhereManager::CloseTip() {
     if (!std::exchange(tipOpen, false)) return;
     tipBox->SetActive(false);
-    PeoplePlayer::instance->Sounds().PlayCancelBoard();
+    survivor::Sounds().PlayCancelBoard();
 }
 
 void LookWhereManager::CloseTipByNoMap() {

@@ -2,7 +2,6 @@
 
 #include "core/LangUtil.h"
 #include "engine/Basics.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/voice/PeopleSound.h"
 #include "ui/hud/DetailItem.h"
@@ -14,10 +13,6 @@ namespace {
 
 constexpr Phrase kThrowAway{"确定要丢弃一个吗？", "確定要丟棄一個嗎？", "Throw one of these away?"};
 constexpr Phrase kPullDown{"确定要拆除吗？", "確定要拆除嗎？", "Pull this down?"};
-
-PeopleSound& Sound() {
-    return PeoplePlayer::instance->Sounds();
-}
 
 void ThrowAwayFromBag() {
     HandWupingManager& bag = *HandWupingManager::instance;
@@ -54,12 +49,12 @@ void SureOrNotManager::Ask(Pending about, const Phrase& phrase) {
     pending = about;
     question->text = LangUtil::Pick(phrase);
     sureBoard->SetActive(true);
-    Sound().PlayJiemianBoard();
+    survivor::Sounds().PlayJiemianBoard();
 }
 
 void SureOrNotManager::SureDrop() {
     sureBoard->SetActive(false);
-    Sound().PlayBtnClickBoard();
+    survivor::Sounds().PlayBtnClickBoard();
     switch (std::exchange(pending, Pending::BagItem)) {
         case Pending::BagItem: return ThrowAwayFromBag();
         case Pending::StoredItem: return StoreWupingManager::instance->DropLastSelectThing();
@@ -71,7 +66,7 @@ void SureOrNotManager::SureDrop() {
 void SureOrNotManager::CancelBoard() {
     pending = Pending::BagItem;
     sureBoard->SetActive(false);
-    Sound().PlayCancelBoard();
+    survivor::Sounds().PlayCancelBoard();
 }
 
 }  // namespace hud

@@ -2,7 +2,7 @@
 
 #include "engine/Basics.h"
 #include "hud/LookTextManager.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/Surroundings.h"
 #include "world_objects/Yield.h"
 
 namespace {
@@ -21,11 +21,11 @@ void GuolvqiWupi::Bind(engine::Fields& field) {
 
 void GuolvqiWupi::OnPlayerEnter() {
     if (!CanGuolvWater()) return ShowButtons(true);
-    PeoplePlayer::instance->Around().NearFilter(this);
+    survivor::Around().NearFilter(this);
 }
 
 void GuolvqiWupi::OnPlayerExit() {
-    PeoplePlayer::instance->Around().LeavesFilter(this);
+    survivor::Around().LeavesFilter(this);
     ShowButtons(false);
 }
 

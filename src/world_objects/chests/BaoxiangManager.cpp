@@ -10,9 +10,9 @@
 #include "level/BasePlace.h"
 #include "level/LevelRules.h"
 #include "level/PlaceManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingItem.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/Attention.h"
 #include "progress/HideTaskManager.h"
 #include "world_objects/chests/BaoxiangWupi.h"
 #include "world_objects/chests/ChestLoot.h"
@@ -93,7 +93,7 @@ void BaoxiangManager::OpenBaoxiangAfterAd() {
         items[cell]->SetItemValue(loot[cell]->kind, loot[cell]->count);
         totalNum += loot[cell]->count;
     }
-    PeoplePlayer::instance->Mind().LookIntoChest(true);
+    survivor::Mind().LookIntoChest(true);
 }
 
 void BaoxiangManager::GetOneWuping() {
@@ -101,7 +101,7 @@ void BaoxiangManager::GetOneWuping() {
 }
 
 void BaoxiangManager::CloseBaoxiang() {
-    PeoplePlayer::instance->Mind().LookIntoChest(false);
+    survivor::Mind().LookIntoChest(false);
     totalObj->SetActive(false);
     HandWupingManager::instance->HideHandThingList();
 }

@@ -11,7 +11,7 @@
 #include "level/BasePlant.h"
 #include "level/PlantsManager.h"
 #include "online/OnlineWupingManager.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/Surroundings.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ void NituWupi::OnStart() {
 void NituWupi::OnTriggerEnter(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(true);
-    PeoplePlayer::instance->Around().NearPlot(this);
+    survivor::Around().NearPlot(this);
 }
 
 void NituWupi::OnTriggerExit(engine::Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     ShowButtons(false);
-    PeoplePlayer::instance->Around().LeavesPlot(this);
+    survivor::Around().LeavesPlot(this);
 }
 
 void NituWupi::BeShow(engine::Vec3 pos, float scale, std::string_view tag, int status, bool isFirstBuild) {

@@ -14,7 +14,6 @@
 #include "hud/LookTextManager.h"
 #include "level/LevelRules.h"
 #include "online/OnlineWupingManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowManager.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolManager.h"
@@ -94,7 +93,7 @@ void BaseThrowWupi::SyncDoingCaiji() {
                                                           inFloor ? kGridLockSeconds : kPoolLockSeconds);
     }
     AddToToolBar();
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
     if (inFloor) RecordAsTaken();
     SetOnlineCaijiToEnd();
 }

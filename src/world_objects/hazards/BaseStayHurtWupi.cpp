@@ -5,7 +5,7 @@
 #include "engine/Basics.h"
 #include "engine/physics/Collider.h"
 #include "online/OnlineWupingManager.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/WaterAndBoat.h"
 #include "player/vitals/HealthManager.h"
 
 void BaseStayHurtWupi::Bind(engine::Fields& field) {
@@ -39,8 +39,7 @@ void BaseStayHurtWupi::BeHidden() {
 void BaseStayHurtWupi::OnTriggerEnter(engine::Collider& other) {
     if (!IsIntact()) return;
     if (other.HasTag(Tags::Player)) {
-        if (!PeoplePlayer::instance->Water().IsAboard())
-            HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
+        if (!survivor::Water().IsAboard()) HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
     } else if (!other.IsTrigger() && (other.HasTag(Tags::Wolf) || other.HasTag(Tags::DaEyu))) {
         const auto animal = other.Owner().GetInParents<BaseAI>();
         if (animal && engine::Random::Range(0, 10) < 5) animal->SetWolfDamage(1, Position());

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "hud/LookDetailNewManager.h"
 #include "level/water/WaterArea.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/WaterAndBoat.h"
 #include "player/throwing/ThrowManager.h"
 
 namespace {
@@ -75,7 +75,7 @@ void DuWaterWupi::ShowPoison() {
 
 // The water area tells the player its kind only on entry, so one who stands in the pool must be told of a change.
 void DuWaterWupi::ChangeWaterType() const {
-    PeoplePlayer& player = *PeoplePlayer::instance;
-    if (!playerIn || !player.Water().IsWading() || player.Water().GetWaterType() == WaterKind::Swamp) return;
-    player.Water().SetWaterType(isDuWater ? WaterKind::Undrinkable : WaterKind::Drinkable);
+    WaterAndBoat& water = survivor::Water();
+    if (!playerIn || !water.IsWading() || water.GetWaterType() == WaterKind::Swamp) return;
+    water.SetWaterType(isDuWater ? WaterKind::Undrinkable : WaterKind::Drinkable);
 }

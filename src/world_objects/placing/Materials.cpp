@@ -1,14 +1,14 @@
 #include "world_objects/placing/Materials.h"
 
 #include "hud/LookDetailNewManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/Surroundings.h"
 #include "player/tools/ToolDefault.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "world_objects/camp/BaseYingdiWupi.h"
 
 int Materials::Count(Wuping kind) {
-    const auto camp = PeoplePlayer::instance->Around().Camp();
+    const auto camp = survivor::Around().Camp();
     return HandWupingManager::instance->GetHandThingNum(kind) + (camp ? camp->GetNumByWuping(kind) : 0);
 }
 
@@ -26,7 +26,7 @@ bool Materials::HasTool(BuildThing tool) {
         case BuildThing::StoneAx: return tools.ax->IsOwned();
         case BuildThing::StoneKnife: return tools.knife->IsOwned();
         case BuildThing::BoneNeedle: return tools.needle->IsOwned();
-        default: return static_cast<bool>(PeoplePlayer::instance->Around().Fire());
+        default: return static_cast<bool>(survivor::Around().Fire());
     }
 }
 
