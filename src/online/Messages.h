@@ -13,6 +13,7 @@ enum class Heeds : std::uint8_t {
     Partner,  ///< Only the game that does not own the object: a player's own deed comes back to him and is dropped.
     NotTheSender,  ///< Every game but the one named by the message's `onlineType`, where it began.
     SecondPlayer,  ///< Only the second player's game.
+    Asker,         ///< Only the game named by the message's `onlineType`: the answer to what it asked.
     Both,
 };
 
@@ -68,6 +69,28 @@ inline constexpr KnownCallId kKnownCallIds[] = {
     {"LookWhereWupingServerRpc", 638232653},
     {"ShowWupingForPlayer2ClientRpc", 3808393360},
     {"ShowNoWupingForPlayer2ClientRpc", 2592685045},
+    {"SetSyncBuildTagServerRpc", 3846141116},
+    {"DoingSyncBuildTagClientRpc", 2936830024},
+    {"SetSyncCaijiAITagServerRpc", 1584787175},
+    {"DoingSyncCaijiAITagClientRpc", 2134534040},
+    {"SetSyncCaijiTagServerRpc", 1459097634},
+    {"DoingSyncCaijiTagClientRpc", 4195893150},
+    {"RemoveSyncCaijiTagServerRpc", 119602422},
+    {"SetAnimalHurtServerRpc", 2465162173},
+    {"SetAnimalHurtToClientRpc", 2795509777},
+    {"SetAnimalActionServerRpc", 2066719010},
+    {"MoveAnimalDestroyServerRpc", 992781491},
+    {"MoveAnimalDestroyToClientRpc", 740387878},
+    {"MoveAnimalServerRpc", 1227129882},
+    {"MoveAnimalToClientRpc", 143518388},
+    {"RemoveAnimalServerRpc", 2010755182},
+    {"RemoveAnimalToClientRpc", 3244700808},
+    {"RegisterAnimalAttackHomeServerRpc", 1918627943},
+    {"RegisterAnimalAttackHomeToClientRpc", 2434872487},
+    {"RegisterAnimalServerRpc", 3583457516},
+    {"RegisterAnimalBeHiddenServerRpc", 392901297},
+    {"RegisterAnimalToClientRpc", 1709539527},
+    {"RegisterAnimalBeHiddenToClientRpc", 3837495109},
 };
 
 /// A call's id, from its name.
@@ -110,6 +133,7 @@ bool Heeded(const Networked& target, const M& message) {
     if constexpr (M::heeds == Heeds::Partner) return !target.IsOwned();
     if constexpr (M::heeds == Heeds::NotTheSender) return message.onlineType != OnlineConstants::OnlineType;
     if constexpr (M::heeds == Heeds::SecondPlayer) return OnlineConstants::IsSecondPlayer();
+    if constexpr (M::heeds == Heeds::Asker) return message.onlineType == OnlineConstants::OnlineType;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "level/PlaceManager.h"
 #include "level/PlantsManager.h"
 #include "online/OnlineWupingManager.h"
+#include "online/WupingMessages.h"
 #include "player/PeoplePlayer.h"
 #include "player/throwing/ThrowType.h"
 #include "world_objects/BaseWupi.h"
@@ -109,28 +110,12 @@ struct Row {
 /// The one action that the second player may ask of the host's animals.
 constexpr std::string_view kFrightAction = "BeDanger";
 
-std::optional<AnimalStatus> StatusFrom(int number) {
-    if (number < static_cast<int>(AnimalStatus::Unaware) || number > static_cast<int>(AnimalStatus::GaveUp))
-        return std::nullopt;
-    return static_cast<AnimalStatus>(number);
-}
-
-/// The status that a call carries at `at` (current, target, status), driven by `control`.
-std::optional<OnlineAnimalStatus> StatusOf(const Args& args, std::size_t at, int control) {
-    const std::optional<AnimalStatus> status = StatusFrom(args.Int(at + 2));
-    if (!status) return std::nullopt;
-    return OnlineAnimalStatus{args.Vector(at), args.Vector(at + 1), *status, control};
-}
-
 std::optional<ThrowType> ThrowFrom(int number) {
     if (number < static_cast<int>(ThrowType::Stone) || number > static_cast<int>(ThrowType::Arrow)) return std::nullopt;
     return static_cast<ThrowType>(number);
 }
 
 // What the host refuses to pass on: the same as its receivers refuse.
-bool StatusInRange(const Args& args) {
-    return StatusFrom(args.Int(3)).has_value();
-}
 bool ThrowKindInRange(const Args& args) {
     return ThrowFrom(args.Int(0)).has_value();
 }
@@ -139,19 +124,6 @@ bool ThrowSlotInRange(const Args& args) {
 }
 
 namespace id {
-constexpr std::uint32_t SetSyncBuildTagServerRpc = 3846141116, DoingSyncBuildTagClientRpc = 2936830024;
-constexpr std::uint32_t SetSyncCaijiAITagServerRpc = 1584787175, DoingSyncCaijiAITagClientRpc = 2134534040;
-constexpr std::uint32_t SetSyncCaijiTagServerRpc = 1459097634, DoingSyncCaijiTagClientRpc = 4195893150;
-constexpr std::uint32_t RemoveSyncCaijiTagServerRpc = 119602422;
-constexpr std::uint32_t SetAnimalHurtServerRpc = 2465162173, SetAnimalHurtToClientRpc = 2795509777;
-constexpr std::uint32_t SetAnimalActionServerRpc = 2066719010;
-constexpr std::uint32_t MoveAnimalDestroyServerRpc = 992781491, MoveAnimalDestroyToClientRpc = 740387878;
-constexpr std::uint32_t MoveAnimalServerRpc = 1227129882, MoveAnimalToClientRpc = 143518388;
-constexpr std::uint32_t RemoveAnimalServerRpc = 2010755182, RemoveAnimalToClientRpc = 3244700808;
-constexpr std::uint32_t RegisterAnimalAttackHomeServerRpc = 1918627943;
-constexpr std::uint32_t RegisterAnimalAttackHomeToClientRpc = 2434872487;
-constexpr std::uint32_t RegisterAnimalServerRpc = 3583457516, RegisterAnimalBeHiddenServerRpc = 392901297;
-constexpr std::uint32_t RegisterAnimalToClientRpc = 1709539527, RegisterAnimalBeHiddenToClientRpc = 3837495109;
 constexpr std::uint32_t PickUpToServerRpc = 3094080248, PickUpToClientRpc = 1798756552;
 constexpr std::uint32_t ShowThrowBrokenToServerRpc = 2977629513, ShowThrowBrokenToClientRpc = 4032803112;
 constexpr std::uint32_t ShowThrowThingToServerRpc = 4247979103, ShowThrowThingToClientRpc = 904248621;
@@ -168,150 +140,124 @@ constexpr std::uint32_t LoadWupingDataToClientRpc = 2728486930, LoadChangeObjsTo
 constexpr std::uint32_t FinishWupingDataToClientRpc = 2760682249;
 }  // namespace id
 
-void Answer(OnlineWupingData& data, std::uint32_t callId, int onlineType, std::optional<std::string_view> tag) {
-    WireWriter out;
-    out.PackedInt(onlineType);
-    if (tag) out.Text(*tag);
-    OnlineNetwork::Get().Broadcast(data, callId, out);
+/// What the receiving side does, when its level has the world's manager.
+template <class Apply>
+void OnManager(const Apply& apply) {
+    if (OnlineWupingManager::instance) apply(*OnlineWupingManager::instance);
+}
+
+/// A lock's tag as the list holds it.
+OnlineSyncTagLock LockOf(std::string_view tag, int onlineType = 0) {
+    return {onlineType, std::string(engine::net::CutUtf8(tag, WireWriter::kTagBytes))};
 }
 
 }  // namespace
 
+namespace wuping_messages {
+
+bool ItsOwnSide(int onlineType, const CallContext& context) {
+    return context.sender == kHostPeer || onlineType == OnlineConstants::kSecondPlayer;
+}
+
+bool BuildLock::OnHost(Part& part, const CallContext& context) const {
+    if (!ItsOwnSide(onlineType, context)) return false;
+    if (onlineType > 0 && part.TakeLock(View(tag), onlineType)) messages::Broadcast(part, BuildLockGranted{onlineType});
+    return true;
+}
+void BuildLockGranted::Apply(Part&) const {
+    OnManager([](OnlineWupingManager& manager) { manager.DoingSyncBuild(); });
+}
+
+bool AnimalLock::OnHost(Part& part, const CallContext& context) const {
+    if (!ItsOwnSide(onlineType, context)) return false;
+    if (onlineType > 0 && part.TakeLock(View(tag), onlineType))
+        messages::Broadcast(part, AnimalLockGranted{onlineType, std::string(View(tag))});
+    return true;
+}
+void AnimalLockGranted::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.DoingSyncAICaiji(View(tag)); });
+}
+
+bool ObjectLock::OnHost(Part& part, const CallContext& context) const {
+    if (!ItsOwnSide(onlineType, context)) return false;
+    if (onlineType > 0 && part.TakeLock(View(tag), onlineType))
+        messages::Broadcast(part, ObjectLockGranted{onlineType, std::string(View(tag))});
+    return true;
+}
+void ObjectLockGranted::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.DoingSyncCaiji(View(tag)); });
+}
+
+bool Unlock::OnHost(Part& part, const CallContext& context) const {
+    if (!ItsOwnSide(onlineType, context)) return false;
+    if (onlineType > 0) part.ReleaseLock(View(tag));
+    return true;
+}
+
+void AnimalHurt::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.AnimalHurtToClient(View(nameTag), hurt, hurtPoint); });
+}
+
+bool AnimalAction::OnHost(Part&, const CallContext&) const {
+    if (View(acName) == kFrightAction) {
+        OnManager([&](OnlineWupingManager& manager) { manager.FrightenAnimal(View(nameTag)); });
+    }
+    return true;
+}
+
+void AnimalHides::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.SetAnimalMoveParam(View(nameTag), std::nullopt); });
+}
+
+void AnimalMove::Apply(Part&) const {
+    const OnlineAnimalStatus moved{currentPos, targetPos, static_cast<AnimalStatus>(status), control};
+    OnManager([&](OnlineWupingManager& manager) { manager.SetAnimalMoveParam(View(nameTag), moved); });
+}
+
+void AnimalRemoved::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) {
+        if (onlineType == OnlineConstants::kSecondPlayer) return manager.RemoveSubAnimal(View(nameTag));
+        manager.RemoveMainAnimal(View(nameTag));
+    });
+}
+
+void AnimalRaid::Apply(Part&) const {
+    // The raider is driven by the side that sent it.
+    const OnlineAnimalStatus raider{currentPos, targetPos, static_cast<AnimalStatus>(status), onlineType};
+    OnManager(
+        [&](OnlineWupingManager& manager) { manager.ProduceAnimalAttackForPlayer2(View(nameTag), anim, raider, pos); });
+}
+
+namespace {
+/// Into the animals of the side that registered it.
+void AddAnimalOf(int onlineType, std::string_view tag, const std::optional<OnlineAnimalStatus>& status) {
+    OnManager([&](OnlineWupingManager& manager) {
+        if (onlineType == OnlineConstants::kSecondPlayer) return manager.AddSubAnimal(tag, status);
+        manager.AddMainAnimal(tag, status);
+    });
+}
+}  // namespace
+
+void AnimalRegistered::Apply(Part&) const {
+    AddAnimalOf(onlineType, View(nameTag),
+                OnlineAnimalStatus{currentPos, targetPos, static_cast<AnimalStatus>(status), onlineType});
+}
+void AnimalRegisteredHidden::Apply(Part&) const {
+    AddAnimalOf(onlineType, View(nameTag), std::nullopt);
+}
+
+}  // namespace wuping_messages
+
 struct OnlineWupingData::Handlers {
-    /// The host's decision on a lock, and its answer to the asker.
-    template <std::uint32_t AnswerId, bool WithTag>
-    static bool Lock(OnlineWupingData& data, OnlineWupingManager&, const Args& args) {
-        const int onlineType = args.Int(1);
-        if (onlineType <= 0 || !data.TakeLock(args.Text(0), onlineType)) return true;
-        Answer(data, AnswerId, onlineType, WithTag ? std::optional(args.Text(0)) : std::nullopt);
-        return true;
-    }
-
-    static bool Unlock(OnlineWupingData& data, OnlineWupingManager&, const Args& args) {
-        if (args.Int(1) <= 0) return true;
-        const OnlineSyncTagLock lock{0, std::string(engine::net::CutUtf8(args.Text(0), WireWriter::kTagBytes))};
-        if (const auto held = std::ranges::find(data.nameTagLocks, lock); held != data.nameTagLocks.end()) {
-            data.nameTagLocks.erase(held);
-            OnlineNetwork::Get().Replicate(data);
-        }
-        return true;
-    }
-
     static bool Snapshot(OnlineWupingData& data, OnlineWupingManager&, const Args&) {
         if (!std::exchange(data.snapshotSent, true)) data.SendSnapshot();
         return true;
     }
 
     static constexpr std::array kRows{
-        Row{"SetSyncBuildTagServerRpc", id::SetSyncBuildTagServerRpc, "ti", Filter::Host, 1, 0, "",
-            Lock<id::DoingSyncBuildTagClientRpc, false>},
-        Row{"DoingSyncBuildTagClientRpc", id::DoingSyncBuildTagClientRpc, "i", Filter::Asker, 0, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args&) {
-                manager.DoingSyncBuild();
-                return true;
-            }},
-        Row{"SetSyncCaijiAITagServerRpc", id::SetSyncCaijiAITagServerRpc, "ti", Filter::Host, 1, 0, "",
-            Lock<id::DoingSyncCaijiAITagClientRpc, true>},
-        Row{"DoingSyncCaijiAITagClientRpc", id::DoingSyncCaijiAITagClientRpc, "it", Filter::Asker, 0, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.DoingSyncAICaiji(args.Text(1));
-                return true;
-            }},
-        Row{"SetSyncCaijiTagServerRpc", id::SetSyncCaijiTagServerRpc, "ti", Filter::Host, 1, 0, "",
-            Lock<id::DoingSyncCaijiTagClientRpc, true>},
-        Row{"DoingSyncCaijiTagClientRpc", id::DoingSyncCaijiTagClientRpc, "it", Filter::Asker, 0, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.DoingSyncCaiji(args.Text(1));
-                return true;
-            }},
-        Row{"RemoveSyncCaijiTagServerRpc", id::RemoveSyncCaijiTagServerRpc, "ti", Filter::Host, 1, 0, "",
-            Unlock},
-
-        // Animals.
-        Row{"SetAnimalHurtServerRpc", id::SetAnimalHurtServerRpc, "tivi", Filter::Host, 3,
-            id::SetAnimalHurtToClientRpc, "0123"},
-        Row{"SetAnimalHurtToClientRpc", id::SetAnimalHurtToClientRpc, "tivi", Filter::Sender, 3, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const auto animal = manager.animalWupings.find(args.Text(0));
-                if (animal != manager.animalWupings.end() && animal->second)
-                    animal->second->SetWolfDamage(args.Int(1), args.Vector(2));
-                return true;
-            }},
-        Row{"SetAnimalActionServerRpc", id::SetAnimalActionServerRpc, "tt", Filter::Host, -1, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const auto animal = manager.animalWupings.find(args.Text(0));
-                if (args.Text(1) == kFrightAction && animal != manager.animalWupings.end() &&
-                    animal->second) {
-                    animal->second->BeDanger();
-                }
-                return true;
-            }},
-        Row{"MoveAnimalDestroyServerRpc", id::MoveAnimalDestroyServerRpc, "ti", Filter::Host, 1,
-            id::MoveAnimalDestroyToClientRpc, "01"},
-        Row{"MoveAnimalDestroyToClientRpc", id::MoveAnimalDestroyToClientRpc, "ti", Filter::Sender, 1, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.SetAnimalMoveParam(args.Text(0), std::nullopt);
-                return true;
-            }},
-        Row{"MoveAnimalServerRpc", id::MoveAnimalServerRpc, "tvviii", Filter::Host, 4, id::MoveAnimalToClientRpc,
-            "012345", nullptr, StatusInRange},
-        Row{"MoveAnimalToClientRpc", id::MoveAnimalToClientRpc, "tvviii", Filter::Sender, 4, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<OnlineAnimalStatus> status = StatusOf(args, 1, args.Int(5));
-                if (!status) return false;
-                manager.SetAnimalMoveParam(args.Text(0), status);
-                return true;
-            }},
-        Row{"RemoveAnimalServerRpc", id::RemoveAnimalServerRpc, "ti", Filter::Host, 1, id::RemoveAnimalToClientRpc,
-            "01"},
-        Row{"RemoveAnimalToClientRpc", id::RemoveAnimalToClientRpc, "ti", Filter::Sender, 1, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                if (args.Int(1) == OnlineConstants::kSecondPlayer) {
-                    manager.RemoveSubAnimal(args.Text(0));
-                } else {
-                    manager.RemoveMainAnimal(args.Text(0));
-                }
-                return true;
-            }},
-        Row{"RegisterAnimalAttackHomeServerRpc", id::RegisterAnimalAttackHomeServerRpc, "tvviiav", Filter::Host, 4,
-            id::RegisterAnimalAttackHomeToClientRpc, "0123456", nullptr, StatusInRange},
-        Row{"RegisterAnimalAttackHomeToClientRpc", id::RegisterAnimalAttackHomeToClientRpc, "tvviiav", Filter::Sender,
-            4, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<OnlineAnimalStatus> status = StatusOf(args, 1, args.Int(4));
-                if (!status) return false;
-                manager.ProduceAnimalAttackForPlayer2(args.Text(0), args.Animal(5), *status, args.Vector(6));
-                return true;
-            }},
-        Row{"RegisterAnimalServerRpc", id::RegisterAnimalServerRpc, "tvvii", Filter::Host, 4,
-            id::RegisterAnimalToClientRpc, "01234", nullptr, StatusInRange},
-        Row{"RegisterAnimalBeHiddenServerRpc", id::RegisterAnimalBeHiddenServerRpc, "ti", Filter::Host, 1,
-            id::RegisterAnimalBeHiddenToClientRpc, "01"},
-        Row{"RegisterAnimalToClientRpc", id::RegisterAnimalToClientRpc, "tvvii", Filter::Sender, 4, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<OnlineAnimalStatus> status = StatusOf(args, 1, args.Int(4));
-                if (!status) return false;
-                if (args.Int(4) == OnlineConstants::kSecondPlayer) {
-                    manager.AddSubAnimal(args.Text(0), status);
-                } else {
-                    manager.AddMainAnimal(args.Text(0), status);
-                }
-                return true;
-            }},
-        Row{"RegisterAnimalBeHiddenToClientRpc", id::RegisterAnimalBeHiddenToClientRpc, "ti", Filter::Sender, 1, 0,
-            nullptr,
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                if (args.Int(1) == OnlineConstants::kSecondPlayer) {
-                    manager.AddSubAnimal(args.Text(0), std::nullopt);
-                } else {
-                    manager.AddMainAnimal(args.Text(0), std::nullopt);
-                }
-                return true;
-            }},
-
         // Thrown things.
-        Row{"PickUpToServerRpc", id::PickUpToServerRpc, "iii", Filter::Host, 2, id::PickUpToClientRpc, "012",
-            nullptr, ThrowSlotInRange},
+        Row{"PickUpToServerRpc", id::PickUpToServerRpc, "iii", Filter::Host, 2, id::PickUpToClientRpc, "012", nullptr,
+            ThrowSlotInRange},
         Row{"PickUpToClientRpc", id::PickUpToClientRpc, "iii", Filter::Sender, 2, 0, "",
             [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
                 const std::optional<ThrowType> type = ThrowFrom(args.Int(0));
@@ -402,11 +348,10 @@ struct OnlineWupingData::Handlers {
         Row{"LoadCaijiObjsToClientRpc", id::LoadCaijiObjsToClientRpc, "tfiiii", Filter::Sender, 5, 0, "",
             [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
                 if (PlaceManager::instance) {
-                    PlaceManager::instance->AddChangeObjectsToPlayer2(
-                        args.Text(0), {.wpType = args.Float(1),
-                                       .beChangeDay = args.Int(2),
-                                       .beRelifeNextDay = args.Int(3),
-                                       .status = args.Int(4)});
+                    PlaceManager::instance->AddChangeObjectsToPlayer2(args.Text(0), {.wpType = args.Float(1),
+                                                                                     .beChangeDay = args.Int(2),
+                                                                                     .beRelifeNextDay = args.Int(3),
+                                                                                     .status = args.Int(4)});
                 }
                 manager.SetEndCaijiOnlineToClient(args.Text(0));
                 return true;
@@ -429,8 +374,7 @@ struct OnlineWupingData::Handlers {
                 }
                 return true;
             }},
-        Row{"LoadChangeObjsToClientRpc", id::LoadChangeObjsToClientRpc, "tfiivi", Filter::SecondPlayer, -1, 0,
-            nullptr,
+        Row{"LoadChangeObjsToClientRpc", id::LoadChangeObjsToClientRpc, "tfiivi", Filter::SecondPlayer, -1, 0, nullptr,
             [](OnlineWupingData&, OnlineWupingManager&, const Args& args) {
                 if (PlaceManager::instance) {
                     PlaceManager::instance->AddChangeObjectsToPlayer2(args.Text(0), {.wpType = args.Float(1),
@@ -484,6 +428,7 @@ struct OnlineWupingData::Handlers {
 };
 
 void OnlineWupingData::AddCalls() {
+    messages::AddCalls<OnlineWupingData>(wuping_messages::All{});
     static constexpr auto calls = Handlers::Calls(std::make_index_sequence<Handlers::kRows.size()>());
     OnlineNetwork::AddCalls(calls);
 }
@@ -515,8 +460,7 @@ bool OnlineWupingData::ReadValues(WireReader& values) {
 }
 
 bool OnlineWupingData::CheckCaijiTagForbidden(std::string_view tag, int) const {
-    const OnlineSyncTagLock lock{0, std::string(engine::net::CutUtf8(tag, WireWriter::kTagBytes))};
-    return std::ranges::find(nameTagLocks, lock) != nameTagLocks.end();
+    return std::ranges::find(nameTagLocks, LockOf(tag)) != nameTagLocks.end();
 }
 
 void OnlineWupingData::ClearNameTagLocks() {
@@ -526,11 +470,18 @@ void OnlineWupingData::ClearNameTagLocks() {
 }
 
 bool OnlineWupingData::TakeLock(std::string_view tag, int onlineType) {
-    OnlineSyncTagLock lock{onlineType, std::string(engine::net::CutUtf8(tag, WireWriter::kTagBytes))};
+    OnlineSyncTagLock lock = LockOf(tag, onlineType);
     if (std::ranges::find(nameTagLocks, lock) != nameTagLocks.end() || nameTagLocks.size() >= kMaxLocks) return false;
     nameTagLocks.push_back(std::move(lock));
     OnlineNetwork::Get().Replicate(*this);
     return true;
+}
+
+void OnlineWupingData::ReleaseLock(std::string_view tag) {
+    const auto held = std::ranges::find(nameTagLocks, LockOf(tag));
+    if (held == nameTagLocks.end()) return;
+    nameTagLocks.erase(held);
+    OnlineNetwork::Get().Replicate(*this);
 }
 
 void OnlineWupingData::SendSnapshot() {
@@ -600,15 +551,15 @@ void OnlineWupingData::SendSnapshot() {
     }
     if (OnlineWupingManager::instance) {
         for (const auto& [tag, status] : OnlineWupingManager::instance->mainClientAnimals) {
-            WireWriter out;
-            out.Text(tag);
-            if (status) {
-                out.Vector(status->currentPos);
-                out.Vector(status->targetPos);
-                out.PackedInt(static_cast<int>(status->status));
+            if (!status) {
+                messages::Broadcast(*this, wuping_messages::AnimalRegisteredHidden{tag, self});
+                continue;
             }
-            out.PackedInt(self);
-            send(status ? id::RegisterAnimalToClientRpc : id::RegisterAnimalBeHiddenToClientRpc, out);
+            messages::Broadcast(*this, wuping_messages::AnimalRegistered{.nameTag = tag,
+                                                                         .currentPos = status->currentPos,
+                                                                         .targetPos = status->targetPos,
+                                                                         .status = static_cast<int>(status->status),
+                                                                         .onlineType = self});
         }
     }
     send(id::FinishWupingDataToClientRpc, {});
@@ -637,47 +588,6 @@ void OnlineWupingData::Ask(std::uint32_t callId, const Arguments&... arguments) 
     OnlineNetwork::Get().Request(*this, callId, out);
 }
 
-void OnlineWupingData::SetSyncBuildTagServerRpc(std::string_view tag, int onlineType) {
-    Ask(id::SetSyncBuildTagServerRpc, tag, onlineType);
-}
-void OnlineWupingData::SetSyncCaijiAITagServerRpc(std::string_view tag, int onlineType) {
-    Ask(id::SetSyncCaijiAITagServerRpc, tag, onlineType);
-}
-void OnlineWupingData::SetSyncCaijiTagServerRpc(std::string_view tag, int onlineType) {
-    Ask(id::SetSyncCaijiTagServerRpc, tag, onlineType);
-}
-void OnlineWupingData::RemoveSyncCaijiTagServerRpc(std::string_view tag, int onlineType) {
-    Ask(id::RemoveSyncCaijiTagServerRpc, tag, onlineType);
-}
-void OnlineWupingData::SetAnimalHurtServerRpc(std::string_view nameTag, int hurt, engine::Vec3 hurtPoint,
-                                              int onlineType) {
-    Ask(id::SetAnimalHurtServerRpc, nameTag, hurt, hurtPoint, onlineType);
-}
-void OnlineWupingData::SetAnimalActionServerRpc(std::string_view nameTag, std::string_view acName) {
-    Ask(id::SetAnimalActionServerRpc, nameTag, acName);
-}
-void OnlineWupingData::MoveAnimalDestroyServerRpc(std::string_view nameTag, int onlineType) {
-    Ask(id::MoveAnimalDestroyServerRpc, nameTag, onlineType);
-}
-void OnlineWupingData::MoveAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos,
-                                           int status, int onlineType, int control) {
-    Ask(id::MoveAnimalServerRpc, nameTag, currentPos, targetPos, status, onlineType, control);
-}
-void OnlineWupingData::RemoveAnimalServerRpc(std::string_view nameTag, int onlineType) {
-    Ask(id::RemoveAnimalServerRpc, nameTag, onlineType);
-}
-void OnlineWupingData::RegisterAnimalAttackHomeServerRpc(std::string_view nameTag, engine::Vec3 currentPos,
-                                                         engine::Vec3 targetPos, int status, int onlineType,
-                                                         Animals anim, engine::Vec3 pos) {
-    Ask(id::RegisterAnimalAttackHomeServerRpc, nameTag, currentPos, targetPos, status, onlineType, anim, pos);
-}
-void OnlineWupingData::RegisterAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos,
-                                               engine::Vec3 targetPos, int status, int onlineType) {
-    Ask(id::RegisterAnimalServerRpc, nameTag, currentPos, targetPos, status, onlineType);
-}
-void OnlineWupingData::RegisterAnimalBeHiddenServerRpc(std::string_view nameTag, int onlineType) {
-    Ask(id::RegisterAnimalBeHiddenServerRpc, nameTag, onlineType);
-}
 void OnlineWupingData::PickUpToServerRpc(int type, int id, int onlineType) {
     Ask(id::PickUpToServerRpc, type, id, onlineType);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "online/Messages.h"
 #include "online/OnlineNetwork.h"
 
 /// One held lock: the side that took it, and the tag, cut to 29 bytes.
@@ -36,24 +37,17 @@ public:
     /// The host's list is emptied; elsewhere nothing.
     void ClearNameTagLocks();
 
-    // Locks.
-    void SetSyncBuildTagServerRpc(std::string_view tag, int onlineType);
-    void SetSyncCaijiAITagServerRpc(std::string_view tag, int onlineType);
-    void SetSyncCaijiTagServerRpc(std::string_view tag, int onlineType);
-    void RemoveSyncCaijiTagServerRpc(std::string_view tag, int onlineType);
+    /// Sends one of the world's messages (online/WupingMessages.h) to the host, which acts and passes it on.
+    template <class M>
+    void Announce(const M& message) {
+        messages::Request(*this, message);
+    }
 
-    // Animals.
-    void SetAnimalHurtServerRpc(std::string_view nameTag, int hurt, engine::Vec3 hurtPoint, int onlineType);
-    void SetAnimalActionServerRpc(std::string_view nameTag, std::string_view acName);
-    void MoveAnimalDestroyServerRpc(std::string_view nameTag, int onlineType);
-    void MoveAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos, int status,
-                             int onlineType, int control);
-    void RemoveAnimalServerRpc(std::string_view nameTag, int onlineType);
-    void RegisterAnimalAttackHomeServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos,
-                                           int status, int onlineType, Animals anim, engine::Vec3 pos);
-    void RegisterAnimalServerRpc(std::string_view nameTag, engine::Vec3 currentPos, engine::Vec3 targetPos, int status,
-                                 int onlineType);
-    void RegisterAnimalBeHiddenServerRpc(std::string_view nameTag, int onlineType);
+    // The host's part of the locks.
+    /// True when the lock was free and is now the asker's.
+    bool TakeLock(std::string_view tag, int onlineType);
+    /// Frees the tag, whoever holds it.
+    void ReleaseLock(std::string_view tag);
 
     // Thrown things.
     void PickUpToServerRpc(int type, int id, int onlineType);
@@ -85,9 +79,6 @@ private:
     void Ask(std::uint32_t callId, const Arguments&... arguments);
     /// The join snapshot, in its fixed order of groups.
     void SendSnapshot();
-    /// True when the lock was free and is now the asker's.
-    bool TakeLock(std::string_view tag, int onlineType);
-
     /// The snapshot went out: a partner joins once, and a second request would double his world.
     bool snapshotSent = false;
 };

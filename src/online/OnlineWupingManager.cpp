@@ -12,6 +12,7 @@
 #include "level/PlaceConstants.h"
 #include "online/CommandOutbox.h"
 #include "online/OnlineWupingData.h"
+#include "online/WupingMessages.h"
 #include "player/throwing/ThrowManager.h"
 #include "world_objects/BaseWupi.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -105,7 +106,7 @@ void OnlineWupingManager::SetSyncCaijiTag(std::string_view tag, int onlineType, 
     if (onlineType <= 0 || !online) return StartDoing(object, doing);
     if (online->CheckCaijiTagForbidden(tag, onlineType)) return ShowOverHead(kLockedText);
     lastDoingWuping[std::string(tag)] = {object, doing};
-    online->SetSyncCaijiTagServerRpc(tag, onlineType);
+    online->Announce(wuping_messages::ObjectLock{std::string(tag), onlineType});
 }
 
 void OnlineWupingManager::SetSyncCaijiAiTag(std::string_view tag, int onlineType, BaseAI& animal) {
@@ -114,7 +115,7 @@ void OnlineWupingManager::SetSyncCaijiAiTag(std::string_view tag, int onlineType
     if (!online) return animal.SyncDoingCaiji();
     if (online->CheckCaijiTagForbidden(tag, onlineType)) return ShowOverHead(kLockedText);
     lastDoingAi[std::string(tag)] = engine::Ref<BaseAI>(animal);
-    online->SetSyncCaijiAITagServerRpc(tag, onlineType);
+    online->Announce(wuping_messages::AnimalLock{std::string(tag), onlineType});
 }
 
 void OnlineWupingManager::SetSyncBuildTag(std::string_view tag, int onlineType, std::string_view prefab,
@@ -130,7 +131,7 @@ void OnlineWupingManager::SetSyncBuildTag(std::string_view tag, int onlineType, 
     }
     lastPrefab = prefab.empty() ? std::nullopt : std::optional<std::string>(prefab);
     if (lock.empty()) return;
-    online->SetSyncBuildTagServerRpc(lock, onlineType);
+    online->Announce(wuping_messages::BuildLock{std::string(lock), onlineType});
 }
 
 bool OnlineWupingManager::CheckSyncTagIsUse(std::string_view tag, int onlineType) const {
@@ -169,7 +170,7 @@ void OnlineWupingManager::RemoveSyncCaijiTag(std::string_view tag, int onlineTyp
 
 void OnlineWupingManager::LazyRemoveSyncNameTag(std::string tag, int onlineType, float time) {
     const auto release = [this, tag = std::move(tag), onlineType] {
-        if (onlineType > 0 && Online()) Online()->RemoveSyncCaijiTagServerRpc(tag, onlineType);
+        if (onlineType > 0 && Online()) Online()->Announce(wuping_messages::Unlock{tag, onlineType});
     };
     if (time <= 0) return release();
     After(time, release);
@@ -195,10 +196,13 @@ void OnlineWupingManager::RegisterAnimalsJustSelf(std::string_view tag, BaseAI& 
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !online) return;
     if (status) {
-        online->RegisterAnimalServerRpc(tag, status->currentPos, status->targetPos, static_cast<int>(status->status),
-                                        OnlineConstants::OnlineType);
+        online->Announce(wuping_messages::AnimalRegistered{.nameTag = std::string(tag),
+                                                           .currentPos = status->currentPos,
+                                                           .targetPos = status->targetPos,
+                                                           .status = static_cast<int>(status->status),
+                                                           .onlineType = OnlineConstants::OnlineType});
     } else {
-        online->RegisterAnimalBeHiddenServerRpc(tag, OnlineConstants::OnlineType);
+        online->Announce(wuping_messages::AnimalRegisteredHidden{std::string(tag), OnlineConstants::OnlineType});
     }
 }
 
@@ -208,16 +212,21 @@ void OnlineWupingManager::RegisterAttackHomeAnimals(std::string_view tag, BaseAI
     const std::optional<OnlineAnimalStatus> status = animal.GetOnlineAnimalStatus();
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !status || !online) return;
-    online->RegisterAnimalAttackHomeServerRpc(tag, status->currentPos, status->targetPos,
-                                              static_cast<int>(status->status), OnlineConstants::OnlineType, kind,
-                                              position);
+    online->Announce(wuping_messages::AnimalRaid{.nameTag = std::string(tag),
+                                                 .currentPos = status->currentPos,
+                                                 .targetPos = status->targetPos,
+                                                 .status = static_cast<int>(status->status),
+                                                 .onlineType = OnlineConstants::OnlineType,
+                                                 .anim = kind,
+                                                 .pos = position});
 }
 
 void OnlineWupingManager::RemoveAnimals(std::string_view tag) {
     animalWupings.erase(std::string(tag));
     (OnlineConstants::IsSecondPlayer() ? subClientAnimals : mainClientAnimals).erase(std::string(tag));
     OnlineWupingData* online = Online();
-    if (OnlineConstants::OnlineType > 0 && online) online->RemoveAnimalServerRpc(tag, OnlineConstants::OnlineType);
+    if (OnlineConstants::OnlineType > 0 && online)
+        online->Announce(wuping_messages::AnimalRemoved{std::string(tag), OnlineConstants::OnlineType});
 }
 
 void OnlineWupingManager::MoveAnimals(std::string_view tag, BaseAI& animal) {
@@ -228,21 +237,34 @@ void OnlineWupingManager::MoveAnimals(std::string_view tag, BaseAI& animal) {
     OnlineWupingData* online = Online();
     if (!online) return;
     if (status) {
-        online->MoveAnimalServerRpc(tag, status->currentPos, status->targetPos, static_cast<int>(status->status),
-                                    OnlineConstants::OnlineType, status->onlineControl);
+        online->Announce(wuping_messages::AnimalMove{.nameTag = std::string(tag),
+                                                     .currentPos = status->currentPos,
+                                                     .targetPos = status->targetPos,
+                                                     .status = static_cast<int>(status->status),
+                                                     .onlineType = OnlineConstants::OnlineType,
+                                                     .control = status->onlineControl});
     } else {
-        online->MoveAnimalDestroyServerRpc(tag, OnlineConstants::OnlineType);
+        online->Announce(wuping_messages::AnimalHides{std::string(tag), OnlineConstants::OnlineType});
     }
 }
 
 void OnlineWupingManager::SetAnimalByAction(std::string_view tag, std::string_view action) {
     OnlineWupingData* online = Online();
     if (!OnlineConstants::IsSecondPlayer() || !mainClientAnimals.contains(tag) || !online) return;
-    online->SetAnimalActionServerRpc(tag, action);
+    online->Announce(wuping_messages::AnimalAction{std::string(tag), std::string(action)});
 }
 
 void OnlineWupingManager::SetAnimalDamage(std::string_view tag, int points, engine::Vec3 hitPoint, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->SetAnimalHurtServerRpc(tag, points, hitPoint, onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::AnimalHurt{std::string(tag), points, hitPoint, onlineType});
+}
+
+void OnlineWupingManager::AnimalHurtToClient(std::string_view tag, int points, engine::Vec3 hitPoint) {
+    if (BaseAI* animal = Find(animalWupings, tag)) animal->SetWolfDamage(points, hitPoint);
+}
+
+void OnlineWupingManager::FrightenAnimal(std::string_view tag) {
+    if (BaseAI* animal = Find(animalWupings, tag)) animal->BeDanger();
 }
 
 void OnlineWupingManager::AddMainAnimal(std::string_view tag, const std::optional<OnlineAnimalStatus>& status) {

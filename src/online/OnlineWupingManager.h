@@ -109,6 +109,10 @@ public:
     void SetAnimalDamage(std::string_view tag, int points, engine::Vec3 hitPoint, int onlineType);
 
     // What the other side reports.
+    /// The animal of the tag, where it is registered, takes the partner's hit.
+    void AnimalHurtToClient(std::string_view tag, int points, engine::Vec3 hitPoint);
+    /// On the host: the second player frightened the animal of the tag.
+    void FrightenAnimal(std::string_view tag);
     void AddMainAnimal(std::string_view tag, const std::optional<OnlineAnimalStatus>& status);
     void AddSubAnimal(std::string_view tag, const std::optional<OnlineAnimalStatus>& status);
     void RemoveMainAnimal(std::string_view tag);

@@ -11,6 +11,7 @@
 #include "online/OnlineWupingData.h"
 #include "online/OnlineWupingManager.h"
 #include "online/PeerTest.h"
+#include "online/WupingMessages.h"
 #include "player/PeoplePlayer.h"
 #include "world_objects/BaseWupi.h"
 
@@ -159,8 +160,8 @@ TEST_F(WorldSyncTest, AGrantForAnObjectThatWentReleasesItsLock) {
     home->Owner().Destroy();
     Frames(1);
 
-    World()->SetSyncCaijiTagServerRpc("tag_7", kHost);
-    World()->SetSyncCaijiAITagServerRpc("home_7", kHost);
+    World()->Announce(wuping_messages::ObjectLock{"tag_7", kHost});
+    World()->Announce(wuping_messages::AnimalLock{"home_7", kHost});
     EXPECT_FALSE(Locked("tag_7"));
     EXPECT_FALSE(Locked("home_7"));
     EXPECT_TRUE(Manager().lastDoingWuping.empty());
