@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/raster/Atlas.h"
 #include "engine/render/raster/Display.h"
@@ -85,6 +86,38 @@ TEST(FoldedOverlayTest, ShowsTheOverlayBlendedOverAndLeavesTheRendererAsItWas) {
     int mostApart = 0;
     for (size_t i = 0; i < folded.size(); ++i) mostApart = std::max(mostApart, std::abs(folded[i] - blendedOver[i]));
     EXPECT_LE(mostApart, 2);
+}
+
+/// A picture of the window's size, as the night's are, lies in memory of its own, which the C library gives back when
+/// it goes. In a real window, as the game draws: CTest runs it under Xvfb too.
+TEST(FoldedOverlayTest, APictureThatWasATargetGivesItsMemoryBack) {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "it needs a real window";
+    constexpr glm::ivec2 kLarge{1024, 768};
+    constexpr double kPictureBytes = kLarge.x * kLarge.y * kPixelBytes;
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    Display display(ScreenOptions{.mode = ScreenOptions::Mode::Window, .width = kLarge.x, .height = kLarge.y});
+    SDL_Renderer& renderer = display.Target();
+    const Texture other = Filled(renderer, {255, 0, 0, 255});
+    const auto held = [] { return static_cast<double>(mallinfo2().hblkhd); };
+    SDL_RenderCopy(&renderer, other.get(), nullptr, nullptr);
+    SDL_RenderPresent(&renderer);
+    const double before = held();
+    Texture picture = CreateTexture(renderer, kLarge.x, kLarge.y, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetRenderTarget(&renderer, picture.get());
+    SDL_RenderClear(&renderer);
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderCopy(&renderer, picture.get(), nullptr, nullptr);
+    SDL_RenderPresent(&renderer);
+    ASSERT_GE(held() - before, kPictureBytes);
+
+    DestroyTarget(renderer, picture);
+    // The GL lets go of what it drew with and into in the frames that follow.
+    for (int frame = 0; frame < 3; ++frame) {
+        SDL_RenderCopy(&renderer, other.get(), nullptr, nullptr);
+        SDL_RenderPresent(&renderer);
+    }
+    EXPECT_FALSE(picture);
+    EXPECT_LT(held() - before, kPictureBytes);
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_Texture
     return texture;
 }
 
+void DestroyTarget(SDL_Renderer& renderer, Texture& texture) {
+    if (!texture) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    const std::optional<PageGl> gl =
+        info.name && std::string_view(info.name) == "opengl" ? LoadGl<PageGl>() : std::nullopt;
+    if (gl) {
+        // Made the target, it is attached to the framebuffer that is bound then, from which it is taken off.
+        SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+        if (SDL_SetRenderTarget(&renderer, texture.get()) == 0) {
+            gl->framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        }
+        SDL_SetRenderTarget(&renderer, target == texture.get() ? nullptr : target);
+    }
+    texture.reset();
+}
+
 bool Atlas::Takes(const Bitmap& bitmap) const {
     return std::max(bitmap.width, bitmap.height) <= side / 2 &&
            bitmap.width * bitmap.height <= side * side / kLargestShareOfPage;

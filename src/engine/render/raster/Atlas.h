@@ -20,6 +20,9 @@ struct Region {
 
 /// A filtered, blended RGBA texture.
 Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access);
+/// Destroys a texture that has been a target. The renderer keeps the last one of a size attached to a framebuffer for
+/// that size, and so in memory, until another of its size takes its place; this one is taken off first.
+void DestroyTarget(SDL_Renderer& renderer, Texture& texture);
 
 /// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
 /// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a

@@ -89,6 +89,8 @@ Batches CutGround(const Batches& ground, const std::vector<bool>& marked, const 
 void OverlayPicture::Prepare(Batches overlay, glm::ivec2 target, Batches& frame) {
     if (pixels != target || !texture) {
         pixels = target;
+        DestroyTarget(*renderer, texture);
+        DestroyTarget(*renderer, straight);
         texture = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
         straight = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
         if (SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) != 0 ||
@@ -188,8 +190,8 @@ void OverlayPicture::DrawOver(const std::vector<bool>& marked) const {
 }
 
 void OverlayPicture::Forget() {
-    texture.reset();
-    straight.reset();
+    DestroyTarget(*renderer, straight);
+    DestroyTarget(*renderer, texture);
     pixels = glm::ivec2(0);
     wanted.Clear();
     painted.Clear();
