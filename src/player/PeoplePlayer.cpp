@@ -199,4 +199,8 @@ PeopleSound& Sounds() {
     return PeoplePlayer::instance->Sounds();
 }
 
+const FishingLine& Line() {
+    return PeoplePlayer::instance->Line();
+}
+
 }  // namespace survivor

@@ -214,7 +214,6 @@ public:
     void TodoFishing();
     /// Ends a cast, whatever came of it, and wears the rod.
     void EndFishingAction();
-    engine::Vec3 GetFishingPosition() const;
 
     // Throwing.
     void ToReadyShoot();

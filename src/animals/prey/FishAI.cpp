@@ -6,7 +6,7 @@
 #include "engine/Basics.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "player/PeoplePlayer.h"
+#include "player/people/FishingLine.h"
 #include "player/throwing/ThrowManager.h"
 
 namespace {
@@ -58,7 +58,7 @@ void FishAI::IdleWalk() {
     if (!SeesFloat()) {
         DrawWanderHeading(centerPos, distance);
     } else if (engine::Random::Range(0, 10) >= 8) {
-        HeadFor(PeoplePlayer::instance->GetFishingPosition());
+        HeadFor(survivor::Line().HookPosition());
     } else {
         preMove = {0, 0};
     }
@@ -68,9 +68,9 @@ void FishAI::IdleWalk() {
 }
 
 bool FishAI::SeesFloat() const {
-    const PeoplePlayer& player = *PeoplePlayer::instance;
-    return player.Line().IsCasting() && player.Line().SecondsLeft() < kFloatSettledSecondsLeft &&
-           engine::Distance(player.GetFishingPosition(), Position()) < kFloatSightDistance;
+    const FishingLine& line = survivor::Line();
+    return line.IsCasting() && line.SecondsLeft() < kFloatSettledSecondsLeft &&
+           engine::Distance(line.HookPosition(), Position()) < kFloatSightDistance;
 }
 
 void FishAI::OnTriggerEnter(engine::Collider& other) {

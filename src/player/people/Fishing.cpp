@@ -54,7 +54,7 @@ void PeoplePlayer::ShowCast(bool cast) {
 }
 
 void PeoplePlayer::EndTheFishing() {
-    if (!HookGem(GetFishingPosition())) LandCatch();
+    if (!HookGem(fishingLine.HookPosition())) LandCatch();
     EndFishingAction();
     ToolManager& tools = *ToolManager::instance;
     tools.toolFish->CutFishing();
@@ -71,10 +71,6 @@ void PeoplePlayer::EndFishingAction() {
     ToolManager::instance->toolFish->BrokenFishingTool();
     Say(LangKey::FishingToolIsBroken);
     ToolManager::instance->Switch(HandThing::None);
-}
-
-engine::Vec3 PeoplePlayer::GetFishingPosition() const {
-    return fishingLine.HookPosition();
 }
 
 void PeoplePlayer::ToGiveFishYouer() {

@@ -42,3 +42,8 @@ private:
     engine::Ref<engine::Object> rodIdle, rodCast;
     engine::Ref<FishingEnter> hook;
 };
+
+namespace survivor {
+/// The fishing line of the survivor in play (`PeoplePlayer::instance`), for a file that needs nothing else of him.
+const FishingLine& Line();
+}  // namespace survivor

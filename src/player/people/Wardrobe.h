@@ -14,7 +14,9 @@ class SpriteRenderer;
 }  // namespace engine
 
 /// What the survivor wears: the days left of each piece, what they keep off, and how they look on him. The days are
-/// those that the partner is sent, so they are kept as he is sent them.
+/// those that the partner is sent, so they are kept as he is sent them. Others read it, save it and darken the
+/// ornament; what he puts on, wears out and shows, he changes himself, since the partner must be told of it, and so
+/// does his avatar as the partner's messages tell it.
 class Wardrobe {
 public:
     /// What gets through what he wears, and what it adds to his step.
@@ -25,35 +27,15 @@ public:
         float speed = 0;            ///< From sandals.
     };
 
-    enum class Fitting { NotClothes, StillWorn, PutOn };
-
-    /// The pictures, under the survivor's own names.
-    void Bind(engine::Fields& field);
-
-    /// Takes up the days that the level saved, and saves them again.
-    void Load(int level);
+    /// Saves the days under the level, which takes them up again when it loads.
     void Save(int level) const;
-    /// Takes on whatever the partner's message says he wears.
-    void Dress(const OnlineClothes& clothes) { worn = clothes; }
     const OnlineClothes& Worn() const { return worn; }
-
-    /// Works out the protection anew and shows what is worn.
-    void Refresh();
     const Protection& Protects() const { return protection; }
-
-    /// A piece from the bag, for as long as it lasts; a piece that is still worn is not replaced.
-    Fitting Wear(Wuping garment);
-    /// The coat that the snow mountain starts with, for its ordinary days.
-    void PutOnFirstCoat(Wuping coat);
-    /// A day's wear, or the chance of it from a hit. Says whether a piece wore out.
-    bool WearDown(bool dayDamage);
 
     bool WearsShoes() const { return worn.shoe > 0; }
     bool WearsHat() const { return worn.douli > 0; }
-    /// On his head in the rain, else on his back.
-    void ShowHat(bool shown, bool onHead);
+    /// The hat is worn on the head in the rain, else on the back.
     static bool HatOnHead();
-    void Show(const OnlineClothes& clothes);
     bool CoatShown() const;
     /// The kind of hide coat that he is drawn in; none without one. On an avatar that is all that is kept of it.
     std::optional<Wuping> ShownCoat() const;
@@ -63,6 +45,33 @@ public:
     void DarkenOrnament(bool dark);
 
 private:
+    friend class PeoplePlayer;
+    friend class Avatar;
+
+    enum class Fitting { NotClothes, StillWorn, PutOn };
+
+    /// The pictures, under the survivor's own names.
+    void Bind(engine::Fields& field);
+
+    /// Takes up the days that the level saved.
+    void Load(int level);
+    /// Takes on whatever the partner's message says he wears.
+    void Dress(const OnlineClothes& clothes) { worn = clothes; }
+
+    /// Works out the protection anew and shows what is worn.
+    void Refresh();
+
+    /// A piece from the bag, for as long as it lasts; a piece that is still worn is not replaced.
+    Fitting Wear(Wuping garment);
+    /// The coat that the snow mountain starts with, for its ordinary days.
+    void PutOnFirstCoat(Wuping coat);
+    /// A day's wear, or the chance of it from a hit. Says whether a piece wore out.
+    bool WearDown(bool dayDamage);
+
+    /// On his head or on his back.
+    void ShowHat(bool shown, bool onHead);
+    void Show(const OnlineClothes& clothes);
+
     using Part = engine::Ref<engine::Object>;
     using Picture = engine::Ref<engine::SpriteRenderer>;
 

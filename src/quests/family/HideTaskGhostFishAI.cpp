@@ -8,8 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "hud/LookDetailNewManager.h"
-#include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
+#include "player/people/FishingLine.h"
 #include "player/voice/PeopleSound.h"
 #include "quests/HideTaskManager.h"
 #include "quests/family/FamilyQuests.h"
@@ -49,7 +49,7 @@ void HideTaskGhostFishAI::IdleWalk() {
     if (!SeesFloat()) {
         DrawWanderHeading(centerPos, distance);
     } else if (engine::Random::Range(0, 10) > 7) {
-        HeadFor(PeoplePlayer::instance->GetFishingPosition());
+        HeadFor(survivor::Line().HookPosition());
     } else {
         preMove = {0, 0};
     }
@@ -58,10 +58,9 @@ void HideTaskGhostFishAI::IdleWalk() {
 }
 
 bool HideTaskGhostFishAI::SeesFloat() const {
-    const PeoplePlayer& player = *PeoplePlayer::instance;
-    return taskEnd == FishTaken && player.Line().IsCasting() &&
-           player.Line().SecondsLeft() < kFloatSettledSecondsLeft &&
-           engine::Distance(player.GetFishingPosition(), Position()) < kFloatSightDistance;
+    const FishingLine& line = survivor::Line();
+    return taskEnd == FishTaken && line.IsCasting() && line.SecondsLeft() < kFloatSettledSecondsLeft &&
+           engine::Distance(line.HookPosition(), Position()) < kFloatSightDistance;
 }
 
 void HideTaskGhostFishAI::BeActive(engine::Vec3 homePos) {
@@ -92,7 +91,7 @@ void HideTaskGhostFishAI::BeCatch() {
     if (const int gray = hand.GetHandThingNum(Wuping::GrayHungryStrangeFish); gray > 0) {
         hand.RemoveHandThing(Wuping::GrayHungryStrangeFish, gray);
     }
-    PeoplePlayer::instance->Sounds().PlayCaijiAudioNoLoop();
+    survivor::Sounds().PlayCaijiAudioNoLoop();
     if (const int fat = hand.GetHandThingNum(Wuping::FeiyuFresh); fat > 0) {
         HideTaskManager::instance->SetTaskToEnd(HideTask::StrangeFish, std::min(FishCaught + fat, kMostFedAtCatch));
         hand.RemoveHandThing(Wuping::FeiyuFresh, fat);
