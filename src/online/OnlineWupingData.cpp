@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -110,31 +111,7 @@ struct Row {
 /// The one action that the second player may ask of the host's animals.
 constexpr std::string_view kFrightAction = "BeDanger";
 
-std::optional<ThrowType> ThrowFrom(int number) {
-    if (number < static_cast<int>(ThrowType::Stone) || number > static_cast<int>(ThrowType::Arrow)) return std::nullopt;
-    return static_cast<ThrowType>(number);
-}
-
-// What the host refuses to pass on: the same as its receivers refuse.
-bool ThrowKindInRange(const Args& args) {
-    return ThrowFrom(args.Int(0)).has_value();
-}
-bool ThrowSlotInRange(const Args& args) {
-    return ThrowFrom(args.Int(0)) && args.Int(1) >= 0;
-}
-
 namespace id {
-constexpr std::uint32_t PickUpToServerRpc = 3094080248, PickUpToClientRpc = 1798756552;
-constexpr std::uint32_t ShowThrowBrokenToServerRpc = 2977629513, ShowThrowBrokenToClientRpc = 4032803112;
-constexpr std::uint32_t ShowThrowThingToServerRpc = 4247979103, ShowThrowThingToClientRpc = 904248621;
-constexpr std::uint32_t LoadPlantToClientRpc = 970614765;
-constexpr std::uint32_t ChangeNituStatusServerRpc = 570635589, ChangePlantStatusToClientRpc = 3178005047;
-constexpr std::uint32_t CreateYingdiServerRpc = 2373663459, CreateYingdiObjToClientRpc = 1007802054;
-constexpr std::uint32_t DestroyYingdiServerRpc = 2615173519, DestroyYingdiToClientRpc = 2295089074;
-constexpr std::uint32_t ChangeYingdiStoreThingsServerRpc = 3946748723, ChangeYingdiStoreThingsClientRpc = 793249118;
-constexpr std::uint32_t FloorThingPutToServerRpc = 1078312340, FloorThingPutToClientRpc = 1112397353;
-constexpr std::uint32_t FloorThingRemoveToServerRpc = 170994520, FloorThingRemoveToClientRpc = 4110589109;
-constexpr std::uint32_t WupingChangeObjectToServerRpc = 2170111231, LoadCaijiObjsToClientRpc = 783052622;
 constexpr std::uint32_t WantLoadServerWupingDataServerRpc = 2771095986;
 constexpr std::uint32_t LoadWupingDataToClientRpc = 2728486930, LoadChangeObjsToClientRpc = 2303988425;
 constexpr std::uint32_t FinishWupingDataToClientRpc = 2760682249;
@@ -159,39 +136,32 @@ bool ItsOwnSide(int onlineType, const CallContext& context) {
     return context.sender == kHostPeer || onlineType == OnlineConstants::kSecondPlayer;
 }
 
-bool BuildLock::OnHost(Part& part, const CallContext& context) const {
+template <const char* Request, class Answer>
+bool Lock<Request, Answer>::OnHost(Part& part, const CallContext& context) const {
     if (!ItsOwnSide(onlineType, context)) return false;
-    if (onlineType > 0 && part.TakeLock(View(tag), onlineType)) messages::Broadcast(part, BuildLockGranted{onlineType});
+    if (onlineType <= 0) return true;
+    if constexpr (std::is_void_v<Answer>) {
+        part.ReleaseLock(View(tag));
+    } else if (part.TakeLock(View(tag), onlineType)) {
+        if constexpr (std::is_same_v<Answer, BuildLockGranted>) {
+            messages::Broadcast(part, Answer{onlineType});
+        } else {
+            messages::Broadcast(part, Answer{onlineType, std::string(View(tag))});
+        }
+    }
     return true;
 }
+
 void BuildLockGranted::Apply(Part&) const {
     OnManager([](OnlineWupingManager& manager) { manager.DoingSyncBuild(); });
 }
-
-bool AnimalLock::OnHost(Part& part, const CallContext& context) const {
-    if (!ItsOwnSide(onlineType, context)) return false;
-    if (onlineType > 0 && part.TakeLock(View(tag), onlineType))
-        messages::Broadcast(part, AnimalLockGranted{onlineType, std::string(View(tag))});
-    return true;
-}
+template <>
 void AnimalLockGranted::Apply(Part&) const {
     OnManager([&](OnlineWupingManager& manager) { manager.DoingSyncAICaiji(View(tag)); });
 }
-
-bool ObjectLock::OnHost(Part& part, const CallContext& context) const {
-    if (!ItsOwnSide(onlineType, context)) return false;
-    if (onlineType > 0 && part.TakeLock(View(tag), onlineType))
-        messages::Broadcast(part, ObjectLockGranted{onlineType, std::string(View(tag))});
-    return true;
-}
+template <>
 void ObjectLockGranted::Apply(Part&) const {
     OnManager([&](OnlineWupingManager& manager) { manager.DoingSyncCaiji(View(tag)); });
-}
-
-bool Unlock::OnHost(Part& part, const CallContext& context) const {
-    if (!ItsOwnSide(onlineType, context)) return false;
-    if (onlineType > 0) part.ReleaseLock(View(tag));
-    return true;
 }
 
 void AnimalHurt::Apply(Part&) const {
@@ -205,15 +175,17 @@ bool AnimalAction::OnHost(Part&, const CallContext&) const {
     return true;
 }
 
+template <>
 void AnimalHides::Apply(Part&) const {
     OnManager([&](OnlineWupingManager& manager) { manager.SetAnimalMoveParam(View(nameTag), std::nullopt); });
 }
 
+template <>
 void AnimalMove::Apply(Part&) const {
-    const OnlineAnimalStatus moved{currentPos, targetPos, static_cast<AnimalStatus>(status), control};
-    OnManager([&](OnlineWupingManager& manager) { manager.SetAnimalMoveParam(View(nameTag), moved); });
+    OnManager([&](OnlineWupingManager& manager) { manager.SetAnimalMoveParam(View(nameTag), moving.Status(control)); });
 }
 
+template <>
 void AnimalRemoved::Apply(Part&) const {
     OnManager([&](OnlineWupingManager& manager) {
         if (onlineType == OnlineConstants::kSecondPlayer) return manager.RemoveSubAnimal(View(nameTag));
@@ -222,10 +194,10 @@ void AnimalRemoved::Apply(Part&) const {
 }
 
 void AnimalRaid::Apply(Part&) const {
-    // The raider is driven by the side that sent it.
-    const OnlineAnimalStatus raider{currentPos, targetPos, static_cast<AnimalStatus>(status), onlineType};
-    OnManager(
-        [&](OnlineWupingManager& manager) { manager.ProduceAnimalAttackForPlayer2(View(nameTag), anim, raider, pos); });
+    // The side that sent the raider drives it.
+    OnManager([&](OnlineWupingManager& manager) {
+        manager.ProduceAnimalAttackForPlayer2(View(nameTag), anim, moving.Status(onlineType), pos);
+    });
 }
 
 namespace {
@@ -238,12 +210,65 @@ void AddAnimalOf(int onlineType, std::string_view tag, const std::optional<Onlin
 }
 }  // namespace
 
+template <>
 void AnimalRegistered::Apply(Part&) const {
-    AddAnimalOf(onlineType, View(nameTag),
-                OnlineAnimalStatus{currentPos, targetPos, static_cast<AnimalStatus>(status), onlineType});
+    AddAnimalOf(onlineType, View(nameTag), moving.Status(onlineType));
 }
+template <>
 void AnimalRegisteredHidden::Apply(Part&) const {
     AddAnimalOf(onlineType, View(nameTag), std::nullopt);
+}
+
+void PickUp::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.PickUpThrowToClient(static_cast<ThrowType>(type), id); });
+}
+void ThrowBroken::Apply(Part&) const {
+    OnManager(
+        [&](OnlineWupingManager& manager) { manager.ShowThrowBrokenToClient(static_cast<ThrowType>(type), x, z); });
+}
+void ThrowLanded::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) {
+        manager.ShowThrowThingToClient(static_cast<ThrowType>(type), id, isRight, pos, intoWater);
+    });
+}
+
+template <>
+void PlantLoaded::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.ChangeNituPlant(View(nameTag), View(data)); });
+}
+template <>
+void PlantChanged::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.ChangePlantStatus(View(nameTag), View(data)); });
+}
+template <>
+void YingdiCreated::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.CreateYingdiObj(View(nameTag), View(data)); });
+}
+template <>
+void YingdiDestroyed::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.DestroyYingdiToClient(View(nameTag)); });
+}
+template <>
+void YingdiThingsChanged::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.ChangeYingdiThingsToClient(View(nameTag), View(data)); });
+}
+
+void FloorThingPut::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.FloorThingPutToClient(View(nameTag), wpType, pos, scale); });
+}
+void FloorThingRemoved::Apply(Part&) const {
+    OnManager([&](OnlineWupingManager& manager) { manager.FloorThingRemoveToClient(View(nameTag), pos); });
+}
+
+bool ObjectChanged::OnHost(Part& part, const CallContext& context) const {
+    if (!ItsOwnSide(onlineType, context)) return false;
+    messages::Broadcast(part, ObjectChangeLoaded{nameTag, type, beChangeDay, beRelifeDay, status, onlineType});
+    return true;
+}
+void ObjectChangeLoaded::Apply(Part&) const {
+    const PlaceChange change{
+        .wpType = wpType, .beChangeDay = beChangeDay, .beRelifeNextDay = beRelifeNextDay, .status = status};
+    OnManager([&](OnlineWupingManager& manager) { manager.LoadCaijiObjToClient(View(key), change); });
 }
 
 }  // namespace wuping_messages
@@ -255,108 +280,6 @@ struct OnlineWupingData::Handlers {
     }
 
     static constexpr std::array kRows{
-        // Thrown things.
-        Row{"PickUpToServerRpc", id::PickUpToServerRpc, "iii", Filter::Host, 2, id::PickUpToClientRpc, "012", nullptr,
-            ThrowSlotInRange},
-        Row{"PickUpToClientRpc", id::PickUpToClientRpc, "iii", Filter::Sender, 2, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<ThrowType> type = ThrowFrom(args.Int(0));
-                if (!type || args.Int(1) < 0) return false;
-                manager.PickUpThrowToClient(*type, args.Int(1));
-                return true;
-            }},
-        Row{"ShowThrowBrokenToServerRpc", id::ShowThrowBrokenToServerRpc, "iffi", Filter::Host, 3,
-            id::ShowThrowBrokenToClientRpc, "0123", nullptr, ThrowKindInRange},
-        Row{"ShowThrowBrokenToClientRpc", id::ShowThrowBrokenToClientRpc, "iffi", Filter::Sender, 3, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<ThrowType> type = ThrowFrom(args.Int(0));
-                if (!type) return false;
-                manager.ShowThrowBrokenToClient(*type, args.Float(1), args.Float(2));
-                return true;
-            }},
-        Row{"ShowThrowThingToServerRpc", id::ShowThrowThingToServerRpc, "iibvbi", Filter::Host, 5,
-            id::ShowThrowThingToClientRpc, "012345", nullptr, ThrowSlotInRange},
-        Row{"ShowThrowThingToClientRpc", id::ShowThrowThingToClientRpc, "iibvbi", Filter::Sender, 5, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                const std::optional<ThrowType> type = ThrowFrom(args.Int(0));
-                if (!type || args.Int(1) < 0) return false;
-                manager.ShowThrowThingToClient(*type, args.Int(1), args.Bool(2), args.Vector(3), args.Bool(4));
-                return true;
-            }},
-
-        // Soil plots.
-        Row{"LoadPlantToClientRpc", id::LoadPlantToClientRpc, "tti", Filter::Sender, 2, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.ChangeNituPlant(args.Text(0), args.Text(1));
-                return true;
-            }},
-        Row{"ChangeNituStatusServerRpc", id::ChangeNituStatusServerRpc, "tti", Filter::Host, 2,
-            id::ChangePlantStatusToClientRpc, "012"},
-        Row{"ChangePlantStatusToClientRpc", id::ChangePlantStatusToClientRpc, "tti", Filter::Sender, 2, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.ChangePlantStatus(args.Text(0), args.Text(1));
-                return true;
-            }},
-
-        // Buildings and placed things.
-        Row{"CreateYingdiServerRpc", id::CreateYingdiServerRpc, "tti", Filter::Host, 2, id::CreateYingdiObjToClientRpc,
-            "012"},
-        Row{"CreateYingdiObjToClientRpc", id::CreateYingdiObjToClientRpc, "tti", Filter::Sender, 2, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.CreateYingdiObj(args.Text(0), args.Text(1));
-                return true;
-            }},
-        Row{"DestroyYingdiServerRpc", id::DestroyYingdiServerRpc, "ti", Filter::Host, 1, id::DestroyYingdiToClientRpc,
-            "01"},
-        Row{"DestroyYingdiToClientRpc", id::DestroyYingdiToClientRpc, "ti", Filter::Sender, 1, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.DestroyYingdiToClient(args.Text(0));
-                return true;
-            }},
-        Row{"ChangeYingdiStoreThingsServerRpc", id::ChangeYingdiStoreThingsServerRpc, "tti", Filter::Host, 2,
-            id::ChangeYingdiStoreThingsClientRpc, "012"},
-        Row{"ChangeYingdiStoreThingsClientRpc", id::ChangeYingdiStoreThingsClientRpc, "tti", Filter::Sender, 2, 0,
-            nullptr,
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                manager.ChangeYingdiThingsToClient(args.Text(0), args.Text(1));
-                return true;
-            }},
-
-        // Floor things and the grid's changes.
-        Row{"FloorThingPutToServerRpc", id::FloorThingPutToServerRpc, "tfvfi", Filter::Host, 4,
-            id::FloorThingPutToClientRpc, "01234"},
-        Row{"FloorThingPutToClientRpc", id::FloorThingPutToClientRpc, "tfvfi", Filter::Sender, 4, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                if (PlaceManager::instance) {
-                    PlaceManager::instance->MoveOnlineFloorDataToClient(args.Text(0), args.Float(1), args.Vector(2),
-                                                                        args.Float(3),
-                                                                        manager.GetBaseWupiByTag(args.Text(0)));
-                }
-                return true;
-            }},
-        Row{"FloorThingRemoveToServerRpc", id::FloorThingRemoveToServerRpc, "tvi", Filter::Host, 2,
-            id::FloorThingRemoveToClientRpc, "012"},
-        Row{"FloorThingRemoveToClientRpc", id::FloorThingRemoveToClientRpc, "tvi", Filter::Sender, 2, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                if (PlaceManager::instance) PlaceManager::instance->RemoveFloorMoveData(args.Text(0), args.Vector(1));
-                manager.SetFloorThingHideOnlineToClient(args.Text(0));
-                return true;
-            }},
-        // The host passes the status on behind the two days.
-        Row{"WupingChangeObjectToServerRpc", id::WupingChangeObjectToServerRpc, "tfiiii", Filter::Host, 5,
-            id::LoadCaijiObjsToClientRpc, "013425"},
-        Row{"LoadCaijiObjsToClientRpc", id::LoadCaijiObjsToClientRpc, "tfiiii", Filter::Sender, 5, 0, "",
-            [](OnlineWupingData&, OnlineWupingManager& manager, const Args& args) {
-                if (PlaceManager::instance) {
-                    PlaceManager::instance->AddChangeObjectsToPlayer2(args.Text(0), {.wpType = args.Float(1),
-                                                                                     .beChangeDay = args.Int(2),
-                                                                                     .beRelifeNextDay = args.Int(3),
-                                                                                     .status = args.Int(4)});
-                }
-                manager.SetEndCaijiOnlineToClient(args.Text(0));
-                return true;
-            }},
-
         // The join snapshot.
         Row{"WantLoadServerWupingDataServerRpc", id::WantLoadServerWupingDataServerRpc, "", Filter::Host, -1, 0,
             nullptr, Snapshot},
@@ -522,31 +445,21 @@ void OnlineWupingData::SendSnapshot() {
         for (const auto& [tag, building] : OnlineWupingManager::instance->yingdiWupings) {
             const std::optional<PlaceSave> record = building ? building->GetPlaceSave() : std::nullopt;
             if (!record) continue;
-            WireWriter out;
-            out.Text(tag);
-            out.Text(ToJson(*record));
-            out.PackedInt(self);
-            send(id::CreateYingdiObjToClientRpc, out);
+            messages::Broadcast(*this, wuping_messages::YingdiCreated{tag, ToJson(*record), self});
         }
     }
     if (PeoplePlayer::instance && PeoplePlayer::instance->Water().IsOnBoat()) {
         if (const engine::Ref<BoatWupi> boat = PeoplePlayer::instance->Water().Boat()) {
             const engine::Vec3 at = boat->Position();
-            WireWriter out;
-            out.Text(boat->nameTag);
-            out.Text("StartMoveBoat|" + engine::FormatFloat(at.x) + "," + engine::FormatFloat(at.z));
-            out.PackedInt(self);
-            send(id::ChangeYingdiStoreThingsClientRpc, out);
+            const std::string voyage = "StartMoveBoat|" + engine::FormatFloat(at.x) + "," + engine::FormatFloat(at.z);
+            messages::Broadcast(*this, wuping_messages::YingdiThingsChanged{boat->nameTag, voyage, self});
         }
     }
     if (PlantsManager::instance) {
         for (const engine::Ref<NituWupi>& plot : PlantsManager::instance->nituWupis) {
             if (!plot || !plot->HasChangeNitu()) continue;
-            WireWriter out;
-            out.Text(plot->nameTag);
-            out.Text(ToJson(plot->GetPlacePlantParam()));
-            out.PackedInt(self);
-            send(id::LoadPlantToClientRpc, out);
+            messages::Broadcast(*this,
+                                wuping_messages::PlantLoaded{plot->nameTag, ToJson(plot->GetPlacePlantParam()), self});
         }
     }
     if (OnlineWupingManager::instance) {
@@ -555,11 +468,9 @@ void OnlineWupingData::SendSnapshot() {
                 messages::Broadcast(*this, wuping_messages::AnimalRegisteredHidden{tag, self});
                 continue;
             }
-            messages::Broadcast(*this, wuping_messages::AnimalRegistered{.nameTag = tag,
-                                                                         .currentPos = status->currentPos,
-                                                                         .targetPos = status->targetPos,
-                                                                         .status = static_cast<int>(status->status),
-                                                                         .onlineType = self});
+            const wuping_messages::Moving moving{status->currentPos, status->targetPos,
+                                                 static_cast<int>(status->status)};
+            messages::Broadcast(*this, wuping_messages::AnimalRegistered{tag, moving, self});
         }
     }
     send(id::FinishWupingDataToClientRpc, {});
@@ -588,40 +499,6 @@ void OnlineWupingData::Ask(std::uint32_t callId, const Arguments&... arguments) 
     OnlineNetwork::Get().Request(*this, callId, out);
 }
 
-void OnlineWupingData::PickUpToServerRpc(int type, int id, int onlineType) {
-    Ask(id::PickUpToServerRpc, type, id, onlineType);
-}
-void OnlineWupingData::ShowThrowBrokenToServerRpc(int type, float x, float z, int onlineType) {
-    Ask(id::ShowThrowBrokenToServerRpc, type, x, z, onlineType);
-}
-void OnlineWupingData::ShowThrowThingToServerRpc(int type, int id, bool isRight, engine::Vec3 pos, bool intoWater,
-                                                 int onlineType) {
-    Ask(id::ShowThrowThingToServerRpc, type, id, isRight, pos, intoWater, onlineType);
-}
-void OnlineWupingData::ChangeNituStatusServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType) {
-    Ask(id::ChangeNituStatusServerRpc, nameTag, dataJson, onlineType);
-}
-void OnlineWupingData::CreateYingdiServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType) {
-    Ask(id::CreateYingdiServerRpc, nameTag, dataJson, onlineType);
-}
-void OnlineWupingData::DestroyYingdiServerRpc(std::string_view nameTag, int onlineType) {
-    Ask(id::DestroyYingdiServerRpc, nameTag, onlineType);
-}
-void OnlineWupingData::ChangeYingdiStoreThingsServerRpc(std::string_view nameTag, std::string_view dataStr,
-                                                        int onlineType) {
-    Ask(id::ChangeYingdiStoreThingsServerRpc, nameTag, dataStr, onlineType);
-}
-void OnlineWupingData::FloorThingPutToServerRpc(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
-                                                int onlineType) {
-    Ask(id::FloorThingPutToServerRpc, nameTag, wpType, pos, scale, onlineType);
-}
-void OnlineWupingData::FloorThingRemoveToServerRpc(std::string_view nameTag, engine::Vec3 pos, int onlineType) {
-    Ask(id::FloorThingRemoveToServerRpc, nameTag, pos, onlineType);
-}
-void OnlineWupingData::WupingChangeObjectToServerRpc(std::string_view nameTag, float type, int status, int beChangeDay,
-                                                     int beRelifeDay, int onlineType) {
-    Ask(id::WupingChangeObjectToServerRpc, nameTag, type, status, beChangeDay, beRelifeDay, onlineType);
-}
 void OnlineWupingData::WantLoadServerWupingDataServerRpc() {
     Ask(id::WantLoadServerWupingDataServerRpc);
 }

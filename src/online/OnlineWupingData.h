@@ -49,22 +49,6 @@ public:
     /// Frees the tag, whoever holds it.
     void ReleaseLock(std::string_view tag);
 
-    // Thrown things.
-    void PickUpToServerRpc(int type, int id, int onlineType);
-    void ShowThrowBrokenToServerRpc(int type, float x, float z, int onlineType);
-    void ShowThrowThingToServerRpc(int type, int id, bool isRight, engine::Vec3 pos, bool intoWater, int onlineType);
-
-    // Soil plots, buildings, floor things and the grid.
-    void ChangeNituStatusServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
-    void CreateYingdiServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
-    void DestroyYingdiServerRpc(std::string_view nameTag, int onlineType);
-    void ChangeYingdiStoreThingsServerRpc(std::string_view nameTag, std::string_view dataStr, int onlineType);
-    void FloorThingPutToServerRpc(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
-                                  int onlineType);
-    void FloorThingRemoveToServerRpc(std::string_view nameTag, engine::Vec3 pos, int onlineType);
-    void WupingChangeObjectToServerRpc(std::string_view nameTag, float type, int status, int beChangeDay,
-                                       int beRelifeDay, int onlineType);
-
     /// The second player asks for the host's world once his level has started.
     void WantLoadServerWupingDataServerRpc();
 
