@@ -112,6 +112,10 @@ inline constexpr KnownCallId kKnownCallIds[] = {
     {"FloorThingRemoveToClientRpc", 4110589109},
     {"WupingChangeObjectToServerRpc", 2170111231},
     {"LoadCaijiObjsToClientRpc", 783052622},
+    {"WantLoadServerWupingDataServerRpc", 2771095986},
+    {"LoadWupingDataToClientRpc", 2728486930},
+    {"LoadChangeObjsToClientRpc", 2303988425},
+    {"FinishWupingDataToClientRpc", 2760682249},
 };
 
 /// A call's id, from its name.

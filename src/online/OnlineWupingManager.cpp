@@ -47,10 +47,6 @@ void ShowOverHead(LangKey key) {
     if (LookTextManager::instance) LookTextManager::instance->ShowLookText(key);
 }
 
-wuping_messages::Moving MovingOf(const OnlineAnimalStatus& status) {
-    return {status.currentPos, status.targetPos, static_cast<int>(status.status)};
-}
-
 void StartDoing(engine::Ref<BaseWupi> object, OnlineWupingManager::Doing doing) {
     using enum OnlineWupingManager::Doing;
     switch (doing) {
@@ -201,8 +197,8 @@ void OnlineWupingManager::RegisterAnimalsJustSelf(std::string_view tag, BaseAI& 
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !online) return;
     if (status) {
-        online->Announce(
-            wuping_messages::AnimalRegistered{std::string(tag), MovingOf(*status), OnlineConstants::OnlineType});
+        online->Announce(wuping_messages::AnimalRegistered{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                           OnlineConstants::OnlineType});
     } else {
         online->Announce(wuping_messages::AnimalRegisteredHidden{std::string(tag), OnlineConstants::OnlineType});
     }
@@ -214,8 +210,8 @@ void OnlineWupingManager::RegisterAttackHomeAnimals(std::string_view tag, BaseAI
     const std::optional<OnlineAnimalStatus> status = animal.GetOnlineAnimalStatus();
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !status || !online) return;
-    online->Announce(
-        wuping_messages::AnimalRaid{std::string(tag), MovingOf(*status), OnlineConstants::OnlineType, kind, position});
+    online->Announce(wuping_messages::AnimalRaid{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                 OnlineConstants::OnlineType, kind, position});
 }
 
 void OnlineWupingManager::RemoveAnimals(std::string_view tag) {
@@ -234,8 +230,8 @@ void OnlineWupingManager::MoveAnimals(std::string_view tag, BaseAI& animal) {
     OnlineWupingData* online = Online();
     if (!online) return;
     if (status) {
-        online->Announce(wuping_messages::AnimalMove{std::string(tag), MovingOf(*status), OnlineConstants::OnlineType,
-                                                     status->onlineControl});
+        online->Announce(wuping_messages::AnimalMove{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                     OnlineConstants::OnlineType, status->onlineControl});
     } else {
         online->Announce(wuping_messages::AnimalHides{std::string(tag), OnlineConstants::OnlineType});
     }
@@ -421,5 +417,5 @@ void OnlineWupingManager::SetEndCaijiOnlineToClient(std::string_view tag) {
 }
 
 void OnlineWupingManager::WantLoadServerWupingData() {
-    if (OnlineWupingData* online = Online()) online->WantLoadServerWupingDataServerRpc();
+    if (OnlineWupingData* online = Online()) online->Announce(wuping_messages::WantWorld{});
 }

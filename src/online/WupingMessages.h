@@ -137,6 +137,9 @@ struct Moving {
         field(currentPos), field(targetPos);
         field(status, static_cast<int>(AnimalStatus::Unaware), static_cast<int>(AnimalStatus::GaveUp));
     }
+    static Moving Of(const OnlineAnimalStatus& status) {
+        return {status.currentPos, status.targetPos, static_cast<int>(status.status)};
+    }
     OnlineAnimalStatus Status(int control) const {
         return {currentPos, targetPos, static_cast<AnimalStatus>(status), control};
     }
@@ -317,10 +320,66 @@ struct ObjectChangeLoaded {
     void Apply(Part&) const;
 };
 
-using All = messages::List<BuildLock, BuildLockGranted, AnimalLock, AnimalLockGranted, ObjectLock, ObjectLockGranted,
-                           Unlock, AnimalHurt, AnimalAction, AnimalHides, AnimalMove, AnimalRemoved, AnimalRaid,
-                           AnimalRegistered, AnimalRegisteredHidden, PickUp, ThrowBroken, ThrowLanded, PlantLoaded,
-                           PlantChanged, YingdiCreated, YingdiDestroyed, YingdiThingsChanged, FloorThingPut,
-                           FloorThingRemoved, ObjectChanged, ObjectChangeLoaded>;
+// The join snapshot, which the host hands to a second player when he asks: its grid, its changes, buildings, plots and
+// animals in that order, then WorldSent.
+
+/// One entry of the host's grid in the cell (x, y). The template that comes with it is not used: the second player
+/// takes the one of the kind in his own game.
+struct GridEntry {
+    static constexpr const char* request = nullptr;
+    static constexpr const char* broadcast = "LoadWupingDataToClientRpc";
+    static constexpr Heeds heeds = Heeds::SecondPlayer;
+    int x = 0, y = 0;
+    Text wpTag;
+    float wpType = 0;
+    Text prefabName;
+    engine::Vec3 pos{0};
+    float scale = 0;
+    int status = 0;
+    void Bind(WireFields& field) {
+        field(x), field(y), field(wpTag, kAnyText), field(wpType), field(prefabName, kAnyText), field(pos),
+            field(scale), field(status);
+    }
+    void Apply(Part&) const;
+};
+
+/// One of the host's changed objects that are not saved yet.
+struct ChangeEntry {
+    static constexpr const char* request = nullptr;
+    static constexpr const char* broadcast = "LoadChangeObjsToClientRpc";
+    static constexpr Heeds heeds = Heeds::SecondPlayer;
+    Text key;
+    float wpType = 0;
+    int beChangeDay = 0, beRelifeNextDay = 0;
+    engine::Vec3 newPos{0};
+    int status = 0;
+    void Bind(WireFields& field) {
+        field(key, kAnyText), field(wpType), field(beChangeDay), field(beRelifeNextDay), field(newPos), field(status);
+    }
+    void Apply(Part&) const;
+};
+
+struct WorldSent {
+    static constexpr const char* request = nullptr;
+    static constexpr const char* broadcast = "FinishWupingDataToClientRpc";
+    static constexpr Heeds heeds = Heeds::SecondPlayer;
+    void Bind(WireFields&) {}
+    void Apply(Part&) const;
+};
+
+/// The second player asks for the snapshot once his level has started; it is sent once.
+struct WantWorld {
+    static constexpr const char* request = "WantLoadServerWupingDataServerRpc";
+    static constexpr const char* broadcast = nullptr;
+    void Bind(WireFields&) {}
+    bool OnHost(Part& part, const CallContext&) const;
+};
+
+using All =
+    messages::List<BuildLock, BuildLockGranted, AnimalLock, AnimalLockGranted, ObjectLock, ObjectLockGranted, Unlock,
+                   AnimalHurt, AnimalAction, AnimalHides, AnimalMove, AnimalRemoved, AnimalRaid, AnimalRegistered,
+                   AnimalRegisteredHidden, PickUp, ThrowBroken, ThrowLanded, PlantLoaded, PlantChanged, YingdiCreated,
+                   YingdiDestroyed, YingdiThingsChanged, FloorThingPut, FloorThingRemoved, ObjectChanged,
+                   ObjectChangeLoaded, WantWorld, GridEntry, ChangeEntry, WorldSent>;
 
 }  // namespace wuping_messages
