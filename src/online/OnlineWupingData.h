@@ -18,9 +18,8 @@ struct OnlineSyncTagLock {
     bool operator==(const OnlineSyncTagLock& other) const { return nameTag == other.nameTag; }
 };
 
-/// The networked object of the world, which the host makes: the join snapshot, world objects, animals and locks.
-/// Each request goes to the host, whose body calls the paired broadcast or acts itself; a broadcast that carries an
-/// `onlineType` is applied by the other side only, or by the asker only for a lock's answer.
+/// The networked object of the world, which the host makes: the join snapshot, world objects, animals and locks. Its
+/// messages are in online/WupingMessages.h.
 class OnlineWupingData : public engine::Singleton<OnlineWupingData, Networked> {
 public:
     /// More locks than a partner could ever hold at once; the replicated copy refuses a longer list.
@@ -49,36 +48,15 @@ public:
     /// Frees the tag, whoever holds it.
     void ReleaseLock(std::string_view tag);
 
-    // Thrown things.
-    void PickUpToServerRpc(int type, int id, int onlineType);
-    void ShowThrowBrokenToServerRpc(int type, float x, float z, int onlineType);
-    void ShowThrowThingToServerRpc(int type, int id, bool isRight, engine::Vec3 pos, bool intoWater, int onlineType);
-
-    // Soil plots, buildings, floor things and the grid.
-    void ChangeNituStatusServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
-    void CreateYingdiServerRpc(std::string_view nameTag, std::string_view dataJson, int onlineType);
-    void DestroyYingdiServerRpc(std::string_view nameTag, int onlineType);
-    void ChangeYingdiStoreThingsServerRpc(std::string_view nameTag, std::string_view dataStr, int onlineType);
-    void FloorThingPutToServerRpc(std::string_view nameTag, float wpType, engine::Vec3 pos, float scale,
-                                  int onlineType);
-    void FloorThingRemoveToServerRpc(std::string_view nameTag, engine::Vec3 pos, int onlineType);
-    void WupingChangeObjectToServerRpc(std::string_view nameTag, float type, int status, int beChangeDay,
-                                       int beRelifeDay, int onlineType);
-
-    /// The second player asks for the host's world once his level has started.
-    void WantLoadServerWupingDataServerRpc();
+    /// The join snapshot, in its fixed order of groups, once: a partner joins once, and a second would double his
+    /// world.
+    void SendSnapshotOnce();
 
     /// Written by the host only.
     std::vector<OnlineSyncTagLock> nameTagLocks;
 
 private:
-    struct Handlers;
-    friend struct Handlers;
-
-    template <class... Arguments>
-    void Ask(std::uint32_t callId, const Arguments&... arguments);
-    /// The join snapshot, in its fixed order of groups.
     void SendSnapshot();
-    /// The snapshot went out: a partner joins once, and a second request would double his world.
+
     bool snapshotSent = false;
 };

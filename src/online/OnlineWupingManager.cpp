@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "hud/LookTextManager.h"
 #include "level/PlaceConstants.h"
+#include "level/PlaceManager.h"
 #include "online/CommandOutbox.h"
 #include "online/OnlineWupingData.h"
 #include "online/WupingMessages.h"
@@ -196,11 +197,8 @@ void OnlineWupingManager::RegisterAnimalsJustSelf(std::string_view tag, BaseAI& 
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !online) return;
     if (status) {
-        online->Announce(wuping_messages::AnimalRegistered{.nameTag = std::string(tag),
-                                                           .currentPos = status->currentPos,
-                                                           .targetPos = status->targetPos,
-                                                           .status = static_cast<int>(status->status),
-                                                           .onlineType = OnlineConstants::OnlineType});
+        online->Announce(wuping_messages::AnimalRegistered{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                           OnlineConstants::OnlineType});
     } else {
         online->Announce(wuping_messages::AnimalRegisteredHidden{std::string(tag), OnlineConstants::OnlineType});
     }
@@ -212,13 +210,8 @@ void OnlineWupingManager::RegisterAttackHomeAnimals(std::string_view tag, BaseAI
     const std::optional<OnlineAnimalStatus> status = animal.GetOnlineAnimalStatus();
     OnlineWupingData* online = Online();
     if (OnlineConstants::OnlineType <= 0 || !status || !online) return;
-    online->Announce(wuping_messages::AnimalRaid{.nameTag = std::string(tag),
-                                                 .currentPos = status->currentPos,
-                                                 .targetPos = status->targetPos,
-                                                 .status = static_cast<int>(status->status),
-                                                 .onlineType = OnlineConstants::OnlineType,
-                                                 .anim = kind,
-                                                 .pos = position});
+    online->Announce(wuping_messages::AnimalRaid{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                 OnlineConstants::OnlineType, kind, position});
 }
 
 void OnlineWupingManager::RemoveAnimals(std::string_view tag) {
@@ -237,12 +230,8 @@ void OnlineWupingManager::MoveAnimals(std::string_view tag, BaseAI& animal) {
     OnlineWupingData* online = Online();
     if (!online) return;
     if (status) {
-        online->Announce(wuping_messages::AnimalMove{.nameTag = std::string(tag),
-                                                     .currentPos = status->currentPos,
-                                                     .targetPos = status->targetPos,
-                                                     .status = static_cast<int>(status->status),
-                                                     .onlineType = OnlineConstants::OnlineType,
-                                                     .control = status->onlineControl});
+        online->Announce(wuping_messages::AnimalMove{std::string(tag), wuping_messages::Moving::Of(*status),
+                                                     OnlineConstants::OnlineType, status->onlineControl});
     } else {
         online->Announce(wuping_messages::AnimalHides{std::string(tag), OnlineConstants::OnlineType});
     }
@@ -303,15 +292,15 @@ void OnlineWupingManager::ProduceAnimalAttackForPlayer2(std::string_view tag, An
 void OnlineWupingManager::ShowThrowThingToServer(int type, int slot, bool isRight, engine::Vec3 position, bool inWater,
                                                  int onlineType) {
     if (OnlineWupingData* online = Online())
-        online->ShowThrowThingToServerRpc(type, slot, isRight, position, inWater, onlineType);
+        online->Announce(wuping_messages::ThrowLanded{type, slot, isRight, position, inWater, onlineType});
 }
 
 void OnlineWupingManager::ShowBrokenThrowToServer(int type, float x, float z, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->ShowThrowBrokenToServerRpc(type, x, z, onlineType);
+    if (OnlineWupingData* online = Online()) online->Announce(wuping_messages::ThrowBroken{type, x, z, onlineType});
 }
 
 void OnlineWupingManager::PickUpThrowToServer(int type, int slot, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->PickUpToServerRpc(type, slot, onlineType);
+    if (OnlineWupingData* online = Online()) online->Announce(wuping_messages::PickUp{type, slot, onlineType});
 }
 
 void OnlineWupingManager::ShowThrowThingToClient(ThrowType type, int slot, bool isRight, engine::Vec3 position,
@@ -330,7 +319,8 @@ void OnlineWupingManager::PickUpThrowToClient(ThrowType type, int slot) {
 // Soil plots.
 
 void OnlineWupingManager::ChangeNituStatusToServer(std::string_view tag, const PlacePlantParam& plot, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->ChangeNituStatusServerRpc(tag, ToJson(plot), onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::PlantChanged{std::string(tag), ToJson(plot), onlineType});
 }
 
 void OnlineWupingManager::ChangePlantStatus(std::string_view tag, std::string_view dataJson) {
@@ -350,16 +340,19 @@ void OnlineWupingManager::ChangeNituPlant(std::string_view tag, std::string_view
 // Buildings and placed things.
 
 void OnlineWupingManager::CreateYingdi(std::string_view tag, std::string_view saveJson, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->CreateYingdiServerRpc(tag, saveJson, onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::YingdiCreated{std::string(tag), std::string(saveJson), onlineType});
 }
 
 void OnlineWupingManager::DestroyYingdi(std::string_view tag, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->DestroyYingdiServerRpc(tag, onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::YingdiDestroyed{std::string(tag), onlineType});
 }
 
 void OnlineWupingManager::ChangeYingdiStoreThings(std::string_view tag, std::string_view command, int onlineType) {
     if (commandOutbox) commandOutbox(tag, command);
-    if (OnlineWupingData* online = Online()) online->ChangeYingdiStoreThingsServerRpc(tag, command, onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::YingdiThingsChanged{std::string(tag), std::string(command), onlineType});
 }
 
 void OnlineWupingManager::CreateYingdiObj(std::string_view tag, std::string_view data) {
@@ -382,17 +375,37 @@ void OnlineWupingManager::ChangeYingdiThingsToClient(std::string_view tag, std::
 
 void OnlineWupingManager::PutMoveFloorWupingData(std::string_view tag, float kind, engine::Vec3 position, float scale,
                                                  int onlineType) {
-    if (OnlineWupingData* online = Online()) online->FloorThingPutToServerRpc(tag, kind, position, scale, onlineType);
+    if (OnlineWupingData* online = Online()) {
+        online->Announce(wuping_messages::FloorThingPut{
+            .nameTag = std::string(tag), .wpType = kind, .scale = scale, .pos = position, .onlineType = onlineType});
+    }
 }
 
 void OnlineWupingManager::RemoveMoveFloorWupingData(std::string_view tag, engine::Vec3 position, int onlineType) {
-    if (OnlineWupingData* online = Online()) online->FloorThingRemoveToServerRpc(tag, position, onlineType);
+    if (OnlineWupingData* online = Online())
+        online->Announce(wuping_messages::FloorThingRemoved{std::string(tag), position, onlineType});
 }
 
 void OnlineWupingManager::ChangeObjectServerWupingData(std::string_view tag, float kind, int status, int changeDay,
                                                        int returnDay, int onlineType) {
     if (OnlineWupingData* online = Online())
-        online->WupingChangeObjectToServerRpc(tag, kind, status, changeDay, returnDay, onlineType);
+        online->Announce(
+            wuping_messages::ObjectChanged{std::string(tag), kind, status, changeDay, returnDay, onlineType});
+}
+
+void OnlineWupingManager::FloorThingPutToClient(std::string_view tag, float kind, engine::Vec3 position, float scale) {
+    if (PlaceManager::instance)
+        PlaceManager::instance->MoveOnlineFloorDataToClient(tag, kind, position, scale, GetBaseWupiByTag(tag));
+}
+
+void OnlineWupingManager::FloorThingRemoveToClient(std::string_view tag, engine::Vec3 position) {
+    if (PlaceManager::instance) PlaceManager::instance->RemoveFloorMoveData(tag, position);
+    SetFloorThingHideOnlineToClient(tag);
+}
+
+void OnlineWupingManager::LoadCaijiObjToClient(std::string_view tag, const PlaceChange& change) {
+    if (PlaceManager::instance) PlaceManager::instance->AddChangeObjectsToPlayer2(tag, change);
+    SetEndCaijiOnlineToClient(tag);
 }
 
 void OnlineWupingManager::SetFloorThingHideOnlineToClient(std::string_view tag) {
@@ -404,5 +417,5 @@ void OnlineWupingManager::SetEndCaijiOnlineToClient(std::string_view tag) {
 }
 
 void OnlineWupingManager::WantLoadServerWupingData() {
-    if (OnlineWupingData* online = Online()) online->WantLoadServerWupingDataServerRpc();
+    if (OnlineWupingData* online = Online()) online->Announce(wuping_messages::WantWorld{});
 }

@@ -13,6 +13,7 @@
 class BaseAI;
 class BaseWupi;
 class OnlineWupingData;
+struct PlaceChange;
 struct PlacePlantParam;
 enum class ThrowType;
 
@@ -130,7 +131,13 @@ public:
     void CreateYingdiObj(std::string_view tag, std::string_view data);
     void DestroyYingdiToClient(std::string_view tag);
     void ChangeYingdiThingsToClient(std::string_view tag, std::string_view command);
+    /// A floor thing that the other side put down goes into the grid at its new place.
+    void FloorThingPutToClient(std::string_view tag, float kind, engine::Vec3 position, float scale);
+    /// One that it took away leaves the grid, and hides.
+    void FloorThingRemoveToClient(std::string_view tag, engine::Vec3 position);
     void SetFloorThingHideOnlineToClient(std::string_view tag);
+    /// The other side's change of a world object is booked, and the object ends its gathering.
+    void LoadCaijiObjToClient(std::string_view tag, const PlaceChange& change);
     void SetEndCaijiOnlineToClient(std::string_view tag);
 
 private:
