@@ -44,6 +44,8 @@ struct PageGl : GlBasics {
     GLuint NameOf(SDL_Texture& texture) const {
         const auto kept = KeepTexture();
         const bool wasEnabled = isEnabled(GL_TEXTURE_2D);
+        // One that the renderer binds to another target, as a rectangle, then reads as none.
+        bindTexture(GL_TEXTURE_2D, 0);
         float ignored = 0;
         if (SDL_GL_BindTexture(&texture, &ignored, &ignored) != 0) return 0;
         const GLint name = Integer(GL_TEXTURE_BINDING_2D);

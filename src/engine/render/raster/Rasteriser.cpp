@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <limits>
+#include <system_error>
 
 #include "engine/render/raster/SpriteData.h"
 
@@ -41,7 +42,11 @@ void Rasteriser::MakeTogether(std::vector<std::pair<float, Job>> jobs) {
     const auto helpers =
         std::min<size_t>({jobs.size() - 1, kMostThreads - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1});
     std::vector<std::jthread> threads;
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // The threads that did start, and this one, make them all.
+    }
     work();
 }
 
