@@ -138,6 +138,8 @@ void Painting::MeasureTitleRound() {
 }
 
 void Painting::MeasureBuildMenu() {
+    // As a player opens it, a moment after the curtain has lifted.
+    Wait(1);
     frameMs = {};
     timesFrames = true;
     Run("tap MenuBtn");
