@@ -19,8 +19,12 @@ constexpr int kFramesPerSecond = 60;
 constexpr float kSeconds = 3, kShortSeconds = 0.3f;
 /// Four landscapes of six seconds each, and the outline's pulse several times over.
 constexpr float kTitleRoundSeconds = 25;
-/// A title frame that `--trace` names.
+/// A frame of the title or the build menu that `--trace` names.
 constexpr double kSlowTitleFrameMs = 12;
+
+/// Each list of the build menu, as a player first opens them.
+constexpr const char* kBuildTabs[] = {"CampTab",   "ToolsTab",   "TrapsTab", "SuppliesTab",
+                                      "DishesTab", "ClothesTab", "WorksTab"};
 
 /// The first of the Jungle's trails from its start, as in the walk.
 constexpr engine::Vec2 kTrail[] = {{-15, -4}, {-22, 8}, {-34, 14}};
@@ -84,8 +88,7 @@ void Painting::RunFrame(engine::Engine& game) {
     const double real = wall.Elapsed();
     if (timesFrames) frameMs.Add(real);
     if (trace && timesFrames && real > kSlowTitleFrameMs) {
-        fmt::print(stderr,
-                   "title frame {}: {:.1f} ms in real time, {:.1f} of them before drawing, {:.1f} on this thread\n",
+        fmt::print(stderr, "frame {}: {:.1f} ms in real time, {:.1f} of them before drawing, {:.1f} on this thread\n",
                    presented, real, advancing, thread.Elapsed());
     }
     const auto now = std::chrono::steady_clock::now();
@@ -98,6 +101,7 @@ Figures Painting::Measure() {
     MeasureStill("title");
     MeasureTitleRound();
     Run("level 1");
+    MeasureBuildMenu();
     const engine::Vec3 here = PeoplePlayer::instance->Position();
     Run(fmt::format("built Yingdi1 {} {}", here.x + 3, here.z + 2.5f));
     Run(fmt::format("built Fire {} {}", here.x + 1.5f, here.z - 1.5f));
@@ -131,6 +135,23 @@ void Painting::MeasureTitleRound() {
     Wait(isShort ? kShortSeconds : kTitleRoundSeconds);
     timesFrames = false;
     figures["title_frame_ms_max"] = frameMs.Max();
+}
+
+void Painting::MeasureBuildMenu() {
+    // As a player opens it, a moment after the curtain has lifted.
+    Wait(1);
+    frameMs = {};
+    timesFrames = true;
+    Run("tap MenuBtn");
+    Run("until visible CampTab");
+    for (const char* tab : kBuildTabs) {
+        Run(fmt::format("tap {}", tab));
+        Wait(kShortSeconds);
+        if (isShort) break;
+    }
+    timesFrames = false;
+    figures["build_menu_frame_ms_max"] = frameMs.Max();
+    Run("tap MenuBtn");
 }
 
 void Painting::MeasureDuring(const std::string& view, const std::vector<std::string>& commands) {

@@ -28,6 +28,8 @@ private:
     void MeasureStill(const std::string& view);
     /// The longest frame, in real time, through a whole round of the title's landscapes and fades.
     void MeasureTitleRound();
+    /// The longest frame, in real time, as the build menu and each of its lists show for the first time.
+    void MeasureBuildMenu();
     void Run(const std::string& command);
     /// Waits so long in real time.
     void Wait(float realSeconds);
@@ -35,7 +37,7 @@ private:
     float seconds;
     bool isShort, trace;
     int presented = 0;
-    Samples frameMs;  ///< While a round is timed.
+    Samples frameMs;  ///< While a round or the build menu is timed.
     bool timesFrames = false;
     std::chrono::steady_clock::time_point due;
     Figures figures;

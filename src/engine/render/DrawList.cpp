@@ -69,24 +69,35 @@ void DrawList::AddImage(Sprite sprite, const Rect& area, const Affine& transform
     if (!sprite) return AddCropped({}, Polygon(Quad(area, {}, color)), area, transform, crop);
     if (sprite.Slice()) return AddSliced(sprite, area, transform, color, crop);
 
-    const float magnification = (transform * Affine::Scale(area.Size() / sprite.Size())).Magnification();
+    const float magnification = MagnificationOf(sprite, area, transform);
     if (clear) return expected.push_back(SourceOf(sprite, magnification));
     const Polygon whole(Quad(area, {Vec2(0), sprite.Size()}, color));
     AddCropped(SourceOf(sprite, magnification), whole, area, transform, crop);
 }
 
+float DrawList::MagnificationOf(Sprite sprite, const Rect& area, const Affine& transform) {
+    if (!sprite.Slice()) return (transform * Affine::Scale(area.Size() / sprite.Size())).Magnification();
+    return transform.Magnification() * BorderShrink(sprite, area);
+}
+
+float DrawList::BorderShrink(Sprite sprite, const Rect& area) {
+    const Rect middle = *sprite.Slice();
+    // Borders that do not fit shrink in both directions, so that round corners stay round.
+    const Vec2 low = middle.min, high = sprite.Size() - middle.max;
+    const Vec2 room = area.Size() / glm::max(low + high, area.Size());
+    return std::min(room.x, room.y);
+}
+
 void DrawList::AddSliced(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop) {
     const Rect middle = *sprite.Slice();
     const Vec2 low = middle.min, high = sprite.Size() - middle.max;
-    // Borders that do not fit shrink in both directions, so that round corners stay round.
-    const Vec2 room = area.Size() / glm::max(low + high, area.Size());
-    const float shrink = std::min(room.x, room.y);
+    const float shrink = BorderShrink(sprite, area);
 
     const std::array<Vec2, 4> cuts{area.min, area.min + low * shrink, area.max - high * shrink, area.max};
     const std::array<Vec2, 4> sourceCuts{Vec2(0), middle.min, middle.max, sprite.Size()};
     // Filtering mixes the borders into the middle's outermost texels, which stretching would smear far.
     const Vec2 middleInset = glm::min(middle.Size() / 2.f, Vec2(0.5f));
-    const Source source = SourceOf(sprite, transform.Magnification() * shrink);
+    const Source source = SourceOf(sprite, MagnificationOf(sprite, area, transform));
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto cell = [&](const std::array<Vec2, 4>& at) {

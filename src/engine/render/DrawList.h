@@ -66,6 +66,8 @@ public:
     /// taken to be about to fade in, and is listed as expected.
     void AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop = {});
     void AddRect(const Rect& area, const Affine& transform, Color color) { AddImage({}, area, transform, color); }
+    /// How much larger than a unit a picture unit an image in that area is shown, which tells its picture's size.
+    static float MagnificationOf(Sprite sprite, const Rect& area, const Affine& transform);
     /// A plain triangle or convex quad, in canvas units, with a colour at each corner.
     void AddPolygon(std::span<const DrawVertex> corners);
     void AddLine(Vec2 from, Vec2 to, float width, Color color);
@@ -100,6 +102,8 @@ public:
 
 private:
     SpriteSource SourceOf(Sprite sprite, float magnification) const;
+    /// Of the borders of a nine-sliced sprite in that area.
+    static float BorderShrink(Sprite sprite, const Rect& area);
     void AddSliced(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop);
     void AddCropped(const Source& source, Polygon patch, const Rect& area, const Affine& transform, const Crop& crop);
     void AddLetters(const TextLayout& text, const Affine& transform, Color color, bool asOutline);

@@ -196,4 +196,10 @@ void Sprite::Preload(float zoom, bool onGround) const {
                     preloaded.emplace_back(Preloaded{onGround ? AtlasKind::Ground : AtlasKind::World, *this, zoom}));
 }
 
+void Sprite::PreloadInInterface(float magnification) const {
+    if (!data || options.mode != ScreenOptions::Mode::Window || !display) return;
+    // As a frame's list gives it, whose interface has a picture unit for a canvas unit.
+    CurrentPainter().Expect(AtlasKind::Interface, {*this, Screen::PixelsPerUnit(), magnification});
+}
+
 }  // namespace engine

@@ -34,6 +34,8 @@ public:
     std::optional<Rect> Slice() const;
     /// Has it rasterised in the background, for the world's Ground layer or those above, before it is first drawn.
     void Preload(float zoom, bool onGround) const;
+    /// The same for the interface, where it is shown this much larger than a canvas unit a picture unit.
+    void PreloadInInterface(float magnification) const;
 
     /// For the renderer.
     SpriteData* Data() const { return data; }

@@ -62,8 +62,7 @@ void Image::Bind(Fields& field) {
 
 void Image::Draw(DrawList& list, const Element& element) const {
     if ((!sprite && !plain) || !(fill > 0) || element.IsClippedAway()) return;
-    const bool keepsProportions = sprite && !stretch && !sprite.Slice();
-    const Rect area = keepsProportions ? InProportion(element.area, sprite.Size(), cover) : element.area;
+    const Rect area = AreaIn(element.area);
     Crop crop;
     if (cover) crop.visible = element.area;
     if (fill < 1 && fillFrom == FillFrom::Radial) {
@@ -72,6 +71,16 @@ void Image::Draw(DrawList& list, const Element& element) const {
         crop.visible = FilledPart(crop.visible.value_or(area), fillFrom, fill);
     }
     list.AddImage(sprite, area, element.transform, color * element.tint, crop);
+}
+
+float Image::Magnification() const {
+    const Placement placement = Placement::Of(Owner());
+    return DrawList::MagnificationOf(sprite, AreaIn(placement.area), placement.transform);
+}
+
+Rect Image::AreaIn(const Rect& rect) const {
+    const bool keepsProportions = sprite && !stretch && !sprite.Slice();
+    return keepsProportions ? InProportion(rect, sprite.Size(), cover) : rect;
 }
 
 Vec2 ShareOf(Align align) {

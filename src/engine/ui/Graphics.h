@@ -33,6 +33,8 @@ class Image : public Graphic {
 public:
     void Bind(Fields& field) override;
     void Draw(DrawList& list, const Element& element) const override;
+    /// How much larger than a canvas unit a picture unit it would be shown now; for a sprite.
+    float Magnification() const;
 
     Sprite sprite;
     /// Without a sprite it is a plain rectangle rather than nothing. Set by a template with a `color` and no `sprite`.
@@ -42,6 +44,10 @@ public:
     /// The share that is drawn.
     float fill = 1;
     FillFrom fillFrom = FillFrom::Left;
+
+private:
+    /// Where its picture lies in its rectangle.
+    Rect AreaIn(const Rect& rect) const;
 };
 
 NAMED_ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);

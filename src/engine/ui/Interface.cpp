@@ -1,11 +1,13 @@
 #include "engine/ui/Interface.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/Components.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/Press.h"
 
 namespace engine {
@@ -144,6 +146,28 @@ void Interface::Layout() {
 
 void Interface::Layout(Object& root) {
     Settle(root, Placement::Around(root).area.Size());
+}
+
+void Interface::Preload(Object& root) {
+    Layout(root);
+    struct Shown {
+        Sprite sprite;
+        std::vector<float> magnifications;
+    };
+    std::vector<Shown> shown;
+    for (const Ref<Image>& image : root.GetAllInChildren<Image>()) {
+        if (!image->sprite) continue;
+        auto found = std::ranges::find(shown, image->sprite.Data(), [](const Shown& one) { return one.sprite.Data(); });
+        if (found == shown.end()) found = shown.insert(found, {image->sprite, {}});
+        if (std::ranges::count(found->magnifications, image->Magnification()) == 0) {
+            found->magnifications.push_back(image->Magnification());
+        }
+    }
+    // A frame shows a sprite from the first picture of it that is near enough in size, so one shown at several sizes
+    // is left to the frames, which make it as they come to it.
+    for (const Shown& one : shown) {
+        if (one.magnifications.size() == 1) one.sprite.PreloadInInterface(one.magnifications[0]);
+    }
 }
 
 void Interface::Draw(DrawList& list) {

@@ -18,6 +18,9 @@ void Layout();
 /// Settles one subtree now, for code that cannot wait for the end of the frame to read its sizes.
 void Layout(Object& root);
 void Draw(DrawList& list);
+/// Has the pictures of the images under it, shown or not, made in the background at the sizes that they would be shown
+/// at now, for a board or list that a player is about to open; but for a sprite that they show at several sizes.
+void Preload(Object& root);
 void Reset();
 
 }  // namespace Interface

@@ -41,6 +41,10 @@ void BuildList::SetShown(bool shown) {
     if (shown && !upToDate) MakeCards();
 }
 
+void BuildList::MakeCardsAhead() {
+    if (!upToDate) MakeCards();
+}
+
 void BuildList::MakeCards() {
     upToDate = true;
     engine::Object& content = scroll->content->Owner();

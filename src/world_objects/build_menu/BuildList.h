@@ -19,6 +19,8 @@ public:
     void SetOffered(const std::function<bool(int id)>& isOffered);
     void Offer(int id);
     void SetShown(bool shown);
+    /// While it is hidden, so that showing it takes less.
+    void MakeCardsAhead();
     void Reveal(NeedCailiaoEnity& card);
     /// Since the last time that this was asked.
     bool WasScrolled();

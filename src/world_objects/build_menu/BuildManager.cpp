@@ -4,10 +4,12 @@
 #include "core/OnlineConstants.h"
 #include "engine/Basics.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Interface.h"
 #include "hud/LookAdTipManager.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/PointTipNewManager.h"
 #include "level/LevelRules.h"
+#include "level/entry/GameBeforeEnity.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/controls/ActionManager.h"
@@ -137,6 +139,20 @@ void BuildManager::SetSomeBuildHide(const std::vector<int>& shows) {
     for (const auto& list : lists) {
         list->SetOffered([&](int id) { return std::ranges::count(shows, id) > 0 && !IsHeldBack(id); });
     }
+    Start(MakeListsAhead());
+}
+
+engine::Sequence BuildManager::MakeListsAhead() {
+    // Once the rest of the interface has been shown, whose pictures the icons may share: a frame takes the first
+    // picture made that is near enough in size, and the one that the rest of the interface made is the one it showed.
+    while (GameBeforeEnity::IsDown()) co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    for (const auto& list : lists) {
+        list->MakeCardsAhead();
+        co_await engine::NextFrame();
+    }
+    // Their icons are many, and a list that first shows them would wait a frame long for them.
+    engine::Interface::Preload(Owner());
 }
 
 void BuildManager::SetLongxiaDinnerEnable() {

@@ -85,6 +85,8 @@ private:
     void SetDetailOpen(bool open);
     void TrainShowList(int list);
     engine::Sequence PointAtLobsterDinner();
+    /// The cards of the lists, and the pictures of the menu, while it is hidden.
+    engine::Sequence MakeListsAhead();
     void ForEachCard(const std::function<void(NeedCailiaoEnity&)>& visit);
 
     bool CheckCanBuild() const;

@@ -21,6 +21,12 @@ void NeedCailiaoChildEnity::Bind(engine::Fields& field) {
     field("ifTaskCount", ifTaskCount);
 }
 
+void NeedCailiaoChildEnity::SetNeed(Wuping kind, int num) {
+    needWpType = kind;
+    needWpNum = num;
+    iconShadowImage->sprite = BuildUtil::GetWupingSprite(kind);
+}
+
 void NeedCailiaoChildEnity::OnEnable() {
     Start(KeepCounting());
 }

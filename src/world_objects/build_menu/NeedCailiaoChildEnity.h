@@ -18,6 +18,9 @@ public:
     /// In the bag and the current camp together.
     bool ifEnough() const;
 
+    /// Also shows its icon, before it is first counted.
+    void SetNeed(Wuping kind, int num);
+
     Wuping needWpType{};
     int needWpNum = 1;
 

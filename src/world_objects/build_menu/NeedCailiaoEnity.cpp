@@ -29,8 +29,7 @@ void NeedCailiaoEnity::SetRecipe(const BuildEnity& recipe) {
     size_t used = 0;
     for (const auto& [kind, num] : recipe.needCailiao) {
         NeedCailiaoChildEnity& material = *cailiaos.at(used++);
-        material.needWpType = kind;
-        material.needWpNum = num;
+        material.SetNeed(kind, num);
         material.Owner().SetActive(true);
     }
     cailiaos.resize(used);

@@ -36,6 +36,8 @@ public:
     int DrawCalls() const { return static_cast<int>(frame.batches.size()) + (hasGround ? 1 : 0); }
 
     void Preload(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Preload(source); }
+    /// Has the raster that a frame would show it by made in the background.
+    void Expect(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Expect(source, true); }
     void EndScene();
     /// While pictures are rasterised in the background, what is painted may show stand-ins for them.
     bool IsWaiting() const;

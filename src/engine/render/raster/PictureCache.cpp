@@ -47,6 +47,8 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
     Raster& raster = RasterFor(source);
     if (raster.job.valid()) {
         const SpriteData& sprite = *source.sprite.Data();
+        // One made ahead from here on as if it had been ordered now.
+        if (std::ranges::count(waiting, &sprite) == 0) waiting.push_back(&sprite);
         if (const Raster* standIn = StandInFor(sprite, raster)) return standIn->region;
         if (LeavesOut(raster)) {
             if (!std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
@@ -95,17 +97,21 @@ void PictureCache::Preload(const DrawList::SpriteSource& source) {
     Order(sprite, ScaleAt(source, zoom > 1 ? std::max(zoom / kStretch, 1.f) : zoom));
 }
 
-void PictureCache::Expect(const DrawList::SpriteSource& source) {
+void PictureCache::Expect(const DrawList::SpriteSource& source, bool whateverSize) {
     constexpr float kFewestPixelsWorthIt = 256 * 256;
     const Vec2 pixels = source.sprite.Size() * ScaleAt(source, source.zoom);
-    if (pixels.x * pixels.y >= kFewestPixelsWorthIt) RasterFor(source);
+    if (whateverSize) {
+        RasterFor(source, false);
+    } else if (pixels.x * pixels.y >= kFewestPixelsWorthIt) {
+        RasterFor(source);
+    }
 }
 
-PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& source) {
+PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& source, bool isWaitedFor) {
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = source.zoom > kSmallestZoom ? source.zoom : kSmallestZoom;
     Raster* raster = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves);
-    if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)));
+    if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)), isWaitedFor);
     raster->lastFrame = frame;
     return *raster;
 }
@@ -138,8 +144,8 @@ bool PictureCache::CanStandIn(const Raster& raster, float wanted) {
     return !raster.job.valid() && wanted <= raster.scale * kMostStretchOfStandIn;
 }
 
-PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale) {
-    waiting.push_back(&sprite);
+PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale, bool isWaitedFor) {
+    if (isWaitedFor) waiting.push_back(&sprite);
     return sprites[&sprite].emplace_back(
         Raster{.scale = scale, .job = rasteriser->Add(sprite, scale), .lastFrame = frame});
 }

@@ -37,8 +37,10 @@ public:
     void AddWaitedFor(const DrawList::SpriteSource& source, std::vector<std::pair<float, Rasteriser::Job>>& jobs);
     /// Has it rasterised in the background, to serve at this zoom and somewhat smaller ones.
     void Preload(const DrawList::SpriteSource& source);
-    /// Has a large picture that is about to be shown rasterised in the background, and keeps it.
-    void Expect(const DrawList::SpriteSource& source);
+    /// Has a large picture that is about to be shown rasterised in the background, and keeps it; or, if `whateverSize`,
+    /// any picture, which is put on a page only once a frame shows it, where it would have been put had it been made
+    /// then.
+    void Expect(const DrawList::SpriteSource& source, bool whateverSize = false);
     /// The pages that have grown since BeginFrame, in order, so that what was drawn from them can follow.
     std::span<const Atlas::Move> MovesOfFrame() const { return movesOfFrame; }
     /// Some sprite has not come from the background yet.
@@ -72,7 +74,7 @@ private:
     };
 
     /// The raster that serves, which is ordered if there is none.
-    Raster& RasterFor(const DrawList::SpriteSource& source);
+    Raster& RasterFor(const DrawList::SpriteSource& source, bool isWaitedFor = true);
     float ScaleAt(const DrawList::SpriteSource& source, float zoom) const;
     /// The nearest in scale of those that pass the test, or none.
     static Raster* Nearest(std::vector<Raster>& rasters, float wanted, bool (*passes)(const Raster&, float wanted));
@@ -82,7 +84,9 @@ private:
     const Raster* StandInFor(const SpriteData& sprite, const Raster& raster);
     /// Or it is left out of the frame.
     bool LeavesOut(const Raster& raster) const;
-    Raster& Order(const SpriteData& sprite, float scale);
+    /// One that is not waited for is put into a texture only once a frame asks for it, where it would have been put
+    /// had it been ordered then, and is not counted as awaited until then.
+    Raster& Order(const SpriteData& sprite, float scale, bool isWaitedFor = true);
     void Upload(const SpriteData& sprite, Raster& raster);
     /// Also moves the regions of a page that grows for it onto its new texture.
     Region AddToAtlas(const Bitmap& bitmap);
