@@ -201,7 +201,6 @@ public:
     // The hands. The torch (huoba) has one to itself.
     /// The torch is toggled; anything else replaces the tool.
     void SwitchHandThing(HandThing id);
-    bool IsHuobaInHand() const;
     void HuobaEndTime();
     void ChangeHuobaScale(bool ifbig);
     void DestroyTheHuobaPoint();
