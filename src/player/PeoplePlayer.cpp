@@ -107,7 +107,7 @@ void PeoplePlayer::OnStep() {
             SufferCold();
             if (fishingLine.CountDown()) EndTheFishing();
             SufferExposure();
-            if (harm.ShieldRunsOut()) NoneWudi();
+            if (harm.ShieldRunsOut()) harm.DropShield();
         }
         AdvanceAction();
         ToMove();

@@ -134,7 +134,6 @@ public:
     void ToDie();
     /// Ten seconds of invincibility (wudi).
     void ShowWudi();
-    void NoneWudi();
     /// Freezes the player and gives the seconds it lasts; nothing when he is frozen already.
     std::optional<float> GetFrozenTime();
     /// Thaws him; he may keep a piece of the ice (bingjing).
@@ -165,7 +164,6 @@ public:
     void ToLoseTovi();
     void ToReadyDrop();
     void ToNotDrop();
-    bool CheckCanDrop();
     void ToDoingDrop();
     /// Holds a new object in front of the player as a ghost.
     void ToReadyBuild(engine::Ref<engine::Object> obj);

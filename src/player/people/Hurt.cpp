@@ -133,10 +133,6 @@ void PeoplePlayer::ShowWudi() {
     harm.RaiseShield(kSeconds);
 }
 
-void PeoplePlayer::NoneWudi() {
-    harm.DropShield();
-}
-
 std::optional<float> PeoplePlayer::GetFrozenTime() {
     // What slows the night's drain also thaws him sooner.
     constexpr float kChill = 60;
