@@ -9,7 +9,6 @@
 #include "core/GameEnums.h"
 #include "core/Speed.h"
 #include "core/Wuping.h"
-#include "core/records/OnlineClothes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "player/PlayerEnums.h"
