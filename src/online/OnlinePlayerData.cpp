@@ -110,7 +110,7 @@ void OnlinePlayerData::OnNetworkSpawn() {
             myPlayer = PeoplePlayer::instance;
             MainPosition = myPlayer->Position();
             HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->InHands().HoldsTorch()};
-            Clothes = myPlayer->Outfit().Worn();
+            Clothes = myPlayer->Outfit().GetClothesData();
         }
         if (other && OnlineBoardManager::instance) other->SetFirstPosition(OnlineBoardManager::instance->firstComePos);
     }

@@ -78,8 +78,8 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("intoWater", water.IsWading());
     field.State("inOutSea", water.IsSwimming());
     field.State("inBoating", water.IsAboard());
-    field.State("clothesPiyiDay", wardrobe.Worn().piyi);
-    field.State("clothesDouliDay", wardrobe.Worn().douli);
+    field.State("clothesPiyiDay", wardrobe.GetClothesData().piyi);
+    field.State("clothesDouliDay", wardrobe.GetClothesData().douli);
     field.State("coatShown", wardrobe.CoatShown());
     const std::optional<Wuping> coat = wardrobe.ShownCoat();
     field.State("coat", coat ? std::string(engine::NameOf(*coat)) : std::string("none"));

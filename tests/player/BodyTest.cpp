@@ -156,19 +156,19 @@ TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart
     Player().DamageTheClothes(true);
     Save();
     Restart();
-    EXPECT_EQ(Player().Outfit().Worn().piyi, 39);
-    EXPECT_EQ(Player().Outfit().Worn().piyiWuping, Wuping::BearPiyi);
+    EXPECT_EQ(Player().Outfit().GetClothesData().piyi, 39);
+    EXPECT_EQ(Player().Outfit().GetClothesData().piyiWuping, Wuping::BearPiyi);
     EXPECT_TRUE(Shows("ClothesPiyi"));
 }
 
 TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
     Player().AsAvatar().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
     Player().ClothesAllInit();
-    Player().Outfit().DarkenOrnament(true);
+    Player().Outfit().SetClothesShipinBlack();
     Player().DamageTheClothes(true);
     EXPECT_FALSE(Shows("SandalNear"));
     EXPECT_EQ(Player().Outfit().Protects().speed, 0);
-    EXPECT_TRUE(Player().Outfit().OrnamentShown());
+    EXPECT_TRUE(Player().Outfit().GetClothesShipinEnable());
 }
 
 TEST_F(BodyTest, AGrownFruitTreeStopsHimAndFadesWhileHeIsBehindItButASaplingDoesNeither) {
