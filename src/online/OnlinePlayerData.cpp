@@ -109,7 +109,7 @@ void OnlinePlayerData::OnNetworkSpawn() {
         if (PeoplePlayer::instance) {
             myPlayer = PeoplePlayer::instance;
             MainPosition = myPlayer->Position();
-            HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->InHands().HoldsTorch()};
+            HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->InHands().IsHuobaInHand()};
             Clothes = myPlayer->Outfit().GetClothesData();
         }
         if (other && OnlineBoardManager::instance) other->SetFirstPosition(OnlineBoardManager::instance->firstComePos);

@@ -126,7 +126,7 @@ void PeoplePlayer::TellAnimator() {
     anim->SetBool("Fishing", fishingLine.ShowsCast());
     anim->SetBool("Cooking", meals.ShowsSpit());
     anim->SetBool("Child", carrying.CarriesChild());
-    anim->SetBool("FarHand", hands.HoldsTorch() || hands.Held() == HandThing::Bow);
+    anim->SetBool("FarHand", hands.IsHuobaInHand() || hands.Held() == HandThing::Bow);
     anim->SetInt("Hand", static_cast<int>(hands.Held()));
     anim->SetInt("Tool", static_cast<int>(hands.ShownTool()));
     anim->speed = harm.IsFrozen() ? 0 : 1;

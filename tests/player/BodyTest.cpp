@@ -133,7 +133,7 @@ TEST_F(BodyTest, IceHoldsHimOnceAndPutsHisTorchOut) {
     EXPECT_EQ(Player().GetFrozenTime(), std::nullopt);
     Seconds(1.1f);
     EXPECT_TRUE(Player().DoingSomething());
-    EXPECT_FALSE(Player().InHands().HoldsTorch());
+    EXPECT_FALSE(Player().InHands().IsHuobaInHand());
     Player().AwayFromFrozen(Wuping::GoodSnow);
     EXPECT_FALSE(Player().DoingSomething());
 }

@@ -47,7 +47,7 @@ void Hands::TakeMongolBow() {
     bowPicture->sprite = mongolBow;
 }
 
-bool Hands::HoldsTorch() const {
+bool Hands::IsHuobaInHand() const {
     return torch->IsActiveSelf();
 }
 
@@ -84,7 +84,7 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
     switch (id) {
         case HandThing::None: buttons.HideThrowBtn(); break;
         case HandThing::Torch:
-            if (!hands.HoldsTorch()) {
+            if (!hands.IsHuobaInHand()) {
                 LightTorch();
                 break;
             }
@@ -96,12 +96,12 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
         case HandThing::Fork: buttons.ShowThrowBtn(); break;
         case HandThing::Bow:
             buttons.ShowThrowBtn();
-            if (hands.HoldsTorch()) HideTorch();
+            if (hands.IsHuobaInHand()) HideTorch();
             buttons.HideHuobaBtn();
             break;
         case HandThing::Firecracker:
             buttons.ShowThrowBtn();
-            if (tools.toolHuoba->IsOwned() && !hands.HoldsTorch()) LightTorch();
+            if (tools.toolHuoba->IsOwned() && !hands.IsHuobaInHand()) LightTorch();
             break;
         case HandThing::FishingRod: buttons.ShowFishingBtn(); break;
     }

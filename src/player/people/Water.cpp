@@ -50,7 +50,7 @@ void PeoplePlayer::DecideSwim() {
 }
 
 void PeoplePlayer::ToSwim() {
-    if (hands.HoldsTorch()) HuobaEndTime();
+    if (hands.IsHuobaInHand()) HuobaEndTime();
     water.SetSwimming(true);
     if (avatar.IsOn()) {
         ToResetShoot();
