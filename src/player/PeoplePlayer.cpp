@@ -107,7 +107,7 @@ void PeoplePlayer::OnStep() {
             SufferCold();
             if (fishingLine.CountDown()) EndTheFishing();
             SufferExposure();
-            if (harm.ShieldRunsOut()) harm.DropShield();
+            if (harm.ShieldRunsOut()) harm.NoneWudi();
         }
         AdvanceAction();
         ToMove();

@@ -65,7 +65,7 @@ void Harm::RaiseShield(float seconds) {
     shield->SetActive(true);
 }
 
-void Harm::DropShield() {
+void Harm::NoneWudi() {
     shielded = false;
     shield->SetActive(false);
 }
