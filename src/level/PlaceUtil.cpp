@@ -99,7 +99,7 @@ void GiveStartItems(int level) {
 
     if (rules.startFur) {
         PeoplePlayer::instance->ToWearAtSnowMountainFirst();
-        PeoplePlayer::instance->Outfit().Save(level);
+        PeoplePlayer::instance->Outfit().SaveClothesData(level);
     }
 }
 

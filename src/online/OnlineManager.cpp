@@ -8,7 +8,7 @@
 #include "player/PeoplePlayer.h"
 
 float OnlineManager::DistanceNpc(engine::Vec3 position) const {
-    return npcPlayer ? engine::Distance(position, npcPlayer->Line().HookPosition()) : 0;
+    return npcPlayer ? engine::Distance(position, npcPlayer->Line().GetFishingPosition()) : 0;
 }
 
 void OnlineManager::ShowOnlinePositionInMap() const {

@@ -109,8 +109,8 @@ void OnlinePlayerData::OnNetworkSpawn() {
         if (PeoplePlayer::instance) {
             myPlayer = PeoplePlayer::instance;
             MainPosition = myPlayer->Position();
-            HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->IsHuobaInHand()};
-            Clothes = myPlayer->Outfit().Worn();
+            HandThingId = {static_cast<int>(myPlayer->InHands().Held()), myPlayer->InHands().IsHuobaInHand()};
+            Clothes = myPlayer->Outfit().GetClothesData();
         }
         if (other && OnlineBoardManager::instance) other->SetFirstPosition(OnlineBoardManager::instance->firstComePos);
     }

@@ -78,8 +78,8 @@ void PeoplePlayer::BindState(engine::Fields& field) {
     field.State("intoWater", water.IsWading());
     field.State("inOutSea", water.IsSwimming());
     field.State("inBoating", water.IsAboard());
-    field.State("clothesPiyiDay", wardrobe.Worn().piyi);
-    field.State("clothesDouliDay", wardrobe.Worn().douli);
+    field.State("clothesPiyiDay", wardrobe.GetClothesData().piyi);
+    field.State("clothesDouliDay", wardrobe.GetClothesData().douli);
     field.State("coatShown", wardrobe.CoatShown());
     const std::optional<Wuping> coat = wardrobe.ShownCoat();
     field.State("coat", coat ? std::string(engine::NameOf(*coat)) : std::string("none"));
@@ -107,7 +107,7 @@ void PeoplePlayer::OnStep() {
             SufferCold();
             if (fishingLine.CountDown()) EndTheFishing();
             SufferExposure();
-            if (harm.ShieldRunsOut()) NoneWudi();
+            if (harm.ShieldRunsOut()) harm.NoneWudi();
         }
         AdvanceAction();
         ToMove();
@@ -126,7 +126,7 @@ void PeoplePlayer::TellAnimator() {
     anim->SetBool("Fishing", fishingLine.ShowsCast());
     anim->SetBool("Cooking", meals.ShowsSpit());
     anim->SetBool("Child", carrying.CarriesChild());
-    anim->SetBool("FarHand", IsHuobaInHand() || hands.Held() == HandThing::Bow);
+    anim->SetBool("FarHand", hands.IsHuobaInHand() || hands.Held() == HandThing::Bow);
     anim->SetInt("Hand", static_cast<int>(hands.Held()));
     anim->SetInt("Tool", static_cast<int>(hands.ShownTool()));
     anim->speed = harm.IsFrozen() ? 0 : 1;

@@ -9,7 +9,6 @@
 #include "core/GameEnums.h"
 #include "core/Speed.h"
 #include "core/Wuping.h"
-#include "core/records/OnlineClothes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "player/PlayerEnums.h"
@@ -134,7 +133,6 @@ public:
     void ToDie();
     /// Ten seconds of invincibility (wudi).
     void ShowWudi();
-    void NoneWudi();
     /// Freezes the player and gives the seconds it lasts; nothing when he is frozen already.
     std::optional<float> GetFrozenTime();
     /// Thaws him; he may keep a piece of the ice (bingjing).
@@ -165,7 +163,6 @@ public:
     void ToLoseTovi();
     void ToReadyDrop();
     void ToNotDrop();
-    bool CheckCanDrop();
     void ToDoingDrop();
     /// Holds a new object in front of the player as a ghost.
     void ToReadyBuild(engine::Ref<engine::Object> obj);
@@ -201,7 +198,6 @@ public:
     // The hands. The torch (huoba) has one to itself.
     /// The torch is toggled; anything else replaces the tool.
     void SwitchHandThing(HandThing id);
-    bool IsHuobaInHand() const;
     void HuobaEndTime();
     void ChangeHuobaScale(bool ifbig);
     void DestroyTheHuobaPoint();

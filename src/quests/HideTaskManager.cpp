@@ -162,7 +162,7 @@ void HideTaskManager::InitHideTask(HideTask hide, int end) {
             if (end == 4) BringBack("Prefab/HideTask/SeeYouAgain/BociwanaMiguanFollow", {9.83f, 0, -92});
             break;
         case HideTask::OldManAgain:
-            if (end == 2 || end == 3) player.Outfit().DarkenOrnament(true);
+            if (end == 2 || end == 3) player.Outfit().SetClothesShipinBlack();
             break;
         default: break;
     }
@@ -176,7 +176,7 @@ void HideTaskManager::RestoreOldMan(int end) {
         BringBack("Prefab/HideTask/DogBefore", PeoplePlayer::instance->Position() + engine::Vec3(1, 0, 0));
     if (end == HelpOldMan::Buried) {
         oldmanAgainTaskEnd = SqliteUtil::GetOneHideTaskEnd(HideTask::OldManAgain);
-        if (oldmanAgainTaskEnd == kGhostInOrnament) PeoplePlayer::instance->Outfit().DarkenOrnament(true);
+        if (oldmanAgainTaskEnd == kGhostInOrnament) PeoplePlayer::instance->Outfit().SetClothesShipinBlack();
     }
 }
 

@@ -130,9 +130,9 @@ TEST_F(ActionsTest, BowAndTorchExcludeEachOtherAndAFirecrackerNeedsTheTorch) {
     Tools().toolBaozhu->SetSaveDataEnable(3);
     Tools().GetHuobaStart();
     Tools().Switch(HandThing::Bow);
-    EXPECT_FALSE(Player().IsHuobaInHand());
+    EXPECT_FALSE(Player().InHands().IsHuobaInHand());
     Tools().Switch(HandThing::Torch);
-    EXPECT_TRUE(Player().IsHuobaInHand());
+    EXPECT_TRUE(Player().InHands().IsHuobaInHand());
     EXPECT_FALSE(Shows("ThrowGong"));
 
     Tools().Switch(HandThing::Firecracker);

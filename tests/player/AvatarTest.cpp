@@ -48,10 +48,10 @@ TEST_F(AvatarTest, LeavesTheLocalPlayersToolsAndWaterAlone) {
     partner->AsAvatar().SetOnlinePosotion({-11.5f, 0, -24});
     Seconds(4);
 
-    EXPECT_FALSE(partner->IsHuobaInHand() || partner->Line().IsCasting());
+    EXPECT_FALSE(partner->InHands().IsHuobaInHand() || partner->Line().IsCasting());
     EXPECT_EQ(PlaceManager::instance->FishingCastsLeft(), 1);
     EXPECT_EQ(Player().InHands().Held(), HandThing::FishingRod);
-    EXPECT_TRUE(Player().IsHuobaInHand());
+    EXPECT_TRUE(Player().InHands().IsHuobaInHand());
     EXPECT_FALSE(Player().Water().IsWading());
 }
 

@@ -133,7 +133,7 @@ TEST_F(BodyTest, IceHoldsHimOnceAndPutsHisTorchOut) {
     EXPECT_EQ(Player().GetFrozenTime(), std::nullopt);
     Seconds(1.1f);
     EXPECT_TRUE(Player().DoingSomething());
-    EXPECT_FALSE(Player().IsHuobaInHand());
+    EXPECT_FALSE(Player().InHands().IsHuobaInHand());
     Player().AwayFromFrozen(Wuping::GoodSnow);
     EXPECT_FALSE(Player().DoingSomething());
 }
@@ -156,19 +156,19 @@ TEST_F(BodyTest, ACoatLastsLongerWithBothRewardsIsNotReplacedAndSurvivesARestart
     Player().DamageTheClothes(true);
     Save();
     Restart();
-    EXPECT_EQ(Player().Outfit().Worn().piyi, 39);
-    EXPECT_EQ(Player().Outfit().Worn().piyiWuping, Wuping::BearPiyi);
+    EXPECT_EQ(Player().Outfit().GetClothesData().piyi, 39);
+    EXPECT_EQ(Player().Outfit().GetClothesData().piyiWuping, Wuping::BearPiyi);
     EXPECT_TRUE(Shows("ClothesPiyi"));
 }
 
 TEST_F(BodyTest, WornOutSandalsComeOffButADarkenedOrnamentDoesNotWear) {
     Player().AsAvatar().SetClothesServerToNpc({.shipin = 1, .shoe = 1});
     Player().ClothesAllInit();
-    Player().Outfit().DarkenOrnament(true);
+    Player().Outfit().SetClothesShipinBlack();
     Player().DamageTheClothes(true);
     EXPECT_FALSE(Shows("SandalNear"));
     EXPECT_EQ(Player().Outfit().Protects().speed, 0);
-    EXPECT_TRUE(Player().Outfit().OrnamentShown());
+    EXPECT_TRUE(Player().Outfit().GetClothesShipinEnable());
 }
 
 TEST_F(BodyTest, AGrownFruitTreeStopsHimAndFadesWhileHeIsBehindItButASaplingDoesNeither) {

@@ -164,7 +164,7 @@ TEST_F(OldManAgainTest, TheGhostEntersOnlyAWornOrnamentOfAPlayerNoAnimalChases) 
 
 TEST_F(OldManAgainTest, BackFromHisDogTheGhostThanksThePlayerAndAsksForHisFlute) {
     WearOrnament();
-    Player().Outfit().DarkenOrnament(true);
+    Player().Outfit().SetClothesShipinBlack();
     Raise(DogFetched);
     const auto grave = Grave();
     EXPECT_FALSE(Ghost(*grave)->IsEnabled());

@@ -149,19 +149,19 @@ void FitGhost(Driver& driver) {
     constexpr float kRingWidth = 25;
     if (!Player().Arms().IsPlacing()) throw Failure("nothing is being placed");
     driver.Frame();
-    if (Player().CheckCanDrop()) return;
+    if (Player().Arms().CheckCanDrop()) return;
 
     const int finger = driver.FreePointer();
     const Vec2 start = engine::Camera::Main()->WorldToScreen(Player().Arms().Thing()->Position());
     driver.Press(start, finger);
-    for (int step = 0; step < kRings * kDirections && !Player().CheckCanDrop(); ++step) {
+    for (int step = 0; step < kRings * kDirections && !Player().Arms().CheckCanDrop(); ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kDirections;
         const float radius = kRingWidth * static_cast<float>(1 + step / kDirections);
         driver.MoveTo(start + radius * Vec2(std::cos(angle), std::sin(angle)), 0, finger);
         driver.Frame();
     }
     driver.Release(finger);
-    if (!Player().CheckCanDrop()) throw Failure("there is no room for it here");
+    if (!Player().Arms().CheckCanDrop()) throw Failure("there is no room for it here");
 }
 
 /// Drags the ghost that is being placed onto a point of the ground, as a finger would.

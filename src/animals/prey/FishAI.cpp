@@ -58,7 +58,7 @@ void FishAI::IdleWalk() {
     if (!SeesFloat()) {
         DrawWanderHeading(centerPos, distance);
     } else if (engine::Random::Range(0, 10) >= 8) {
-        HeadFor(survivor::Line().HookPosition());
+        HeadFor(survivor::Line().GetFishingPosition());
     } else {
         preMove = {0, 0};
     }
@@ -70,7 +70,7 @@ void FishAI::IdleWalk() {
 bool FishAI::SeesFloat() const {
     const FishingLine& line = survivor::Line();
     return line.IsCasting() && line.SecondsLeft() < kFloatSettledSecondsLeft &&
-           engine::Distance(line.HookPosition(), Position()) < kFloatSightDistance;
+           engine::Distance(line.GetFishingPosition(), Position()) < kFloatSightDistance;
 }
 
 void FishAI::OnTriggerEnter(engine::Collider& other) {

@@ -116,7 +116,7 @@ void PlaceManager::SyncPlayer2DataToServer() {
     if (!OnlineConstants::IsSecondPlayer() || StoreWupingManager::instance->isDoingStore) return;
     const PeoplePlayer& player = *PeoplePlayer::instance;
     OnlineOtherManager::instance->SyncPlayer2DataToServer(
-        AccountId(), roleType, ClothesJson(player.Outfit().Worn()), GetToolInfo(),
+        AccountId(), roleType, ClothesJson(player.Outfit().GetClothesData()), GetToolInfo(),
         HandWupingManager::instance->Contents().SaveText().value_or(""), GetMyTiliInfo(), player.Position());
 }
 

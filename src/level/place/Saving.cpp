@@ -134,7 +134,7 @@ void PlaceManager::SaveMyPersonalData() const {
     PrefsUtil::SetMiddleAnimalDay(level, middleAnimalDay);
     PrefsUtil::SetAttackAnimalDay(level, attackAnimalDay);
     PrefsUtil::SetFishingToolCount(level, fishingToolCount);
-    PeoplePlayer::instance->Outfit().Save(level);
+    PeoplePlayer::instance->Outfit().SaveClothesData(level);
 }
 
 /// What is paid or counted here stays with the writer after a failure, so it is handed over only once.

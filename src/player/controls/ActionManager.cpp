@@ -44,7 +44,7 @@ PeoplePlayer& Player() {
 }
 
 bool CheckSpotIsFree() {
-    if (Player().CheckCanDrop()) return true;
+    if (Player().Arms().CheckCanDrop()) return true;
     LookTextManager::instance->ShowLookText(LangKey::CanNotPutThere);
     return false;
 }

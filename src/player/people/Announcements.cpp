@@ -39,7 +39,8 @@ void PeoplePlayer::ActionFaceRightToServer() {
 }
 
 void PeoplePlayer::SwitchHandThingToServer() {
-    if (AnnouncesNearby()) Announce(player_messages::HandThing{{static_cast<int>(hands.Held()), IsHuobaInHand()}});
+    if (AnnouncesNearby())
+        Announce(player_messages::HandThing{{static_cast<int>(hands.Held()), hands.IsHuobaInHand()}});
 }
 
 void PeoplePlayer::ShowDefaultToolToServer(std::optional<DefaultTool> tool) {

@@ -173,10 +173,10 @@ void Avatar::SetIntoWaterServerToNpc(bool into) {
 void Avatar::SetHandThingServerToNpc(const OnlineHand& hand) {
     if (!on) return;
     PeoplePlayer& me = *body;
-    if (hand.handFire && !me.IsHuobaInHand()) {
+    if (hand.handFire && !me.hands.IsHuobaInHand()) {
         me.hands.ShowTorch(true);
         DayManager::instance->BuildPeopleFirePoint(me.Owner(), me.nameTag, true);
-    } else if (!hand.handFire && me.IsHuobaInHand()) {
+    } else if (!hand.handFire && me.hands.IsHuobaInHand()) {
         me.HideTorch();
     }
     me.ShowHandThing(engine::EnumFromNumber<HandThing>(hand.handId).value_or(HandThing::None));

@@ -35,7 +35,7 @@ void Carrying::HoldGhostAt(engine::Vec3 pos) {
     placing = true;
 }
 
-bool Carrying::CanPut() const {
+bool Carrying::CheckCanDrop() const {
     return thing && thing->Get<BaseWupi>()->CheckIfCanPut();
 }
 

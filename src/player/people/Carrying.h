@@ -42,7 +42,7 @@ public:
     /// Sets the ghost at `pos` and starts placing it.
     void HoldGhostAt(engine::Vec3 pos);
     void StopPlacing() { placing = false; }
-    bool CanPut() const;
+    bool CheckCanDrop() const;
     /// The ghost goes back to what it was, and a new one is forgotten.
     void TakeBackGhost();
     void ForgetNew() { thing = nullptr; }

@@ -14,7 +14,7 @@ void PeoplePlayer::ClothesDayInit() {
 void PeoplePlayer::ClothesAllInit() {
     wardrobe.Refresh();
     CheckDouliStatus(true);
-    Announce(player_messages::Clothes{wardrobe.Worn()});
+    Announce(player_messages::Clothes{wardrobe.GetClothesData()});
 }
 
 void PeoplePlayer::DamageTheClothes(bool dayDamage) {
@@ -39,7 +39,7 @@ void PeoplePlayer::ToWearAtSnowMountainFirst() {
     if (!fur) return;
     wardrobe.PutOnFirstCoat(*fur);
     ClothesAllInit();
-    wardrobe.Save(GameData::gameLevel);
+    wardrobe.SaveClothesData(GameData::gameLevel);
 }
 
 bool PeoplePlayer::CheckDouliStatus(bool shown) {

@@ -63,7 +63,7 @@ void PeoplePlayer::PutOffSword() {
 }
 
 void PeoplePlayer::SufferCold() {
-    if (!Level::Rules().frozen || wardrobe.Worn().piyi > 0 || around.Fire()) return;
+    if (!Level::Rules().frozen || wardrobe.GetClothesData().piyi > 0 || around.Fire()) return;
     if (DayManager::instance->IfNight()) return;
     if (exposure.ColdDue() && !ToolManager::instance->toolHuoba->IfHuobaFire()) Cost(HealthChange, 1);
 }

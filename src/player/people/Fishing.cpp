@@ -54,7 +54,7 @@ void PeoplePlayer::ShowCast(bool cast) {
 }
 
 void PeoplePlayer::EndTheFishing() {
-    if (!HookGem(fishingLine.HookPosition())) LandCatch();
+    if (!HookGem(fishingLine.GetFishingPosition())) LandCatch();
     EndFishingAction();
     ToolManager& tools = *ToolManager::instance;
     tools.toolFish->CutFishing();

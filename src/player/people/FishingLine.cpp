@@ -43,7 +43,7 @@ bool FishingLine::ShowsCast() const {
     return rodCast->IsActiveSelf();
 }
 
-engine::Vec3 FishingLine::HookPosition() const {
+engine::Vec3 FishingLine::GetFishingPosition() const {
     return hook->GetPositon();
 }
 

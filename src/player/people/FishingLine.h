@@ -30,7 +30,7 @@ public:
     void ShowRodAgain(bool inHand);
     bool ShowsCast() const;
 
-    engine::Vec3 HookPosition() const;
+    engine::Vec3 GetFishingPosition() const;
     /// The rod's hook in the water, while he fishes.
     engine::Ref<FishingEnter> Hook() const { return hook; }
     /// An avatar's hook catches nothing.

@@ -47,7 +47,7 @@ void Hands::TakeMongolBow() {
     bowPicture->sprite = mongolBow;
 }
 
-bool Hands::HoldsTorch() const {
+bool Hands::IsHuobaInHand() const {
     return torch->IsActiveSelf();
 }
 
@@ -84,7 +84,7 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
     switch (id) {
         case HandThing::None: buttons.HideThrowBtn(); break;
         case HandThing::Torch:
-            if (!IsHuobaInHand()) {
+            if (!hands.IsHuobaInHand()) {
                 LightTorch();
                 break;
             }
@@ -96,12 +96,12 @@ void PeoplePlayer::SwitchHandThing(HandThing id) {
         case HandThing::Fork: buttons.ShowThrowBtn(); break;
         case HandThing::Bow:
             buttons.ShowThrowBtn();
-            if (IsHuobaInHand()) HideTorch();
+            if (hands.IsHuobaInHand()) HideTorch();
             buttons.HideHuobaBtn();
             break;
         case HandThing::Firecracker:
             buttons.ShowThrowBtn();
-            if (tools.toolHuoba->IsOwned() && !IsHuobaInHand()) LightTorch();
+            if (tools.toolHuoba->IsOwned() && !hands.IsHuobaInHand()) LightTorch();
             break;
         case HandThing::FishingRod: buttons.ShowFishingBtn(); break;
     }
@@ -124,10 +124,6 @@ void PeoplePlayer::GetTheMengguGong() {
     constexpr int kExtraDamage = 2;
     hands.TakeMongolBow();
     GameData::gongAttackExtra = kExtraDamage;
-}
-
-bool PeoplePlayer::IsHuobaInHand() const {
-    return hands.HoldsTorch();
 }
 
 void PeoplePlayer::LightTorch() {

@@ -29,7 +29,7 @@ public:
     /// The Mongolian bow's picture replaces the bow's.
     void TakeMongolBow();
 
-    bool HoldsTorch() const;
+    bool IsHuobaInHand() const;
     void ShowTorch(bool shown);
     void SizeTorch(bool big);
 

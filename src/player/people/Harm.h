@@ -25,7 +25,7 @@ public:
 
     bool IsShielded() const { return shielded; }
     void RaiseShield(float seconds);
-    void DropShield();
+    void NoneWudi();
     /// Counts one step off the shield, and says whether it has run out now.
     bool ShieldRunsOut();
 

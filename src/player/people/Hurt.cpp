@@ -65,7 +65,7 @@ void Harm::RaiseShield(float seconds) {
     shield->SetActive(true);
 }
 
-void Harm::DropShield() {
+void Harm::NoneWudi() {
     shielded = false;
     shield->SetActive(false);
 }
@@ -131,10 +131,6 @@ void PeoplePlayer::OnControllerHit(engine::Collider& other) {
 void PeoplePlayer::ShowWudi() {
     constexpr float kSeconds = 10;
     harm.RaiseShield(kSeconds);
-}
-
-void PeoplePlayer::NoneWudi() {
-    harm.DropShield();
 }
 
 std::optional<float> PeoplePlayer::GetFrozenTime() {

@@ -153,7 +153,7 @@ void PeoplePlayer::ToSit() {
 }
 
 void PeoplePlayer::ToSleep(Vec3 newPos, engine::Ref<BaseYingdiWupi> sleepYingdi) {
-    if (IsHuobaInHand()) HuobaEndTime();
+    if (hands.IsHuobaInHand()) HuobaEndTime();
     Owner().SetPosition(newPos);
     SetDirection({});
 

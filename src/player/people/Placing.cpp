@@ -59,10 +59,6 @@ void PeoplePlayer::StopPlacing() {
     carrying.StopPlacing();
 }
 
-bool PeoplePlayer::CheckCanDrop() {
-    return carrying.CanPut();
-}
-
 void PeoplePlayer::ToReadyDrop() {
     constexpr float kDistance = 2;
     if (!carrying.Thing()) {

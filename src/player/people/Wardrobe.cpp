@@ -77,7 +77,7 @@ void Wardrobe::Load(int level) {
     worn.piyiWuping = PrefsUtil::GetClothesDetail(level, Clothes::Piyi);
 }
 
-void Wardrobe::Save(int level) const {
+void Wardrobe::SaveClothesData(int level) const {
     for (const auto& [slot, days] : kSlots) PrefsUtil::SetClothesDayNum(level, slot, worn.*days);
     PrefsUtil::SetClothesDetailNum(level, Clothes::Piyi, worn.piyiWuping);
 }
@@ -95,7 +95,7 @@ void Wardrobe::Refresh() {
     protect(worn.hutui, kGaiters);
     protect(worn.douli, kHat);
     protection.miss = worn.shipin > 0 && !ornamentDark ? kOrnamentMissChance : 0;
-    protection.speed = WearsShoes() ? kSandalSpeed : 0;
+    protection.speed = IsWearShoe() ? kSandalSpeed : 0;
     Show(worn);
 }
 
@@ -156,7 +156,7 @@ std::optional<Wuping> Wardrobe::ShownCoat() const {
     return CoatShown() ? std::optional(coatLook) : std::nullopt;
 }
 
-bool Wardrobe::OrnamentShown() const {
+bool Wardrobe::GetClothesShipinEnable() const {
     return ornament->Owner().IsActiveSelf();
 }
 

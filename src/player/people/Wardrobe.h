@@ -28,11 +28,11 @@ public:
     };
 
     /// Saves the days under the level, which takes them up again when it loads.
-    void Save(int level) const;
-    const OnlineClothes& Worn() const { return worn; }
+    void SaveClothesData(int level) const;
+    const OnlineClothes& GetClothesData() const { return worn; }
     const Protection& Protects() const { return protection; }
 
-    bool WearsShoes() const { return worn.shoe > 0; }
+    bool IsWearShoe() const { return worn.shoe > 0; }
     bool WearsHat() const { return worn.douli > 0; }
     /// The hat is worn on the head in the rain, else on the back.
     static bool HatOnHead();
@@ -41,8 +41,9 @@ public:
     std::optional<Wuping> ShownCoat() const;
 
     /// The ornament (shipin), which the old man's ghost darkens, and which then neither protects nor wears.
-    bool OrnamentShown() const;
-    void DarkenOrnament(bool dark);
+    bool GetClothesShipinEnable() const;
+    void SetClothesShipinBlack() { DarkenOrnament(true); }
+    void SetClothesShipinWhite() { DarkenOrnament(false); }
 
 private:
     friend class PeoplePlayer;
@@ -71,6 +72,7 @@ private:
     /// On his head or on his back.
     void ShowHat(bool shown, bool onHead);
     void Show(const OnlineClothes& clothes);
+    void DarkenOrnament(bool dark);
 
     using Part = engine::Ref<engine::Object>;
     using Picture = engine::Ref<engine::SpriteRenderer>;

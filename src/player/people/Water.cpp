@@ -50,7 +50,7 @@ void PeoplePlayer::DecideSwim() {
 }
 
 void PeoplePlayer::ToSwim() {
-    if (IsHuobaInHand()) HuobaEndTime();
+    if (hands.IsHuobaInHand()) HuobaEndTime();
     water.SetSwimming(true);
     if (avatar.IsOn()) {
         ToResetShoot();

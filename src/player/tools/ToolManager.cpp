@@ -88,7 +88,7 @@ bool ToolManager::CheckIfCanGetBaozhu() const {
 void ToolManager::GetHuobaStart() {
     ifShowHuoba(true);
     // Switching toggles, and would put away a torch that is in the hand already.
-    if (!PeoplePlayer::instance->IsHuobaInHand()) SwitchHuoba(HandThing::Torch);
+    if (!PeoplePlayer::instance->InHands().IsHuobaInHand()) SwitchHuoba(HandThing::Torch);
     toolHuoba->SetToolHuobaEnable();
     PeoplePlayer::instance->ChangeHuobaScale(true);
 }

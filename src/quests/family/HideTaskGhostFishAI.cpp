@@ -49,7 +49,7 @@ void HideTaskGhostFishAI::IdleWalk() {
     if (!SeesFloat()) {
         DrawWanderHeading(centerPos, distance);
     } else if (engine::Random::Range(0, 10) > 7) {
-        HeadFor(survivor::Line().HookPosition());
+        HeadFor(survivor::Line().GetFishingPosition());
     } else {
         preMove = {0, 0};
     }
@@ -60,7 +60,7 @@ void HideTaskGhostFishAI::IdleWalk() {
 bool HideTaskGhostFishAI::SeesFloat() const {
     const FishingLine& line = survivor::Line();
     return taskEnd == FishTaken && line.IsCasting() && line.SecondsLeft() < kFloatSettledSecondsLeft &&
-           engine::Distance(line.HookPosition(), Position()) < kFloatSightDistance;
+           engine::Distance(line.GetFishingPosition(), Position()) < kFloatSightDistance;
 }
 
 void HideTaskGhostFishAI::BeActive(engine::Vec3 homePos) {

@@ -117,14 +117,14 @@ void HideTaskOldmanFengmuWupi::OnTriggerEnter(engine::Collider& other) {
     switch (Current()) {
         case DogFetched:
             RaiseTo(AsksForFlute);
-            PeoplePlayer::instance->Outfit().DarkenOrnament(false);
+            PeoplePlayer::instance->Outfit().SetClothesShipinWhite();
             ghostTran->SetLocalPosition(ghostHome);
             ShowGhost(1);
             HoldForTalk(true);
             Start(OldmanThankyou());
             break;
         case GhostAtGrave:
-            if (!PeoplePlayer::instance->Outfit().OrnamentShown()) break;
+            if (!PeoplePlayer::instance->Outfit().GetClothesShipinEnable()) break;
             RaiseTo(GhostInOrnament);
             HoldForTalk(false);
             Start(ComeToPeopleBody());
@@ -140,7 +140,7 @@ void HideTaskOldmanFengmuWupi::OnFrame() {
     if (engine::Distance(ghostTran->Position(), target) > kArrived) return;
     startFushen = false;
     ghostRender->SetEnabled(false);
-    PeoplePlayer::instance->Outfit().DarkenOrnament(true);
+    PeoplePlayer::instance->Outfit().SetClothesShipinBlack();
 }
 
 namespace {

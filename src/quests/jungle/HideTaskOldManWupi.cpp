@@ -144,7 +144,7 @@ void HideTaskOldManWupi::OnTriggerEnter(engine::Collider& other) {
         case ToBeBuried: maizaBtn->SetActive(true); break;
         case Buried:
             if (quests::HideTaskManager::instance->oldmanAgainTaskEnd == kGhostInOrnament &&
-                player.Outfit().OrnamentShown()) {
+                player.Outfit().GetClothesShipinEnable()) {
                 Start(GhostComeLetDogGo());
             }
             break;
@@ -251,7 +251,7 @@ engine::Sequence HideTaskOldManWupi::GhostComeLetDogGo() {
     // That line is not one of this level's, so no save would write it.
     if (!SqliteUtil::SaveMyHideTasks({{HideTask::OldManAgain, kDogFetched}})) co_return;
     quests::HideTaskManager::instance->oldmanAgainTaskEnd = kDogFetched;
-    PeoplePlayer::instance->Outfit().DarkenOrnament(false);
+    PeoplePlayer::instance->Outfit().SetClothesShipinWhite();
     ghostTran->SetActive(true);
     co_await engine::Seconds(kDeedSeconds);
     GMManager::instance->ShowText(LangUtil::Pick(kComeWithMe), kDeedSeconds);

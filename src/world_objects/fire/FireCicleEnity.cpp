@@ -54,7 +54,7 @@ void FireCicleEnity::LetPlayerLeave() {
     BuildManager::instance->ReCountCailiaoIconsByKnife();
 
     const bool hasNothingToLightItAt =
-        ToolManager::instance->toolId == HandThing::Firecracker && !player.IsHuobaInHand();
+        ToolManager::instance->toolId == HandThing::Firecracker && !player.InHands().IsHuobaInHand();
     if (hasNothingToLightItAt) {
         player.CancelAim();
         ToolManager::instance->Switch(HandThing::None);

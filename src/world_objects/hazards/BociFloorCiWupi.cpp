@@ -12,6 +12,6 @@ void BociFloorCiWupi::Bind(engine::Fields& field) {
 }
 
 void BociFloorCiWupi::OnTriggerEnter(engine::Collider& other) {
-    if (!other.HasTag(Tags::Player) || survivor::Outfit().WearsShoes()) return;
+    if (!other.HasTag(Tags::Player) || survivor::Outfit().IsWearShoe()) return;
     HealthManager::instance->CostTineng(TinengChange::HealthChange, hurtNum);
 }
