@@ -185,8 +185,21 @@ TEST_F(WireRecordTest, TheGamesMessagesKeepTheirBytesOnTheWire) {
         });
     }
 
-    const std::map<std::string, std::string> expected = {};
+    const std::map<std::string, std::string> expected = {
+        {"GetHelpPlayer2ClientRpc", "fdf733793be2ed82"},
+        {"LoadPlayer2DataClientRpc", "8bbbf93e38db17e2"},
+        {"LoadPlayer2OtherDataClientRpc", "7b09319a3b7d3151"},
+        {"MainToClientRpc", "c21fa93585a24d15"},
+        {"OnlineTalkClientRpc", "803288a9629a1711"},
+        {"Player2UpdateDataClientRpc", "793fe35a9a526506"},
+        {"ShowNoWupingForPlayer2ClientRpc", "4ba608c44ea8e2fe"},
+        {"ShowWupingForPlayer2ClientRpc", "2ffcf6d86bcf057a"},
+        {"frame 1", "409f6a779b2c6127"},
+        {"frame 2", "eb7075c73c7eaa98"},
+    };
     for (const auto& [kind, digest] : Digests(expected)) EXPECT_EQ(digest, expected.at(kind)) << kind;
+    // Nothing else was sent.
+    for (const auto& [kind, messages] : recorded) EXPECT_TRUE(expected.contains(kind)) << kind;
 }
 
 }  // namespace
