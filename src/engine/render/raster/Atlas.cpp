@@ -21,23 +21,12 @@ void KeepIfUseful(std::vector<glm::ivec4>& holes, glm::ivec2 corner, glm::ivec2 
 }
 
 /// What a page's growth calls of the GL, which SDL has loaded, to copy within it.
-struct PageGl : GlBasics {
-    decltype(&::glGetError) getError;
+struct PageGl : GlFramebuffers {
     decltype(&::glCopyTexSubImage2D) copyTexSubImage2D;
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
-    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
 
     void LoadOwn(GlLoader& load) {
-        load(getError, "glGetError");
+        LoadFramebuffers(load);
         load(copyTexSubImage2D, "glCopyTexSubImage2D");
-        load(genFramebuffers, "glGenFramebuffers");
-        load(deleteFramebuffers, "glDeleteFramebuffers");
-        load(bindFramebuffer, "glBindFramebuffer");
-        load(framebufferTexture2D, "glFramebufferTexture2D");
-        load(checkFramebufferStatus, "glCheckFramebufferStatus");
     }
 
     /// The GL's name of one of the renderer's textures; none if it is not a plain 2D texture.
@@ -58,11 +47,9 @@ struct PageGl : GlBasics {
     bool CopyRows(SDL_Texture& from, int width, int rows, SDL_Texture& to) const {
         const GLuint fromName = NameOf(from), toName = NameOf(to);
         if (!fromName || !toName) return false;
-        // What went wrong before is not this copy's.
-        while (getError() != GL_NO_ERROR) {
-        }
+        ClearErrors();
         const auto keptTexture = KeepTexture();
-        const GLint readBound = Integer(GL_READ_FRAMEBUFFER_BINDING);
+        const auto keptFramebuffer = KeepReadFramebuffer();
         GLuint framebuffer = 0;
         genFramebuffers(1, &framebuffer);
         bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -74,7 +61,6 @@ struct PageGl : GlBasics {
         }
         // Let go of the old page, so that it goes once the renderer frees it.
         framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-        bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBound));
         deleteFramebuffers(1, &framebuffer);
         return complete && getError() == GL_NO_ERROR;
     }

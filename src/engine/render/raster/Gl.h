@@ -58,6 +58,36 @@ struct GlBasics {
     }
 };
 
+/// What reads from a texture of its own, or copies between textures, calls of the GL besides: a framebuffer to attach
+/// a texture to, and the errors since the last look.
+struct GlFramebuffers : GlBasics {
+    decltype(&::glGetError) getError;
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
+
+    void LoadFramebuffers(GlLoader& load) {
+        load(getError, "glGetError");
+        load(genFramebuffers, "glGenFramebuffers");
+        load(deleteFramebuffers, "glDeleteFramebuffers");
+        load(bindFramebuffer, "glBindFramebuffer");
+        load(framebufferTexture2D, "glFramebufferTexture2D");
+        load(checkFramebufferStatus, "glCheckFramebufferStatus");
+    }
+    auto KeepReadFramebuffer() const {
+        return Kept{[this, bound = Integer(GL_READ_FRAMEBUFFER_BINDING)] {
+            bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+        }};
+    }
+    /// What went wrong before is not the next call's.
+    void ClearErrors() const {
+        while (getError() != GL_NO_ERROR) {
+        }
+    }
+};
+
 /// Loads a set of the GL's functions: a GlBasics with a LoadOwn(GlLoader&) for the rest. None unless all are found.
 template <class Functions>
 std::optional<Functions> LoadGl() {

@@ -15,44 +15,28 @@ constexpr GLenum kGlFormat = GL_BGRA, kGlType = GL_UNSIGNED_INT_8_8_8_8_REV;
 }  // namespace
 
 /// What is called of the GL, which SDL has loaded.
-struct WindowCopy::Gl : GlBasics {
+struct WindowCopy::Gl : GlFramebuffers {
     decltype(&::glPixelStorei) pixelStorei;
     decltype(&::glReadPixels) readPixels;
-    decltype(&::glGetError) getError;
     decltype(&::glGenTextures) genTextures;
     decltype(&::glDeleteTextures) deleteTextures;
     decltype(&::glTexParameteri) texParameteri;
     decltype(&::glTexImage2D) texImage2D;
     decltype(&::glTexSubImage2D) texSubImage2D;
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
-    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer;
 
     void LoadOwn(GlLoader& load) {
+        LoadFramebuffers(load);
         load(pixelStorei, "glPixelStorei");
         load(readPixels, "glReadPixels");
-        load(getError, "glGetError");
         load(genTextures, "glGenTextures");
         load(deleteTextures, "glDeleteTextures");
         load(texParameteri, "glTexParameteri");
         load(texImage2D, "glTexImage2D");
         load(texSubImage2D, "glTexSubImage2D");
-        load(genFramebuffers, "glGenFramebuffers");
-        load(deleteFramebuffers, "glDeleteFramebuffers");
-        load(bindFramebuffer, "glBindFramebuffer");
-        load(framebufferTexture2D, "glFramebufferTexture2D");
-        load(checkFramebufferStatus, "glCheckFramebufferStatus");
         load(blitFramebuffer, "glBlitFramebuffer");
     }
 
-    auto KeepReadFramebuffer() const {
-        GLint bound = 0;
-        getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
-        return Kept{[this, bound] { bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound)); }};
-    }
     /// The row length and alignment of pixels given to the GL, or of those read from it.
     auto KeepPixelStore(GLenum rowLengthName, GLenum alignmentName) const {
         const GLint rowLength = Integer(rowLengthName), alignment = Integer(alignmentName);
@@ -116,9 +100,7 @@ bool WindowCopy::Read(const SDL_Rect& rect, Uint8* pixels, int pitch) {
     const auto keptPacking = gl->KeepPixelStore(GL_PACK_ROW_LENGTH, GL_PACK_ALIGNMENT);
     gl->pixelStorei(GL_PACK_ROW_LENGTH, pitch / SDL_BYTESPERPIXEL(kFormat));
     gl->pixelStorei(GL_PACK_ALIGNMENT, 1);
-    // What went wrong before is not this read's.
-    while (gl->getError() != GL_NO_ERROR) {
-    }
+    gl->ClearErrors();
     gl->readPixels(rect.x, windowHeight - rect.y - rect.h, rect.w, rect.h, kGlFormat, kGlType, pixels);
     if (gl->getError() != GL_NO_ERROR) return false;
     // The window's rows count up from its bottom.
