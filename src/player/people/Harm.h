@@ -25,6 +25,7 @@ public:
 
     bool IsShielded() const { return shielded; }
     void RaiseShield(float seconds);
+    /// Ends the shield (wudi) at once.
     void NoneWudi();
     /// Counts one step off the shield, and says whether it has run out now.
     bool ShieldRunsOut();
