@@ -181,7 +181,7 @@ void PlaceManager::LoadQuestValues() {
         case Keepsake::None: break;
         case Keepsake::SwordHooks:
             extraInt = PrefsUtil::GetDreamTianxieGouNum();
-            if (extraInt == kHooksOfTheSword) PeoplePlayer::instance->PutOnSword();
+            if (extraInt == kHooksOfTheSword) PeoplePlayer::instance->Exposed().PutOnSword();
             break;
         case Keepsake::HarpDays: extraInt = PrefsUtil::GetShuqinPlayDayNum(); break;
         case Keepsake::BerriesAndMural:

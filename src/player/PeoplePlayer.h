@@ -85,9 +85,6 @@ public:
     void SetHealthCuntValue(float rainPeriod, float nightPeriod);
     /// The health that so many seconds without shelter cost, in the present weather and phase of the day.
     float ExposureLoss(float seconds) const;
-    /// The fire sword, which slows the night's drain.
-    void PutOnSword();
-    void PutOffSword();
 
     // Movement and poses.
     void ResetSpeed();
@@ -245,6 +242,8 @@ public:
     const Aim& Aiming() const { return aim; }
     const FishingLine& Line() const { return fishingLine; }
     const Carrying& Arms() const { return carrying; }
+    /// What the weather costs him, and the fire sword that slows the night's drain.
+    Exposure& Exposed() { return exposure; }
     Wardrobe& Outfit() { return wardrobe; }
     const Wardrobe& Outfit() const { return wardrobe; }
     /// Whether he is the partner's avatar, and what the partner's messages do to him.

@@ -85,7 +85,7 @@ TEST_F(SaintIceTest, ACrystalThatMissesLeavesNothingAndOneThatStrikesFreezesHimF
         float cost;
     };
     for (const Case& c : {Case{false, 4}, Case{true, 1}}) {
-        if (c.sword) PeoplePlayer::instance->PutOnSword();
+        if (c.sword) PeoplePlayer::instance->Exposed().PutOnSword();
         const engine::Vec3 at = PeoplePlayer::instance->Position();
         const float before = Health();
         const auto hit = engine::Instantiate<SaintShuipingBingjingEnity>("Prefab/HideTask/Saint2/BingjingObj");
@@ -141,7 +141,7 @@ TEST_F(SaintIceTest, TheAltarTakesThreeCrystalsAtFourteenAndTheWornSwordAtFiftee
     altar->PutTheShuipingShitai();
     EXPECT_TRUE(buttons->IsActiveSelf()) << "a stone sword in the bag is not the worn one";
     PlaceManager::instance->SetHiddenQuestCount(99);
-    PeoplePlayer::instance->PutOnSword();
+    PeoplePlayer::instance->Exposed().PutOnSword();
     altar->PutTheShuipingShitai();
     Seconds(2.1f);
     EXPECT_EQ(Stage(), 16);

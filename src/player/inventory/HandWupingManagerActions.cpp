@@ -181,7 +181,7 @@ void HandWupingManager::GoToDuanzao() {
 engine::Sequence HandWupingManager::EndDuanzao() {
     constexpr int kSwordForged = 99;
     co_await engine::Seconds(3);
-    Player().PutOnSword();
+    Player().Exposed().PutOnSword();
     Player().ToIdle();
     PlaceManager::instance->SetHiddenQuestCount(kSwordForged);
     LookTextManager::instance->ShowLookTextWithTime(LangKey::IcantUseSword, 3);

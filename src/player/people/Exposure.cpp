@@ -54,14 +54,6 @@ void PeoplePlayer::SetHealthCuntValue(float rainPeriod, float nightPeriod) {
     exposure.SetPeriods(rainPeriod, nightPeriod, HasPerfected(Level::kUnderworld));
 }
 
-void PeoplePlayer::PutOnSword() {
-    exposure.PutOnSword();
-}
-
-void PeoplePlayer::PutOffSword() {
-    exposure.PutOffSword();
-}
-
 void PeoplePlayer::SufferCold() {
     if (!Level::Rules().frozen || wardrobe.GetClothesData().piyi > 0 || around.Fire()) return;
     if (DayManager::instance->IfNight()) return;

@@ -230,7 +230,7 @@ void SaintShuipingShitai::EndPutBingjing() {
 }
 
 void SaintShuipingShitai::EndPutSword() {
-    PeoplePlayer::instance->PutOffSword();
+    PeoplePlayer::instance->Exposed().PutOffSword();
     SaintSeiya::RaiseTo(SaintSeiya::PassStage(SaintHome::Shuiping));
     PlaceManager::instance->SetHiddenQuestCount(kSwordLaid);
     Init();
