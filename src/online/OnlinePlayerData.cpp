@@ -1,7 +1,5 @@
 #include "online/OnlinePlayerData.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/GameData.h"
 #include "core/LangKey.h"
 #include "core/LangUtil.h"
@@ -50,33 +48,6 @@ struct Replicated {
     OnlineClothes clothes;
     void Bind(engine::net::WireFields& field) { field(position), field(hand), field(clothes); }
 };
-
-/// The clothes of a kept character; none when the text is not such a record.
-std::optional<OnlineClothes> ClothesFromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    const auto field = [&](const char* name) -> std::optional<int> {
-        const auto value = json.find(name);
-        if (value == json.end() || !value->is_number_integer()) return std::nullopt;
-        return value->get<int>();
-    };
-    OnlineClothes clothes;
-    const auto coat = field("piyiWuping");
-    const std::optional<Wuping> coatKind = coat ? engine::EnumFromNumber<Wuping>(*coat) : std::nullopt;
-    if (!coatKind) return std::nullopt;
-    clothes.piyiWuping = *coatKind;
-    for (auto [name, days] : {std::pair{"yupi", &clothes.yupi},
-                              {"piyi", &clothes.piyi},
-                              {"shipin", &clothes.shipin},
-                              {"hutui", &clothes.hutui},
-                              {"shoe", &clothes.shoe},
-                              {"douli", &clothes.douli}}) {
-        const auto value = field(name);
-        if (!value) return std::nullopt;
-        *days = *value;
-    }
-    return clothes;
-}
 
 }  // namespace
 

@@ -39,12 +39,6 @@ struct Need {
 
 constexpr float kLeastFoodAndWater = 10, kLeastHealth = 2;
 
-std::string ClothesJson(const OnlineClothes& worn) {
-    return fmt::format(R"({{"yupi":{},"piyi":{},"piyiWuping":{},"shipin":{},"hutui":{},"shoe":{},"douli":{}}})",
-                       worn.yupi, worn.piyi, static_cast<int>(worn.piyiWuping), worn.shipin, worn.hutui, worn.shoe,
-                       worn.douli);
-}
-
 int AccountId() {
     return GameData::accountInfo ? GameData::accountInfo->id : 0;
 }
