@@ -92,6 +92,11 @@ TEST(FoldedOverlayTest, ShowsTheOverlayBlendedOverAndLeavesTheRendererAsItWas) {
 /// it goes. In a real window, as the game draws: CTest runs it under Xvfb too.
 TEST(FoldedOverlayTest, APictureThatWasATargetGivesItsMemoryBack) {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "it needs a real window";
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer keeps its own heap, and holds what is freed for a while";
+#endif
+#endif
     constexpr glm::ivec2 kLarge{1024, 768};
     constexpr double kPictureBytes = kLarge.x * kLarge.y * kPixelBytes;
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
