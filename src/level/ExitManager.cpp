@@ -51,10 +51,6 @@ void Toast(LangKey text, float seconds) {
     GMManager::instance->ShowText(LangUtil::GetValue(text), seconds);
 }
 
-PeopleSound& Sounds() {
-    return PeoplePlayer::instance->Sounds();
-}
-
 /// A save must not trap the player in a state that he cannot survive.
 bool IsBodySafe() {
     const HealthManager& stats = *HealthManager::instance;
@@ -105,8 +101,8 @@ std::string DayCount() {
 }
 
 void PauseFor(engine::Object& board) {
-    Sounds().EndAudio();
-    Sounds().PlayJiemianBoard();
+    survivor::Sounds().EndAudio();
+    survivor::Sounds().PlayJiemianBoard();
     engine::Time::SetScale(0);
     board.SetActive(true);
 }
@@ -238,7 +234,7 @@ void ExitManager::AskWhenFree() {
 void ExitManager::ResumeExit() {
     if (saving || RefusesMinor()) return;
     closing = false;
-    Sounds().PlayCancelBoard();
+    survivor::Sounds().PlayCancelBoard();
     engine::Time::SetScale(1);
     allObj->SetActive(false);
     TellSecondPlayer("StartGame");

@@ -44,10 +44,6 @@ TaskParam DrawTask(std::span<const TaskParam> tasks) {
     return TaskUtil::ProduceNewTask(tasks, *PlaceManager::instance->Definition(), HealthManager::instance->dayNum);
 }
 
-PeopleSound& Sound() {
-    return PeoplePlayer::instance->Sounds();
-}
-
 }  // namespace
 
 namespace tasks {
@@ -195,14 +191,14 @@ void TaskManager::SetSmallBoardOpen(bool open) {
     taskShowTime = open ? taskShowTimeMax : 0;
     taskIconObj->SetActive(true);
     taskOpenIconObj->SetActive(false);
-    Sound().PlayOpenDitu();
+    survivor::Sounds().PlayOpenDitu();
 }
 
 void TaskManager::ShowTaskDoing() {
     if (!HasBoard() || taskShowTime > 0 || taskOpenIconObj->IsActiveSelf()) return;
     taskIconObj->SetActive(false);
     taskOpenIconObj->SetActive(true);
-    Sound().PlayTaskDoing();
+    survivor::Sounds().PlayTaskDoing();
 }
 
 void TaskManager::ShowTaskBig() {
@@ -210,7 +206,7 @@ void TaskManager::ShowTaskBig() {
     isOpen = true;
     bigBorad->SetActive(true);
     mengbanBoard->SetActive(true);
-    Sound().PlayJiemianBoard();
+    survivor::Sounds().PlayJiemianBoard();
 }
 
 void TaskManager::HideTaskBig() {
@@ -218,7 +214,7 @@ void TaskManager::HideTaskBig() {
     isOpen = false;
     bigBorad->SetActive(false);
     mengbanBoard->SetActive(false);
-    Sound().PlayCancelBoard();
+    survivor::Sounds().PlayCancelBoard();
 }
 
 }  // namespace tasks
