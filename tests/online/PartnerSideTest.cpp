@@ -501,16 +501,7 @@ TEST_F(PartnerSideTest, TheWorldsRequestsKeepTheirBytesOnTheWire) {
     world.RegisterAnimalsJustSelf("pin_seen", hare, OnlineAnimalStatus{kFrom, kTo, AnimalStatus::Unaware});
     world.RegisterAnimalsJustSelf("pin_fox", hare, std::nullopt);
     world.RemoveAnimals("pin_fox");
-    world.PickUpThrowToServer(2, 7, kSecondPlayer);
-    world.ShowBrokenThrowToServer(1, -10.5f, -15.25f, kSecondPlayer);
-    world.ShowThrowThingToServer(3, 4, true, kTo, false, kSecondPlayer);
-    world.ChangeNituStatusToServer("pin_nitu", {.wpTag = "pin_nitu", .status = 3, .waterDay = 2}, kSecondPlayer);
-    world.CreateYingdi("pin_camp", "{\"wpName\":\"Fire\"}", kSecondPlayer);
-    world.ChangeYingdiStoreThings("pin_camp", "StartMoveBoat|1,2", kSecondPlayer);
-    world.DestroyYingdi("pin_camp", kSecondPlayer);
-    world.PutMoveFloorWupingData("pin_floor", 53, kTo, 1.25f, kSecondPlayer);
-    world.RemoveMoveFloorWupingData("pin_floor", kTo, kSecondPlayer);
-    world.ChangeObjectServerWupingData("pin_bush", 101, 1, 10, 15, kSecondPlayer);
+    DoTheWorldsCommonDeeds(world, kSecondPlayer, "{\"wpName\":\"Fire\"}", kTo);
     world.WantLoadServerWupingData();
     ASSERT_TRUE(Until([&] { return Heard("WantLoadServerWupingDataServerRpc") == 1; }));
 

@@ -14,6 +14,7 @@
 #include "engine/net/Link.h"
 #include "engine/net/Wire.h"
 #include "online/OnlineNetwork.h"
+#include "online/OnlineWupingManager.h"
 #include "support/LevelTest.h"
 
 /// The partner link's frames, written by hand as a peer of the test's own says them.
@@ -89,6 +90,22 @@ inline std::string Digest(const std::vector<Bytes>& messages) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
+}
+
+/// Of the world's deeds, those that either side does alike: thrown things, a plot, a camp built from that record,
+/// changed and pulled down, a floor thing and a changed object, each as done on `side`.
+inline void DoTheWorldsCommonDeeds(OnlineWupingManager& world, int side, const std::string& campRecord,
+                                   engine::Vec3 to) {
+    world.PickUpThrowToServer(2, 7, side);
+    world.ShowBrokenThrowToServer(1, -10.5f, -15.25f, side);
+    world.ShowThrowThingToServer(3, 4, true, to, false, side);
+    world.ChangeNituStatusToServer("pin_nitu", {.wpTag = "pin_nitu", .status = 3, .waterDay = 2}, side);
+    world.CreateYingdi("pin_camp", campRecord, side);
+    world.ChangeYingdiStoreThings("pin_camp", "StartMoveBoat|1,2", side);
+    world.DestroyYingdi("pin_camp", side);
+    world.PutMoveFloorWupingData("pin_floor", 53, to, 1.25f, side);
+    world.RemoveMoveFloorWupingData("pin_floor", to, side);
+    world.ChangeObjectServerWupingData("pin_bush", 101, 1, 10, 15, side);
 }
 
 }  // namespace frames

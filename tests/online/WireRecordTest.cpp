@@ -242,16 +242,7 @@ TEST_F(WireRecordTest, TheWorldsMessagesKeepTheirBytesOnTheWire) {
     manager.RegisterAnimalsJustSelf("pin_fox", *asleep, std::nullopt);
     manager.MoveAnimals("pin_wolf", *asleep);
     manager.RemoveAnimals("pin_fox");
-    manager.PickUpThrowToServer(2, 7, kHost);
-    manager.ShowBrokenThrowToServer(1, -10.5f, -15.25f, kHost);
-    manager.ShowThrowThingToServer(3, 4, true, kTo, false, kHost);
-    manager.ChangeNituStatusToServer("pin_nitu", {.wpTag = "pin_nitu", .status = 3, .waterDay = 2}, kHost);
-    manager.CreateYingdi("pin_camp", "{\"wpName\":\"Nothing\"}", kHost);
-    manager.ChangeYingdiStoreThings("pin_camp", "StartMoveBoat|1,2", kHost);
-    manager.DestroyYingdi("pin_camp", kHost);
-    manager.PutMoveFloorWupingData("pin_floor", 53, kTo, 1.25f, kHost);
-    manager.RemoveMoveFloorWupingData("pin_floor", kTo, kHost);
-    manager.ChangeObjectServerWupingData("pin_bush", 101, 1, 10, 15, kHost);
+    DoTheWorldsCommonDeeds(manager, kHost, "{\"wpName\":\"Nothing\"}", kTo);
     PeerTest::Say(Marker());
     Keep();
 
