@@ -219,6 +219,8 @@ private:
     void LoadQuestValues();
     void LoadFamily();
     engine::Sequence PreloadTemplates();
+    /// Has the pictures of a template that comes into the box made in the background, if they are not yet.
+    void PreloadNear(std::string_view prefabName, bool isFirstBuild);
 
     void LoadGameScene();
     void ShowFirstBox();
@@ -256,6 +258,11 @@ private:
     std::set<std::string_view> brokenTemplates;
     /// What PreloadTemplates has read, at the largest scale so far.
     std::map<std::string_view, float> preloadedScales;
+    /// The largest scale at which each template stands on the map.
+    std::map<std::string_view, float> largestScales;
+    /// Templates that have had objects in the box: their pictures are made ahead, those of the rest once they come
+    /// near.
+    std::set<std::string_view> nearTemplates;
 
     std::map<RankingParam, int> rankingMap;
     std::future<ChangeBook> dueReturns;

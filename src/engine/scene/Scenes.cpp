@@ -9,15 +9,18 @@
 namespace engine {
 namespace {
 
-void PreloadSprites(const Blueprint& blueprint, float zoom) {
+/// Reads the sprites' files, and has them rasterised for this zoom if `rasterises`.
+void PreloadSprites(const Blueprint& blueprint, float zoom, bool rasterises) {
     zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
     for (const Blueprint::Part& part : blueprint.components) {
         const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
         if (!sprite || sprite->AsText() == "none") continue;
+        const Sprite read = Sprite::Load(sprite->text);
+        if (!rasterises) continue;
         const Node* layer = part.values.Find("layer");
-        Sprite::Load(sprite->text).Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground));
+        read.Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground));
     }
-    for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom);
+    for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom, rasterises);
 }
 
 }  // namespace
@@ -48,7 +51,11 @@ void CheckTemplate(std::string_view path) {
 }
 
 void PreloadTemplate(std::string_view path, float largestScale) {
-    PreloadSprites(Stage::Get().templates.Get(path), largestScale);
+    PreloadSprites(Stage::Get().templates.Get(path), largestScale, true);
+}
+
+void ReadTemplate(std::string_view path) {
+    PreloadSprites(Stage::Get().templates.Get(path), 1, false);
 }
 
 void Scenes::Load(std::string_view name) {

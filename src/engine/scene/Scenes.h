@@ -29,6 +29,8 @@ std::vector<std::string> ListTemplates(std::string_view folder);
 void CheckTemplate(std::string_view path);
 /// Reads a template ahead of need, and has its sprites rasterised for the largest scale at which it will be shown.
 void PreloadTemplate(std::string_view path, float largestScale = 1);
+/// Reads a template and its sprites ahead of need, and leaves their rasterising until they are shown.
+void ReadTemplate(std::string_view path);
 /// Once what a scene needs is built: gives back the memory of the template files read for it.
 void ForgetTemplateFiles();
 

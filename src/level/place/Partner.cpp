@@ -75,12 +75,13 @@ void PlaceManager::FinishOnlineWupingSend() {
 
 engine::Sequence PlaceManager::ShowHostWorld() {
     // The templates are read while the world is shown, each over frames of its own.
+    // Around where he stands.
+    centre = CellOf(playerPoint->Position());
     const auto preloaded = std::make_shared<bool>(false);
     Start([](engine::Sequence preload, std::shared_ptr<bool> done) -> engine::Sequence {
         co_await std::move(preload);
         *done = true;
     }(PreloadTemplates(), preloaded));
-    centre = CellOf(playerPoint->Position());
     co_await ShowObjs(std::nullopt, true);
     co_await engine::Until([preloaded] { return *preloaded; });
     GameBeforeEnity::instance->SetPlayer2Start();

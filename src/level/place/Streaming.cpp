@@ -31,29 +31,55 @@ void PlaceManager::TestResetClearTime() {
     clearTime = 0;
 }
 
-/// Reads and rasterises, behind the curtain, what would otherwise stall the frame in which it is first needed.
+/// Reads, behind the curtain, what would otherwise stall the frame in which it is first needed, and has the pictures of
+/// what stands around the survivor rasterised. Those of the rest are made as they come near: a land has far more than
+/// a walk sees, and they would take their room on the atlas from the start.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    std::map<std::string_view, float> largestScales;
-    for (const auto& column : datas) {
-        for (const auto& cell : column.second) {
-            for (const PlaceParam& param : cell.second) {
+    largestScales.clear();
+    for (const auto& [column, rows] : datas) {
+        for (const auto& [row, params] : rows) {
+            const bool near = IsInBox({column, row}, centre);
+            for (const PlaceParam& param : params) {
                 const std::optional<engine::Vec3> scale = ScaleOfLine(param);
                 float& largest = largestScales[param.prefabName];
                 largest = std::max(largest, scale ? scale->y : 1);
+                if (near) nearTemplates.insert(param.prefabName);
             }
         }
     }
-    for (const auto& [path, scale] : largestScales) {
+    // Those near first, so that their pictures are ready soonest.
+    std::vector<std::pair<std::string_view, float>> order(largestScales.begin(), largestScales.end());
+    std::ranges::stable_partition(order, [&](const auto& entry) { return nearTemplates.contains(entry.first); });
+    for (const auto& [path, scale] : order) {
         // The second player's world is read twice: his own at the start, and all once the host's has come.
-        if (const auto read = preloadedScales.find(path); read != preloadedScales.end() && read->second >= scale)
+        if (const auto made = preloadedScales.find(path); made != preloadedScales.end() && made->second >= scale)
             continue;
         co_await engine::NextFrame();
         Guarded([&] {
-            if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale);
+            if (!engine::TemplateExists(path)) return;
+            if (!nearTemplates.contains(path)) {
+                engine::ReadTemplate(path);
+                return;
+            }
+            engine::PreloadTemplate(path, scale);
+            float& made = preloadedScales[path];
+            made = std::max(made, scale);
         });
-        float& read = preloadedScales[path];
-        read = std::max(read, scale);
     }
+}
+
+void PlaceManager::PreloadNear(std::string_view prefabName, bool isFirstBuild) {
+    nearTemplates.insert(prefabName);
+    // Those of the first box are made by PreloadTemplates, one a frame.
+    if (isFirstBuild) return;
+    const auto largest = largestScales.find(prefabName);
+    if (largest == largestScales.end()) return;
+    float& made = preloadedScales[prefabName];
+    if (made >= largest->second) return;
+    made = largest->second;
+    Guarded([&] {
+        if (engine::TemplateExists(prefabName)) engine::PreloadTemplate(prefabName, largest->second);
+    });
 }
 
 void PlaceManager::ShowFirstBox() {
@@ -116,7 +142,10 @@ bool PlaceManager::ShowColumn(int column, std::optional<Cell> shownAround, bool 
             records.push_back(param);
         }
     }
-    for (const PlaceParam& param : records) AddData(param, isFirstBuild);
+    for (const PlaceParam& param : records) {
+        PreloadNear(param.prefabName, isFirstBuild);
+        AddData(param, isFirstBuild);
+    }
     return !records.empty();
 }
 
