@@ -1,4 +1,5 @@
 #include <random>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,52 @@ TEST_P(AtlasTest, MixedPicturesArePackedCloseWithoutOverlapping) {
     atlas.FreeOutgrown();
     for (size_t i = 0; i < bitmaps.size(); ++i) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
     EXPECT_GT(static_cast<float>(area) / static_cast<float>(atlas.Bytes()), 0.8f);
+}
+
+// What is still shown moves onto fresh pages, which take only as much memory as it needs, and the rest goes. What is
+// added then finds room beside it.
+TEST_P(AtlasTest, KeepingOnlySomeRegionsShrinksThePagesAndTheKeptShowTheSame) {
+    const size_t rowBytes = kSide * sizeof(Bitmap::Pixel);
+    std::vector<Bitmap> bitmaps;
+    std::vector<Region> regions;
+    for (int i = 0; i < 12; ++i) {
+        bitmaps.push_back(Pattern(80 + i, 50 + 4 * i, static_cast<std::uint8_t>(i)));
+        regions.push_back(atlas.Add(bitmaps.back()));
+        for (const Atlas::Move& move : atlas.TakeMoves()) {
+            for (Region& region : regions) move.Follow(region);
+        }
+    }
+    atlas.FreeOutgrown();
+    const size_t full = atlas.Bytes();
+    ASSERT_GT(full, rowBytes * kSide) << "more than a page";
+
+    std::vector<Region*> allButOne;
+    for (Region& region : regions | std::views::drop(1)) allButOne.push_back(&region);
+    EXPECT_FALSE(atlas.KeepOnly(allButOne)) << "too little to save";
+    EXPECT_EQ(atlas.Bytes(), full);
+    for (size_t i = 0; i < bitmaps.size(); ++i) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
+
+    const std::vector<size_t> kept{1, 6};
+    std::vector<Region*> keeping;
+    for (size_t i : kept) keeping.push_back(&regions[i]);
+    ASSERT_TRUE(atlas.KeepOnly(keeping));
+    EXPECT_LE(atlas.Bytes(), rowBytes * (bitmaps[6].height + 2 + kSide / Atlas::kGrowthSteps))
+        << "side by side, on a page only as tall as they need";
+    EXPECT_TRUE(atlas.TakeMoves().empty());
+    for (size_t i : kept) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
+
+    const Bitmap later = Pattern(70, 60, 99);
+    const Region added = atlas.Add(later);
+    for (const Atlas::Move& move : atlas.TakeMoves()) {
+        for (size_t i : kept) move.Follow(regions[i]);
+    }
+    atlas.FreeOutgrown();
+    EXPECT_TRUE(Shows(added, later));
+    for (size_t i : kept) EXPECT_TRUE(Shows(regions[i], bitmaps[i])) << i;
+
+    ASSERT_TRUE(atlas.KeepOnly(std::vector<Region*>{}));
+    EXPECT_EQ(atlas.Bytes(), 0u);
+    EXPECT_TRUE(Shows(atlas.Add(later), later)) << "a page again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, AtlasTest, testing::Bool(),

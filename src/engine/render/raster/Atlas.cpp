@@ -43,10 +43,16 @@ struct PageGl : GlFramebuffers {
         return static_cast<GLuint>(name);
     }
 
-    /// The top rows of one texture onto another, texel for texel, without leaving the GL. False if it could not.
-    bool CopyRows(SDL_Texture& from, int width, int rows, SDL_Texture& to) const {
-        const GLuint fromName = NameOf(from), toName = NameOf(to);
-        if (!fromName || !toName) return false;
+    /// Rectangles of one texture onto others, texel for texel, without leaving the GL. False if it could not.
+    bool Copy(SDL_Texture& from, std::span<const Atlas::Piece> pieces) const {
+        const GLuint fromName = NameOf(from);
+        if (!fromName) return false;
+        std::vector<std::pair<SDL_Texture*, GLuint>> names;
+        for (const Atlas::Piece& piece : pieces) {
+            if (std::ranges::find(names, piece.to, &std::pair<SDL_Texture*, GLuint>::first) != names.end()) continue;
+            names.emplace_back(piece.to, NameOf(*piece.to));
+            if (!names.back().second) return false;
+        }
         ClearErrors();
         const auto keptTexture = KeepTexture();
         const auto keptFramebuffer = KeepReadFramebuffer();
@@ -55,9 +61,11 @@ struct PageGl : GlFramebuffers {
         bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fromName, 0);
         const bool complete = checkFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        if (complete) {
-            bindTexture(GL_TEXTURE_2D, toName);
-            copyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, rows);
+        for (const Atlas::Piece& piece : complete ? pieces : std::span<const Atlas::Piece>()) {
+            bindTexture(GL_TEXTURE_2D,
+                        std::ranges::find(names, piece.to, &std::pair<SDL_Texture*, GLuint>::first)->second);
+            copyTexSubImage2D(GL_TEXTURE_2D, 0, piece.at.x, piece.at.y, piece.from.x, piece.from.y, piece.from.w,
+                              piece.from.h);
         }
         // Let go of the old page, so that it goes once the renderer frees it.
         framebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
@@ -204,8 +212,7 @@ void Atlas::AddPage() {
 }
 
 void Atlas::Grow(Page& page, int height) {
-    const int step = side / kGrowthSteps;
-    const int taller = std::min((height + step - 1) / step * step, side);
+    const int taller = HeightFor(height);
     Texture texture = CreateTexture(*renderer, side, taller, SDL_TEXTUREACCESS_STATIC);
     CopyRows(*page.texture, page.height, *texture);
     moves.push_back({page.texture.get(), texture.get(), static_cast<float>(page.height) / static_cast<float>(taller)});
@@ -213,30 +220,118 @@ void Atlas::Grow(Page& page, int height) {
     page.height = taller;
 }
 
+int Atlas::HeightFor(int height) const {
+    const int step = side / kGrowthSteps;
+    return std::clamp((height + step - 1) / step * step, step, side);
+}
+
+std::optional<SDL_Rect> Atlas::PlaceOf(const Region& region) const {
+    const auto page = std::ranges::find(pages, region.texture, [](const Page& page) { return page.texture.get(); });
+    if (page == pages.end()) return std::nullopt;
+    const int left = static_cast<int>(std::lround(region.uv.min.x * static_cast<float>(side))),
+              right = static_cast<int>(std::lround(region.uv.max.x * static_cast<float>(side))),
+              top = static_cast<int>(std::lround(region.uv.max.y * static_cast<float>(page->height))),
+              bottom = static_cast<int>(std::lround(region.uv.min.y * static_cast<float>(page->height)));
+    return SDL_Rect{left - 1, top - 1, right - left + 2, bottom - top + 2};
+}
+
+bool Atlas::KeepOnly(std::span<Region* const> kept) {
+    struct Laid {
+        Region* region;
+        SDL_Rect from;
+        size_t page = 0;
+        glm::ivec2 corner{0};
+    };
+    std::vector<Laid> laid;
+    for (Region* region : kept) {
+        if (const std::optional<SDL_Rect> place = PlaceOf(*region)) laid.push_back({region, *place});
+    }
+    // The tallest first, as the cache adds them, so that they pack as well.
+    std::ranges::stable_sort(laid, std::greater(), [](const Laid& one) { return one.from.h; });
+    std::vector<Page> fresh;
+    size_t used = 0;
+    for (Laid& one : laid) {
+        for (one.page = 0;; ++one.page) {
+            if (one.page == fresh.size()) {
+                Page& page = fresh.emplace_back(Page{{}, 0, std::vector<int>(side / kStripWidth)});
+                Reserve(page, kWhiteSide, kWhiteSide);
+            }
+            Page& page = fresh[one.page];
+            std::optional<glm::ivec2> corner = FillHole(page, one.from.w, one.from.h);
+            if (!corner) corner = Reserve(page, one.from.w, one.from.h);
+            if (!corner) continue;
+            one.corner = *corner;
+            page.height = std::max(page.height, corner->y + one.from.h);
+            break;
+        }
+        used += static_cast<size_t>(one.from.w) * one.from.h;
+    }
+    int rows = 0, freshRows = 0;
+    for (const Page& page : pages) rows += page.height;
+    for (Page& page : fresh) freshRows += page.height = HeightFor(page.height);
+    // Each time, what shows them is painted anew.
+    if (rows - freshRows < std::max(2 * side / kGrowthSteps, rows / 4)) return false;
+
+    const std::vector<Bitmap::Pixel> white(kWhiteSide * kWhiteSide, {255, 255, 255, 255});
+    const SDL_Rect corner{0, 0, kWhiteSide, kWhiteSide};
+    for (Page& page : fresh) {
+        page.texture = CreateTexture(*renderer, side, page.height, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(page.texture.get(), &corner, white.data(), kWhiteSide * sizeof(Bitmap::Pixel));
+    }
+    for (const Page& old : pages) {
+        std::vector<Piece> pieces;
+        for (const Laid& one : laid) {
+            if (one.region->texture == old.texture.get()) {
+                pieces.push_back({fresh[one.page].texture.get(), one.from, {one.corner.x, one.corner.y}});
+            }
+        }
+        if (!pieces.empty()) Copy(*old.texture, pieces);
+    }
+    for (const Laid& one : laid) {
+        const Page& page = fresh[one.page];
+        const Vec2 bottomLeft(one.corner.x + 1, one.corner.y + one.from.h - 1),
+            topRight(one.corner.x + one.from.w - 1, one.corner.y + 1), pageSize(side, page.height);
+        one.region->texture = page.texture.get();
+        one.region->uv = {bottomLeft / pageSize, topRight / pageSize};
+    }
+    pages = std::move(fresh);
+    usedPixels = used;
+    return true;
+}
+
 void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
+    const Piece rowsOnTop{&to, {0, 0, side, rows}, {0, 0}};
+    Copy(from, {&rowsOnTop, 1});
+}
+
+void Atlas::Copy(SDL_Texture& from, std::span<const Piece> pieces) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     // Of the GL that is loaded now: SDL loads it again for a later window, perhaps elsewhere.
     if (info.name && std::string_view(info.name) == "opengl") {
         // What the renderer has queued goes first: it may draw from the old page.
         SDL_RenderFlush(renderer);
-        if (const std::optional<PageGl> gl = LoadGl<PageGl>(); gl && gl->CopyRows(from, side, rows, to)) return;
+        if (const std::optional<PageGl> gl = LoadGl<PageGl>(); gl && gl->Copy(from, pieces)) return;
     }
     int bandWidth = 0, bandRows = 0;
     SDL_QueryTexture(band, nullptr, nullptr, &bandWidth, &bandRows);
     if (bandWidth < side) throw std::logic_error("the band is narrower than the atlas");
     std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * bandRows);
-    const int pitch = side * static_cast<int>(sizeof(Bitmap::Pixel));
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, band);
     // Copied as they are, neither blended nor filtered.
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
     bool read = true;
-    for (int top = 0; top < rows && read; top += bandRows) {
-        const SDL_Rect in{0, top, side, std::min(bandRows, rows - top)}, out{0, 0, in.w, in.h};
-        SDL_RenderCopy(renderer, &from, &in, &out);
-        read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
-        if (read) SDL_UpdateTexture(&to, &in, pixels.data(), pitch);
+    for (const Piece& piece : pieces) {
+        const int pitch = piece.from.w * static_cast<int>(sizeof(Bitmap::Pixel));
+        for (int top = 0; top < piece.from.h && read; top += bandRows) {
+            const int rows = std::min(bandRows, piece.from.h - top);
+            const SDL_Rect in{piece.from.x, piece.from.y + top, piece.from.w, rows}, out{0, 0, in.w, rows},
+                onto{piece.at.x, piece.at.y + top, in.w, rows};
+            SDL_RenderCopy(renderer, &from, &in, &out);
+            read = SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+            if (read) SDL_UpdateTexture(piece.to, &onto, pixels.data(), pitch);
+        }
     }
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, target);

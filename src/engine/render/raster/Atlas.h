@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/raster/Bitmap.h"
@@ -47,6 +48,13 @@ public:
         void Follow(Region& region) const;
     };
 
+    /// A rectangle of one texture that is copied onto another.
+    struct Piece {
+        SDL_Texture* to;
+        SDL_Rect from;
+        SDL_Point at;
+    };
+
     /// The band is a target at least as wide as a page, which the atlases of one renderer may share.
     Atlas(SDL_Renderer& renderer, int side, SDL_Texture& band) : renderer(&renderer), band(&band), side(side) {}
 
@@ -61,6 +69,10 @@ public:
     /// Frees the textures that pages have grown out of. Regions on them that were not followed are then void. True
     /// if there were any.
     bool FreeOutgrown() { return !std::exchange(outgrown, {}).empty(); }
+    /// Lays these regions afresh on new pages, each only as tall as what it holds, copies their pixels there and frees
+    /// the old pages, if that saves a quarter of the memory and at least two steps of a page's growth. Regions left on
+    /// the old pages are then void. False, with nothing changed, if it would not save that much.
+    bool KeepOnly(std::span<Region* const> kept);
     /// The area of its bitmaps, in square pages.
     float Fullness() const;
     /// The memory of its textures.
@@ -82,7 +94,12 @@ private:
     void AddPage();
     /// Makes the page at least this tall.
     void Grow(Page& page, int height);
+    /// The height that a page that holds so much grows to.
+    int HeightFor(int height) const;
+    /// Where the pixels of a region on one of the pages lie, with the gutter around them; none if it is on none.
+    std::optional<SDL_Rect> PlaceOf(const Region& region) const;
     void CopyRows(SDL_Texture& from, int rows, SDL_Texture& to);
+    void Copy(SDL_Texture& from, std::span<const Piece> pieces);
 
     SDL_Renderer* renderer;
     SDL_Texture* band;

@@ -12,6 +12,8 @@ constexpr float kLargestWorldZoom = 2, kLargestInterfaceZoom = 4;
 constexpr float kGroundPageShare = 0.75f, kInterfacePageShare = 0.5f;
 /// A page that grows is copied this many rows at a time. Each costs a wait for the renderer.
 constexpr int kBandRows = 128;
+/// What has gone out of view for longer is made again when it comes back: ten seconds' walk leaves it well behind.
+constexpr int kFramesToKeepUnused = 600;
 
 /// A page holds as many pictures in any window: it is 2048 pixels wide in one that is 720 high.
 int PageSide(SDL_Renderer& renderer, float pixelsPerUnit) {
@@ -145,15 +147,17 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
                rasteriser,
                *atlasBand,
                {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns,
-                usesStandIns}},
+                usesStandIns, kFramesToKeepUnused}},
               {renderer,
                rasteriser,
                *atlasBand,
-               {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns, usesStandIns}},
+               {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns, usesStandIns,
+                kFramesToKeepUnused}},
               {renderer,
                rasteriser,
                *atlasBand,
-               {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns}}}},
+               {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns,
+                false, kFramesToKeepUnused}}}},
       groundTiles(renderer),
       overlayPicture(renderer),
       framePicture(renderer) {

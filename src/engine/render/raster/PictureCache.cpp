@@ -44,6 +44,7 @@ PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_T
       atlas(renderer, options.pageSide, band) {}
 
 Region PictureCache::Find(const DrawList::SpriteSource& source) {
+    lastShownFrame = frame;
     Raster& raster = RasterFor(source);
     if (raster.job.valid()) {
         const SpriteData& sprite = *source.sprite.Data();
@@ -80,6 +81,7 @@ bool PictureCache::LeavesOut(const Raster& raster) const {
 }
 
 Region PictureCache::Find(const Glyph& glyph) {
+    lastShownFrame = frame;
     const auto [entry, isNew] = glyphs.try_emplace(glyph);
     if (!isNew) return entry->second;
     Bitmap bitmap = Fonts::Rasterise(glyph).Trimmed();
@@ -219,6 +221,7 @@ void PictureCache::BeginFrame(bool whole) {
         // background when it comes back.
         DropLargeUnusedSince(frame - kFramesToKeepUnusedLarge, true);
     }
+    LetGoOfUnused();
     ++frame;
     UploadFinished();
 }
@@ -244,6 +247,44 @@ void PictureCache::DropLargeUnusedSince(int firstKeptFrame, bool tells) {
         }
         for (const Raster& raster : rasters) largeBytes += raster.ownBytes;
     }
+}
+
+void PictureCache::LetGoOfUnused() {
+    // While a board covers the land, or the window is away, its pictures are not out of use.
+    if (!options.framesToKeepUnused || lastShownFrame != frame) return;
+    if (++framesShownSinceCheck <= *options.framesToKeepUnused) return;
+    LetGoOfUnusedSince(checkedFrame);
+    checkedFrame = frame;
+    framesShownSinceCheck = 0;
+}
+
+void PictureCache::LetGoOfUnusedSince(int firstKeptFrame) {
+    const auto unused = [&](const Raster& raster) { return raster.region.paged && raster.lastFrame < firstKeptFrame; };
+    std::vector<Region*> kept;
+    bool anyUnused = false;
+    for (auto& [sprite, rasters] : sprites) {
+        // What a board expected to show, and did not before it went, holds its bitmap.
+        if (std::ranges::count(waiting, sprite) == 0) {
+            std::erase_if(rasters, [&](const Raster& raster) {
+                return raster.lastFrame < firstKeptFrame && IsFinished(raster.job);
+            });
+        }
+        for (Raster& raster : rasters) {
+            if (unused(raster)) {
+                anyUnused = true;
+            } else if (raster.region.paged) {
+                kept.push_back(&raster.region);
+            }
+        }
+    }
+    if (!anyUnused) return;
+    for (auto& [glyph, region] : glyphs) {
+        if (region.paged) kept.push_back(&region);
+    }
+    if (!atlas.KeepOnly(kept)) return;
+    for (auto& [sprite, rasters] : sprites) std::erase_if(rasters, unused);
+    // The old pages are freed, and others may come at their addresses.
+    ++texturesFreed;
 }
 
 void PictureCache::FreeOutgrown() {

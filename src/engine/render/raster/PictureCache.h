@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         /// A sprite that has no stand-in is left out of a frame until the background has made it, a frame or a few
         /// later, rather than hold the frame up: a single picture may take tens of milliseconds.
         bool leavesToBackground = false;
+        /// A picture that no frame has shown for this many frames, and at most twice as many, lets go of its room on
+        /// the atlas, and is made again if it comes back. None keeps every picture.
+        std::optional<int> framesToKeepUnused;
     };
 
     /// The band is the atlas's; see there.
@@ -61,6 +65,8 @@ public:
     bool LeftOut() const { return leftOut; }
     /// Makes room for the next scene's pictures.
     void EndScene();
+    /// The memory of its textures.
+    size_t Bytes() const { return atlas.Bytes() + largeBytes; }
 
 private:
     struct Raster {
@@ -92,6 +98,11 @@ private:
     Region AddToAtlas(const Bitmap& bitmap);
     void UploadFinished();
     void DropLargeUnusedSince(int firstKeptFrame, bool tells);
+    /// Every so many frames that show pictures from it, lays those still in use onto fresh pages, and lets go of the
+    /// rest.
+    void LetGoOfUnused();
+    /// Of those on the atlas that no frame has shown since. Glyphs stay: they are small, and made on the spot.
+    void LetGoOfUnusedSince(int firstKeptFrame);
     void FreeOutgrown();
     void Clear();
 
@@ -107,6 +118,7 @@ private:
     std::vector<SDL_Texture*> droppedOfFrame;
     size_t largeBytes = 0;
     int frame = 0, clearedInFrame = 0, texturesFreed = 0, texturesTold = 0;
+    int lastShownFrame = -1, checkedFrame = 0, framesShownSinceCheck = 0;
     bool isWhole = false, leftOut = false;
 };
 

@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/raster/PictureCache.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 256, kSprites = 6;
+
+/// A cache on a software renderer that lets go of what no frame has shown for two frames.
+class PictureCacheTest : public EngineTest {
+protected:
+    PictureCacheTest()
+        : screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(screen.get())),
+          band(CreateTexture(*renderer, kSide, 32, SDL_TEXTUREACCESS_TARGET)),
+          cache(*renderer, rasteriser, *band,
+                {.pageSide = kSide,
+                 .largestZoom = 2,
+                 .keepsToAtlas = true,
+                 .usesStandIns = false,
+                 .framesToKeepUnused = 2}) {
+        for (int i = 0; i < kSprites; ++i) {
+            WriteAsset(
+                fmt::format("Art/box{}.svg", i),
+                fmt::format("<svg viewBox='0 0 60 60'><rect width='60' height='60' fill='#{}{}a'/></svg>", i, i));
+        }
+    }
+
+    /// A frame that shows the first `count` sprites: whether each had a picture.
+    bool Show(int count) {
+        cache.BeginFrame();
+        bool all = true;
+        for (int i = 0; i < count; ++i) {
+            all = all && cache.Find({Sprite::Load(fmt::format("Art/box{}", i)), 1, 1}).texture != nullptr;
+        }
+        return all;
+    }
+
+    Surface screen;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Rasteriser rasteriser;
+    Texture band;
+    PictureCache cache;
+};
+
+TEST_F(PictureCacheTest, PicturesThatNoFrameShowsLetGoOfTheirRoomAndAreMadeAgainWhenShown) {
+    const size_t rowBytes = kSide * sizeof(Bitmap::Pixel);
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(Show(kSprites));
+    const size_t all = cache.Bytes();
+    EXPECT_GE(all, rowBytes * 2 * 62) << "two rows of pictures";
+
+    // Frames that show nothing from it, as while a board covers the land, do not count.
+    for (int frame = 0; frame < 10; ++frame) cache.BeginFrame();
+    EXPECT_EQ(cache.Bytes(), all);
+
+    const int freed = cache.TexturesFreed();
+    for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(Show(1));
+    EXPECT_LE(cache.Bytes(), rowBytes * kSide / 4);
+    EXPECT_GT(cache.TexturesFreed(), freed) << "what showed the old pages is painted anew";
+
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Show(kSprites));
+    EXPECT_EQ(cache.Bytes(), all);
+}
+
+}  // namespace
