@@ -219,8 +219,8 @@ private:
     void LoadQuestValues();
     void LoadFamily();
     engine::Sequence PreloadTemplates();
-    /// Has the pictures of a template that comes into the box made in the background, if they are not yet.
-    void PreloadNear(std::string_view prefabName, bool isFirstBuild);
+    /// Has the pictures of a template that comes into the box for the first time made in the background.
+    void PreloadNear(std::string_view prefabName);
 
     void LoadGameScene();
     void ShowFirstBox();
@@ -258,8 +258,6 @@ private:
     std::set<std::string_view> brokenTemplates;
     /// What PreloadTemplates has read, at the largest scale so far.
     std::map<std::string_view, float> preloadedScales;
-    /// The largest scale at which each template stands on the map.
-    std::map<std::string_view, float> largestScales;
     /// Templates that have had objects in the box: their pictures are made ahead, those of the rest once they come
     /// near.
     std::set<std::string_view> nearTemplates;

@@ -36,6 +36,7 @@ struct Preloaded {
     AtlasKind atlas;
     Sprite sprite;
     float zoom;
+    bool soon;
 };
 /// Of this scene, kept for the painter of a resized window.
 std::vector<Preloaded> preloaded;
@@ -52,7 +53,7 @@ void Preload(Painter& target, const Preloaded& wanted) {
     const Ref<Camera> camera = Camera::Main();
     const float worldUnit = camera ? camera->CurrentView().scale : Screen::kHeight / (2 * Camera::kUsualHalfHeight);
     const float naturalScale = worldUnit / Sprite::kUnitsPerWorldUnit * Screen::PixelsPerUnit();
-    target.Preload(wanted.atlas, {wanted.sprite, naturalScale, wanted.zoom});
+    target.Preload(wanted.atlas, {wanted.sprite, naturalScale, wanted.zoom}, wanted.soon);
 }
 
 /// A resized window starts afresh, with pages to suit it, but only once its edge has come to rest.
@@ -188,12 +189,12 @@ void Screen::ReleaseUnused() {
     shown.reset();
 }
 
-void Sprite::Preload(float zoom, bool onGround) const {
+void Sprite::Preload(float zoom, bool onGround, bool soon) const {
     // With no window, pictures are too seldom drawn to be worth making ahead.
     if (!data || options.mode != ScreenOptions::Mode::Window || !display) return;
     Painter& current = CurrentPainter();
-    engine::Preload(current,
-                    preloaded.emplace_back(Preloaded{onGround ? AtlasKind::Ground : AtlasKind::World, *this, zoom}));
+    engine::Preload(
+        current, preloaded.emplace_back(Preloaded{onGround ? AtlasKind::Ground : AtlasKind::World, *this, zoom, soon}));
 }
 
 void Sprite::PreloadInInterface(float magnification) const {

@@ -32,8 +32,9 @@ public:
     Vec2 Pivot() const;
     /// The middle that stretches, if it is nine-sliced.
     std::optional<Rect> Slice() const;
-    /// Has it rasterised in the background, for the world's Ground layer or those above, before it is first drawn.
-    void Preload(float zoom, bool onGround) const;
+    /// Has it rasterised in the background, for the world's Ground layer or those above, before it is first drawn. If
+    /// it is not to be shown `soon`, only the size is settled, and it is rasterised at that size once it is shown.
+    void Preload(float zoom, bool onGround, bool soon = true) const;
     /// The same for the interface, where it is shown this much larger than a canvas unit a picture unit.
     void PreloadInInterface(float magnification) const;
 

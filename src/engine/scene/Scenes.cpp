@@ -9,18 +9,15 @@
 namespace engine {
 namespace {
 
-/// Reads the sprites' files, and has them rasterised for this zoom if `rasterises`.
-void PreloadSprites(const Blueprint& blueprint, float zoom, bool rasterises) {
+void PreloadSprites(const Blueprint& blueprint, float zoom, bool soon) {
     zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
     for (const Blueprint::Part& part : blueprint.components) {
         const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
         if (!sprite || sprite->AsText() == "none") continue;
-        const Sprite read = Sprite::Load(sprite->text);
-        if (!rasterises) continue;
         const Node* layer = part.values.Find("layer");
-        read.Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground));
+        Sprite::Load(sprite->text).Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground), soon);
     }
-    for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom, rasterises);
+    for (const Blueprint& child : blueprint.children) PreloadSprites(child, zoom, soon);
 }
 
 }  // namespace
@@ -50,12 +47,8 @@ void CheckTemplate(std::string_view path) {
     Builder::Check(Stage::Get().templates.Get(path));
 }
 
-void PreloadTemplate(std::string_view path, float largestScale) {
-    PreloadSprites(Stage::Get().templates.Get(path), largestScale, true);
-}
-
-void ReadTemplate(std::string_view path) {
-    PreloadSprites(Stage::Get().templates.Get(path), 1, false);
+void PreloadTemplate(std::string_view path, float largestScale, bool soon) {
+    PreloadSprites(Stage::Get().templates.Get(path), largestScale, soon);
 }
 
 void Scenes::Load(std::string_view name) {

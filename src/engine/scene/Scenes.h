@@ -27,10 +27,9 @@ bool TemplateExists(std::string_view path);
 std::vector<std::string> ListTemplates(std::string_view folder);
 /// Builds and binds a template or scene without waking it. Throws AssetError where Instantiate would.
 void CheckTemplate(std::string_view path);
-/// Reads a template ahead of need, and has its sprites rasterised for the largest scale at which it will be shown.
-void PreloadTemplate(std::string_view path, float largestScale = 1);
-/// Reads a template and its sprites ahead of need, and leaves their rasterising until they are shown.
-void ReadTemplate(std::string_view path);
+/// Reads a template and its sprites ahead of need, and has them rasterised for the largest scale at which it will be
+/// shown; or, unless it is to be shown `soon`, settles that size and leaves the rasterising until they are.
+void PreloadTemplate(std::string_view path, float largestScale = 1, bool soon = true);
 /// Once what a scene needs is built: gives back the memory of the template files read for it.
 void ForgetTemplateFiles();
 

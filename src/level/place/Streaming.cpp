@@ -32,10 +32,10 @@ void PlaceManager::TestResetClearTime() {
 }
 
 /// Reads, behind the curtain, what would otherwise stall the frame in which it is first needed, and has the pictures of
-/// what stands around the survivor rasterised. Those of the rest are made as they come near: a land has far more than
-/// a walk sees, and they would take their room on the atlas from the start.
+/// what stands around the survivor rasterised. Those of the rest only have their sizes settled, as they would have
+/// been, and are made as they come near: a land has far more than a walk sees.
 engine::Sequence PlaceManager::PreloadTemplates() {
-    largestScales.clear();
+    std::map<std::string_view, float> largestScales;
     for (const auto& [column, rows] : datas) {
         for (const auto& [row, params] : rows) {
             const bool near = IsInBox({column, row}, centre);
@@ -47,38 +47,27 @@ engine::Sequence PlaceManager::PreloadTemplates() {
             }
         }
     }
-    // Those near first, so that their pictures are ready soonest.
-    std::vector<std::pair<std::string_view, float>> order(largestScales.begin(), largestScales.end());
-    std::ranges::stable_partition(order, [&](const auto& entry) { return nearTemplates.contains(entry.first); });
-    for (const auto& [path, scale] : order) {
+    // In the same order whatever is near, since a sprite's sizes depend on those that came before.
+    for (const auto& [path, scale] : largestScales) {
         // The second player's world is read twice: his own at the start, and all once the host's has come.
-        if (const auto made = preloadedScales.find(path); made != preloadedScales.end() && made->second >= scale)
+        if (const auto read = preloadedScales.find(path); read != preloadedScales.end() && read->second >= scale)
             continue;
         co_await engine::NextFrame();
         Guarded([&] {
-            if (!engine::TemplateExists(path)) return;
-            if (!nearTemplates.contains(path)) {
-                engine::ReadTemplate(path);
-                return;
-            }
-            engine::PreloadTemplate(path, scale);
-            float& made = preloadedScales[path];
-            made = std::max(made, scale);
+            if (engine::TemplateExists(path)) engine::PreloadTemplate(path, scale, nearTemplates.contains(path));
         });
+        float& read = preloadedScales[path];
+        read = std::max(read, scale);
     }
 }
 
-void PlaceManager::PreloadNear(std::string_view prefabName, bool isFirstBuild) {
-    nearTemplates.insert(prefabName);
-    // Those of the first box are made by PreloadTemplates, one a frame.
-    if (isFirstBuild) return;
-    const auto largest = largestScales.find(prefabName);
-    if (largest == largestScales.end()) return;
-    float& made = preloadedScales[prefabName];
-    if (made >= largest->second) return;
-    made = largest->second;
+void PlaceManager::PreloadNear(std::string_view prefabName) {
+    if (!nearTemplates.insert(prefabName).second) return;
+    // Or PreloadTemplates makes them in its turn.
+    const auto read = preloadedScales.find(prefabName);
+    if (read == preloadedScales.end()) return;
     Guarded([&] {
-        if (engine::TemplateExists(prefabName)) engine::PreloadTemplate(prefabName, largest->second);
+        if (engine::TemplateExists(prefabName)) engine::PreloadTemplate(prefabName, read->second);
     });
 }
 
@@ -143,7 +132,7 @@ bool PlaceManager::ShowColumn(int column, std::optional<Cell> shownAround, bool 
         }
     }
     for (const PlaceParam& param : records) {
-        PreloadNear(param.prefabName, isFirstBuild);
+        PreloadNear(param.prefabName);
         AddData(param, isFirstBuild);
     }
     return !records.empty();

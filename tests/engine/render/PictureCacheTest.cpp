@@ -66,4 +66,22 @@ TEST_F(PictureCacheTest, PicturesThatNoFrameShowsLetGoOfTheirRoomAndAreMadeAgain
     EXPECT_EQ(cache.Bytes(), all);
 }
 
+// Which sizes a sprite is made at depends on those that were there before, so one settled ahead, and made only once it
+// is shown, is made at the size it would have had if made ahead.
+TEST_F(PictureCacheTest, ASizeSettledAheadIsMadeAtThatSizeWhenShown) {
+    WriteAsset("Art/dot.svg", "<svg viewBox='0 0 20 20'><circle cx='10' cy='10' r='10' fill='#a42'/></svg>");
+    const auto widthShown = [&](std::optional<bool> preloadedSoon) {
+        PictureCache fresh(*renderer, rasteriser, *band, {.pageSide = kSide, .largestZoom = 2, .keepsToAtlas = true});
+        const Sprite dot = Sprite::Load("Art/dot");
+        if (preloadedSoon) fresh.Preload({dot, 1, 2}, *preloadedSoon);
+        EXPECT_EQ(fresh.IsWaiting(), preloadedSoon.value_or(false));
+        fresh.BeginFrame();
+        const Region region = fresh.Find({dot, 1, 1.7f});
+        return std::lround((region.uv.max.x - region.uv.min.x) * kSide);
+    };
+    const long madeAhead = widthShown(true);
+    EXPECT_EQ(widthShown(false), madeAhead);
+    EXPECT_NE(widthShown(std::nullopt), madeAhead) << "the size that it has without";
+}
+
 }  // namespace

@@ -35,7 +35,9 @@ public:
     void Paint(Color background, bool exact = false);
     int DrawCalls() const { return static_cast<int>(frame.batches.size()) + (hasGround ? 1 : 0); }
 
-    void Preload(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Preload(source); }
+    void Preload(AtlasKind atlas, const DrawList::SpriteSource& source, bool soon) {
+        CacheOf(atlas).Preload(source, soon);
+    }
     /// Has the raster that a frame would show it by made in the background.
     void Expect(AtlasKind atlas, const DrawList::SpriteSource& source) { CacheOf(atlas).Expect(source, true); }
     void EndScene();

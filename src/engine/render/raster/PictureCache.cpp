@@ -90,13 +90,21 @@ Region PictureCache::Find(const Glyph& glyph) {
     return entry->second;
 }
 
-void PictureCache::Preload(const DrawList::SpriteSource& source) {
+void PictureCache::Preload(const DrawList::SpriteSource& source, bool soon) {
     // The largest of a kind are few, so they may be stretched a little. Less than the most: they may also sway.
     constexpr float kStretch = 1.12f;
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = std::max(source.zoom, kSmallestZoom);
-    if (Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves)) return;
-    Order(sprite, ScaleAt(source, zoom > 1 ? std::max(zoom / kStretch, 1.f) : zoom));
+    if (const Raster* serving = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves)) {
+        if (soon && serving->isLetGo) Remake(sprite, *serving, true);
+        return;
+    }
+    const float scale = ScaleAt(source, zoom > 1 ? std::max(zoom / kStretch, 1.f) : zoom);
+    if (soon) {
+        Order(sprite, scale);
+    } else {
+        sprites[&sprite].push_back(Raster{.scale = scale, .lastFrame = frame, .isLetGo = true});
+    }
 }
 
 void PictureCache::Expect(const DrawList::SpriteSource& source, bool whateverSize) {
@@ -113,6 +121,7 @@ PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& sour
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = source.zoom > kSmallestZoom ? source.zoom : kSmallestZoom;
     Raster* raster = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves);
+    if (raster && raster->isLetGo) raster = &Remake(sprite, *raster, isWaitedFor);
     if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)), isWaitedFor);
     raster->lastFrame = frame;
     return *raster;
@@ -143,13 +152,19 @@ bool PictureCache::Serves(const Raster& raster, float wanted) {
 }
 
 bool PictureCache::CanStandIn(const Raster& raster, float wanted) {
-    return !raster.job.valid() && wanted <= raster.scale * kMostStretchOfStandIn;
+    return !raster.job.valid() && !raster.isLetGo && wanted <= raster.scale * kMostStretchOfStandIn;
 }
 
 PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale, bool isWaitedFor) {
     if (isWaitedFor) waiting.push_back(&sprite);
     return sprites[&sprite].emplace_back(
         Raster{.scale = scale, .job = rasteriser->Add(sprite, scale), .lastFrame = frame});
+}
+
+PictureCache::Raster& PictureCache::Remake(const SpriteData& sprite, const Raster& raster, bool isWaitedFor) {
+    const float scale = raster.scale;
+    std::erase_if(sprites[&sprite], [&](const Raster& other) { return &other == &raster; });
+    return Order(sprite, scale, isWaitedFor);
 }
 
 void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
@@ -259,32 +274,35 @@ void PictureCache::LetGoOfUnused() {
 }
 
 void PictureCache::LetGoOfUnusedSince(int firstKeptFrame) {
-    const auto unused = [&](const Raster& raster) { return raster.region.paged && raster.lastFrame < firstKeptFrame; };
     std::vector<Region*> kept;
-    bool anyUnused = false;
+    std::vector<Raster*> unused;
     for (auto& [sprite, rasters] : sprites) {
-        // What a board expected to show, and did not before it went, holds its bitmap.
-        if (std::ranges::count(waiting, sprite) == 0) {
-            std::erase_if(rasters, [&](const Raster& raster) {
-                return raster.lastFrame < firstKeptFrame && IsFinished(raster.job);
-            });
-        }
+        const bool isWaitedFor = std::ranges::count(waiting, sprite) > 0;
         for (Raster& raster : rasters) {
-            if (unused(raster)) {
-                anyUnused = true;
+            if (raster.lastFrame >= firstKeptFrame) {
+                if (raster.region.paged) kept.push_back(&raster.region);
             } else if (raster.region.paged) {
-                kept.push_back(&raster.region);
+                unused.push_back(&raster);
+            } else if (!isWaitedFor && IsFinished(raster.job)) {
+                // What a board expected to show, and did not before it went, holds its bitmap.
+                LetGo(raster);
             }
         }
     }
-    if (!anyUnused) return;
+    if (unused.empty()) return;
     for (auto& [glyph, region] : glyphs) {
         if (region.paged) kept.push_back(&region);
     }
     if (!atlas.KeepOnly(kept)) return;
-    for (auto& [sprite, rasters] : sprites) std::erase_if(rasters, unused);
+    for (Raster* raster : unused) LetGo(*raster);
     // The old pages are freed, and others may come at their addresses.
     ++texturesFreed;
+}
+
+void PictureCache::LetGo(Raster& raster) {
+    raster.job = {};
+    raster.region = {};
+    raster.isLetGo = true;
 }
 
 void PictureCache::FreeOutgrown() {

@@ -39,8 +39,10 @@ public:
     /// Adds what Find would rasterise on the spot for this sprite, with its size in pixels, for it to be made together
     /// with others beforehand.
     void AddWaitedFor(const DrawList::SpriteSource& source, std::vector<std::pair<float, Rasteriser::Job>>& jobs);
-    /// Has it rasterised in the background, to serve at this zoom and somewhat smaller ones.
-    void Preload(const DrawList::SpriteSource& source);
+    /// Has it rasterised in the background, to serve at this zoom and somewhat smaller ones. If it is not to be shown
+    /// `soon`, only settles the size, at which it is rasterised once a frame shows it: which sizes a sprite has
+    /// depends on those that were there before.
+    void Preload(const DrawList::SpriteSource& source, bool soon = true);
     /// Has a large picture that is about to be shown rasterised in the background, and keeps it; or, if `whateverSize`,
     /// any picture, which is put on a page only once a frame shows it, where it would have been put had it been made
     /// then.
@@ -77,6 +79,8 @@ private:
         size_t ownBytes = 0;
         int lastFrame = 0;
         bool isHurried = false;
+        /// It has no pixels, and is made at its scale once a frame shows it.
+        bool isLetGo = false;
     };
 
     /// The raster that serves, which is ordered if there is none.
@@ -93,6 +97,8 @@ private:
     /// One that is not waited for is put into a texture only once a frame asks for it, where it would have been put
     /// had it been ordered then, and is not counted as awaited until then.
     Raster& Order(const SpriteData& sprite, float scale, bool isWaitedFor = true);
+    /// Orders one that was let go of again, in its place.
+    Raster& Remake(const SpriteData& sprite, const Raster& raster, bool isWaitedFor);
     void Upload(const SpriteData& sprite, Raster& raster);
     /// Also moves the regions of a page that grows for it onto its new texture.
     Region AddToAtlas(const Bitmap& bitmap);
@@ -101,8 +107,9 @@ private:
     /// Every so many frames that show pictures from it, lays those still in use onto fresh pages, and lets go of the
     /// rest.
     void LetGoOfUnused();
-    /// Of those on the atlas that no frame has shown since. Glyphs stay: they are small, and made on the spot.
+    /// Of those that no frame has shown since. Glyphs stay: they are small, and made on the spot.
     void LetGoOfUnusedSince(int firstKeptFrame);
+    static void LetGo(Raster& raster);
     void FreeOutgrown();
     void Clear();
 
