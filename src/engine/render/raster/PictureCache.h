@@ -97,7 +97,7 @@ private:
     /// One that is not waited for is put into a texture only once a frame asks for it, where it would have been put
     /// had it been ordered then, and is not counted as awaited until then.
     Raster& Order(const SpriteData& sprite, float scale, bool isWaitedFor = true);
-    /// Orders one that was let go of again, in its place.
+    /// Orders one that was let go of again, at its scale, in place of it.
     Raster& Remake(const SpriteData& sprite, const Raster& raster, bool isWaitedFor);
     void Upload(const SpriteData& sprite, Raster& raster);
     /// Also moves the regions of a page that grows for it onto its new texture.
