@@ -1,6 +1,7 @@
 #include "engine/render/raster/PictureCache.h"
 
 #include "engine/Errors.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/raster/SpriteData.h"
 
 namespace engine {
@@ -297,6 +298,9 @@ void PictureCache::LetGoOfUnusedSince(int firstKeptFrame) {
     for (Raster* raster : unused) LetGo(*raster);
     // The old pages are freed, and others may come at their addresses.
     ++texturesFreed;
+    // Pages of less than a megabyte lie within the heap, which keeps what they leave unless told: a millisecond at
+    // most, for megabytes.
+    Heap::ReturnFreed();
 }
 
 void PictureCache::LetGo(Raster& raster) {
