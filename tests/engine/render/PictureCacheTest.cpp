@@ -82,6 +82,23 @@ TEST_F(PictureCacheTest, ASizeSettledAheadIsMadeAtThatSizeWhenShown) {
     const long madeAhead = widthShown(true);
     EXPECT_EQ(widthShown(false), madeAhead);
     EXPECT_NE(widthShown(std::nullopt), madeAhead) << "the size that it has without";
+
+    // So is one that was let go of when it comes back.
+    const Sprite dot = Sprite::Load("Art/dot");
+    cache.Preload({dot, 1, 2});
+    const auto dotWidth = [&] {
+        const Region region = cache.Find({dot, 1, 1.7f});
+        return std::lround((region.uv.max.x - region.uv.min.x) * kSide);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(Show(kSprites));
+        EXPECT_EQ(dotWidth(), madeAhead);
+    }
+    const size_t all = cache.Bytes();
+    for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(Show(1));
+    ASSERT_LT(cache.Bytes(), all);
+    cache.BeginFrame();
+    EXPECT_EQ(dotWidth(), madeAhead);
 }
 
 }  // namespace
