@@ -59,7 +59,7 @@ TEST_F(PictureCacheTest, PicturesThatNoFrameShowsLetGoOfTheirRoomAndAreMadeAgain
 
     const int freed = cache.TexturesFreed();
     for (int frame = 0; frame < 8; ++frame) ASSERT_TRUE(Show(1));
-    EXPECT_LE(cache.Bytes(), rowBytes * kSide / 4);
+    EXPECT_LE(cache.Bytes(), rowBytes * (62 + 2 * kSide / Atlas::kGrowthSteps)) << "a row, and room to spare";
     EXPECT_GT(cache.TexturesFreed(), freed) << "what showed the old pages is painted anew";
 
     for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Show(kSprites));

@@ -268,7 +268,9 @@ bool Atlas::KeepOnly(std::span<Region* const> kept) {
     }
     int rows = 0, freshRows = 0;
     for (const Page& page : pages) rows += page.height;
-    for (Page& page : fresh) freshRows += page.height = HeightFor(page.height);
+    // With a step of room to spare, since what comes back into view would have the page grow at once, and each time
+    // it is copied.
+    for (Page& page : fresh) freshRows += page.height = HeightFor(page.height + side / kGrowthSteps);
     // Each time, what shows them is painted anew.
     if (rows - freshRows < std::max(2 * side / kGrowthSteps, rows / 4)) return false;
 

@@ -69,9 +69,9 @@ public:
     /// Frees the textures that pages have grown out of. Regions on them that were not followed are then void. True
     /// if there were any.
     bool FreeOutgrown() { return !std::exchange(outgrown, {}).empty(); }
-    /// Lays these regions afresh on new pages, each only as tall as what it holds, copies their pixels there and frees
-    /// the old pages, if that saves a quarter of the memory and at least two steps of a page's growth. Regions left on
-    /// the old pages are then void. False, with nothing changed, if it would not save that much.
+    /// Lays these regions afresh on new pages, each a step taller than what it holds, copies their pixels there and
+    /// frees the old pages, if that saves a quarter of the memory and at least two steps of a page's growth. Regions
+    /// left on the old pages are then void. False, with nothing changed, if it would not save that much.
     bool KeepOnly(std::span<Region* const> kept);
     /// The area of its bitmaps, in square pages.
     float Fullness() const;
