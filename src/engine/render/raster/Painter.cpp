@@ -193,8 +193,7 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels, bool whole)
         hasOverlay = true;
     } else {
         Build(frame, list, rest, target);
-        // Its pictures are the window's size.
-        if (std::exchange(hasOverlay, false)) overlayPicture.Forget();
+        if (std::exchange(hasOverlay, false)) overlayPicture.Hide();
     }
     FollowMoves(ground);
     FollowMoves(frame);
