@@ -93,6 +93,11 @@ void DestroyTarget(SDL_Renderer& renderer, Texture& texture) {
     texture.reset();
 }
 
+SDL_Texture& Band::Target() {
+    if (!texture) texture = CreateTexture(*renderer, width, rows, SDL_TEXTUREACCESS_TARGET);
+    return *texture;
+}
+
 bool Atlas::Takes(const Bitmap& bitmap) const {
     return std::max(bitmap.width, bitmap.height) <= side / 2 &&
            bitmap.width * bitmap.height <= side * side / kLargestShareOfPage;
@@ -222,13 +227,14 @@ void Atlas::CopyRows(SDL_Texture& from, int rows, SDL_Texture& to) {
         SDL_RenderFlush(renderer);
         if (const std::optional<PageGl> gl = LoadGl<PageGl>(); gl && gl->CopyRows(from, side, rows, to)) return;
     }
+    SDL_Texture& rowsBand = band->Target();
     int bandWidth = 0, bandRows = 0;
-    SDL_QueryTexture(band, nullptr, nullptr, &bandWidth, &bandRows);
+    SDL_QueryTexture(&rowsBand, nullptr, nullptr, &bandWidth, &bandRows);
     if (bandWidth < side) throw std::logic_error("the band is narrower than the atlas");
     std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * bandRows);
     const int pitch = side * static_cast<int>(sizeof(Bitmap::Pixel));
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, band);
+    SDL_SetRenderTarget(renderer, &rowsBand);
     // Copied as they are, neither blended nor filtered.
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
     bool read = true;

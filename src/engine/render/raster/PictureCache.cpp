@@ -36,7 +36,7 @@ int HeightOf(const Rasteriser::Job& job) try { return job.get().height; } catch 
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options)
+PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Band& band, Options options)
     : renderer(&renderer),
       rasteriser(&rasteriser),
       band(&band),

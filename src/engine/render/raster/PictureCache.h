@@ -28,7 +28,7 @@ public:
     };
 
     /// The band is the atlas's; see there.
-    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options);
+    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Band& band, Options options);
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
@@ -97,7 +97,7 @@ private:
 
     SDL_Renderer* renderer;
     Rasteriser* rasteriser;
-    SDL_Texture* band;
+    Band* band;
     Options options;
     Atlas atlas;
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
