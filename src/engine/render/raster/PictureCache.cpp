@@ -45,7 +45,7 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
     if (raster.job.valid()) {
         const SpriteData& sprite = *source.sprite.Data();
         const bool waits = !options.leavesToBackground || isWhole;
-        LineUp(sprite, waits);
+        LineUp(sprite, raster, waits);
         if (const Raster* standIn = StandInFor(sprite, raster)) return standIn->region;
         if (raster.turn == 0 || !UploadUpTo(raster.turn, waits)) {
             Hurry(sprite, raster);
@@ -156,11 +156,14 @@ PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale)
         Raster{.scale = scale, .job = rasteriser->Add(sprite, scale), .lastFrame = frame});
 }
 
-void PictureCache::LineUp(const SpriteData& sprite, bool givesTurns) {
+void PictureCache::LineUp(const SpriteData& sprite, Raster& shown, bool givesTurns) {
     for (Raster& raster : sprites[&sprite]) {
         if (raster.job.valid() && !raster.isLinedUp) raster.isLinedUp = true, ++linedUp;
     }
-    if (givesTurns) GiveTurns();
+    if (!givesTurns) return;
+    // What the frame waits for goes before the others.
+    if (shown.turn == 0) shown.turn = ++lastTurn;
+    GiveTurns();
 }
 
 void PictureCache::GiveTurns() {

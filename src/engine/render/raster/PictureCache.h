@@ -91,10 +91,10 @@ private:
     /// Or it is left out of the frame.
     bool LeavesOut(const Raster& raster) const;
     Raster& Order(const SpriteData& sprite, float scale);
-    /// Lines up the sprite's rasters for the pages, so that any of them may stand in for another. What the pages hold,
-    /// and where, then depends only on what the frames asked for, not on when the background finished it: a
+    /// Lines up the sprite's rasters for the pages, so that any of them may stand in for the one shown. What the pages
+    /// hold, and where, then depends only on what the frames asked for, not on when the background finished it: a
     /// picture's place shifts its filtering.
-    void LineUp(const SpriteData& sprite, bool givesTurns);
+    void LineUp(const SpriteData& sprite, Raster& shown, bool givesTurns);
     /// To what was lined up since the last time.
     void GiveTurns();
     void Hurry(const SpriteData& sprite, Raster& raster);
