@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-/// A raster serves while it is stretched or shrunk by no more than this, so
-/// tweens and varied sizes share a few.
+/// A raster serves while it is stretched or shrunk by no more than this, so tweens and varied sizes share a few.
 constexpr float kMostStretch = 1.2f, kMostShrink = 1.9f;
 constexpr float kMostStretchOfStandIn = 2.5f;
 constexpr float kSmallestZoom = 0.125f;
@@ -15,8 +14,7 @@ constexpr float kLongestSideInPages = 1.25f;
 constexpr float kMostPages = 2;
 constexpr size_t kMostPagesOfLarge = 2;
 constexpr int kFramesToKeepUnusedLarge = 600;
-/// Keeps a view that really needs more pages from being rasterised again and
-/// again.
+/// Keeps a view that really needs more pages from being rasterised again and again.
 constexpr int kFewestFramesBetweenClears = 600;
 constexpr float kMostPagesIntoNextScene = 0.5f;
 constexpr float kMostPixelsUploadedInFrame = 300'000;
@@ -58,8 +56,7 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
 
 void PictureCache::AddWaitedFor(const DrawList::SpriteSource& source,
                                 std::vector<std::pair<float, Rasteriser::Job>>& jobs) {
-    // Most of a land's pictures are not waited for, and their rasters need not be
-    // looked up twice.
+    // Most of a land's pictures are not waited for, and their rasters need not be looked up twice.
     if (options.leavesToBackground && !isWhole) return;
     const Raster& raster = RasterFor(source);
     const SpriteData& sprite = *source.sprite.Data();
@@ -86,8 +83,7 @@ Region PictureCache::Find(const Glyph& glyph) {
         inLine = glyphsInLine.emplace(glyph, GlyphInLine{0, std::move(bitmap)}).first;
         ++linedUp;
     }
-    // Made at once, it still waits for the pictures that have their turns before
-    // it.
+    // Made at once, it still waits for the pictures that have their turns before it.
     const bool waits = !options.leavesToBackground || isWhole;
     if (waits) GiveTurns();
     if (inLine->second.turn == 0 || !UploadUpTo(inLine->second.turn, waits)) {
@@ -98,8 +94,7 @@ Region PictureCache::Find(const Glyph& glyph) {
 }
 
 void PictureCache::Preload(const DrawList::SpriteSource& source) {
-    // The largest of a kind are few, so they may be stretched a little. Less than
-    // the most: they may also sway.
+    // The largest of a kind are few, so they may be stretched a little. Less than the most: they may also sway.
     constexpr float kStretch = 1.12f;
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = std::max(source.zoom, kSmallestZoom);
@@ -167,13 +162,14 @@ void PictureCache::LineUp(const SpriteData& sprite, Raster& shown, bool givesTur
 }
 
 void PictureCache::GiveTurns() {
-    // The tallest first, so that the pages pack them as well as they can. Of a
-    // picture that is still being made, its height before it is trimmed.
+    // The tallest first, so that the pages pack them as well as they can. Of a picture that is still being made, its
+    // height before it is trimmed.
     std::vector<std::pair<float, int*>> newcomers;
     for (const SpriteData* sprite : waiting) {
         for (Raster& raster : sprites[sprite]) {
-            if (raster.isLinedUp && raster.turn == 0)
+            if (raster.isLinedUp && raster.turn == 0) {
                 newcomers.emplace_back(sprite->size.y * raster.scale, &raster.turn);
+            }
         }
     }
     for (auto& [glyph, inLine] : glyphsInLine) {
@@ -203,7 +199,7 @@ bool PictureCache::UploadUpTo(int turn, bool waits) {
         }
     }
     for (const auto& [glyph, inLine] : glyphsInLine) {
-        if (inLine.turn <= turn) line.push_back({inLine.turn, nullptr, nullptr, glyph});
+        if (inLine.turn > 0 && inLine.turn <= turn) line.push_back({inLine.turn, nullptr, nullptr, glyph});
     }
     std::ranges::sort(line, {}, &InLine::turn);
     for (auto next = line.begin(); next != line.end(); ++next) {
@@ -264,8 +260,7 @@ Region PictureCache::AddToAtlas(const Bitmap& bitmap) {
 void PictureCache::UploadFinished() {
     uploadedInFrame = 0;
     GiveTurns();
-    // What gets a texture of its own, or none, leaves the pages as they are, and
-    // may come as soon as it is made.
+    // What gets a texture of its own, or none, leaves the pages as they are, and may come as soon as it is made.
     for (const SpriteData* sprite : waiting) {
         for (Raster& raster : sprites[sprite]) {
             if (uploadedInFrame <= kMostPixelsUploadedInFrame && IsFinished(raster.job) && !GoesOnPage(raster.job)) {
@@ -298,8 +293,8 @@ void PictureCache::BeginFrame(bool whole) {
     if (largeBytes > kMostPagesOfLarge * pageBytes) {
         DropLargeUnusedSince(frame, true);
     } else if (options.leavesToBackground && largeBytes > 0 && frame % kFramesToKeepUnusedLarge == 0) {
-        // What the land preloaded but has not shown for a while, and what went out
-        // of view, can be made again in the background when it comes back.
+        // What the land preloaded but has not shown for a while, and what went out of view, can be made again in the
+        // background when it comes back.
         DropLargeUnusedSince(frame - kFramesToKeepUnusedLarge, true);
     }
     ++frame;
