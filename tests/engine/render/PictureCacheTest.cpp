@@ -46,7 +46,7 @@ protected:
     PictureCacheTest()
         : screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer(SDL_CreateSoftwareRenderer(screen.get())),
-          band(CreateTexture(*renderer, kSide, 16, SDL_TEXTUREACCESS_TARGET)) {
+          band(*renderer, kSide, 16) {
         WriteAsset("Art/tall.svg", "<svg viewBox='0 0 40 60'><rect width='40' height='60' fill='#c84'/></svg>");
         WriteAsset("Art/wide.svg", "<svg viewBox='0 0 30 20'><rect width='30' height='20' fill='#48c'/></svg>");
     }
@@ -55,7 +55,7 @@ protected:
     /// before the tall one is, or both finished before a frame takes them in.
     std::pair<Rect, Rect> Placed(bool wideFinishesAlone) {
         Rasteriser rasteriser;
-        PictureCache cache(*renderer, rasteriser, *band,
+        PictureCache cache(*renderer, rasteriser, band,
                            {.pageSide = kSide,
                             .largestZoom = 2,
                             .keepsToAtlas = true,
@@ -90,7 +90,7 @@ protected:
 
     Surface screen;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    Texture band;
+    Band band;
 };
 
 // A picture's place on its page shifts its filtering by a fraction of a level, so it must not hang on which of a
