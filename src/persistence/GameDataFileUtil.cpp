@@ -25,7 +25,10 @@ std::optional<PlaceParam> ParsePlaceLine(std::string_view line, size_t index) {
 }
 
 PlaceLines::PlaceLines(std::string text)
-    : text(std::make_unique<const std::string>(std::move(text))), lines(engine::Split(*this->text, "\n")) {}
+    : text(std::make_unique<const std::string>(std::move(text))), lines(engine::Split(*this->text, "\n")) {
+    // Kept while the level runs: tens of thousands of lines, for which doubling leaves room for up to as many again.
+    lines.shrink_to_fit();
+}
 
 PlaceLines ReadPlaceDataFile(std::string_view path) {
     std::optional<std::string> text = engine::AssetFiles::Read(path);

@@ -113,7 +113,10 @@ constexpr double kSlowFrameMs = 3;
 }  // namespace
 
 Walk::Walk(drive::Options options, int level, float gameSeconds, bool trace)
-    : level(level), stops(StopsOf(level)), gameSeconds(gameSeconds), trace(trace), driver(Timed(std::move(options))) {}
+    : level(level), stops(StopsOf(level)), gameSeconds(gameSeconds), trace(trace), driver(Timed(std::move(options))) {
+    // The walk stops at the first stop past its time, and saves add frames: a tenth more is room enough.
+    frameMs.Reserve(static_cast<size_t>(1.1f * gameSeconds / Driver::kFrameSeconds));
+}
 
 drive::Options Walk::Timed(drive::Options options) {
     options.window = true;

@@ -43,7 +43,8 @@ private:
     bool isNight = false;  ///< Since dusk was made to end.
 
     double lastFrameMs = 0, firstVisitMs = 0, curtainMs = 0;
-    Samples frameMs, frameRealMs, batchMs, paintMs, drawCalls, saveMainThreadMs, saveTotalMs;
+    Samples frameMs, paintMs, saveMainThreadMs, saveTotalMs;
+    Tally frameRealMs, batchMs, drawCalls;
     /// By day, then at night.
     std::array<Samples, 2> memoryMb, ownMemoryMb;
     drive::Driver driver;

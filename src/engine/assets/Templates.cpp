@@ -75,6 +75,19 @@ Blueprint* FindHolder(Blueprint& top, std::string_view key) {
     return nullptr;
 }
 
+void Compact(Node& node) {
+    for (Node& item : node.items) Compact(item);
+    node.items.shrink_to_fit();
+}
+
+/// Merging grows the lists an item at a time, to twice what they hold; a blueprint is kept while the program runs.
+void Compact(Blueprint& blueprint) {
+    for (Blueprint::Part& part : blueprint.components) Compact(part.values);
+    for (Blueprint& child : blueprint.children) Compact(child);
+    blueprint.components.shrink_to_fit();
+    blueprint.children.shrink_to_fit();
+}
+
 Blueprint& AddChild(Blueprint& parent, std::string_view key) {
     return parent.children.emplace_back(Blueprint{.key = std::string(key), .name = std::string(key)});
 }
@@ -102,6 +115,7 @@ const Blueprint& Templates::Get(std::string_view path) {
     Blueprint blueprint{.name = std::string(path.substr(path.rfind('/') + 1))};
     Apply(blueprint, *source, {}, 0);
     blueprint.inPicture = false;
+    Compact(blueprint);
     return blueprints.emplace(path, std::move(blueprint)).first->second;
 }
 

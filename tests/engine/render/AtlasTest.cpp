@@ -31,7 +31,7 @@ protected:
           display(GetParam() ? std::optional<Display>(std::in_place, ScreenOptions{.width = kSide, .height = kSide})
                              : std::nullopt),
           renderer(display ? &display->Target() : SDL_CreateSoftwareRenderer(screen.get())),
-          band(CreateTexture(*renderer, kSide, kBand, SDL_TEXTUREACCESS_TARGET)),
+          band(std::in_place, *renderer, kSide, kBand),
           canvas(CreateTexture(*renderer, kSide, kSide, SDL_TEXTUREACCESS_TARGET)),
           atlas(*renderer, kSide, *band) {}
     ~AtlasTest() override {
@@ -64,7 +64,8 @@ protected:
     Surface screen;
     std::optional<Display> display;
     SDL_Renderer* renderer;
-    Texture band, canvas;
+    std::optional<Band> band;
+    Texture canvas;
     Atlas atlas;
 };
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <string_view>
+#include <tuple>
 
 #include "engine/render/raster/Gl.h"
 
@@ -99,6 +100,11 @@ void DestroyTarget(SDL_Renderer& renderer, Texture& texture) {
         SDL_SetRenderTarget(&renderer, target == texture.get() ? nullptr : target);
     }
     texture.reset();
+}
+
+SDL_Texture& Band::Target() {
+    if (!texture) texture = CreateTexture(*renderer, width, rows, SDL_TEXTUREACCESS_TARGET);
+    return *texture;
 }
 
 bool Atlas::Takes(const Bitmap& bitmap) const {
@@ -246,8 +252,14 @@ bool Atlas::KeepOnly(std::span<Region* const> kept) {
     for (Region* region : kept) {
         if (const std::optional<SDL_Rect> place = PlaceOf(*region)) laid.push_back({region, *place});
     }
-    // The tallest first, as the cache adds them, so that they pack as well.
-    std::ranges::stable_sort(laid, std::greater(), [](const Laid& one) { return one.from.h; });
+    // The tallest first, as the cache adds them, so that they pack as well; of one height, in the order that they lie
+    // on the pages now, so that where each goes depends on nothing but where they were.
+    const auto order = [&](const Laid& one) {
+        const auto page =
+            std::ranges::find(pages, one.region->texture, [](const Page& of) { return of.texture.get(); });
+        return std::tuple(-one.from.h, page - pages.begin(), one.from.y, one.from.x);
+    };
+    std::ranges::sort(laid, {}, order);
     std::vector<Page> fresh;
     size_t used = 0;
     for (Laid& one : laid) {
@@ -315,12 +327,13 @@ void Atlas::Copy(SDL_Texture& from, std::span<const Piece> pieces) {
         SDL_RenderFlush(renderer);
         if (const std::optional<PageGl> gl = LoadGl<PageGl>(); gl && gl->Copy(from, pieces)) return;
     }
+    SDL_Texture& rowsBand = band->Target();
     int bandWidth = 0, bandRows = 0;
-    SDL_QueryTexture(band, nullptr, nullptr, &bandWidth, &bandRows);
+    SDL_QueryTexture(&rowsBand, nullptr, nullptr, &bandWidth, &bandRows);
     if (bandWidth < side) throw std::logic_error("the band is narrower than the atlas");
     std::vector<Bitmap::Pixel> pixels(static_cast<size_t>(side) * bandRows);
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, band);
+    SDL_SetRenderTarget(renderer, &rowsBand);
     // Copied as they are, neither blended nor filtered.
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
     bool read = true;

@@ -25,6 +25,21 @@ Texture CreateTexture(SDL_Renderer& renderer, int width, int height, SDL_Texture
 /// that size, and so in memory, until another of its size takes its place; this one is taken off first.
 void DestroyTarget(SDL_Renderer& renderer, Texture& texture);
 
+/// A target at least as wide as a page, through which pages are read back where the GL cannot copy them within
+/// itself, which the atlases of one renderer may share. It is made the first time that it is needed: where the GL
+/// copies pages, it never is, and its memory is spared.
+class Band {
+public:
+    Band(SDL_Renderer& renderer, int width, int rows) : renderer(&renderer), width(width), rows(rows) {}
+
+    SDL_Texture& Target();
+
+private:
+    SDL_Renderer* renderer;
+    int width, rows;
+    Texture texture;
+};
+
 /// Packs bitmaps on pages of one width, each as high up as it fits, and adds a page when none has room. A page is
 /// only as tall as what it holds, since its memory is taken whether it is used or not: it grows in steps up to a
 /// square, each time onto a taller texture that takes over the pixels of the old. Those are copied within the GL,
@@ -55,8 +70,7 @@ public:
         SDL_Point at;
     };
 
-    /// The band is a target at least as wide as a page, which the atlases of one renderer may share.
-    Atlas(SDL_Renderer& renderer, int side, SDL_Texture& band) : renderer(&renderer), band(&band), side(side) {}
+    Atlas(SDL_Renderer& renderer, int side, Band& band) : renderer(&renderer), band(&band), side(side) {}
 
     /// False for a picture so large that it should have a texture of its own.
     bool Takes(const Bitmap& bitmap) const;
@@ -102,7 +116,7 @@ private:
     void Copy(SDL_Texture& from, std::span<const Piece> pieces);
 
     SDL_Renderer* renderer;
-    SDL_Texture* band;
+    Band* band;
     int side;
     std::vector<Page> pages;
     std::vector<Move> moves;

@@ -189,15 +189,19 @@ void OverlayPicture::DrawOver(const std::vector<bool>& marked) const {
     over.Draw(*renderer);
 }
 
+void OverlayPicture::Hide() {
+    wanted = {};
+    painted = {};
+    lastGround = {};
+    isPainted = keepsGround = false;
+    framesStill = 0;
+}
+
 void OverlayPicture::Forget() {
     DestroyTarget(*renderer, straight);
     DestroyTarget(*renderer, texture);
     pixels = glm::ivec2(0);
-    wanted.Clear();
-    painted.Clear();
-    lastGround.Clear();
-    isPainted = keepsGround = false;
-    framesStill = 0;
+    Hide();
 }
 
 }  // namespace engine

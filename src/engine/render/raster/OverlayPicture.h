@@ -33,6 +33,10 @@ public:
     void Paint(const Batches& ground, std::span<const Rect> changed);
     /// Draws the ground and the prepared frame over it.
     void Draw(const Batches& ground, const Batches& frame) const;
+    /// The overlay is gone for a while, as the night is by day: what was painted is forgotten, and the pictures are
+    /// kept for when it comes back. The software GL frees a picture only once it has reused the work that drew with
+    /// it, which may be long after: pictures freed at dawn often still lie in memory at dusk, beside those made then.
+    void Hide();
     /// Frees the pictures.
     void Forget();
 

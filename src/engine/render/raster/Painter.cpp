@@ -142,20 +142,20 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
     : renderer(&renderer),
       pixelsPerUnit(pixelsPerUnit),
       // The widest of the pages is the world's.
-      atlasBand(CreateTexture(renderer, PageSide(renderer, pixelsPerUnit), kBandRows, SDL_TEXTUREACCESS_TARGET)),
+      atlasBand(renderer, PageSide(renderer, pixelsPerUnit), kBandRows),
       caches{{{renderer,
                rasteriser,
-               *atlasBand,
+               atlasBand,
                {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns,
                 usesStandIns, kFramesToKeepUnused}},
               {renderer,
                rasteriser,
-               *atlasBand,
+               atlasBand,
                {PageSide(renderer, pixelsPerUnit), kLargestWorldZoom, true, usesStandIns, usesStandIns,
                 kFramesToKeepUnused}},
               {renderer,
                rasteriser,
-               *atlasBand,
+               atlasBand,
                {PageSide(renderer, pixelsPerUnit * kInterfacePageShare), kLargestInterfaceZoom, false, usesStandIns,
                 false, kFramesToKeepUnused}}}},
       groundTiles(renderer),
@@ -197,8 +197,7 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels, bool whole)
         hasOverlay = true;
     } else {
         Build(frame, list, rest, target);
-        // Its pictures are the window's size.
-        if (std::exchange(hasOverlay, false)) overlayPicture.Forget();
+        if (std::exchange(hasOverlay, false)) overlayPicture.Hide();
     }
     FollowMoves(ground);
     FollowMoves(frame);

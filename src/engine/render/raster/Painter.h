@@ -73,7 +73,7 @@ private:
     SDL_Renderer* renderer;
     float pixelsPerUnit;
     Rasteriser rasteriser;
-    Texture atlasBand;                   ///< Shared by the atlases: one is plenty, and each costs its memory.
+    Band atlasBand;                      ///< Shared by the atlases: one is plenty, and each costs its memory.
     std::array<PictureCache, 3> caches;  ///< By AtlasKind.
     std::vector<CameraTexture> cameraTextures;
     Geometry frame, ground, cameraFrame;

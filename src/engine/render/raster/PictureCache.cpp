@@ -30,14 +30,9 @@ bool IsFinished(const Rasteriser::Job& job) {
     return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-/// Of a finished job. A broken picture is reported once it is uploaded.
-int HeightOf(const Rasteriser::Job& job) try { return job.get().height; } catch (const std::runtime_error&) {
-    return 0;
-}
-
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options)
+PictureCache::PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Band& band, Options options)
     : renderer(&renderer),
       rasteriser(&rasteriser),
       band(&band),
@@ -49,15 +44,14 @@ Region PictureCache::Find(const DrawList::SpriteSource& source) {
     Raster& raster = RasterFor(source);
     if (raster.job.valid()) {
         const SpriteData& sprite = *source.sprite.Data();
-        // One made ahead from here on as if it had been ordered now.
-        if (std::ranges::count(waiting, &sprite) == 0) waiting.push_back(&sprite);
+        const bool waits = !options.leavesToBackground || isWhole;
+        LineUp(sprite, raster, waits);
         if (const Raster* standIn = StandInFor(sprite, raster)) return standIn->region;
-        if (LeavesOut(raster)) {
-            if (!std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
+        if (raster.turn == 0 || !UploadUpTo(raster.turn, waits)) {
+            Hurry(sprite, raster);
             leftOut = true;
             return {};
         }
-        Upload(sprite, raster);
     }
     return raster.region;
 }
@@ -83,12 +77,23 @@ bool PictureCache::LeavesOut(const Raster& raster) const {
 
 Region PictureCache::Find(const Glyph& glyph) {
     lastShownFrame = frame;
-    const auto [entry, isNew] = glyphs.try_emplace(glyph);
-    if (!isNew) return entry->second;
-    Bitmap bitmap = Fonts::Rasterise(glyph).Trimmed();
-    bitmap.BleedColors();
-    if (!bitmap.IsEmpty()) entry->second = AddToAtlas(bitmap);
-    return entry->second;
+    if (const auto found = glyphs.find(glyph); found != glyphs.end()) return found->second;
+    auto inLine = glyphsInLine.find(glyph);
+    if (inLine == glyphsInLine.end()) {
+        Bitmap bitmap = Fonts::Rasterise(glyph).Trimmed();
+        bitmap.BleedColors();
+        if (bitmap.IsEmpty()) return glyphs[glyph];
+        inLine = glyphsInLine.emplace(glyph, GlyphInLine{0, std::move(bitmap)}).first;
+        ++linedUp;
+    }
+    // Made at once, it still waits for the pictures that have their turns before it.
+    const bool waits = !options.leavesToBackground || isWhole;
+    if (waits) GiveTurns();
+    if (inLine->second.turn == 0 || !UploadUpTo(inLine->second.turn, waits)) {
+        leftOut = true;
+        return {};
+    }
+    return glyphs[glyph];
 }
 
 void PictureCache::Preload(const DrawList::SpriteSource& source, bool soon) {
@@ -97,7 +102,7 @@ void PictureCache::Preload(const DrawList::SpriteSource& source, bool soon) {
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = std::max(source.zoom, kSmallestZoom);
     if (const Raster* serving = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves)) {
-        if (soon && serving->isLetGo) Remake(sprite, *serving, true);
+        if (soon && serving->isLetGo) Remake(sprite, *serving);
         return;
     }
     const float scale = ScaleAt(source, zoom > 1 ? std::max(zoom / kStretch, 1.f) : zoom);
@@ -111,19 +116,15 @@ void PictureCache::Preload(const DrawList::SpriteSource& source, bool soon) {
 void PictureCache::Expect(const DrawList::SpriteSource& source, bool whateverSize) {
     constexpr float kFewestPixelsWorthIt = 256 * 256;
     const Vec2 pixels = source.sprite.Size() * ScaleAt(source, source.zoom);
-    if (whateverSize) {
-        RasterFor(source, false);
-    } else if (pixels.x * pixels.y >= kFewestPixelsWorthIt) {
-        RasterFor(source);
-    }
+    if (whateverSize || pixels.x * pixels.y >= kFewestPixelsWorthIt) RasterFor(source);
 }
 
-PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& source, bool isWaitedFor) {
+PictureCache::Raster& PictureCache::RasterFor(const DrawList::SpriteSource& source) {
     const SpriteData& sprite = *source.sprite.Data();
     const float zoom = source.zoom > kSmallestZoom ? source.zoom : kSmallestZoom;
     Raster* raster = Nearest(sprites[&sprite], ScaleAt(source, zoom), Serves);
-    if (raster && raster->isLetGo) raster = &Remake(sprite, *raster, isWaitedFor);
-    if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)), isWaitedFor);
+    if (raster && raster->isLetGo) raster = &Remake(sprite, *raster);
+    if (!raster) raster = &Order(sprite, ScaleAt(source, Bucket(zoom)));
     raster->lastFrame = frame;
     return *raster;
 }
@@ -156,19 +157,92 @@ bool PictureCache::CanStandIn(const Raster& raster, float wanted) {
     return !raster.job.valid() && !raster.isLetGo && wanted <= raster.scale * kMostStretchOfStandIn;
 }
 
-PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale, bool isWaitedFor) {
-    if (isWaitedFor) waiting.push_back(&sprite);
+PictureCache::Raster& PictureCache::Order(const SpriteData& sprite, float scale) {
+    if (std::ranges::count(waiting, &sprite) == 0) waiting.push_back(&sprite);
     return sprites[&sprite].emplace_back(
         Raster{.scale = scale, .job = rasteriser->Add(sprite, scale), .lastFrame = frame});
 }
 
-PictureCache::Raster& PictureCache::Remake(const SpriteData& sprite, const Raster& raster, bool isWaitedFor) {
+PictureCache::Raster& PictureCache::Remake(const SpriteData& sprite, const Raster& raster) {
     const float scale = raster.scale;
     std::erase_if(sprites[&sprite], [&](const Raster& other) { return &other == &raster; });
-    return Order(sprite, scale, isWaitedFor);
+    return Order(sprite, scale);
+}
+
+void PictureCache::LineUp(const SpriteData& sprite, Raster& shown, bool givesTurns) {
+    for (Raster& raster : sprites[&sprite]) {
+        if (raster.job.valid() && !raster.isLinedUp) raster.isLinedUp = true, ++linedUp;
+    }
+    if (!givesTurns) return;
+    // What the frame waits for goes before the others.
+    if (shown.turn == 0) shown.turn = ++lastTurn;
+    GiveTurns();
+}
+
+void PictureCache::GiveTurns() {
+    // The tallest first, so that the pages pack them as well as they can. Of a picture that is still being made, its
+    // height before it is trimmed.
+    std::vector<std::pair<float, int*>> newcomers;
+    for (const SpriteData* sprite : waiting) {
+        for (Raster& raster : sprites[sprite]) {
+            if (raster.isLinedUp && raster.turn == 0) {
+                newcomers.emplace_back(sprite->size.y * raster.scale, &raster.turn);
+            }
+        }
+    }
+    for (auto& [glyph, inLine] : glyphsInLine) {
+        if (inLine.turn == 0) newcomers.emplace_back(static_cast<float>(inLine.bitmap.height), &inLine.turn);
+    }
+    std::ranges::stable_sort(newcomers, std::greater(), &std::pair<float, int*>::first);
+    for (const auto& [height, turn] : newcomers) *turn = ++lastTurn;
+}
+
+void PictureCache::Hurry(const SpriteData& sprite, Raster& raster) {
+    if (!IsFinished(raster.job) && !std::exchange(raster.isHurried, true)) rasteriser->Hurry(sprite, raster.scale);
+}
+
+bool PictureCache::UploadUpTo(int turn, bool waits) {
+    struct InLine {
+        int turn;
+        const SpriteData* sprite;
+        Raster* raster;  ///< Or a glyph.
+        Glyph glyph;
+    };
+    std::vector<InLine> line;
+    for (const SpriteData* sprite : waiting) {
+        for (Raster& raster : sprites[sprite]) {
+            if (raster.job.valid() && raster.turn > 0 && raster.turn <= turn) {
+                line.push_back({raster.turn, sprite, &raster, {}});
+            }
+        }
+    }
+    for (const auto& [glyph, inLine] : glyphsInLine) {
+        if (inLine.turn > 0 && inLine.turn <= turn) line.push_back({inLine.turn, nullptr, nullptr, glyph});
+    }
+    std::ranges::sort(line, {}, &InLine::turn);
+    for (auto next = line.begin(); next != line.end(); ++next) {
+        if (!waits && uploadedInFrame > kMostPixelsUploadedInFrame) return false;
+        if (!next->raster) {
+            auto inLine = glyphsInLine.extract(next->glyph);
+            const Region region = AddToAtlas(inLine.mapped().bitmap);
+            glyphs[next->glyph] = region;
+            --linedUp;
+            continue;
+        }
+        if (!waits && !IsFinished(next->raster->job)) {
+            // The background makes these first, in turn.
+            for (; next != line.end(); ++next) {
+                if (next->raster) Hurry(*next->sprite, *next->raster);
+            }
+            return false;
+        }
+        Upload(*next->sprite, *next->raster);
+    }
+    return true;
 }
 
 void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
+    if (raster.isLinedUp) --linedUp;
     const Rasteriser::Job job = std::exchange(raster.job, {});
     const Bitmap& bitmap = job.get();
     if (bitmap.IsEmpty()) return;
@@ -183,6 +257,8 @@ void PictureCache::Upload(const SpriteData& sprite, Raster& raster) try {
         largeBytes += raster.ownBytes;
     }
     raster.region.clearCorners = bitmap.ClearCorners();
+    const Vec2 size = raster.region.covers.Size() * raster.scale;
+    uploadedInFrame += size.x * size.y;
 } catch (const std::runtime_error& error) {
     Errors::Report(sprite.path, error.what());
 }
@@ -200,26 +276,28 @@ Region PictureCache::AddToAtlas(const Bitmap& bitmap) {
 }
 
 void PictureCache::UploadFinished() {
-    // The tallest first, so that the atlas packs them as well as it can.
-    std::vector<std::pair<const SpriteData*, Raster*>> finished;
+    uploadedInFrame = 0;
+    GiveTurns();
+    // What gets a texture of its own, or none, leaves the pages as they are, and may come as soon as it is made.
     for (const SpriteData* sprite : waiting) {
         for (Raster& raster : sprites[sprite]) {
-            if (IsFinished(raster.job)) finished.emplace_back(sprite, &raster);
+            if (uploadedInFrame <= kMostPixelsUploadedInFrame && IsFinished(raster.job) && !GoesOnPage(raster.job)) {
+                Upload(*sprite, raster);
+            }
         }
     }
-    std::ranges::sort(finished, std::greater(), [](const auto& entry) { return HeightOf(entry.second->job); });
-    float pixels = 0;
-    for (const auto& [sprite, raster] : finished) {
-        if (pixels > kMostPixelsUploadedInFrame) break;
-        // A sprite waits once for each of its rasters.
-        if (!raster->job.valid()) continue;
-        Upload(*sprite, *raster);
-        const Vec2 size = raster->region.covers.Size() * raster->scale;
-        pixels += size.x * size.y;
-    }
+    UploadUpTo(lastTurn, false);
     std::erase_if(waiting, [&](const SpriteData* sprite) {
         return std::ranges::none_of(sprites[sprite], [](const Raster& raster) { return raster.job.valid(); });
     });
+}
+
+bool PictureCache::GoesOnPage(const Rasteriser::Job& job) const try {
+    const Bitmap& bitmap = job.get();
+    return !bitmap.IsEmpty() && atlas.Takes(bitmap);
+} catch (const std::runtime_error&) {
+    // A broken picture is reported once it is uploaded.
+    return false;
 }
 
 void PictureCache::BeginFrame(bool whole) {
@@ -278,14 +356,13 @@ void PictureCache::LetGoOfUnusedSince(int firstKeptFrame) {
     std::vector<Region*> kept;
     std::vector<Raster*> unused;
     for (auto& [sprite, rasters] : sprites) {
-        const bool isWaitedFor = std::ranges::count(waiting, sprite) > 0;
         for (Raster& raster : rasters) {
             if (raster.lastFrame >= firstKeptFrame) {
                 if (raster.region.paged) kept.push_back(&raster.region);
             } else if (raster.region.paged) {
                 unused.push_back(&raster);
-            } else if (!isWaitedFor && IsFinished(raster.job)) {
-                // What a board expected to show, and did not before it went, holds its bitmap.
+            } else if (!raster.isLinedUp && IsFinished(raster.job)) {
+                // What was made ahead, or that a board expected to show, and no frame showed, holds its bitmap.
                 LetGo(raster);
             }
         }
@@ -317,6 +394,8 @@ void PictureCache::Clear() {
     sprites.clear();
     waiting.clear();
     glyphs.clear();
+    glyphsInLine.clear();
+    linedUp = 0;
     atlas = Atlas(*renderer, options.pageSide, *band);
     ++texturesFreed;
     largeBytes = 0;

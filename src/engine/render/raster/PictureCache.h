@@ -32,7 +32,7 @@ public:
     };
 
     /// The band is the atlas's; see there.
-    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, SDL_Texture& band, Options options);
+    PictureCache(SDL_Renderer& renderer, Rasteriser& rasteriser, Band& band, Options options);
 
     Region Find(const DrawList::SpriteSource& source);
     Region Find(const Glyph& glyph);
@@ -44,13 +44,12 @@ public:
     /// depends on those that were there before.
     void Preload(const DrawList::SpriteSource& source, bool soon = true);
     /// Has a large picture that is about to be shown rasterised in the background, and keeps it; or, if `whateverSize`,
-    /// any picture, which is put on a page only once a frame shows it, where it would have been put had it been made
-    /// then.
+    /// any picture.
     void Expect(const DrawList::SpriteSource& source, bool whateverSize = false);
     /// The pages that have grown since BeginFrame, in order, so that what was drawn from them can follow.
     std::span<const Atlas::Move> MovesOfFrame() const { return movesOfFrame; }
-    /// Some sprite has not come from the background yet.
-    bool IsWaiting() const { return !waiting.empty(); }
+    /// Some sprite or glyph that a frame asked for is not on its page yet.
+    bool IsWaiting() const { return linedUp > 0; }
     /// Counts the times that textures have been freed, so that one which then has the same address is not taken for
     /// the old.
     int TexturesFreed() const { return texturesFreed; }
@@ -78,13 +77,20 @@ private:
         Texture own;  ///< Of a picture too large for the atlas.
         size_t ownBytes = 0;
         int lastFrame = 0;
-        bool isHurried = false;
+        /// Its turn to be put on a page, which it gets after the frame that first shows its sprite; 0 until then.
+        int turn = 0;
+        bool isLinedUp = false, isHurried = false;
         /// It has no pixels, and is made at its scale once a frame shows it.
         bool isLetGo = false;
     };
+    /// A glyph that waits for its turn, or for pictures before it.
+    struct GlyphInLine {
+        int turn;
+        Bitmap bitmap;
+    };
 
     /// The raster that serves, which is ordered if there is none.
-    Raster& RasterFor(const DrawList::SpriteSource& source, bool isWaitedFor = true);
+    Raster& RasterFor(const DrawList::SpriteSource& source);
     float ScaleAt(const DrawList::SpriteSource& source, float zoom) const;
     /// The nearest in scale of those that pass the test, or none.
     static Raster* Nearest(std::vector<Raster>& rasters, float wanted, bool (*passes)(const Raster&, float wanted));
@@ -94,12 +100,23 @@ private:
     const Raster* StandInFor(const SpriteData& sprite, const Raster& raster);
     /// Or it is left out of the frame.
     bool LeavesOut(const Raster& raster) const;
-    /// One that is not waited for is put into a texture only once a frame asks for it, where it would have been put
-    /// had it been ordered then, and is not counted as awaited until then.
-    Raster& Order(const SpriteData& sprite, float scale, bool isWaitedFor = true);
+    Raster& Order(const SpriteData& sprite, float scale);
     /// Orders one that was let go of again, at its scale, in place of it.
-    Raster& Remake(const SpriteData& sprite, const Raster& raster, bool isWaitedFor);
+    Raster& Remake(const SpriteData& sprite, const Raster& raster);
+    /// Lines up the sprite's rasters for the pages, so that any of them may stand in for the one shown. What the pages
+    /// hold, and where, then depends only on what the frames asked for, not on when the background finished it: a
+    /// picture's place shifts its filtering.
+    void LineUp(const SpriteData& sprite, Raster& shown, bool givesTurns);
+    /// To what was lined up since the last time.
+    void GiveTurns();
+    void Hurry(const SpriteData& sprite, Raster& raster);
+    /// Puts what has its turn on the pages in turn, up to this one, and tells whether it got there. Unless it `waits`,
+    /// it stops before what the background has not finished, which is hurried, and once the frame has uploaded its
+    /// share.
+    bool UploadUpTo(int turn, bool waits);
     void Upload(const SpriteData& sprite, Raster& raster);
+    /// Of a finished job.
+    bool GoesOnPage(const Rasteriser::Job& job) const;
     /// Also moves the regions of a page that grows for it onto its new texture.
     Region AddToAtlas(const Bitmap& bitmap);
     void UploadFinished();
@@ -115,16 +132,19 @@ private:
 
     SDL_Renderer* renderer;
     Rasteriser* rasteriser;
-    SDL_Texture* band;
+    Band* band;
     Options options;
     Atlas atlas;
     std::unordered_map<const SpriteData*, std::vector<Raster>> sprites;
     std::vector<const SpriteData*> waiting;
     std::map<Glyph, Region> glyphs;
+    std::map<Glyph, GlyphInLine> glyphsInLine;
     std::vector<Atlas::Move> movesOfFrame;
     std::vector<SDL_Texture*> droppedOfFrame;
     size_t largeBytes = 0;
-    int frame = 0, clearedInFrame = 0, texturesFreed = 0, texturesTold = 0;
+    float uploadedInFrame = 0;  ///< Pixels.
+    int linedUp = 0;            ///< Of what is lined up, what is not on its page yet.
+    int frame = 0, clearedInFrame = 0, texturesFreed = 0, texturesTold = 0, lastTurn = 0;
     int lastShownFrame = -1, checkedFrame = 0, framesShownSinceCheck = 0;
     bool isWhole = false, leftOut = false;
 };

@@ -121,17 +121,23 @@ private:
     }
 
     void ReadTopLevel(pugi::xml_node node) {
-        const std::string markup = MarkupOf(node), id = node.attribute("id").value();
+        std::string markup = MarkupOf(node);
+        const std::string id = node.attribute("id").value();
         const bool hidden = node.attribute("data-hidden").as_bool();
-        if (!hidden) svg.visibleMarkup += markup;
-        if (std::string_view(node.name()) != "g" || id.empty()) return;
+        if (std::string_view(node.name()) != "g" || id.empty()) {
+            if (hidden) return;
+            if (svg.visible.empty() || svg.visible.back().group) svg.visible.emplace_back();
+            svg.visible.back().markup += markup;
+            return;
+        }
         if (svg.FindGroup(id)) Fail(node, "a second group is named '" + id + "'");
         const Vec2 pivot = PivotOf(node, svg.pivot);
         const Vec2 offset = (pivot - svg.pivot) / Sprite::kUnitsPerWorldUnit;
         svg.groups.push_back({{id, node.attribute("data-parent").value(), offset, hidden},
                               pivot,
-                              markup,
+                              std::move(markup),
                               ResolutionOf(node, svg.resolution)});
+        if (!hidden) svg.visible.push_back({.group = svg.groups.size()});
     }
 
     void CheckParents(pugi::xml_node root) const {
@@ -168,6 +174,10 @@ const SvgFile::Group* SvgFile::FindGroup(std::string_view groupName) const {
 Bitmap SvgFile::Rasterise(std::string_view group, float scale) const {
     // Stretched to whole pixels, so that a picture that fills its box leaves no half-covered edge.
     const Vec2 pixels = glm::max(glm::round(size * scale), Vec2(1));
+    std::string visibleMarkup;
+    if (group.empty()) {
+        for (const Visible& part : visible) visibleMarkup += part.group ? groups[part.group - 1].markup : part.markup;
+    }
     const std::string markup = fmt::format(
         R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>{}</defs><g{}>{}</g></svg>)",
         pixels.x, pixels.y, topLeft.x, topLeft.y, size.x, size.y, definitions, rootStyle,

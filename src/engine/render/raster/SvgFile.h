@@ -46,7 +46,13 @@ private:
     float resolution = 1;
     std::string rootStyle;    ///< The root's attributes that its children inherit.
     std::string definitions;  ///< Gradients, which any group may use.
-    std::string visibleMarkup;
+    /// What is not hidden, in the file's order: markup outside the named groups, or one of them, which is not kept
+    /// twice.
+    struct Visible {
+        std::string markup;
+        size_t group = 0;  ///< One more than its index, or 0 for markup of its own.
+    };
+    std::vector<Visible> visible;
     std::vector<Group> groups;
     std::vector<std::string> unsupported;
 };
