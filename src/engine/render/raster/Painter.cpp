@@ -146,8 +146,10 @@ Painter::Painter(SDL_Renderer& renderer, float pixelsPerUnit, bool usesStandIns)
       caches{{{renderer,
                rasteriser,
                atlasBand,
+               // The ground keeps what it made: its tiles know a picture by its page and place, and pages laid
+               // afresh would have every tile in view painted again in one frame.
                {PageSide(renderer, pixelsPerUnit * kGroundPageShare), kLargestWorldZoom, true, usesStandIns,
-                usesStandIns, kFramesToKeepUnused}},
+                usesStandIns}},
               {renderer,
                rasteriser,
                atlasBand,
