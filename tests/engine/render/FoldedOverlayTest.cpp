@@ -4,6 +4,7 @@
 #include "engine/render/raster/Atlas.h"
 #include "engine/render/raster/Display.h"
 #include "engine/render/raster/FoldedOverlay.h"
+#include "support/HeapFigures.h"
 
 namespace engine {
 namespace {
@@ -92,11 +93,7 @@ TEST(FoldedOverlayTest, ShowsTheOverlayBlendedOverAndLeavesTheRendererAsItWas) {
 /// it goes. In a real window, as the game draws: CTest runs it under Xvfb too.
 TEST(FoldedOverlayTest, APictureThatWasATargetGivesItsMemoryBack) {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "it needs a real window";
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer keeps its own heap, and holds what is freed for a while";
-#endif
-#endif
+    if (!kHeapFiguresTell) GTEST_SKIP() << "the heap's figures do not tell what is held";
     constexpr glm::ivec2 kLarge{1024, 768};
     constexpr double kPictureBytes = kLarge.x * kLarge.y * kPixelBytes;
     mallopt(M_MMAP_THRESHOLD, 1 << 20);

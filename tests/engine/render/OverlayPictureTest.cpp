@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/raster/Display.h"
 #include "engine/render/raster/Painter.h"
+#include "support/HeapFigures.h"
 
 namespace engine {
 namespace {
@@ -71,11 +72,11 @@ TEST(OverlayPictureTest, ANightThatComesBackPaintsOntoThePicturesOfTheLast) {
         const double byDay = held();
         Show(renderer, painter, Frame(dusk, 0.6f));
         const double atNight = held();
-        ASSERT_GE(atNight - byDay, kPictureBytes);
+        if (kHeapFiguresTell) ASSERT_GE(atNight - byDay, kPictureBytes);
         Show(renderer, painter, Frame(noon, std::nullopt));
-        EXPECT_LT(std::abs(held() - atNight), kPictureBytes / 2);
+        if (kHeapFiguresTell) EXPECT_LT(std::abs(held() - atNight), kPictureBytes / 2);
         Show(renderer, painter, Frame(noon, 0.6f), &again);
-        EXPECT_LT(std::abs(held() - atNight), kPictureBytes / 2);
+        if (kHeapFiguresTell) EXPECT_LT(std::abs(held() - atNight), kPictureBytes / 2);
     }
     {
         Painter painter(renderer, 1, false);

@@ -4,9 +4,20 @@
 #include <limits>
 #include <system_error>
 
+#include <SDL_thread.h>
+
 #include "engine/render/raster/SpriteData.h"
 
 namespace engine {
+namespace {
+
+/// SDL keeps what it holds for a thread that it did not start, such as the error of a picture that would not load,
+/// until the thread tells it that it ends.
+void EndThread() {
+    SDL_TLSCleanup();
+}
+
+}  // namespace
 
 Rasteriser::Job Rasteriser::Add(const SpriteData& sprite, float scale) {
     const Job job = std::async(std::launch::deferred, [&sprite, scale] {
@@ -43,7 +54,12 @@ void Rasteriser::MakeTogether(std::vector<std::pair<float, Job>> jobs) {
         std::min<size_t>({jobs.size() - 1, kMostThreads - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1});
     std::vector<std::jthread> threads;
     try {
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (size_t i = 0; i < helpers; ++i) {
+            threads.emplace_back([&] {
+                work();
+                EndThread();
+            });
+        }
     } catch (const std::system_error&) {
         // The threads that did start, and this one, make them all.
     }
@@ -54,7 +70,10 @@ void Rasteriser::Work(std::stop_token stop) {
     for (;;) {
         std::unique_lock lock(mutex);
         added.wait(lock, stop, [&] { return !jobs.empty(); });
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) {
+            EndThread();
+            return;
+        }
         const auto turn = [](const Pending& pending) {
             return pending.hurriedAs > 0 ? pending.hurriedAs : std::numeric_limits<int>::max();
         };
