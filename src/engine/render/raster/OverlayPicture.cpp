@@ -16,6 +16,9 @@ constexpr int kCellSide = 32;
 /// The ground with the overlay over it is kept once both have stayed the same for this many frames: while the night
 /// falls, the overlay changes every two or three.
 constexpr int kFramesToKeep = 6;
+/// A view that has moved for this many frames lets go of the ground it kept: it moves on, as a walk does, and the
+/// picture is made again when it stands still.
+constexpr int kFramesMovingToLetGo = 120;
 
 bool SameTriangles(const Batches& a, const Batches& b) {
     const auto sameVertex = [](const SDL_Vertex& one, const SDL_Vertex& other) {
@@ -92,17 +95,13 @@ void OverlayPicture::Prepare(Batches overlay, glm::ivec2 target, Batches& frame)
         DestroyTarget(*renderer, texture);
         DestroyTarget(*renderer, straight);
         texture = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
-        straight = CreateTexture(*renderer, target.x, target.y, SDL_TEXTUREACCESS_TARGET);
-        if (SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) != 0 ||
-            SDL_SetTextureBlendMode(straight.get(), Multiplying()) != 0) {
-            straight.reset();
-        }
+        premultiplies = SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) == 0 &&
+                        SDL_SetRenderDrawBlendMode(renderer, Multiplying()) == 0;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         isPainted = keepsGround = false;
-        if (!fold) fold = FoldedOverlay::Make(*renderer);
     }
     wanted = std::move(overlay);
-    frame.batches.push_back(
-        {texture.get(), false, frame.vertices.size(), frame.indices.size(), false, straight != nullptr});
+    frame.batches.push_back({texture.get(), false, frame.vertices.size(), frame.indices.size(), false, premultiplies});
     AddPixels(frame, glm::ivec2(0), target, target);
 }
 
@@ -110,19 +109,15 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
     if (!texture) return;
     const bool isNew = !isPainted || !SameTriangles(wanted, painted);
     if (isNew) {
-        SDL_SetRenderTarget(renderer, straight ? straight.get() : texture.get());
+        SDL_SetRenderTarget(renderer, texture.get());
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
         SDL_RenderClear(renderer);
-        // Without a texture, the renderer draws them as its own blend mode says.
+        // Without a texture, the renderer draws them as its own blend mode says: each colour as it is, or multiplied
+        // by its alpha, which is the same as painting them as they are and copying that multiplied.
+        SDL_SetRenderDrawBlendMode(renderer, premultiplies ? Multiplying() : SDL_BLENDMODE_NONE);
         for (Batches::Batch& batch : wanted.batches) batch.texture = nullptr;
         wanted.Draw(*renderer);
-        if (straight) {
-            SDL_SetRenderTarget(renderer, texture.get());
-            SDL_RenderClear(renderer);
-            SDL_SetTextureBlendMode(straight.get(), Multiplying());
-            SDL_RenderCopy(renderer, straight.get(), nullptr, nullptr);
-        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer, nullptr);
         std::swap(painted, wanted);
@@ -133,8 +128,10 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
     const bool still = !isNew && SameCopy(ground, lastGround);
     lastGround = ground;
     framesStill = still ? framesStill + 1 : 0;
+    framesMoving = still ? 0 : framesMoving + 1;
     keepsGround = keepsGround && still;
-    if (!fold || !straight || (!keepsGround && framesStill < kFramesToKeep)) return;
+    if (framesMoving > kFramesMovingToLetGo) DestroyTarget(*renderer, straight);
+    if (!premultiplies || (!keepsGround && framesStill < kFramesToKeep) || !MadeStraight()) return;
     const Cells cells(pixels, kCellSide);
     std::vector<bool> marked(cells.Size(), !keepsGround);
     const auto cellOf = [&](Vec2 pixel) {
@@ -150,6 +147,14 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
     if (std::ranges::none_of(marked, std::identity())) return;
     KeepGround(ground, marked);
     keepsGround = true;
+}
+
+bool OverlayPicture::MadeStraight() {
+    if (straight) return true;
+    if (!std::exchange(triedFold, true)) fold = FoldedOverlay::Make(*renderer);
+    if (!fold) return false;
+    straight = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
+    return true;
 }
 
 void OverlayPicture::Draw(const Batches& ground, const Batches& frame) const {
@@ -194,7 +199,7 @@ void OverlayPicture::Hide() {
     painted = {};
     lastGround = {};
     isPainted = keepsGround = false;
-    framesStill = 0;
+    framesStill = framesMoving = 0;
 }
 
 void OverlayPicture::Forget() {

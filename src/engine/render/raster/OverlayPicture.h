@@ -18,9 +18,10 @@ namespace engine {
 ///
 /// Blending it costs about as much as copying the ground's tiles once more. So once it and the ground's copy have stood
 /// still for a few frames, where the renderer's GL can fold it into what is drawn, the ground with the overlay over it
-/// is kept as a picture as well, painted again only where tiles change. The frame then copies the ground from there,
-/// and draws what lies between the ground and the overlay with the overlay folded in, which shows the same. For one
-/// renderer; the main thread's.
+/// is kept as a picture as well, painted again only where tiles change. While the view moves, that one is of no use:
+/// it is made only once the view stands still, and let go of once it has moved on for a while. The frame then copies
+/// the ground from there, and draws what lies between the ground and the overlay with the overlay folded in, which
+/// shows the same. For one renderer; the main thread's.
 class OverlayPicture {
 public:
     explicit OverlayPicture(SDL_Renderer& renderer) : renderer(&renderer) {}
@@ -41,6 +42,8 @@ public:
     void Forget();
 
 private:
+    /// Makes `straight`, and what folds the overlay in, if it can.
+    bool MadeStraight();
     /// Paints the ground with the overlay over it onto `straight`, in the marked cells.
     void KeepGround(const Batches& ground, const std::vector<bool>& marked);
     /// Blends the picture over the marked cells.
@@ -48,9 +51,10 @@ private:
 
     SDL_Renderer* renderer;
     Texture texture;
-    /// Where it is painted first, where the renderer can blend a picture whose colours are multiplied by their alpha,
-    /// which a software rasteriser does faster: `texture` is that picture then. While both stand still, it holds the
-    /// ground with the overlay over it.
+    /// Where the renderer can blend a picture whose colours are multiplied by their alpha, which a software rasteriser
+    /// does faster, `texture` is that picture.
+    bool premultiplies = false;
+    /// While the overlay and the ground stand still, the ground with the overlay over it.
     Texture straight;
     glm::ivec2 pixels{0};
     Batches wanted, painted;
@@ -58,9 +62,10 @@ private:
     /// How the ground was copied onto the target in the last frame, and for how many frames in a row it and the
     /// overlay have stayed the same.
     Batches lastGround;
-    int framesStill = 0;
+    int framesStill = 0, framesMoving = 0;
     bool keepsGround = false;  ///< `straight` holds the ground with the overlay over it.
     std::unique_ptr<FoldedOverlay> fold;
+    bool triedFold = false;
 };
 
 }  // namespace engine
