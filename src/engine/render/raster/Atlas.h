@@ -120,7 +120,7 @@ private:
     int side;
     std::vector<Page> pages;
     std::vector<Move> moves;
-    std::vector<Texture> outgrown;  ///< Until the frame that may still draw from them is over.
+    std::vector<Texture> outgrown;  ///< Until what the frame draws from them has followed them.
     size_t usedPixels = 0;
 };
 

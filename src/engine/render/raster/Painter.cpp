@@ -212,6 +212,7 @@ void Painter::Prepare(const DrawList& list, glm::ivec2 targetPixels, bool whole)
         groundTiles.Skip();
     }
     for (const DrawList::SpriteSource& source : list.Expected()) CacheOf(AtlasKind::Interface).Expect(source);
+    for (PictureCache& cache : caches) cache.EndPreparing();
 }
 
 void Painter::EndScene() {

@@ -62,6 +62,9 @@ public:
     /// Takes in what the background has finished, and gives memory back if too much is held. A `whole` frame leaves
     /// nothing to the background.
     void BeginFrame(bool whole = false);
+    /// What the frame draws has followed the pages that grew: the textures that they grew out of go now, rather than
+    /// lie beside their successors until the next frame.
+    void EndPreparing() { FreeOutgrown(); }
     /// Some sprite was left out of the frame.
     bool LeftOut() const { return leftOut; }
     /// Makes room for the next scene's pictures.
