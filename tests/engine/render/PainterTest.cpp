@@ -2,10 +2,12 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/raster/Painter.h"
 #include "support/EngineTest.h"
+#include "support/HeapFigures.h"
 
 using namespace engine;
 
@@ -83,3 +85,28 @@ TEST_F(PainterTest, AllTheNewPicturesOfTheInterfaceAreMadeForTheFrameThatFirstSh
 }
 
 }  // namespace
+
+/// A page that grows onto a taller texture takes no memory beside it once the frame is prepared: in a window, that
+/// frame is shown and measured before the next begins.
+TEST_F(PainterTest, APageThatGrewIsFreedWithTheFrameThatMadeItGrow) {
+    if (!kHeapFiguresTell) GTEST_SKIP() << "the heap's figures do not tell what is held";
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    const auto held = [] { return mallinfo2().hblkhd; };
+    const size_t before = held();
+    DrawList list;
+    list.Reset(1);
+    list.UseAtlas(AtlasKind::World);
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = fmt::format("Art/stone{}", i);
+        WriteAsset(
+            name + ".svg",
+            fmt::format("<svg viewBox='0 0 100 100'><rect width='100' height='{}' fill='#4a2'/></svg>", 100 - i));
+        list.AddSprite(Sprite::Load(name), Affine::Scale(12));
+        painter.Prepare(list, kTarget, true);
+        const size_t grown = held();
+        painter.Prepare(list, kTarget, true);
+        EXPECT_EQ(held(), grown) << "after stone " << i;
+    }
+    // Pages in memory of their own, which the C library gives back when they go.
+    EXPECT_GT(held() - before, size_t{2} << 20);
+}
