@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,44 @@ TEST_F(GroundTilesTest, AViewThatMovesPaintsOnlyWhatChangedAndOneAtRestPaintsAll
     SDL_ScaleMode sampling{};
     SDL_GetTextureScaleMode(tiles.Copy().batches.at(0).texture, &sampling);
     EXPECT_EQ(sampling, SDL_ScaleModeNearest);
+}
+
+/// The tiles that a patch's box lies on, with what the filter reads around them: a tile is 64 pixels, the margin one.
+std::set<std::pair<int, int>> TilesUnder(Vec2 low, Vec2 high) {
+    std::set<std::pair<int, int>> tiles;
+    const glm::ivec2 from = glm::floor((low - Vec2(1)) / 64.f), to = glm::floor((high + Vec2(1)) / 64.f);
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) tiles.insert({x, y});
+    }
+    return tiles;
+}
+
+TEST_F(GroundTilesTest, APatchThatMovesRepaintsTheTilesItLeavesAndEntersAndNoOthers) {
+    struct Move {
+        Vec2 low, to;
+    };
+    // Within one tile to another far off, and over the edge between two to the next two.
+    for (const auto& [low, to] : {Move{{5, 140}, {200, 140}}, Move{{56, 140}, {120, 140}}}) {
+        SCOPED_TRACE(testing::Message() << low.x << " to " << to.x);
+        patches.push_back({low, low + Vec2(15, 10), {200, 200, 40, 255}});
+        Vec2 anchor{10.2f, 20.7f};
+        tiles = GroundTiles(*renderer);
+        ASSERT_EQ(Frame(GroundAt(anchor), anchor), 5 * 4);
+        anchor += Vec2(0.31f, 0.17f);
+        EXPECT_EQ(Frame(GroundAt(anchor, 0.01f), anchor), 0);
+
+        std::set<std::pair<int, int>> touched = TilesUnder(low, low + Vec2(15, 10));
+        touched.merge(TilesUnder(to, to + Vec2(15, 10)));
+        patches.back() = {to, to + Vec2(15, 10), {200, 200, 40, 255}};
+        anchor += Vec2(0.31f, 0.17f);
+        EXPECT_EQ(Frame(GroundAt(anchor, 0.01f), anchor), static_cast<int>(touched.size()));
+        // The tiles painted then and those kept from before are each compared with what they were painted from.
+        for (int step = 0; step < 4; ++step) {
+            anchor += Vec2(0.31f, 0.17f);
+            EXPECT_EQ(Frame(GroundAt(anchor, 0.01f), anchor), 0) << step;
+        }
+        patches.pop_back();
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
                 for (int x = triangleOnTiles.from.x; x <= triangleOnTiles.to.x; ++x) {
                     Tile& tile = TileAt({x, y});
                     tile.looks = Mixed(tile.looks, look);
-                    tile.placeCount += triangle.size();
+                    ++tile.placeCount;
                 }
             }
         }
@@ -83,13 +83,11 @@ void GroundTiles::Prepare(const Batches& ground, Vec2 newAnchor, glm::ivec2 targ
         placeCount += std::exchange(tile.placeCount, 0);
     }
     places.resize(placeCount);
-    for (const Placed& triangle : placed) {
-        for (int y = triangle.from.y; y <= triangle.to.y; ++y) {
-            for (int x = triangle.from.x; x <= triangle.to.x; ++x) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (int y = placed[i].from.y; y <= placed[i].to.y; ++y) {
+            for (int x = placed[i].from.x; x <= placed[i].to.x; ++x) {
                 Tile& tile = TileAt({x, y});
-                std::ranges::copy(triangle.corners,
-                                  places.begin() + static_cast<std::ptrdiff_t>(tile.firstPlace + tile.placeCount));
-                tile.placeCount += triangle.corners.size();
+                places[tile.firstPlace + tile.placeCount++] = static_cast<std::uint32_t>(i);
             }
         }
     }
@@ -120,6 +118,7 @@ int GroundTiles::Paint(Color background, bool exact) {
         MakeCopy();
         return 0;
     }
+    const std::vector<std::uint32_t> keptAt = Keep(stale);
     SDL_SetRenderTarget(renderer, ring.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // Every triangle costs the rasteriser its memory each time it is drawn until the frame is done, and a patch spans
@@ -133,8 +132,10 @@ int GroundTiles::Paint(Color background, bool exact) {
                 std::optional<Slot>& slot = slots[SlotOf(tile.index)];
                 if (!slot) slot.emplace();
                 slot->tile = tile;
-                const auto firstPlace = places.begin() + static_cast<std::ptrdiff_t>(tile.firstPlace);
-                slot->places.assign(firstPlace, firstPlace + static_cast<std::ptrdiff_t>(tile.placeCount));
+                slot->triangles.clear();
+                slot->triangles.resize(tile.placeCount);
+                std::ranges::transform(TrianglesOn(tile), slot->triangles.begin(),
+                                       [&](std::uint32_t triangle) { return keptAt[triangle]; });
             }
         }
         drawn += PaintTiles(first + low, count, wanted[0].background, ringPhase);
@@ -151,6 +152,31 @@ int GroundTiles::Paint(Color background, bool exact) {
     SDL_SetRenderTarget(renderer, nullptr);
     MakeCopy();
     return painted;
+}
+
+std::vector<std::uint32_t> GroundTiles::Keep(const std::vector<int>& stale) {
+    std::vector<std::uint32_t> keptAt(placed.size(), 0);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (stale[i] < 0) continue;
+        if (const std::optional<Slot>& slot = slots[SlotOf(wanted[i].index)]) {
+            for (const std::uint32_t triangle : slot->triangles) {
+                if (--kept[triangle].holders == 0) unused.push_back(triangle);
+            }
+        }
+        for (const std::uint32_t triangle : TrianglesOn(wanted[i])) ++keptAt[triangle];
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const std::uint32_t holders = keptAt[i];
+        if (holders == 0) continue;
+        if (unused.empty()) {
+            unused.push_back(static_cast<std::uint32_t>(kept.size()));
+            kept.emplace_back();
+        }
+        keptAt[i] = unused.back();
+        unused.pop_back();
+        kept[keptAt[i]] = {placed[i].corners, holders};
+    }
+    return keptAt;
 }
 
 void GroundTiles::ForRectangles(std::vector<int> kinds,
@@ -181,10 +207,13 @@ void GroundTiles::ForRectangles(std::vector<int> kinds,
 bool GroundTiles::Shows(const Slot& slot, const Tile& other, bool atRest) const {
     const Tile& tile = slot.tile;
     const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(kStillPixels))); };
+    const auto liesAlike = [&](std::uint32_t then, std::uint32_t now) {
+        return std::ranges::equal(kept[then].corners, placed[now].corners, near);
+    };
     return tile.index == other.index && tile.background == other.background && tile.generation == other.generation &&
            tile.looks == other.looks &&
            (!atRest || glm::all(glm::lessThan(glm::abs(tile.phase - other.phase), Vec2(kSamePhase)))) &&
-           std::ranges::equal(slot.places, std::span(places).subspan(other.firstPlace, other.placeCount), near);
+           std::ranges::equal(slot.triangles, TrianglesOn(other), liesAlike);
 }
 
 int GroundTiles::SlotCoordinate(int index, int axis) const {
@@ -205,6 +234,8 @@ void GroundTiles::MakeRing(glm::ivec2 slotCount) {
                          SDL_TEXTUREACCESS_TARGET);
     SDL_SetTextureBlendMode(ring.get(), SDL_BLENDMODE_NONE);
     slots.assign(static_cast<size_t>(ringSlots.x * ringSlots.y), std::nullopt);
+    kept.clear();
+    unused.clear();
 }
 
 /// Each pixel lands as many whole pixels away as it would on the screen, at `phase`. The tiles lie side by side on

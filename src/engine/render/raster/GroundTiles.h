@@ -45,17 +45,26 @@ private:
         int generation;
         /// Of the triangles on it, back to front, each with its texture, colours and texture coordinates.
         std::uint64_t looks;
-        /// Where the corners of those triangles lie against the anchor, in `places`.
+        /// Which of `placed` those triangles are, in `places`.
         size_t firstPlace, placeCount;
     };
+    /// Where the corners of a triangle lie against the anchor.
+    using Corners = std::array<Vec2, 3>;
     struct Slot {
         Tile tile;
-        std::vector<Vec2> places;
+        /// Those on it when it was painted, back to front, in `kept`.
+        std::vector<std::uint32_t> triangles;
+    };
+    /// A triangle that slots were painted from, kept once for all the tiles painted with it: a soft patch lies on
+    /// many tiles.
+    struct Kept {
+        Corners corners;
+        std::uint32_t holders;  ///< The slots that have it.
     };
     /// A triangle of the ground and the tiles that it may touch.
     struct Placed {
         glm::ivec2 from, to;
-        std::array<Vec2, 3> corners;
+        Corners corners;
     };
 
     /// As the view moves, where a triangle lies against the anchor changes by a little, from rounding alone: that is
@@ -63,11 +72,17 @@ private:
     bool Shows(const Slot& slot, const Tile& wanted, bool atRest) const;
 
     Tile& TileAt(glm::ivec2 index) { return wanted[(index.y - first.y) * across.x + index.x - first.x]; }
+    std::span<const std::uint32_t> TrianglesOn(const Tile& tile) const {
+        return std::span(places).subspan(tile.firstPlace, tile.placeCount);
+    }
     /// Along the x (0) or y (1) axis of the ring.
     int SlotCoordinate(int index, int axis) const;
     glm::ivec2 SlotCorner(glm::ivec2 index) const;
     size_t SlotOf(glm::ivec2 index) const;
     void MakeRing(glm::ivec2 slots);
+    /// Keeps the triangles on the tiles that are `stale` for the slots they are painted on, in the place of those
+    /// that the slots had; where each of `placed` is kept.
+    std::vector<std::uint32_t> Keep(const std::vector<int>& stale);
     /// Calls `paint` with the first and the count of each rectangle of the tiles in view that have one kind, as few
     /// as there may be. None crosses the ring's edge, and those of kind -1 are left out.
     void ForRectangles(std::vector<int> kinds, const std::function<void(glm::ivec2, glm::ivec2)>& paint) const;
@@ -80,8 +95,10 @@ private:
     Texture ring;
     glm::ivec2 ringSlots{0};
     std::vector<std::optional<Slot>> slots;
-    std::vector<Tile> wanted;  ///< Those in view, row by row.
-    std::vector<Vec2> places;  ///< Of the triangles on those in view, tile by tile.
+    std::vector<Kept> kept;
+    std::vector<std::uint32_t> unused;  ///< Of `kept`, those that no slot has.
+    std::vector<Tile> wanted;           ///< Those in view, row by row.
+    std::vector<std::uint32_t> places;  ///< The triangles on those in view, tile by tile.
     std::vector<Placed> placed;
     glm::ivec2 first{0}, across{0};
     glm::ivec2 fitting{0};  ///< The most tiles across that a view of the target needs.
