@@ -45,12 +45,12 @@ BirdPaths WithPathsOf(const std::string& resource, BirdPaths paths) {
 
 BasePlace::BasePlace(int level, PlaceTables tables) : level(level), tables(std::move(tables)) {}
 
-std::span<const std::string_view> BasePlace::ListNewObjDatas() const {
-    if (newObjDatas) return newObjDatas->Lines();
+const GameDataFileUtil::PlaceLines& BasePlace::ListNewObjDatas() const {
+    if (newObjDatas) return *newObjDatas;
     const std::string resource = fmt::format("GameData/GameDataPlace{}", level);
     GameDataFileUtil::PlaceLines read = GameDataFileUtil::ReadPlaceDataFile(resource);
-    GameDataFileUtil::CheckPlaceLines(read.Lines(), resource);
-    return newObjDatas.emplace(std::move(read)).Lines();
+    GameDataFileUtil::CheckPlaceLines(read, resource);
+    return newObjDatas.emplace(std::move(read));
 }
 
 const BirdPaths& BasePlace::ListBirdPoints() const {

@@ -17,7 +17,7 @@ public:
 
     /// The lines of "GameData/GameDataPlace<level>", one world object each, read on the first call.
     /// A failed read throws and keeps nothing.
-    std::span<const std::string_view> ListNewObjDatas() const;
+    const GameDataFileUtil::PlaceLines& ListNewObjDatas() const;
     /// The level's own paths, then those of "GameData/BirdPathsPlace<level>" if the map has that resource: one
     /// path a line, as its number and four times x, y, z, joined by commas. Read on the first call; a bad line throws.
     const BirdPaths& ListBirdPoints() const;

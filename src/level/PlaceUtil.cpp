@@ -40,18 +40,17 @@ bool FillTemplate(PlaceParam& object) {
 /// Line by line, so that the objects of the whole map are never held twice, as a list and in the grid.
 Placements ReadPlacements(const BasePlace& place, const SqliteUtil::KindTest& isWanted) {
     Placements placements;
-    const std::span<const std::string_view> lines = place.ListNewObjDatas();
-    for (size_t index = 0; index < lines.size(); ++index) {
-        std::optional<PlaceParam> read = GameDataFileUtil::ParsePlaceLine(lines[index], index);
-        if (!read) continue;
+    place.ListNewObjDatas().ForEach([&](std::string_view line, size_t index) {
+        std::optional<PlaceParam> read = GameDataFileUtil::ParsePlaceLine(line, index);
+        if (!read) return;
         PlaceParam& object = *read;
-        if (!isWanted(object.wpType) || !FillTemplate(object)) continue;
+        if (!isWanted(object.wpType) || !FillTemplate(object)) return;
         if (PlaceConstants::alwaysShow.contains(object.wpType)) {
             placements.neverStreamed.push_back(std::move(object));
         } else {
             AddToGrid(placements.grid, object);
         }
-    }
+    });
     return placements;
 }
 

@@ -24,10 +24,21 @@ std::optional<PlaceParam> ParsePlaceLine(std::string_view line, size_t index) {
     return PlaceParam{.wpTag = fmt::format("tag_{}", index), .wpType = kind, .pos = {x, y, z}, .scale = scale};
 }
 
-PlaceLines::PlaceLines(std::string text)
-    : text(std::make_unique<const std::string>(std::move(text))), lines(engine::Split(*this->text, "\n")) {
-    // Kept while the level runs: tens of thousands of lines, for which doubling leaves room for up to as many again.
-    lines.shrink_to_fit();
+PlaceLines::PlaceLines(std::string text) : text(std::move(text)) {
+    // Kept while the level runs.
+    this->text.shrink_to_fit();
+}
+
+void PlaceLines::ForEach(const std::function<void(std::string_view line, size_t index)>& visit) const {
+    std::string_view rest = text;
+    size_t index = 0;
+    for (size_t end; (end = rest.find('\n')) != rest.npos; rest.remove_prefix(end + 1))
+        visit(rest.substr(0, end), index++);
+    visit(rest, index);
+}
+
+std::vector<std::string_view> PlaceLines::Lines() const {
+    return engine::Split(text, "\n");
 }
 
 PlaceLines ReadPlaceDataFile(std::string_view path) {
@@ -36,24 +47,23 @@ PlaceLines ReadPlaceDataFile(std::string_view path) {
     return PlaceLines(std::move(*text));
 }
 
-void CheckPlaceLines(std::span<const std::string_view> lines, std::string_view path) {
+void CheckPlaceLines(const PlaceLines& lines, std::string_view path) {
     bool anyObject = false;
-    for (size_t index = 0; index < lines.size(); ++index) {
-        const bool isObject = ParsePlaceLine(lines[index], index).has_value();
+    lines.ForEach([&](std::string_view line, size_t index) {
+        const bool isObject = ParsePlaceLine(line, index).has_value();
         anyObject |= isObject;
-        if (!isObject && !engine::Trim(lines[index]).empty()) {
+        if (!isObject && !engine::Trim(line).empty()) {
             fmt::print(stderr, "{}:{}: skipped, as it is not five numbers\n", path, index + 1);
         }
-    }
+    });
     if (!anyObject) throw std::runtime_error(fmt::format("{} lists no object: the file is damaged", path));
 }
 
-std::vector<PlaceParam> ParsePlaceLines(std::span<const std::string_view> lines) {
+std::vector<PlaceParam> ParsePlaceLines(const PlaceLines& lines) {
     std::vector<PlaceParam> objects;
-    for (size_t index = 0; index < lines.size(); ++index) {
-        if (std::optional<PlaceParam> object = ParsePlaceLine(lines[index], index))
-            objects.push_back(std::move(*object));
-    }
+    lines.ForEach([&](std::string_view line, size_t index) {
+        if (std::optional<PlaceParam> object = ParsePlaceLine(line, index)) objects.push_back(std::move(*object));
+    });
     return objects;
 }
 

@@ -31,9 +31,9 @@ TEST_F(BasePlaceTest, PlacementLinesAreKeptFromTheFirstReadThatSucceeds) {
     const BasePlace place(kUnshippedLevel, tables);
     EXPECT_ANY_THROW(place.ListNewObjDatas());
     Write("GameDataPlace99.txt", "53,1,2,0,3");
-    EXPECT_THAT(place.ListNewObjDatas(), testing::ElementsAre("53,1,2,0,3"));
+    EXPECT_THAT(place.ListNewObjDatas().Lines(), testing::ElementsAre("53,1,2,0,3"));
     Write("GameDataPlace99.txt", "changed");
-    EXPECT_THAT(place.ListNewObjDatas(), testing::ElementsAre("53,1,2,0,3"));
+    EXPECT_THAT(place.ListNewObjDatas().Lines(), testing::ElementsAre("53,1,2,0,3"));
 }
 
 TEST_F(BasePlaceTest, TheMapAddsBirdPathsButReplacesNone) {

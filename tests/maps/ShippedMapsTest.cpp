@@ -517,7 +517,7 @@ protected:
         GameData::gameLevel = GetParam();
         GameData::testModel = true;
         game.Engine().Advance(0);
-        for (const std::string_view text : place->ListNewObjDatas()) {
+        for (const std::string_view text : place->ListNewObjDatas().Lines()) {
             if (!text.empty()) Stand(text);
         }
         // The map is walked as it is once every zodiac house is passed; ExpectTheHousesInTurn shuts them again.

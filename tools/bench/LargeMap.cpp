@@ -13,7 +13,7 @@ void WriteLargeMap(const std::filesystem::path& assets, int times) {
     /// A little more than the Jungle's depth with the forest behind its walls.
     constexpr float kSpacing = 180;
     const std::vector<PlaceParam> objects =
-        GameDataFileUtil::ParsePlaceLines(GameDataFileUtil::ReadPlaceDataFile(kResource).Lines());
+        GameDataFileUtil::ParsePlaceLines(GameDataFileUtil::ReadPlaceDataFile(kResource));
 
     const std::filesystem::path file = (assets / kResource).replace_extension(".txt");
     std::filesystem::create_directories(file.parent_path());

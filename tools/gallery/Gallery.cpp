@@ -64,8 +64,7 @@ ContactSheet::Cell MapCell(const std::string& path, std::optional<Rect> ground, 
     // Floors and waters reach far from where they stand.
     constexpr float kMargin = 20;
     const Ref<Object> map = NewStand();
-    for (const PlaceParam& line :
-         GameDataFileUtil::ParsePlaceLines(GameDataFileUtil::ReadPlaceDataFile(path).Lines())) {
+    for (const PlaceParam& line : GameDataFileUtil::ParsePlaceLines(GameDataFileUtil::ReadPlaceDataFile(path))) {
         const std::string_view* prefab = PlaceConstants::prefabMap.Find(line.wpType);
         if (!prefab) throw AssetError(fmt::format("{} is of the unknown kind {}", line.wpTag, line.wpType));
         if (ground && !Rect{ground->min - kMargin, ground->max + kMargin}.Contains({line.pos.x, line.pos.z})) continue;

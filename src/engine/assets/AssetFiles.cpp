@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine::AssetFiles {
 namespace {
@@ -61,11 +60,12 @@ std::optional<fs::path> Find(std::string_view path, std::string_view extension) 
 std::optional<std::string> Read(std::string_view path, std::string_view extension) {
     const std::optional<fs::path> file = Find(path, extension);
     if (!file) return std::nullopt;
-    const std::ifstream stream(*file, std::ios::binary);
+    // Sized from the file: a stream's buffer doubles as it grows, and some of what is read here is kept.
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
     if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    if (!stream.seekg(0).read(text.data(), std::ssize(text))) return std::nullopt;
+    return text;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -45,6 +45,13 @@ public:
         Survey(root);
         for (const pugi::xml_node child : root.children()) ReadTopLevel(child);
         CheckParents(root);
+        // Kept for as long as the game runs, to be drawn again at other sizes: what grew piece by piece gives back
+        // the room it kept for more.
+        for (Visible& part : svg.visible) part.markup.shrink_to_fit();
+        svg.visible.shrink_to_fit();
+        svg.groups.shrink_to_fit();
+        svg.definitions.shrink_to_fit();
+        svg.rootStyle.shrink_to_fit();
     }
 
 private:
