@@ -146,6 +146,7 @@ PlaceGrid PlaceUtil::BuildAllThings(const BasePlace& place, const SqliteUtil::Re
     if (!hasInit && Level::RulesOf(level).afterLesson) PeoplePlayer::instance->SayFirstWords();
 
     AddRows(placements.grid, std::move(rows));
+    ShrinkGrid(placements.grid);
     return std::move(placements.grid);
 }
 
@@ -161,6 +162,7 @@ PlaceGrid PlaceUtil::BuildAllThingsOnlinePlayer2(const BasePlace& place) {
     Placements placements =
         ReadPlacements(place, [](float kind) { return !IsTracked(kind) || nituThings.contains(kind); });
     CreateAll(placements.neverStreamed);
+    ShrinkGrid(placements.grid);
     return std::move(placements.grid);
 }
 
@@ -168,5 +170,6 @@ PlaceGrid PlaceUtil::RebuildGrid(int level, const BasePlace& place, const Sqlite
                                  std::string_view carriedTag) {
     PlaceGrid grid = ReadPlacements(place, [](float kind) { return !IsTracked(kind); }).grid;
     AddRows(grid, SqliteUtil::GetLevelDatas(level, regrowth), carriedTag);
+    ShrinkGrid(grid);
     return grid;
 }

@@ -248,7 +248,7 @@ bool Allows(When when, PeoplePlayer& player) {
 }  // namespace
 
 void WorldButtons::Press(engine::Object& button, PeoplePlayer& player) {
-    const auto row = std::ranges::find(kRows, button.name, &Row::name);
+    const auto row = std::ranges::find(kRows, button.name.Text(), &Row::name);
     if (row == std::end(kRows) || !Allows(row->when, player)) return;
     const auto holder = button.Parent();
     row->act({holder ? holder->Parent() : nullptr, player});

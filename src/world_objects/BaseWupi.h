@@ -73,12 +73,12 @@ public:
     void RemoveSyncNameTag();
     void RemoveSyncNameTagWithTime(float seconds);
 
-    std::string nameTag;    ///< Unique in the running level: the key of locks, map markers and change records.
-    float wpType = 0;       ///< Its kind in the tables of PlaceConstants.
-    bool isFrozen = false;  ///< The streamer neither hides nor reuses it.
-    bool isShow = true;     ///< False once it is free for reuse.
+    std::string nameTag;  ///< Unique in the running level: the key of locks, map markers and change records.
     engine::Ref<engine::Object> buttons;  ///< Its group of in-world buttons, if it has any.
     engine::Sprite spriteTexture;         ///< For kinds that place a map marker of their own.
+    float wpType = 0;                     ///< Its kind in the tables of PlaceConstants.
+    bool isFrozen = false;                ///< The streamer neither hides nor reuses it.
+    bool isShow = true;                   ///< False once it is free for reuse.
 
 protected:
     /// The first half of every showing: takes the tag, moves, scales and counts as shown.

@@ -106,6 +106,20 @@ TEST_F(SceneTest, ARefStaysNoneWhenItsSlotIsReused) {
     EXPECT_THROW(first->Destroy(), std::logic_error);
 }
 
+TEST_F(SceneTest, ObjectsOfOneTemplateShareTheirNamesUntilOneIsRenamed) {
+    WriteAsset("Prefab/Tile.yaml", "{name: LongerThanAShortString, tag: Water, layer: Water, children: {Bed: {}}}");
+    const Ref<Object> a = Instantiate("Prefab/Tile"), b = Instantiate("Prefab/Tile");
+    a->name = "Renamed";
+    a->tag = std::string("Land");
+    a->Find("Bed")->layer = "Ground";
+    EXPECT_EQ(b->name, "LongerThanAShortString");
+    EXPECT_EQ(b->tag, "Water");
+    EXPECT_EQ(b->Find("Bed")->layer, "");
+    EXPECT_EQ(a->Path(), "Renamed");
+    EXPECT_EQ(a->Find("Bed")->Path(), "Renamed/Bed");
+    EXPECT_TRUE(a->tag == std::string_view("Land") && a->layer == b->layer && a->tag != b->tag);
+}
+
 TEST_F(SceneTest, ALoadClearsSingletonsAndSparesWhatIsKept) {
     WriteAsset("Scenes/Empty.yaml", "");
     Make("Witness: {}");

@@ -762,7 +762,7 @@ protected:
                     !Touches(fire, kFireRadius, [](const engine::Collider& it) { return it.Blocks(); }))
             << circle.name << ": no room for a fire on its sign";
         for (const auto& child : object.Children()) {
-            if (child->name.starts_with("StoneTarget")) EXPECT_TRUE(CanReach(child->Position())) << child->name;
+            if (child->name.Text().starts_with("StoneTarget")) EXPECT_TRUE(CanReach(child->Position())) << child->name;
         }
     }
 

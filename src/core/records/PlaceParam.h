@@ -25,8 +25,23 @@ struct PlaceParam {
     bool operator==(const PlaceParam&) const = default;
 };
 
+/// In the order they were added, in one block: a land has thousands of columns and cells that hold a few each, which
+/// the blocks of 512 bytes that a map keeps by default would leave mostly empty.
+template <class T>
+using InOrderByInt = tsl::ordered_map<int, T, std::hash<int>, std::equal_to<int>, std::allocator<std::pair<int, T>>,
+                                      std::vector<std::pair<int, T>>>;
+
 /// World objects by column x and row z (both truncated toward zero), in the order they were added.
-using PlaceGrid = tsl::ordered_map<int, tsl::ordered_map<int, std::vector<PlaceParam>>>;
+using PlaceGrid = InOrderByInt<InOrderByInt<std::vector<PlaceParam>>>;
+
+/// Gives back the room that the grid's lists grew into while it was filled.
+inline void ShrinkGrid(PlaceGrid& grid) {
+    for (auto column = grid.begin(); column != grid.end(); ++column) {
+        for (auto cell = column.value().begin(); cell != column.value().end(); ++cell) cell.value().shrink_to_fit();
+        column.value().shrink_to_fit();
+    }
+    grid.shrink_to_fit();
+}
 
 /// Appends the object to the cell it stands in.
 inline void AddToGrid(PlaceGrid& grid, const PlaceParam& object) {

@@ -1,5 +1,7 @@
 #include "engine/assets/Builder.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Stage.h"
 
@@ -51,6 +53,9 @@ Object& Builder::Make(const Blueprint& blueprint, Ref<Object> parent) {
     object.rotation = blueprint.rotation;
     object.yaw = blueprint.yaw;
     object.Link(parent);
+    // Grown one at a time they would keep room for twice as many, on every object of the template.
+    object.components.reserve(std::ranges::count_if(blueprint.components, &Blueprint::Part::type));
+    object.children.reserve(blueprint.children.size());
     for (const Blueprint::Part& part : blueprint.components) {
         if (!part.type) continue;
         Component& component = object.Attach(part.type->make(), part.type->callbacks);

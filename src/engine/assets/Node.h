@@ -14,12 +14,12 @@ namespace engine {
 struct Node {
     enum class Kind { Empty, Scalar, List, Map };
 
-    Kind kind = Kind::Empty;
     std::string key;  ///< Under which its parent map holds it.
     std::string text;
     std::vector<Node> items;  ///< Of a list or, in the order written, a map.
     const std::string* file = nullptr;
     int line = 0;
+    Kind kind = Kind::Empty;  ///< Beside the line, where it takes no room of its own: templates keep many nodes.
 
     /// The parsed "<path>.yaml". Safe on any thread.
     static Node Load(std::string_view path);

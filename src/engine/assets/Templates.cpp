@@ -27,7 +27,7 @@ std::string FolderOf(std::string_view path) {
 
 /// A node that blames the same line as `origin`.
 Node Derived(const Node& origin, Node::Kind kind, std::string key, std::string text = {}) {
-    return {.kind = kind, .key = std::move(key), .text = std::move(text), .file = origin.file, .line = origin.line};
+    return {.key = std::move(key), .text = std::move(text), .file = origin.file, .line = origin.line, .kind = kind};
 }
 
 void Put(Node& map, const Node& item) {

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Node.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SharedText.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ struct Blueprint {
         bool enabled = true;
     };
 
-    std::string key, name, tag, layer;
+    std::string key;
+    SharedText name, tag, layer;
     bool active = true;
     bool inPicture = true;
     bool rigPart = false;

@@ -61,13 +61,15 @@ private:
     bool raysOnly = false;  ///< No contacts at all: in-world buttons, the floor for dragging, tree crowns.
     bool scenery = false;   ///< Never moves by itself, and need not meet other scenery: trunks, walls, water.
     bool swept = false;     ///< Meets what it passed between two steps: projectiles.
-
-    Volume volume;
-    btDbvtNode* leaf = nullptr;
-    std::uint64_t serial = 0;
+    // Side by side with the flags above, so that a land's thousands of colliders each take a smaller block.
     bool stale = false;    ///< Its volume is out of date.
     bool changed = false;  ///< Its contacts are.
-    std::optional<Vec3> sweptFrom;
+    bool hasSweptFrom = false;
+
+    Volume volume;
+    Vec3 sweptFrom{0};  ///< Where its last contacts were found, once hasSweptFrom.
+    btDbvtNode* leaf = nullptr;
+    std::uint64_t serial = 0;
     std::vector<Ref<Collider>> touching;
 };
 

@@ -85,7 +85,7 @@ ContactWorld& ContactWorld::Get() {
 
 void ContactWorld::Add(Collider& collider) {
     collider.serial = ++lastSerial;
-    collider.sweptFrom.reset();
+    collider.hasSweptFrom = false;
     MarkChanged(collider);
 }
 
@@ -243,7 +243,8 @@ void ContactWorld::FindExits(Collider& collider, std::vector<Event>& events) {
 void ContactWorld::FindEnters(Collider& collider, std::vector<Event>& events) {
     // A swept collider is tried at points all along its way, each overlapping the last.
     const Vec3 end = collider.volume.center;
-    const Vec3 start = std::exchange(collider.sweptFrom, end).value_or(end);
+    const Vec3 start = std::exchange(collider.hasSweptFrom, true) ? collider.sweptFrom : end;
+    collider.sweptFrom = end;
     const float way = collider.swept && Distance(start, end) < kLongestSweep ? Distance(start, end) : 0;
     const int samples = 1 + static_cast<int>(way / std::max(collider.volume.skin, kStride));
     Volume volume = collider.volume;

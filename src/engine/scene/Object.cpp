@@ -32,12 +32,12 @@ glm::mat3 LocalAxes(float yaw, float rotation, Vec3 scale) {
 
 }  // namespace
 
-Object::Object(std::string name, ObjectId id) : name(std::move(name)), id(id) {}
+Object::Object(SharedText name, ObjectId id) : name(name), id(id) {}
 
 Object::~Object() = default;
 
-Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
-    Object& object = Stage::Get().NewObject(std::move(name));
+Ref<Object> Object::Create(SharedText name, Ref<Object> parent) {
+    Object& object = Stage::Get().NewObject(name);
     object.SetParent(parent);
     return object;
 }
@@ -51,7 +51,7 @@ void Object::DestroyChildren() {
 }
 
 std::string Object::Path() const {
-    return parent ? parent->Path() + '/' + name : name;
+    return parent ? parent->Path() + '/' + name : name.Text();
 }
 
 void Object::SetActive(bool active) {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SharedText.h"
 
 namespace engine {
 
@@ -19,15 +20,16 @@ public:
     ~Object() override;
 
     /// A new, empty, active object. Most objects come from templates instead: see Instantiate.
-    static Ref<Object> Create(std::string name, Ref<Object> parent = {});
+    static Ref<Object> Create(SharedText name, Ref<Object> parent = {});
     /// Takes effect, with all children, at the end of the frame.
     void Destroy();
     void DestroyChildren();
     bool IsBeingDestroyed() const { return doomed; }
 
-    std::string name;
-    std::string tag;
-    std::string layer;  ///< What rays select by.
+    /// Held by every object of a template alike.
+    SharedText name;
+    SharedText tag;
+    SharedText layer;  ///< What rays select by.
     /// Positive, at most 16 digits, never reused, and distinct between two running games.
     ObjectId Id() const { return id; }
     /// "Root/Child/Grandchild", for messages.
@@ -127,7 +129,7 @@ private:
         glm::mat3 axes{1};
     };
 
-    Object(std::string name, ObjectId id);
+    Object(SharedText name, ObjectId id);
     template <class T>
     void Collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : components) {
@@ -159,9 +161,9 @@ private:
     float rotation = 0;
     float yaw = 0;
     Vec3 positionBeforeStep{0};
+    std::uint32_t stageIndex = 0;
     std::int64_t movedInStep = -1;
     ObjectId id;
-    size_t stageIndex = 0;
     Ref<Object> parent;
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -6,26 +6,24 @@
 
 namespace engine {
 
-std::vector<Entity::Slot> Entity::slots(1);
-std::vector<std::uint32_t> Entity::freeSlots;
+std::vector<Entity*> Entity::slots(1);
+std::vector<Handle> Entity::freeSlots;
 
 Entity::Entity() {
     if (freeSlots.empty()) {
-        handle.slot = static_cast<std::uint32_t>(slots.size());
+        handle = {.slot = static_cast<std::uint32_t>(slots.size()), .generation = 1};
         slots.emplace_back();
     } else {
-        handle.slot = freeSlots.back();
+        handle = freeSlots.back();
         freeSlots.pop_back();
     }
-    slots[handle.slot].entity = this;
-    handle.generation = slots[handle.slot].generation;
+    slots[handle.slot] = this;
 }
 
 Entity::~Entity() {
-    Slot& slot = slots[handle.slot];
-    slot.entity = nullptr;
+    slots[handle.slot] = nullptr;
     // A slot that has used up its generations is retired, so that no old Ref can ever match again.
-    if (++slot.generation != 0) freeSlots.push_back(handle.slot);
+    if (const std::uint32_t next = handle.generation + 1; next != 0) freeSlots.push_back({handle.slot, next});
 }
 
 void Entity::ThrowNone(const std::type_info& type) {

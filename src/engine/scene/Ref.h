@@ -27,19 +27,16 @@ public:
     Handle GetHandle() const { return handle; }
 
     static Entity* Resolve(Handle handle) {
-        const Slot& slot = slots[handle.slot];
-        return slot.generation == handle.generation ? slot.entity : nullptr;
+        Entity* entity = slots[handle.slot];
+        return entity && entity->handle.generation == handle.generation ? entity : nullptr;
     }
     [[noreturn]] static void ThrowNone(const std::type_info& type);
 
 private:
-    struct Slot {
-        Entity* entity = nullptr;
-        std::uint32_t generation = 1;
-    };
-
-    static std::vector<Slot> slots;
-    static std::vector<std::uint32_t> freeSlots;
+    /// What lives in each slot; an entity knows its own generation. A free slot is none, and waits in `freeSlots`
+    /// with the generation that its next entity is to have.
+    static std::vector<Entity*> slots;
+    static std::vector<Handle> freeSlots;
     Handle handle;
 };
 

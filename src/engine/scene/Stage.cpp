@@ -53,9 +53,9 @@ Stage& Stage::Get() {
     return *running;
 }
 
-Object& Stage::NewObject(std::string name) {
-    Object& object = *objects.emplace_back(new Object(std::move(name), nextId++));
-    object.stageIndex = objects.size() - 1;
+Object& Stage::NewObject(SharedText name) {
+    Object& object = *objects.emplace_back(new Object(name, nextId++));
+    object.stageIndex = static_cast<std::uint32_t>(objects.size() - 1);
     sortedRoots.reset();
     return object;
 }
@@ -96,7 +96,13 @@ void Stage::RunStarts() {
             component->Guarded([component] { component->OnStart(); });
         }
     }
-    starting.clear();
+    // A land's build starts tens of thousands at once; a frame, a few.
+    constexpr size_t kKeptRoom = 1024;
+    if (starting.capacity() > kKeptRoom) {
+        starting = {};
+    } else {
+        starting.clear();
+    }
 }
 
 void Stage::RunSteps() {
@@ -165,7 +171,7 @@ void Stage::DestroyDoomed() {
 void Stage::Free(Object& object) {
     sortedRoots.reset();
     for (const Ref<Object>& child : object.children) Free(*child);
-    const size_t index = object.stageIndex;
+    const std::uint32_t index = object.stageIndex;
     std::swap(objects[index], objects.back());
     objects[index]->stageIndex = index;
     const std::unique_ptr<Object> freed = std::move(objects.back());

@@ -21,7 +21,7 @@ public:
     static Stage& Get();
 
     /// A root that is not yet awake.
-    Object& NewObject(std::string name);
+    Object& NewObject(SharedText name);
     void Doom(Object& object);
     /// Enters a component that began running into the lists of the callbacks that it has.
     void Enlist(Component& component);

@@ -585,7 +585,7 @@ TEST_F(SoftPatchesTest, APulsingPatchAndWhatLiesOverItAreDrawnOverTheTilesAsIfPa
                  {{"A", "B", "C"}, 1}};
     for (const auto& [pulsing, drawCalls] : cases) {
         for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) {
-            patch->pulse = std::ranges::count(pulsing, patch->Owner().name) ? 0.05f : 0;
+            patch->pulse = std::ranges::count(pulsing, patch->Owner().name.Text()) ? 0.05f : 0;
         }
         EXPECT_LE(MostApartOnAndOffTheGround(), 1) << pulsing.size();
         SetOnGround(true);
