@@ -8,6 +8,7 @@
 #include "core/OnlineConstants.h"
 #include "core/Settings.h"
 #include "engine/Errors.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "level/DayManager.h"
@@ -58,7 +59,8 @@ std::vector<PlaceSave> CollectRecords(const std::vector<engine::Ref<BaseWupi>>& 
 }
 
 /// All threads share one heap, so a grid freed at one go would keep the frames of those milliseconds waiting on it;
-/// freed a few columns at a time, it leaves the heap to them nearly all the while.
+/// freed a few columns at a time, it leaves the heap to them nearly all the while. The save built its grid while the
+/// old one was still streamed, so the heap grew by a whole grid that it would otherwise keep for good once one is gone.
 void FreeBitByBit(std::shared_ptr<LevelSave> finished) {
     constexpr int kColumnsAtATime = 8;
     constexpr auto kPause = std::chrono::microseconds(500);
@@ -69,6 +71,7 @@ void FreeBitByBit(std::shared_ptr<LevelSave> finished) {
         }
     }
     finished.reset();
+    engine::Heap::ReturnFreed();
 }
 
 }  // namespace
