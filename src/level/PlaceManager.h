@@ -86,7 +86,8 @@ public:
     /// Takes a snapshot and writes it in the background; ExitManager hears of the progress. A save that fails stores
     /// nothing and loses nothing: the next one carries all of it.
     void SaveChangeDataObj();
-    /// Blocks until the save thread is idle. For tools and tests, whose frames outrun the disk.
+    /// Blocks until the save thread is idle, and the last save's grid freed. For tools and tests, whose frames outrun
+    /// the disk.
     void WaitForSave() const;
     /// From the snapshot until a frame has taken in the outcome.
     bool IsSaving() const { return save != nullptr; }

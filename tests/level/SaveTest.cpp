@@ -1,6 +1,8 @@
 #include <deque>
+#include <fstream>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/Notices.h"
 #include "level/DayManager.h"
@@ -205,6 +207,26 @@ TEST_F(LevelSaveTest, BuiltThingsComeBackOnceForEachPlace) {
     ASSERT_EQ(Place().SavedThings().size(), 1u);
     EXPECT_EQ(Place().SavedThings()[0]->Position(), engine::Vec3(-3, 0, -20));
     EXPECT_EQ(SqliteUtil::ListMySaveingData(1).size(), 1u);
+}
+
+TEST_F(LevelSaveTest, TheGridThatASaveReplacedIsGivenBackToTheSystem) {
+    // Reefs, which the save database never holds, a cell each, far from the survivor: a grid of megabytes.
+    constexpr int kReefs = 40'000;
+    std::string map;
+    for (int reef = 0; reef < kReefs; ++reef)
+        map += fmt::format("2231,1,{},0,{}\n", 100 + reef % 200, 100 + reef / 200);
+    assets.Write("GameData/GameDataPlace1.txt", map);
+    EnterLevel();
+    const auto residentMb = [] {
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    const double before = residentMb();
+    Save();
+    ASSERT_EQ(Place().Grid().size(), 200u);
+    // One grid is some 5 MB; the old one, kept, would stay on top of the new.
+    EXPECT_LT(residentMb() - before, 2.5);
 }
 
 TEST_F(LevelSaveTest, AFailedWriteLeavesOneWholeSaveAndARetryLosesNothing) {

@@ -88,6 +88,7 @@ void PlaceManager::SaveChangeDataObj() {
 
 void PlaceManager::WaitForSave() const {
     writer.Wait();
+    if (disposal.valid()) disposal.wait();
 }
 
 void PlaceManager::BeginSave() {
