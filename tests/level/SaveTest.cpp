@@ -16,6 +16,7 @@
 #include "player/tools/ToolDefaultManager.h"
 #include "player/tools/ToolManager.h"
 #include "progress/HideTaskManager.h"
+#include "support/HeapFigures.h"
 #include "support/WriteFaults.h"
 #include "tasks/TaskManager.h"
 #include "world_objects/farming/NituWupi.h"
@@ -210,6 +211,7 @@ TEST_F(LevelSaveTest, BuiltThingsComeBackOnceForEachPlace) {
 }
 
 TEST_F(LevelSaveTest, TheGridThatASaveReplacedIsGivenBackToTheSystem) {
+    if (!kHeapFiguresTell) GTEST_SKIP() << "the sanitizer keeps a heap of its own";
     // Reefs, which the save database never holds, a cell each, far from the survivor: a grid of megabytes.
     constexpr int kReefs = 40'000;
     std::string map;
