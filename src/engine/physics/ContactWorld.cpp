@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/scene/Time.h"
 
@@ -27,6 +29,22 @@ constexpr float kImpulseFading = 4;
 constexpr float kLongestSweep = 3;
 
 ContactWorld* running = nullptr;
+
+/// The library pads each block to align it itself: a tree node of 56 bytes took a block of 96. malloc's blocks are
+/// aligned enough already, so the thousands of nodes of a land's scenery take 64.
+void* AllocateAligned(size_t size, int alignment) {
+    if (static_cast<size_t>(alignment) <= alignof(std::max_align_t)) return std::malloc(size);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+void FreeAligned(void* block) {
+    std::free(block);
+}
+
+/// Before the first block of the first tree: every block is freed by the allocator that made it.
+void UseOwnAllocator() {
+    [[maybe_unused]] static const bool done = (btAlignedAllocSetCustomAligned(AllocateAligned, FreeAligned), true);
+}
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -71,7 +89,7 @@ struct ContactWorld::Index {
     }
 };
 
-ContactWorld::ContactWorld() : index(std::make_unique<Index>()) {
+ContactWorld::ContactWorld() : index((UseOwnAllocator(), std::make_unique<Index>())) {
     running = this;
 }
 
