@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,8 @@ private:
     Vec3 sweptFrom{0};  ///< Where its last contacts were found, once hasSweptFrom.
     btDbvtNode* leaf = nullptr;
     std::uint64_t serial = 0;
-    std::vector<Ref<Collider>> touching;
+    /// Those that it touches. Most colliders touch nothing, and keep no list.
+    std::unique_ptr<std::vector<Ref<Collider>>> touching;
 };
 
 class SphereCollider : public Collider {

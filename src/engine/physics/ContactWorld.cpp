@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/scene/Time.h"
 
@@ -27,6 +29,22 @@ constexpr float kImpulseFading = 4;
 constexpr float kLongestSweep = 3;
 
 ContactWorld* running = nullptr;
+
+/// The library pads each block to align it itself: a tree node of 56 bytes took a block of 96. malloc's blocks are
+/// aligned enough already, so the thousands of nodes of a land's scenery take 64.
+void* AllocateAligned(size_t size, int alignment) {
+    if (static_cast<size_t>(alignment) <= alignof(std::max_align_t)) return std::malloc(size);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+void FreeAligned(void* block) {
+    std::free(block);
+}
+
+/// Before the first block of the first tree: every block is freed by the allocator that made it.
+void UseOwnAllocator() {
+    [[maybe_unused]] static const bool done = (btAlignedAllocSetCustomAligned(AllocateAligned, FreeAligned), true);
+}
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -71,7 +89,7 @@ struct ContactWorld::Index {
     }
 };
 
-ContactWorld::ContactWorld() : index(std::make_unique<Index>()) {
+ContactWorld::ContactWorld() : index((UseOwnAllocator(), std::make_unique<Index>())) {
     running = this;
 }
 
@@ -91,8 +109,8 @@ void ContactWorld::Add(Collider& collider) {
 
 void ContactWorld::Remove(Collider& collider) {
     if (collider.leaf) index->TreeOf(collider).remove(std::exchange(collider.leaf, nullptr));
-    for (const Ref<Collider>& other : std::exchange(collider.touching, {})) {
-        std::erase(other->touching, Ref<Collider>(collider));
+    if (const std::unique_ptr<std::vector<Ref<Collider>>> touching = std::move(collider.touching)) {
+        for (const Ref<Collider>& other : *touching) Part(*other, collider);
     }
 }
 
@@ -230,14 +248,31 @@ bool ContactWorld::CanMeet(const Collider& a, const Collider& b) {
     return &a.Owner() != &b.Owner() && !a.Owner().IsInside(b.Owner()) && !b.Owner().IsInside(a.Owner());
 }
 
+bool ContactWorld::Touches(const Collider& collider, Collider& other) {
+    return collider.touching && std::ranges::find(*collider.touching, Ref<Collider>(other)) != collider.touching->end();
+}
+
+void ContactWorld::Touch(Collider& collider, Collider& other) {
+    if (!collider.touching) collider.touching = std::make_unique<std::vector<Ref<Collider>>>();
+    collider.touching->emplace_back(other);
+}
+
+void ContactWorld::Part(Collider& collider, Collider& other) {
+    if (!collider.touching) return;
+    std::erase(*collider.touching, Ref<Collider>(other));
+    if (collider.touching->empty()) collider.touching.reset();
+}
+
 void ContactWorld::FindExits(Collider& collider, std::vector<Event>& events) {
-    std::erase_if(collider.touching, [&](const Ref<Collider>& other) {
+    if (!collider.touching) return;
+    std::erase_if(*collider.touching, [&](const Ref<Collider>& other) {
         if (Gap(collider.volume, other->volume) <= (AreSolids(collider, *other) ? kSolidPart : kTriggerPart))
             return false;
-        std::erase(other->touching, Ref<Collider>(collider));
+        Part(*other, collider);
         events.push_back({collider, other, false});
         return true;
     });
+    if (collider.touching->empty()) collider.touching.reset();
 }
 
 void ContactWorld::FindEnters(Collider& collider, std::vector<Event>& events) {
@@ -254,9 +289,9 @@ void ContactWorld::FindEnters(Collider& collider, std::vector<Event>& events) {
             if (!CanMeet(collider, *other) ||
                 Gap(volume, other->volume) > (AreSolids(collider, *other) ? kSolidTouch : 0))
                 continue;
-            if (std::ranges::find(collider.touching, Ref<Collider>(other)) != collider.touching.end()) continue;
-            collider.touching.emplace_back(other);
-            other->touching.emplace_back(collider);
+            if (Touches(collider, *other)) continue;
+            Touch(collider, *other);
+            Touch(*other, collider);
             events.push_back({collider, other, true});
             // It may be through already, and must hear that even if it never moves again.
             if (sample < samples) MarkChanged(collider);

@@ -44,6 +44,9 @@ private:
     Vec3 WayOut(const Collider& collider, Vec3 shift, std::vector<Ref<Collider>>* met);
     float DepthIn(const Collider& collider, Vec3 shift);
     static void FindExits(Collider& collider, std::vector<Event>& events);
+    static bool Touches(const Collider& collider, Collider& other);
+    static void Touch(Collider& collider, Collider& other);
+    static void Part(Collider& collider, Collider& other);
     void FindEnters(Collider& collider, std::vector<Event>& events);
     static bool CanMeet(const Collider& a, const Collider& b);
     static void Deliver(Ref<Collider> to, Ref<Collider> other, bool enter);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "engine/Enum.h"
 #include "engine/Math.h"
@@ -49,8 +48,12 @@ protected:
 private:
     friend class WorldPicture;
 
+    static constexpr std::uint32_t kNoEntry = std::numeric_limits<std::uint32_t>::max();
+
+    /// Its place in the world picture's list, or kNoEntry. Four bytes, next to `fine`, keep every renderer of a land
+    /// a block smaller.
+    std::uint32_t entryIndex = kNoEntry;
     std::uint64_t birth;
-    std::optional<size_t> entryIndex;
 };
 
 }  // namespace engine

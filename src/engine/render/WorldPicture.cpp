@@ -132,20 +132,20 @@ void WorldPicture::DrawSorted(DrawList& list, const View& view, std::span<Piece>
 }
 
 void WorldPicture::Add(Renderer& renderer) {
-    renderer.entryIndex = entries.size();
+    renderer.entryIndex = static_cast<std::uint32_t>(entries.size());
     entries.push_back({renderer});
 }
 
 void WorldPicture::Remove(Renderer& renderer) {
-    const std::optional<size_t> index = std::exchange(renderer.entryIndex, std::nullopt);
-    if (!index) return;
-    entries[*index] = entries.back();
+    const std::uint32_t index = std::exchange(renderer.entryIndex, Renderer::kNoEntry);
+    if (index == Renderer::kNoEntry) return;
+    entries[index] = entries.back();
     entries.pop_back();
-    if (*index < entries.size()) entries[*index].renderer->entryIndex = index;
+    if (index < entries.size()) entries[index].renderer->entryIndex = index;
 }
 
 void WorldPicture::NoteMoved(const Renderer& renderer) {
-    if (renderer.entryIndex) entries[*renderer.entryIndex].stale = true;
+    if (renderer.entryIndex != Renderer::kNoEntry) entries[renderer.entryIndex].stale = true;
 }
 
 }  // namespace engine
