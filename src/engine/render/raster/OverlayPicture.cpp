@@ -99,6 +99,7 @@ void OverlayPicture::Prepare(Batches overlay, glm::ivec2 target, Batches& frame)
                         SDL_SetRenderDrawBlendMode(renderer, Multiplying()) == 0;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         isPainted = keepsGround = false;
+        if (!fold) fold = FoldedOverlay::Make(*renderer);
     }
     wanted = std::move(overlay);
     frame.batches.push_back({texture.get(), false, frame.vertices.size(), frame.indices.size(), false, premultiplies});
@@ -151,7 +152,6 @@ void OverlayPicture::Paint(const Batches& ground, std::span<const Rect> changed)
 
 bool OverlayPicture::MadeStraight() {
     if (straight) return true;
-    if (!std::exchange(triedFold, true)) fold = FoldedOverlay::Make(*renderer);
     if (!fold) return false;
     straight = CreateTexture(*renderer, pixels.x, pixels.y, SDL_TEXTUREACCESS_TARGET);
     return true;

@@ -42,7 +42,7 @@ public:
     void Forget();
 
 private:
-    /// Makes `straight`, and what folds the overlay in, if it can.
+    /// Makes `straight`, if the overlay can be folded in.
     bool MadeStraight();
     /// Paints the ground with the overlay over it onto `straight`, in the marked cells.
     void KeepGround(const Batches& ground, const std::vector<bool>& marked);
@@ -65,7 +65,6 @@ private:
     int framesStill = 0, framesMoving = 0;
     bool keepsGround = false;  ///< `straight` holds the ground with the overlay over it.
     std::unique_ptr<FoldedOverlay> fold;
-    bool triedFold = false;
 };
 
 }  // namespace engine
