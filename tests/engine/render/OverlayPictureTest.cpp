@@ -67,13 +67,14 @@ void Show(SDL_Renderer& renderer, Painter& painter, const DrawList& list, std::v
     SDL_RenderPresent(&renderer);
 }
 
-/// Paints frames whose view moves, each a few pixels from the last, and reads what the last shows into `shown`.
+/// Paints frames whose view moves, each a few pixels from the last, and reads what the last shows into `shown`, if
+/// given.
 void Walk(SDL_Renderer& renderer, Painter& painter, std::optional<float> darkness, int frames,
-          std::vector<Uint8>& shown) {
+          std::vector<Uint8>* shown = nullptr) {
     for (int frame = 0; frame < frames; ++frame) {
         painter.Prepare(Frame(kDusk, darkness, Vec2(static_cast<float>(frame % 2) * 8, 0)), kWindow);
         painter.Paint(kBlack);
-        if (frame + 1 == frames) shown = Shown(renderer);
+        if (shown && frame + 1 == frames) *shown = Shown(renderer);
         SDL_RenderPresent(&renderer);
     }
 }
@@ -123,18 +124,25 @@ TEST(OverlayPictureTest, ANightWhoseViewMovesHoldsOnePicture) {
     SDL_Renderer& renderer = display.Target();
     const auto held = [] { return static_cast<double>(mallinfo2().hblkhd); };
 
-    // What is read of the window lies in memory of its own too, which is taken before the figures are.
-    std::vector<Uint8> byDay, walking(static_cast<size_t>(kPictureBytes)), still(walking.size()),
-        walkedOn(walking.size());
+    // Reading the window makes the GL keep a picture of its size now and then, so the figures are taken on a walk
+    // that reads nothing, and the pictures on the same walk again, by a painter of its own.
+    {
+        Painter painter(renderer, 1, false);
+        Walk(renderer, painter, std::nullopt, 20);
+        const double heldByDay = held();
+        Walk(renderer, painter, 0.6f, 20);
+        if (kHeapFiguresTell) EXPECT_LT(held() - heldByDay, 1.5 * kPictureBytes);
+        Show(renderer, painter, Frame(kDusk, 0.6f));
+        if (kHeapFiguresTell) EXPECT_GE(held() - heldByDay, 2 * kPictureBytes);
+        Walk(renderer, painter, 0.6f, 200);
+        if (kHeapFiguresTell) EXPECT_LT(held() - heldByDay, 1.5 * kPictureBytes);
+    }
+    std::vector<Uint8> byDay, walking, still, walkedOn;
     Painter painter(renderer, 1, false);
-    Walk(renderer, painter, std::nullopt, 20, byDay);
-    const double heldByDay = held();
-    Walk(renderer, painter, 0.6f, 20, walking);
-    if (kHeapFiguresTell) EXPECT_LT(held() - heldByDay, 1.5 * kPictureBytes);
+    Walk(renderer, painter, std::nullopt, 20, &byDay);
+    Walk(renderer, painter, 0.6f, 20, &walking);
     Show(renderer, painter, Frame(kDusk, 0.6f), &still);
-    if (kHeapFiguresTell) EXPECT_GE(held() - heldByDay, 2 * kPictureBytes);
-    Walk(renderer, painter, 0.6f, 200, walkedOn);
-    if (kHeapFiguresTell) EXPECT_LT(held() - heldByDay, 1.5 * kPictureBytes);
+    Walk(renderer, painter, 0.6f, 200, &walkedOn);
 
     // The night painted as it is into a picture of its own, and that multiplied by its alpha into another, blended
     // over the day's frame.
