@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Link.h"
 #include "engine/physics/ContactWorld.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Interface.h"
@@ -92,6 +93,7 @@ void Engine::Advance(float seconds) {
     stage->SwitchScene();
     Interface::Layout();
     Audio::Update();
+    Heap::ReturnFreedNowAndThen();
     if (options.endOfFrame) options.endOfFrame();
 }
 
