@@ -243,6 +243,10 @@ constexpr float kNeverStreamed[] = {
     2074,  // NorwayShallows
 };
 
+constexpr float kSeaRowTiles[] = {
+    371,  // BigHaishui
+};
+
 constexpr float kFarmingKinds[] = {
     1101,  // LandNitu
     1102,  // BigLandNitu
@@ -358,6 +362,7 @@ constinit const KindMap<MapThing> mapTag(kMapTags);
 constinit const Group<float> needSaveOldPos(kMovables);
 constinit const Group<float> birdBirth(kBirdHomes);
 constinit const Group<float> alwaysShow(kNeverStreamed);
+constinit const Group<float> seaRowTiles(kSeaRowTiles);
 constinit const Group<float> plantsThings(kFarmingKinds);
 constinit const Group<float> nituThings(kSoilPlots);
 constinit const Group<Wuping> trainCouldFindWuping(kTrainingFindables);

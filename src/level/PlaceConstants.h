@@ -61,6 +61,9 @@ extern const Group<float> needSaveOldPos;
 extern const Group<float> birdBirth;
 /// Created with the level and never streamed: waters, maze walls, soil plots and quest objects.
 extern const Group<float> alwaysShow;
+/// Tiles of open sea among those, which lie in rows and join edge to edge: each run of them along a row is built as
+/// one object that covers the run and draws every tile's pictures.
+extern const Group<float> seaRowTiles;
 /// Taken from the placement resource until the level has plant rows, even after the first visit.
 extern const Group<float> plantsThings;
 /// The soil (nitu) plots.

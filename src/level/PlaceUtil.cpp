@@ -1,11 +1,14 @@
 #include "level/PlaceUtil.h"
 
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 
 #include "core/Constants.h"
 #include "core/GameData.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRow.h"
 #include "engine/scene/Scenes.h"
 #include "level/BasePlace.h"
 #include "level/LevelRules.h"
@@ -66,9 +69,51 @@ BaseWupi& Create(std::string_view path, float kind) {
     return object;
 }
 
+/// Whether `next` is the tile that lies `along` tiles further on in the row of `first`, `stride` apart.
+bool CarriesOnRow(const PlaceParam& first, float stride, size_t along, const PlaceParam& next) {
+    return next.wpType == first.wpType && next.scale == first.scale && next.status == first.status &&
+           next.pos.y == first.pos.y && next.pos.z == first.pos.z &&
+           next.pos.x == first.pos.x + stride * static_cast<float>(along);
+}
+
+/// Stretches a tile of open sea from its place over `count` tiles along x: its water over the whole run, and its
+/// pictures once on each tile, where the tiles of their own would draw them.
+void StretchOverRow(engine::Object& tile, float width, float stride, size_t count) {
+    const float more = width * static_cast<float>(count - 1);
+    for (const engine::Ref<engine::BoxCollider> water : tile.GetAllInChildren<engine::BoxCollider>()) {
+        water->SetSize(water->Size() + engine::Vec3(more, 0, 0));
+        water->SetCenter(water->Center() + engine::Vec3(more / 2, 0, 0));
+    }
+    for (const engine::Ref<engine::SpriteRow> pictures : tile.GetAllInChildren<engine::SpriteRow>()) {
+        pictures->count = static_cast<int>(count);
+        pictures->step = engine::Vec3(stride, 0, 0);
+    }
+}
+
+/// The first tile of a row and those that carry it on, as one object; gives the number of tiles that it took.
+size_t CreateSeaRow(std::span<const PlaceParam> tiles) {
+    const PlaceParam& first = tiles.front();
+    BaseWupi& sea = Create(first.prefabName, first.wpType);
+    sea.BeShow(first.pos, first.scale, first.wpTag, first.status, true);
+    const auto water = sea.Get<engine::BoxCollider>();
+    if (!water) return 1;
+    const float width = water->Size().x, stride = width * first.scale;
+    size_t count = 1;
+    while (count < tiles.size() && CarriesOnRow(first, stride, count, tiles[count])) ++count;
+    if (count > 1) StretchOverRow(sea.Owner(), width, stride, count);
+    return count;
+}
+
+/// The open sea's thousands of tiles would cost four objects each; a run of them along a row costs four in all.
 void CreateAll(const std::vector<PlaceParam>& objects) {
-    for (const PlaceParam& object : objects) {
+    for (size_t i = 0; i < objects.size();) {
+        const PlaceParam& object = objects[i];
+        if (PlaceConstants::seaRowTiles.contains(object.wpType)) {
+            i += CreateSeaRow(std::span(objects).subspan(i));
+            continue;
+        }
         Create(object.prefabName, object.wpType).BeShow(object.pos, object.scale, object.wpTag, object.status, true);
+        ++i;
     }
 }
 

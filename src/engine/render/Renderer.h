@@ -27,6 +27,9 @@ public:
 
     /// How far from its object it may draw, in world units.
     virtual float Reach() const { return std::numeric_limits<float>::infinity(); }
+    /// How far one of its pictures reaches, by which a map judges whether it can be made out: less than `Reach` for
+    /// one that draws the same picture at many places.
+    virtual float PieceReach() const { return Reach(); }
     virtual void Draw(DrawList& list, const View& view) const = 0;
 
     SortingLayer layer = SortingLayer::Default;

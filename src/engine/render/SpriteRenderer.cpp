@@ -13,8 +13,8 @@ constexpr double kSwayRate = 1.5, kPulseRate = 2.6;
 /// In radians a world unit: neighbours are out of step, as if gusts passed over them.
 constexpr Vec3 kPhaseByPlace{-0.7f, 0, 1.1f};
 
-float Wave(double rate, const Object& object) {
-    return static_cast<float>(std::sin(Time::Now() * rate + glm::dot(object.Position(), kPhaseByPlace)));
+float Wave(double rate, Vec3 place) {
+    return static_cast<float>(std::sin(Time::Now() * rate + glm::dot(place, kPhaseByPlace)));
 }
 
 }  // namespace
@@ -36,15 +36,20 @@ float SpriteRenderer::Reach() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const View& view) const {
+    DrawAt(list, view, Vec3(0));
+}
+
+void SpriteRenderer::DrawAt(DrawList& list, const View& view, Vec3 shift) const {
     if (!sprite) return;
     glm::mat3 world = Owner().Axes();
     for (int axis = 0; axis < 3; ++axis) world[axis] *= view.stretch;
     glm::mat2 axes = flat ? glm::mat2(view.Flatten(world[0]), view.Flatten(world[2])) : glm::mat2(world);
     // A shear rather than a turn, so that the foot stays on the ground.
-    if (sway != 0) axes[1] += axes[0] * (glm::radians(sway) * Wave(kSwayRate, Owner()));
-    if (pulse != 0) axes *= 1 + pulse * Wave(kPulseRate, Owner());
+    const Vec3 place = Owner().Position() + shift;
+    if (sway != 0) axes[1] += axes[0] * (glm::radians(sway) * Wave(kSwayRate, place));
+    if (pulse != 0) axes *= 1 + pulse * Wave(kPulseRate, place);
 
-    const Affine placed{axes * (view.scale / Sprite::kUnitsPerWorldUnit), view.ToCanvas(Owner())};
+    const Affine placed{axes * (view.scale / Sprite::kUnitsPerWorldUnit), view.ToCanvas(Owner(), shift)};
     const Affine transform = placed * Affine::Move(-PivotPoint());
     if (transform.Bounds({Vec2(0), sprite.Size()}).Overlaps(view.area))
         list.AddSprite(sprite, transform, Faded(color), sway != 0 || pulse != 0);

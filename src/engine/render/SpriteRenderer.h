@@ -27,6 +27,10 @@ public:
     /// The share by which it swells and shrinks (ripples, embers), likewise.
     float pulse = 0;
 
+protected:
+    /// Draws it as if its object stood `shift` further on in the world.
+    void DrawAt(DrawList& list, const View& view, Vec3 shift) const;
+
 private:
     Vec2 PivotPoint() const;
 };

@@ -22,8 +22,8 @@ struct View {
     /// A world offset along the screen, still in world units.
     Vec2 Flatten(Vec3 offset) const { return {offset.x, topDown ? offset.z : kTilt * (offset.y + offset.z)}; }
     Vec2 ToCanvas(Vec3 point) const { return area.Center() + Flatten(pivot + stretch * (point - pivot) - eye) * scale; }
-    /// Where an object is drawn.
-    Vec2 ToCanvas(const Object& object) const;
+    /// Where an object is drawn, or a copy of it `shift` away in the world.
+    Vec2 ToCanvas(const Object& object, Vec3 shift = Vec3(0)) const;
     /// Whether something that reaches this far along the screen from a point may be in view.
     bool MaySee(Vec3 point, float reach) const {
         const Vec2 outside = (glm::abs(Flatten(point - eye)) - reach) * scale - area.Size() * 0.5f;

@@ -14,6 +14,7 @@ struct Entry {
     Ref<Renderer> renderer;
     Vec3 position{0};
     float reach = 0;
+    float pieceReach = 0;
     bool fine = false;
     bool stale = true;
 };
@@ -77,13 +78,13 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
                         const std::function<void(DrawList&)>& sky) {
     const auto isMadeOut = [&](float reach, bool fine) { return reach >= leastReach && !(fine && leastReach > 0); };
     const auto isWanted = [&](const Entry& entry) {
-        return isMadeOut(entry.reach, entry.fine) && view.MaySee(entry.position, entry.reach + kSlack);
+        return isMadeOut(entry.pieceReach, entry.fine) && view.MaySee(entry.position, entry.reach + kSlack);
     };
     std::vector<Piece> seen;
     for (Entry& entry : entries) {
         if (!entry.stale && !isWanted(entry)) continue;
         const Renderer& renderer = *entry.renderer;
-        entry = {entry.renderer, renderer.Position(), renderer.Reach(), renderer.fine, false};
+        entry = {entry.renderer, renderer.Position(), renderer.Reach(), renderer.PieceReach(), renderer.fine, false};
         if (renderer.color.a * renderer.fade > 0 && isWanted(entry)) seen.emplace_back(renderer);
     }
     for (const Stamp& stamp : stamps) {
@@ -95,7 +96,7 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
         for (const Ref<SpriteRenderer> sprite : model.GetAllInChildren<SpriteRenderer>()) {
             // What floats in front, such as a button, is no part of the model's look.
             if (IsPartOfTheLook(*sprite, model) && sprite->layer != SortingLayer::Front &&
-                isMadeOut(sprite->Reach() * growth, sprite->fine)) {
+                isMadeOut(sprite->PieceReach() * growth, sprite->fine)) {
                 seen.emplace_back(*sprite, stamp.position - model.Position(), stretch, model.Position());
             }
         }

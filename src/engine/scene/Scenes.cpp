@@ -12,7 +12,8 @@ namespace {
 void PreloadSprites(const Blueprint& blueprint, float zoom, bool soon) {
     zoom *= std::max(std::abs(blueprint.scale.x), std::abs(blueprint.scale.y));
     for (const Blueprint::Part& part : blueprint.components) {
-        const Node* sprite = part.values.key == "SpriteRenderer" ? part.values.Find("sprite") : nullptr;
+        const bool isSprite = part.values.key == "SpriteRenderer" || part.values.key == "SpriteRow";
+        const Node* sprite = isSprite ? part.values.Find("sprite") : nullptr;
         if (!sprite || sprite->AsText() == "none") continue;
         const Node* layer = part.values.Find("layer");
         Sprite::Load(sprite->text).Preload(zoom, layer && layer->text == NameOf(SortingLayer::Ground), soon);
