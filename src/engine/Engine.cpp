@@ -93,7 +93,7 @@ void Engine::Advance(float seconds) {
     stage->SwitchScene();
     Interface::Layout();
     Audio::Update();
-    Heap::ReturnFreedNowAndThen();
+    Heap::ReturnFreedNowAndThen(seconds);
     if (options.endOfFrame) options.endOfFrame();
 }
 

@@ -1,7 +1,5 @@
 #include "engine/platform/Heap.h"
 
-#include <chrono>
-
 #include <malloc.h>
 
 namespace engine::Heap {
@@ -14,12 +12,10 @@ void ReturnFreed() {
     malloc_trim(0);
 }
 
-void ReturnFreedNowAndThen() {
-    using Steady = std::chrono::steady_clock;
-    static Steady::time_point last = Steady::now();
-    const Steady::time_point now = Steady::now();
-    if (now - last < std::chrono::seconds(1)) return;
-    last = now;
+void ReturnFreedNowAndThen(float frameSeconds) {
+    static float sinceLast = 0;
+    if ((sinceLast += frameSeconds) < 1) return;
+    sinceLast = 0;
     ReturnFreed();
 }
 

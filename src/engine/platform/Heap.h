@@ -9,9 +9,10 @@ namespace engine::Heap {
 void ShareOneArena();
 /// Gives the system back the free memory that the heap holds, as after much was freed at once.
 void ReturnFreed();
-/// The same, once a second at most. What frames free, as pictures and objects come and go along a walk, lies in pages
-/// between blocks still in use, which the heap keeps until it is told to give them back; that takes it well under a
-/// millisecond.
-void ReturnFreedNowAndThen();
+/// The same, once a second of frames, called once a frame with its length. What frames free, as pictures and objects
+/// come and go along a walk, lies in pages between blocks still in use, which the heap keeps until it is told to give
+/// them back; that takes it well under a millisecond. Counted in the frames' own time, so that the driver, which plays
+/// far faster than real time, gives the heap back as often per frame as a sitting does.
+void ReturnFreedNowAndThen(float frameSeconds);
 
 }  // namespace engine::Heap

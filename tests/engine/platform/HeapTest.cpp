@@ -1,7 +1,5 @@
-#include <chrono>
 #include <fstream>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -21,7 +19,8 @@ class HeapTest : public EngineTest {};
 
 /// What a walk frees lies between what it keeps, as pictures and objects come and go: the heap holds on to those
 /// pages unless it is told to give them back, and the frames do that now and then. The blocks are of a size that
-/// leaves holes at every place within a page.
+/// leaves holes at every place within a page. The frames count their own time, not the clock's: the driver plays far
+/// faster than real time, and what it measures would otherwise see the heap given back far less often than a sitting.
 TEST_F(HeapTest, FramesGiveBackWhatWasFreedBetweenBlocksStillInUse) {
     if (!kHeapFiguresTell) GTEST_SKIP() << "the sanitizer keeps a heap of its own";
     constexpr size_t kBlocks = 10'000, kBlockBytes = 3'000, kKeptEvery = 8;
@@ -34,11 +33,8 @@ TEST_F(HeapTest, FramesGiveBackWhatWasFreedBetweenBlocksStillInUse) {
         if (i % kKeptEvery != 0) blocks[i].reset();
     }
     const double held = ResidentMb();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-    while (std::chrono::steady_clock::now() < end) {
-        Frames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // A second of frames, played in a few milliseconds as the driver and the bench play them.
+    Seconds(1.2f);
     EXPECT_LT(ResidentMb(), held - 15);
 }
 
