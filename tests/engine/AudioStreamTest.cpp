@@ -3,6 +3,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include "engine/Engine.h"
@@ -140,6 +142,39 @@ TEST(SoundStreamTest, AFileThatIsNoSoundFails) {
     EXPECT_TRUE(stream.IsReady());
     EXPECT_TRUE(stream.HasEnded());
     EXPECT_NE(stream.Failure(), "");
+}
+
+/// In a process of its own, as a sitting begins: two short clips asked for in one frame, which are decoded side by
+/// side. Whether both came to play, with no fault reported.
+bool BothPlay(const TempFolder& assets) {
+    engine::Errors::Clear();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Engine game(engine::Engine::Options{.sound = true, .extraAssetFolders = {assets.Path()}});
+    engine::Instantiate("Two");
+    for (int frame = 0; frame < 100 && engine::Audio::InUse().channels < 2; ++frame) {
+        game.Advance(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return engine::Audio::InUse().channels == 2 && engine::Errors::Count() == 0;
+}
+
+/// The mixer's first decodes side by side would now and then both fail, one sitting in a few.
+TEST(ClipTest, TwoClipsFirstAskedForInOneFrameBothPlay) {
+    TempFolder assets;
+    assets.Write("Two.yaml",
+                 "children:\n"
+                 "  Tap: {AudioSource: {clip: Audio/Interface/buttonTap, playOnEnable: true}}\n"
+                 "  Bag: {AudioSource: {clip: Audio/Interface/bagOpen, playOnEnable: true}}\n");
+    constexpr int kSittings = 30;
+    int failed = 0;
+    for (int sitting = 0; sitting < kSittings; ++sitting) {
+        const pid_t child = fork();
+        if (child == 0) _exit(BothPlay(assets) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0) << "sittings of " << kSittings;
 }
 
 /// A real mixer that writes what it plays to a file, in real time.

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -126,7 +127,11 @@ float Loudness(const Voice& voice) {
     return source->volume * glm::smoothstep(0.f, 0.85f, 1 - distance / source->range);
 }
 
+/// One at a time: the mixer's first decodes of Ogg files in a sitting, side by side, now and then both fail as of no
+/// known format, and the clips would stay silent for the rest of it.
 Mix_Chunk* Decode(const std::filesystem::path& file) {
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
     if (!samples) Errors::Report(file.string(), Mix_GetError());
     return samples;
