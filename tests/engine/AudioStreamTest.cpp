@@ -158,7 +158,7 @@ bool BothPlay(const TempFolder& assets) {
     return engine::Audio::InUse().channels == 2 && engine::Errors::Count() == 0;
 }
 
-/// The mixer's first decodes side by side would now and then both fail, one sitting in a few.
+/// The first decodes side by side would now and then fail, one sitting in a few.
 TEST(ClipTest, TwoClipsFirstAskedForInOneFrameBothPlay) {
     TempFolder assets;
     assets.Write("Two.yaml",
@@ -170,6 +170,42 @@ TEST(ClipTest, TwoClipsFirstAskedForInOneFrameBothPlay) {
     for (int sitting = 0; sitting < kSittings; ++sitting) {
         const pid_t child = fork();
         if (child == 0) _exit(BothPlay(assets) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0) << "sittings of " << kSittings;
+}
+
+/// A device that runs at another rate than the clips has every stream converted, on the streams' thread: the first
+/// conversion there while the first short clip is decoded would now and then fail one of them, or both.
+TEST(ClipTest, AClipFirstDecodedWhileAStreamIsFirstConvertedPlays) {
+    TempFolder assets;
+    assets.Write("Two.yaml",
+                 "children:\n"
+                 "  Tap: {AudioSource: {clip: Audio/Interface/buttonTap, playOnEnable: true}}\n"
+                 "  Bag: {AudioSource: {clip: Audio/Interface/bagOpen, playOnEnable: true}}\n");
+    const auto sitting = [&] {
+        engine::Errors::Clear();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::Engine game(engine::Engine::Options{.sound = true, .extraAssetFolders = {assets.Path()}});
+        engine::Instantiate("Two");
+        engine::SoundStream stream(ClipFile("Audio/Ambience/rain"), {.rate = 48000});
+        std::thread streaming([&] { stream.Fill(); });
+        game.Advance(0.02f);
+        streaming.join();
+        for (int frame = 0; frame < 100 && engine::Audio::InUse().channels < 2; ++frame) {
+            game.Advance(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return stream.Failure().empty() && engine::Audio::InUse().channels == 2 && engine::Errors::Count() == 0;
+    };
+    // One sitting in some forty failed.
+    constexpr int kSittings = 200;
+    int failed = 0;
+    for (int i = 0; i < kSittings; ++i) {
+        const pid_t child = fork();
+        if (child == 0) _exit(sitting() ? 0 : 1);
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;

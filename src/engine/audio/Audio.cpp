@@ -7,7 +7,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 
@@ -127,11 +126,17 @@ float Loudness(const Voice& voice) {
     return source->volume * glm::smoothstep(0.f, 0.85f, 1 - distance / source->range);
 }
 
-/// One at a time: the mixer's first decodes of Ogg files in a sitting, side by side, now and then both fail as of no
-/// known format, and the clips would stay silent for the rest of it.
+/// SDL picks its sample converters, by what the processor can do, the first time a sound is converted, and nothing
+/// keeps two threads apart there: one of two first conversions can find no converter. A clip decoded there would fail
+/// as of no known format and stay silent for the sitting. Clips are decoded, and streams converted, on threads of their
+/// own, so the choice is made before any of them.
+void ChooseSampleConverters() {
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, kSampleRate / 2, AUDIO_S16SYS, 2, kSampleRate);
+}
+
+/// On a thread of its own.
 Mix_Chunk* Decode(const std::filesystem::path& file) {
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
     Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
     if (!samples) Errors::Report(file.string(), Mix_GetError());
     return samples;
@@ -334,6 +339,7 @@ Audio::Usage Audio::InUse() {
 void Audio::Open(bool device) {
     paused = muted = false;
     if (!device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    ChooseSampleConverters();
     Mix_Init(MIX_INIT_OGG);
     hasDevice = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
     if (!hasDevice) return;
