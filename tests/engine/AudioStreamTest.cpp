@@ -1,8 +1,11 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
@@ -158,6 +161,19 @@ bool BothPlay(const TempFolder& assets) {
     return engine::Audio::InUse().channels == 2 && engine::Errors::Count() == 0;
 }
 
+/// How many of these sittings, each in a process of its own, failed.
+int FailedSittings(int sittings, const std::function<bool()>& sitting) {
+    int failed = 0;
+    for (int i = 0; i < sittings; ++i) {
+        const pid_t child = fork();
+        if (child == 0) _exit(sitting() ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    return failed;
+}
+
 /// The first decodes side by side would now and then fail, one sitting in a few.
 TEST(ClipTest, TwoClipsFirstAskedForInOneFrameBothPlay) {
     TempFolder assets;
@@ -165,52 +181,36 @@ TEST(ClipTest, TwoClipsFirstAskedForInOneFrameBothPlay) {
                  "children:\n"
                  "  Tap: {AudioSource: {clip: Audio/Interface/buttonTap, playOnEnable: true}}\n"
                  "  Bag: {AudioSource: {clip: Audio/Interface/bagOpen, playOnEnable: true}}\n");
-    constexpr int kSittings = 30;
-    int failed = 0;
-    for (int sitting = 0; sitting < kSittings; ++sitting) {
-        const pid_t child = fork();
-        if (child == 0) _exit(BothPlay(assets) ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
-    }
-    EXPECT_EQ(failed, 0) << "sittings of " << kSittings;
+    EXPECT_EQ(FailedSittings(30, [&] { return BothPlay(assets); }), 0) << "sittings of 30";
 }
 
-/// A device that runs at another rate than the clips has every stream converted, on the streams' thread: the first
-/// conversion there while the first short clip is decoded would now and then fail one of them, or both.
-TEST(ClipTest, AClipFirstDecodedWhileAStreamIsFirstConvertedPlays) {
-    TempFolder assets;
-    assets.Write("Two.yaml",
-                 "children:\n"
-                 "  Tap: {AudioSource: {clip: Audio/Interface/buttonTap, playOnEnable: true}}\n"
-                 "  Bag: {AudioSource: {clip: Audio/Interface/bagOpen, playOnEnable: true}}\n");
-    const auto sitting = [&] {
-        engine::Errors::Clear();
+/// SDL learns what the processor can do when first asked, and two threads that ask at once, as the rasteriser's do with
+/// their first pictures, can leave it thinking the processor has none of what it needs to convert sounds. No clip could
+/// then be decoded for the rest of the sitting: one sitting in some twelve.
+TEST(ClipTest, ClipsPlayAfterThreadsFirstMadePicturesSideBySide) {
+    const auto sitting = [] {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::Engine game(engine::Engine::Options{.sound = true, .extraAssetFolders = {assets.Path()}});
-        engine::Instantiate("Two");
-        engine::SoundStream stream(ClipFile("Audio/Ambience/rain"), {.rate = 48000});
-        std::thread streaming([&] { stream.Fill(); });
-        game.Advance(0.02f);
-        streaming.join();
-        for (int frame = 0; frame < 100 && engine::Audio::InUse().channels < 2; ++frame) {
-            game.Advance(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        engine::Errors::Clear();
+        engine::Audio::Open(true);
+        constexpr int kThreads = 4;
+        std::atomic<int> ready = 0;
+        std::vector<std::jthread> painters;
+        for (int i = 0; i < kThreads; ++i) {
+            painters.emplace_back([&] {
+                for (++ready; ready < kThreads;) {
+                }
+                SDL_FreeSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+            });
         }
-        return stream.Failure().empty() && engine::Audio::InUse().channels == 2 && engine::Errors::Count() == 0;
+        painters.clear();
+        engine::Audio::PlayOnce(engine::AudioClip::Load("Audio/Interface/buttonTap"));
+        for (int lap = 0; lap < 500 && engine::Audio::InUse().channels < 1; ++lap) {
+            engine::Audio::Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return engine::Audio::InUse().channels == 1 && engine::Errors::Count() == 0;
     };
-    // One sitting in some forty failed.
-    constexpr int kSittings = 200;
-    int failed = 0;
-    for (int i = 0; i < kSittings; ++i) {
-        const pid_t child = fork();
-        if (child == 0) _exit(sitting() ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
-    }
-    EXPECT_EQ(failed, 0) << "sittings of " << kSittings;
+    EXPECT_EQ(FailedSittings(150, sitting), 0) << "sittings of 150";
 }
 
 /// A real mixer that writes what it plays to a file, in real time.

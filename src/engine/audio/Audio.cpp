@@ -126,10 +126,11 @@ float Loudness(const Voice& voice) {
     return source->volume * glm::smoothstep(0.f, 0.85f, 1 - distance / source->range);
 }
 
-/// SDL picks its sample converters, by what the processor can do, the first time a sound is converted, and nothing
-/// keeps two threads apart there: one of two first conversions can find no converter. A clip decoded there would fail
-/// as of no known format and stay silent for the sitting. Clips are decoded, and streams converted, on threads of their
-/// own, so the choice is made before any of them.
+/// SDL learns what the processor can do when first asked, and picks its sample converters by that on the first
+/// conversion, unguarded in both. Two threads that first ask at once, as the rasteriser's do with their first pictures,
+/// can leave it sure that the processor cannot convert sounds; two first conversions can find no converter. Each clip
+/// would then fail as of no known format and stay silent for the sitting. So both are settled on the main thread before
+/// the game starts any other.
 void ChooseSampleConverters() {
     SDL_AudioCVT conversion;
     SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, kSampleRate / 2, AUDIO_S16SYS, 2, kSampleRate);
