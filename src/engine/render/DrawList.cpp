@@ -63,6 +63,10 @@ void DrawList::AddSprite(Sprite sprite, const Affine& transform, Color color, bo
     if (shapes.size() > before) shapes.back().isLively = isLively;
 }
 
+void DrawList::MarkLively(size_t firstShape) {
+    for (size_t i = firstShape; i < shapes.size(); ++i) shapes[i].isLively = true;
+}
+
 void DrawList::AddImage(Sprite sprite, const Rect& area, const Affine& transform, Color color, const Crop& crop) {
     const bool clear = color.a <= 0;
     if (area.Size().x <= 0 || area.Size().y <= 0 || (clear && (!sprite || sprite.Slice()))) return;

@@ -92,6 +92,8 @@ public:
 
     float PixelsPerUnit() const { return pixelsPerUnit; }
     const std::vector<Shape>& Shapes() const { return shapes; }
+    /// What was added from this shape on changes by itself from frame to frame, as `AddSprite` says of a lively sprite.
+    void MarkLively(size_t firstShape);
     /// Pictures of the interface that are not shown yet.
     const std::vector<SpriteSource>& Expected() const { return expected; }
     std::span<const DrawVertex> VerticesOf(const Shape& shape) const {

@@ -112,6 +112,7 @@ void Particles::Emit() {
 void Particles::Draw(DrawList& list, const View& view) const {
     const Vec2 here = view.ToCanvas(Owner());
     const Color lastColor = endColor.value_or(color.WithAlpha(0));
+    const size_t first = list.Shapes().size();
     for (const Particle& particle : alive) {
         const float share = particle.life > 0 ? particle.age / particle.life : 1;
         const float width = particle.width * Lerp(1.f, endSize, share) * view.scale;
@@ -124,6 +125,9 @@ void Particles::Draw(DrawList& list, const View& view) const {
         const Color tint = Lerp(color, lastColor, share);
         list.AddImage(sprite, {-half, half}, placed, Faded(tint.WithAlpha(tint.a * std::min(share / kFadeIn, 1.f))));
     }
+    // They move and fade every frame: on the ground, such as the rain's splashes, they are drawn over its tiles, which
+    // would otherwise be painted again under each of them in every frame.
+    list.MarkLively(first);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Night.h"
+#include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/WorldPicture.h"
@@ -592,6 +593,37 @@ TEST_F(SoftPatchesTest, APulsingPatchAndWhatLiesOverItAreDrawnOverTheTilesAsIfPa
         Shoot();
         EXPECT_EQ(Screen::DrawCalls(), drawCalls) << pulsing.size();
     }
+}
+
+/// Particles change every frame, as a pulsing patch does: on the ground, as the rain's splashes are, they are drawn
+/// over the tiles, so that theirs are not painted again every frame, and look as they did painted in them.
+TEST_F(SoftPatchesTest, ParticlesOnTheGroundAreDrawnOverTheTilesAsIfPaintedInThem) {
+    // Clear of the patches, whose pulse would change what lies around them.
+    Make(
+        "{position: [-5, 0, -1], Particles: {sprite: Art/soft, layer: Ground, burst: 3, rate: 0, life: 4, size: 1.5, "
+        "area: [2, 1], speed: 0}}");
+    const auto pixelsAround = [&] {
+        const Vec2 low = camera->WorldToScreen({-7, 0, -2}) * Screen::PixelsPerUnit();
+        const Vec2 high = camera->WorldToScreen({-3, 0, 0}) * Screen::PixelsPerUnit();
+        std::vector<Bitmap::Pixel> pixels;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                pixels.push_back(shot.At(x, shot.height - 1 - y));
+            }
+        }
+        return Bitmap{.width = static_cast<int>(pixels.size()), .height = 1, .pixels = pixels};
+    };
+    // Faded in, and still from here on.
+    Seconds(1);
+    SetOnGround(true);
+    Shoot();
+    EXPECT_EQ(Screen::DrawCalls(), 2);
+    const Bitmap overTheTiles = pixelsAround();
+    // Were the whole ground lively, all of it would stay in the tiles, the particles too.
+    for (const Ref<SpriteRenderer> patch : patches->GetAllInChildren<SpriteRenderer>()) patch->pulse = 0.05f;
+    Shoot();
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+    EXPECT_LE(MostApart(pixelsAround(), overTheTiles), 1);
 }
 
 /// Over the ground, the night is kept as a picture, painted again when it changes; without ground it is drawn over
