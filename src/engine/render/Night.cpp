@@ -65,15 +65,27 @@ Color ColorAt(Vec2 point, Color night, const std::vector<Hole>& holes) {
     return Lerp(night, kGlow, glow / (dark + glow)).WithAlpha(dark + glow);
 }
 
+/// Cells of one colour side by side, as in the dark around a light and the glow at its heart, are drawn as one. A cell
+/// costs as much memory in the frame's lists and the software rasteriser's, and as much time, however small it is, and
+/// one colour at every corner paints the same pixels either way.
 void DrawDarkness(DrawList& list, const Rect& area, Color night, const std::vector<Hole>& holes) {
     const std::vector<float> columns = Cuts(area, holes, 0);
     std::vector<DrawVertex> below, above;
+    const auto isPlain = [&](size_t cell) {
+        const Color color = below[cell].color;
+        return below[cell - 1].color == color && above[cell - 1].color == color && above[cell].color == color;
+    };
     for (const float y : Cuts(area, holes, 1)) {
         std::swap(below, above);
         above.clear();
         for (const float x : columns) above.push_back({{x, y}, ColorAt({x, y}, night, holes)});
-        for (size_t i = 1; i < below.size(); ++i) {
-            list.AddPolygon(std::array{below[i - 1], below[i], above[i], above[i - 1]});
+        for (size_t first = 1, last = 1; first < below.size(); first = ++last) {
+            if (isPlain(first)) {
+                while (last + 1 < below.size() && isPlain(last + 1) && below[last + 1].color == below[first].color) {
+                    ++last;
+                }
+            }
+            list.AddPolygon(std::array{below[first - 1], below[last], above[last], above[first - 1]});
         }
     }
 }

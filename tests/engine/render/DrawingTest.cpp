@@ -189,6 +189,40 @@ TEST_F(DrawingTest, SpritesStandOrLieAndTheNightHasHoles) {
     EXPECT_EQ(Screen::DrawCalls(), 1);
 }
 
+/// Every cell of the night's mesh costs the software rasteriser a triangle or two, whatever its size: where the
+/// darkness is of one colour, as it is all around a light and at its heart, cells side by side are drawn as one. Two
+/// lights apart leave cells in line with one and the other, far from both, which are plain dark too.
+TEST_F(DrawingTest, TheNightDrawsCellsOfOneColourSideBySideAsOne) {
+    Make("NightLayer: {color: '#0a1030c8'}");
+    Make("{position: [-4, 0, -2], Light: {width: 4}}");
+    Make("{position: [3, 0, 2], Light: {width: 3}}");
+    DrawList list;
+    NightLayer::DrawAll(list, camera->CurrentView());
+    const auto plainColor = [&](const DrawList::Shape& shape) -> std::optional<Color> {
+        const std::span<const DrawVertex> corners = list.VerticesOf(shape);
+        const bool isPlain = std::ranges::all_of(corners, [&](const DrawVertex& corner) {
+            return corner.color == corners[0].color;
+        });
+        return isPlain ? std::optional(corners[0].color) : std::nullopt;
+    };
+    const std::vector<DrawList::Shape>& shapes = list.Shapes();
+    ASSERT_GT(shapes.size(), 100u);
+    int plainDark = 0, plainLit = 0;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const std::optional<Color> color = plainColor(shapes[i]);
+        if (!color) continue;
+        (color->a > 0.7f ? plainDark : plainLit) += 1;
+        if (i == 0) continue;
+        // The one before it in the same row, with its right side on this one's left.
+        const std::span<const DrawVertex> before = list.VerticesOf(shapes[i - 1]), cell = list.VerticesOf(shapes[i]);
+        const bool isBeside = before[1].position == cell[0].position && before[2].position == cell[3].position;
+        EXPECT_FALSE(isBeside && plainColor(shapes[i - 1]) == color) << "cells " << i - 1 << " and " << i;
+    }
+    // The dark around both lights and beside them, and their hearts.
+    EXPECT_GE(plainDark, 4);
+    EXPECT_GE(plainLit, 2);
+}
+
 TEST_F(DrawingTest, AVeilLightsTheTopOfADarkNightOnlyBehindWhatStands) {
     const Ref<Object> night = Make("NightLayer: {color: '#000000e6'}");
     Make("Veil: {color: '#00ff00', upper: '#00ff00', reach: 0.5}");
