@@ -165,10 +165,10 @@ TEST_F(LettingGoTest, PicturesThatNoFrameShowsLetGoOfTheirRoomAndAreMadeAgainWhe
 // Which sizes a sprite is made at depends on those that were there before, so one settled ahead, and made only once it
 // is shown, is made at the size it would have had if made ahead.
 TEST_F(LettingGoTest, ASizeSettledAheadIsMadeAtThatSizeWhenShown) {
-    WriteAsset("Art/dot.svg", "<svg viewBox='0 0 20 20'><circle cx='10' cy='10' r='10' fill='#a42'/></svg>");
+    WriteAsset("Art/ball.svg", "<svg viewBox='0 0 20 20'><circle cx='10' cy='10' r='10' fill='#a42'/></svg>");
     const auto widthShown = [&](std::optional<bool> preloadedSoon) {
         PictureCache fresh(*renderer, rasteriser, band, {.pageSide = kSide, .largestZoom = 2, .keepsToAtlas = true});
-        const Sprite dot = Sprite::Load("Art/dot");
+        const Sprite dot = Sprite::Load("Art/ball");
         if (preloadedSoon) fresh.Preload({dot, 1, 2}, *preloadedSoon);
         fresh.BeginFrame();
         const Region region = fresh.Find({dot, 1, 1.7f});
@@ -179,7 +179,7 @@ TEST_F(LettingGoTest, ASizeSettledAheadIsMadeAtThatSizeWhenShown) {
     EXPECT_NE(widthShown(std::nullopt), madeAhead) << "the size that it has without";
 
     // So is one that was let go of when it comes back.
-    const Sprite dot = Sprite::Load("Art/dot");
+    const Sprite dot = Sprite::Load("Art/ball");
     cache.Preload({dot, 1, 2});
     const auto dotWidth = [&] {
         const Region region = cache.Find({dot, 1, 1.7f});
