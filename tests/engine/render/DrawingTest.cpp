@@ -200,9 +200,8 @@ TEST_F(DrawingTest, TheNightDrawsCellsOfOneColourSideBySideAsOne) {
     NightLayer::DrawAll(list, camera->CurrentView());
     const auto plainColor = [&](const DrawList::Shape& shape) -> std::optional<Color> {
         const std::span<const DrawVertex> corners = list.VerticesOf(shape);
-        const bool isPlain = std::ranges::all_of(corners, [&](const DrawVertex& corner) {
-            return corner.color == corners[0].color;
-        });
+        const bool isPlain =
+            std::ranges::all_of(corners, [&](const DrawVertex& corner) { return corner.color == corners[0].color; });
         return isPlain ? std::optional(corners[0].color) : std::nullopt;
     };
     const std::vector<DrawList::Shape>& shapes = list.Shapes();
