@@ -1,5 +1,7 @@
 #include "server/testing/TempPostgres.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -41,7 +43,24 @@ const passwd* OrdinaryUser() {
     return user;
 }
 
+/// What a log says from a byte on, at most its last lines: its folder is gone by the time anyone reads a failure.
+std::string Said(const fs::path& log, std::streamoff from = 0) {
+    std::ifstream in(log, std::ios::binary);
+    in.seekg(from);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr std::size_t kKept = 4000;
+    if (text.size() > kKept) text.erase(0, text.size() - kKept);
+    return text;
+}
+
+std::streamoff Length(const fs::path& log) {
+    std::error_code error;
+    const auto size = fs::file_size(log, error);
+    return error ? 0 : static_cast<std::streamoff>(size);
+}
+
 void Run(const std::vector<std::string>& arguments, const fs::path& log) {
+    const std::streamoff before = Length(log);
     const passwd* user = OrdinaryUser();
     const pid_t child = fork();
     if (child == 0) {
@@ -58,7 +77,7 @@ void Run(const std::vector<std::string>& arguments, const fs::path& log) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(arguments[0] + " failed; see " + log.string());
+        throw std::runtime_error(arguments[0] + " failed:\n" + Said(log, before));
     }
 }
 
@@ -79,7 +98,7 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-TempPostgres::TempPostgres(bool durable) {
+TempPostgres::TempPostgres(bool durable, std::function<int()> findPort) {
     const fs::path programs = ProgramFolder();
     std::string pattern = (fs::temp_directory_path() / "velunder-postgres-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
@@ -88,7 +107,7 @@ TempPostgres::TempPostgres(bool durable) {
         if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("Cannot hand over");
     }
     try {
-        Start(programs, durable);
+        Start(programs, durable, findPort);
     } catch (const std::exception&) {
         std::error_code error;
         fs::remove_all(folder, error);
@@ -96,19 +115,34 @@ TempPostgres::TempPostgres(bool durable) {
     }
 }
 
-void TempPostgres::Start(const fs::path& programs, bool durable) {
+void TempPostgres::Start(const fs::path& programs, bool durable, const std::function<int()>& findPort) {
     const fs::path log = folder / "setup.log";
     Run({(programs / "initdb").string(), "-D", (folder / "data").string(), "-U", "velunder", "-A", "trust", "-E",
          "UTF8", "--no-locale", "--no-sync"},
         log);
-    port = FreePort();
-    std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(port) + " -k " + folder.string() +
-                          " -c max_connections=200";
-    if (!durable) options += " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";
-    // The server writes its own log, as the user that it runs as.
-    Run({(programs / "pg_ctl").string(), "-D", (folder / "data").string(), "-l", (folder / "server.log").string(), "-o",
-         options, "-w", "start"},
-        log);
+    // Between finding a port free and the server binding it, anything on this machine may take it: a server under
+    // test that binds port 0, or a client's outgoing connection. The server then says so and stops, and another port
+    // is tried.
+    constexpr int kAttempts = 5;
+    const fs::path serverLog = folder / "server.log";
+    for (int attempt = 1;; ++attempt) {
+        port = findPort();
+        std::string options = "-c listen_addresses=127.0.0.1 -p " + std::to_string(port) + " -k " + folder.string() +
+                              " -c max_connections=200";
+        if (!durable) options += " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";
+        const std::streamoff logged = Length(serverLog);
+        try {
+            // The server writes its own log, as the user that it runs as.
+            Run({(programs / "pg_ctl").string(), "-D", (folder / "data").string(), "-l", serverLog.string(), "-o",
+                 options, "-w", "start"},
+                log);
+            break;
+        } catch (const std::runtime_error& failure) {
+            const std::string said = Said(serverLog, logged);
+            if (attempt < kAttempts && said.find("Address already in use") != std::string::npos) continue;
+            throw std::runtime_error(failure.what() + ("\n" + said));
+        }
+    }
     running = true;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace server::testing {
 
+/// A TCP port on 127.0.0.1 that nothing listens on just now.
+int FreePort();
+
 /// A PostgreSQL server of its own in a temporary folder, on 127.0.0.1 and a free port, run as an ordinary user when
-/// this process is root; stopped and removed when this ends. Throws std::runtime_error when PostgreSQL is not
-/// installed or does not start.
+/// this process is root; stopped and removed when this ends. Throws std::runtime_error, with the server's own words,
+/// when PostgreSQL is not installed or does not start.
 class TempPostgres {
 public:
-    /// Without durability, a commit does not wait for the disk: for tests, which never lose power.
-    explicit TempPostgres(bool durable = false);
+    /// Without durability, a commit does not wait for the disk: for tests, which never lose power. A port found free
+    /// can be taken by another program before the server binds it; then the server is started on the next one found.
+    explicit TempPostgres(bool durable = false, std::function<int()> findPort = FreePort);
     ~TempPostgres();
     TempPostgres(const TempPostgres&) = delete;
 
@@ -19,7 +24,7 @@ public:
     std::string NewDatabase();
 
 private:
-    void Start(const std::filesystem::path& programs, bool durable);
+    void Start(const std::filesystem::path& programs, bool durable, const std::function<int()>& findPort);
     std::string Conninfo(const std::string& database) const;
 
     std::filesystem::path folder;
@@ -27,8 +32,5 @@ private:
     int databases = 0;
     bool running = false;
 };
-
-/// A TCP port on 127.0.0.1 that nothing listens on just now.
-int FreePort();
 
 }  // namespace server::testing
