@@ -8,6 +8,7 @@ find_package(tsl-ordered-map REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/chrono.h>
 
 #include "core/AccountRecordsJson.h"
@@ -86,7 +88,10 @@ ImportLevelInfo ReadLevel(const Row& row) {
 }  // namespace
 
 json ListBackup(Call& call) {
-    const std::int64_t uid = call.Authenticate();
+    const auto [uid, device] = call.Identify();
+    // A device asks for the list the moment its backup succeeded and never while one is under way: its backup ended.
+    call.db.Query("UPDATE backup_locks SET held_until = ? WHERE uid = ? AND device = ? AND held_until > ?",
+                  {call.now, uid, device, call.now});
     MyBackupInfo info{.status = kNoBackup};
     info.bindMail = !call.db.Query("SELECT mail FROM accounts WHERE id = ?", {uid}).at(0).IsNull(0);
     const auto rows = call.db.Query(
@@ -121,9 +126,9 @@ json BackupMain(Call& call) {
     Transaction transaction(call.db);
     // Holds off another device of the account that starts its backup at the same moment.
     call.db.Query("SELECT id FROM accounts WHERE id = ?" + std::string(call.ForUpdate()), {uid});
-    const auto underWay = call.db.Query("SELECT device FROM backup_runs WHERE uid = ? AND started_at > ?",
-                                        {uid, call.now - limits::kBackupUnderWay});
-    if (!underWay.empty() && underWay[0].Text(0) != device) throw Refusal(code::kWaitSomeTimeFive);
+    const auto lock = call.db.Query("SELECT device, held_until FROM backup_locks WHERE uid = ?", {uid});
+    const bool mine = !lock.empty() && lock[0].Text(0) == device;
+    if (!lock.empty() && !mine && lock[0].Int(1) > call.now) throw Refusal(code::kWaitSomeTimeFive);
     // While an import is applied for or allowed, the backup stays as the review saw it. The level records of earlier
     // backups are kept: a level that did not change since is not sent again.
     const auto rows = call.db.Query(
@@ -133,10 +138,14 @@ json BackupMain(Call& call) {
         "game_user_id = excluded.game_user_id, backup_at = excluded.backup_at WHERE backups.status <= 0 RETURNING id",
         {uid, goldNum, shopThing, version, phoneId, gameUserId, call.now});
     if (rows.empty()) throw Refusal(code::kYouAreNot);
-    call.db.Query(
-        "INSERT INTO backup_runs (uid, device, started_at) VALUES (?, ?, ?) ON CONFLICT (uid) DO UPDATE SET "
-        "device = excluded.device, started_at = excluded.started_at",
-        {uid, device, call.now});
+    // A device that sends its account record again goes on with its backup and holds the account no longer; just after
+    // its backup ended it holds the account not at all, so that a device that waited gets its turn.
+    if (!mine || lock[0].Int(1) + limits::kBackupIdle <= call.now) {
+        call.db.Query(
+            "INSERT INTO backup_locks (uid, device, started_at, held_until) VALUES (?, ?, ?, ?) ON CONFLICT (uid) DO "
+            "UPDATE SET device = excluded.device, started_at = excluded.started_at, held_until = excluded.held_until",
+            {uid, device, call.now, call.now + limits::kBackupIdle});
+    }
     transaction.Commit();
     return rows[0].Int(0);
 }
@@ -167,8 +176,8 @@ json BackupDetail(Call& call) {
     const Backup backup = OwnBackup(call, uid, call.ForUpdate());
     if (backup.status > 0) throw Refusal(code::kYouAreNot);
     // A level belongs to the account record of the device that sent it; another device's would mix the two.
-    const auto run = call.db.Query("SELECT device FROM backup_runs WHERE uid = ?", {uid});
-    if (run.empty() || run[0].Text(0) != device) throw Refusal(code::kWaitSomeTimeFive);
+    const auto lock = call.db.Query("SELECT device, started_at FROM backup_locks WHERE uid = ?", {uid});
+    if (lock.empty() || lock[0].Text(0) != device) throw Refusal(code::kWaitSomeTimeFive);
     std::vector<Value> all{backup.id};
     all.insert(all.end(), std::begin(values), std::end(values));
     // One statement, so that a level record is whole or absent whenever the server stops.
@@ -183,6 +192,10 @@ json BackupDetail(Call& call) {
         "sqlite_build = excluded.sqlite_build, sqlite_hide = excluded.sqlite_hide, sqlite_food = excluded.sqlite_food, "
         "sqlite_online = excluded.sqlite_online, updated_at = excluded.updated_at",
         all);
+    // A backup under way holds the account a while after each of its levels; one that ended stays ended.
+    const std::int64_t until = std::min(lock[0].Int(1) + limits::kBackupLongest, call.now + limits::kBackupIdle);
+    call.db.Query("UPDATE backup_locks SET held_until = ? WHERE uid = ? AND device = ? AND held_until > ?",
+                  {until, uid, device, call.now});
     transaction.Commit();
     return true;
 }

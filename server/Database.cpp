@@ -35,8 +35,9 @@ constexpr std::string_view kSchema[] = {
         sqlite_plants TEXT NOT NULL, sqlite_build TEXT NOT NULL, sqlite_hide TEXT NOT NULL, sqlite_food TEXT NOT NULL,
         sqlite_online TEXT NOT NULL, updated_at BIGINT NOT NULL, PRIMARY KEY (bid, level)))",
     // The device whose backup of an account is under way, or was the last. Its level records go with its account
-    // record, so while it is under way no other device may start one.
-    "CREATE TABLE IF NOT EXISTS backup_runs (uid BIGINT PRIMARY KEY, device TEXT NOT NULL, started_at BIGINT NOT NULL)",
+    // record, so until `held_until` no other device may start one.
+    R"(CREATE TABLE IF NOT EXISTS backup_locks (
+        uid BIGINT PRIMARY KEY, device TEXT NOT NULL, started_at BIGINT NOT NULL, held_until BIGINT NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS applications (
         id {id}, bid BIGINT NOT NULL, uid BIGINT NOT NULL, phone_id TEXT NOT NULL, game_user_id TEXT NOT NULL,
         nick_name TEXT NOT NULL, gold_num BIGINT NOT NULL, reason_type BIGINT NOT NULL, reason TEXT NOT NULL,

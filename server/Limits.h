@@ -21,9 +21,12 @@ inline constexpr size_t kMaxLevelText = 64 << 10;  ///< A level's preferences an
 inline constexpr size_t kMaxLevelRows = 2 << 20;   ///< Each of a level's exported tables.
 inline constexpr size_t kMaxErrorText = 8 << 10;
 
-/// Seconds within which a request's whole head must arrive, and each read of its body.
+/// Seconds within which a request's whole head must arrive (the first of a connection's from its accept, a later one
+/// from its first byte), and each read of its body.
 inline constexpr int kRequestHeadSeconds = 10;
 inline constexpr int kBodyReadSeconds = 5;
+/// Seconds that a kept-alive connection waits for its next request.
+inline constexpr int kKeepAliveSeconds = 5;
 
 inline constexpr std::int64_t kLoginWindow = 15 * kMinute;
 inline constexpr std::int64_t kFailedLoginsPerName = 10, kFailedLoginsPerAddress = 100;
@@ -32,9 +35,13 @@ inline constexpr std::int64_t kRegistrationsPerAddress = 30;
 inline constexpr std::int64_t kMailWindow = 5 * kMinute;
 inline constexpr std::int64_t kMailLinkLife = kDay;
 inline constexpr std::int64_t kApplicationPause = 48 * kHour;
-/// How long one device's backup holds off the account's others: the game sends all its levels at once, each with a
-/// time-out of 8 s.
-inline constexpr std::int64_t kBackupUnderWay = kMinute;
+/// One device's backup holds off the account's others until it ends. The game asks for the backup list the moment one
+/// succeeds; one that failed or died ends when none of its records came for `kBackupIdle`, since the game sends all its
+/// levels at once, each with a time-out of 8 s. However often its device sends records, it ends `kBackupLongest` after
+/// it began, well past the 16 s that the game's account record and levels may take, and that device's next backup
+/// within `kBackupIdle` of the end holds off nobody.
+inline constexpr std::int64_t kBackupIdle = 10;
+inline constexpr std::int64_t kBackupLongest = 30;
 inline constexpr std::int64_t kErrorReportsPerAddress = 60;
 inline constexpr std::int64_t kKeptErrorReports = 1000;
 

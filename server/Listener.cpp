@@ -1,56 +1,51 @@
 #include "server/Listener.h"
 
-#include <cctype>
-#include <charconv>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <functional>
+#include <climits>
+#include <iostream>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <sys/resource.h>
 
-#include "engine/Strings.h"
 #include "server/Limits.h"
-#include "server/Service.h"
 
 namespace server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// How often a wait looks whether the server is stopping.
-constexpr auto kStopLook = 100ms;
-/// A request head ends with an empty line.
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
+/// Threads that wait on the poller and move bytes; what a request asks for is the workers' to do.
+constexpr int kIoThreads = 2;
+constexpr auto kWriteSeconds = 5s;
+/// Descriptors kept free for the database, mail and the relay: a connection accepted into them closes some of those
+/// that have been idle longest.
+constexpr int kSpareFiles = 32;
+constexpr size_t kClosedAtOnce = 8;
+/// How long accepting waits after it failed, so that a process out of descriptors does not spin.
+constexpr auto kAcceptPause = 20ms;
+/// A refused body is read and thrown away for this long at most, so that the client reads the refusal rather than
+/// a reset connection.
+constexpr auto kDrainSeconds = std::chrono::seconds(limits::kBodyReadSeconds);
+constexpr size_t kDrainChunk = 64 << 10;
 
-/// The numeric address of a socket's peer, or of its own end.
-std::pair<std::string, int> AddressOf(socket_t socket, bool peer) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    const int got = peer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
-                         : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    char text[INET6_ADDRSTRLEN] = {};
-    if (got != 0) return {"", 0};
-    if (address.ss_family == AF_INET6) {
-        const auto& six = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &six.sin6_addr, text, sizeof text);
-        return {text, ntohs(six.sin6_port)};
-    }
-    const auto& four = reinterpret_cast<const sockaddr_in&>(address);
-    inet_ntop(AF_INET, &four.sin_addr, text, sizeof text);
-    return {text, ntohs(four.sin_port)};
-}
-
-/// Counts the connections of each address that are being served, and turns away one over the share.
+/// Counts the requests of each address that are being read or worked on, and turns away one over the share.
 class Gate {
 public:
     explicit Gate(int most) : most(most) {}
@@ -73,332 +68,420 @@ private:
     std::unordered_map<std::string, int> counts;
 };
 
-/// One client's connection, read and written under deadlines: the whole head of a request must arrive within one,
-/// and each read of a body within another, so that a client who sends a byte now and then holds his thread only so
-/// long. Over TLS when given a context. The socket is the caller's to close.
-class Connection : public httplib::Stream {
+enum class Phase { kOpening, kHead, kBody, kWorking, kWriting, kIdle };
+
+/// What the hub sees of a connection, whatever its stream.
+class Session : public std::enable_shared_from_this<Session> {
 public:
-    Connection(socket_t socket, SSL_CTX* tls, std::function<bool()> stopping)
-        : fd(socket), stopping(std::move(stopping)) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        if (tls) {
-            ssl = SSL_new(tls);
-            if (ssl) SSL_set_fd(ssl, fd);
-        }
-        headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
-    }
-    ~Connection() override {
-        if (!ssl) return;
-        if (open) SSL_shutdown(ssl);
-        SSL_free(ssl);
-    }
-    Connection(const Connection&) = delete;
+    virtual ~Session() = default;
+    /// From any thread: ends the connection if it is idle, or, when the server stops, also while its head arrives.
+    virtual void End(bool stopping) = 0;
 
-    /// The TLS handshake, within the first head's deadline; nothing to do over plain HTTP.
-    bool Open(SSL_CTX* tls) {
-        if (!tls) return open = true;
-        if (!ssl) return false;
-        for (;;) {
-            const int done = SSL_accept(ssl);
-            if (done == 1) return open = true;
-            if (!AwaitTls(SSL_get_error(ssl, done), headDue)) return false;
-        }
-    }
-
-    /// Waits up to `idle` for the client's next request, and gives its head a deadline of its own.
-    bool AwaitRequest(std::chrono::seconds idle, bool first) {
-        if (broken) return false;
-        if (!first) {
-            if (!Pending() && !Await(POLLIN, Steady::now() + idle, true)) return false;
-            headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
-        }
-        inHead = true;
-        seen = 0;
-        bodyTaken = 0;
-        bodyLength = 0;
-        line.clear();
-        return true;
-    }
-
-    /// After a reply: skips what the handler left of the body, so that the next request starts where it should.
-    /// False when the connection can serve no more.
-    bool SkipRestOfBody() {
-        if (broken || !bodyLength) return false;
-        if (bodyTaken >= *bodyLength) return true;
-        if (*bodyLength - bodyTaken > kMaxBody) return false;
-        for (char sink[4096]; bodyTaken < *bodyLength;) {
-            if (read(sink, std::min(sizeof sink, *bodyLength - bodyTaken)) <= 0) return false;
-        }
-        return true;
-    }
-
-    bool is_readable() const override { return Pending() || Await(POLLIN, ReadDue(), inHead); }
-    bool is_writable() const override {
-        return Await(POLLOUT, Steady::now() + std::chrono::seconds(kWriteSeconds), false);
-    }
-
-    ssize_t read(char* into, size_t size) override {
-        // What follows a read that failed is no longer a request's start, so the connection serves no more.
-        if (taken == buffer.size() && !Fill()) {
-            broken = true;
-            return -1;
-        }
-        const size_t given = std::min(size, buffer.size() - taken);
-        std::copy_n(buffer.data() + taken, given, into);
-        taken += given;
-        bodyTaken += inHead ? NoteHead({into, given}) : given;
-        return static_cast<ssize_t>(given);
-    }
-
-    ssize_t write(const char* from, size_t size) override {
-        const auto due = Steady::now() + std::chrono::seconds(kWriteSeconds);
-        for (;;) {
-            if (ssl) {
-                const int sent = SSL_write(ssl, from, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-                if (sent > 0) return sent;
-                if (!AwaitTls(SSL_get_error(ssl, sent), due)) return -1;
-                continue;
-            }
-            const ssize_t sent = send(fd, from, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent >= 0) return sent;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !Await(POLLOUT, due, false)) {
-                return -1;
-            }
-        }
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { std::tie(ip, port) = AddressOf(fd, true); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { std::tie(ip, port) = AddressOf(fd, false); }
-    socket_t socket() const override { return fd; }
-
-    SSL* Tls() const { return ssl; }
-
-private:
-    static constexpr int kWriteSeconds = 5;
-    static constexpr size_t kBufferSize = 16 << 10;
-    static constexpr size_t kLongestNoted = 64;
-
-    Steady::time_point ReadDue() const {
-        return inHead ? headDue : Steady::now() + std::chrono::seconds(limits::kBodyReadSeconds);
-    }
-
-    bool Pending() const { return taken < buffer.size() || (ssl && SSL_pending(ssl) > 0); }
-
-    /// Reads what has come, waiting no longer than the deadline of the part of the request that is being read.
-    bool Fill() {
-        const auto due = ReadDue();
-        buffer.resize(kBufferSize);
-        taken = 0;
-        for (;;) {
-            ssize_t got;
-            if (ssl) {
-                const int read = SSL_read(ssl, buffer.data(), static_cast<int>(buffer.size()));
-                if (read <= 0) {
-                    buffer.clear();
-                    if (!AwaitTls(SSL_get_error(ssl, read), due)) return false;
-                    buffer.resize(kBufferSize);
-                    continue;
-                }
-                got = read;
-            } else {
-                got = recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
-                if (got == 0) break;
-                if (got < 0) {
-                    buffer.clear();
-                    if ((errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !Await(POLLIN, due, inHead)) {
-                        return false;
-                    }
-                    buffer.resize(kBufferSize);
-                    continue;
-                }
-            }
-            buffer.resize(static_cast<size_t>(got));
-            return true;
-        }
-        buffer.clear();
-        return false;
-    }
-
-    /// After a TLS call that could not finish: waits for what it wants, or gives up on a fault.
-    bool AwaitTls(int error, Steady::time_point due) const {
-        if (error == SSL_ERROR_WANT_READ) return Await(POLLIN, due, inHead);
-        if (error == SSL_ERROR_WANT_WRITE) return Await(POLLOUT, due, inHead);
-        return false;
-    }
-
-    /// Until the socket is ready for `events` or the deadline passes. A server that stops waits for no new request,
-    /// but finishes the one whose head has come.
-    bool Await(short events, Steady::time_point due, bool untilStop) const {
-        for (;;) {
-            const auto now = Steady::now();
-            if (now >= due || (untilStop && stopping())) return false;
-            const auto slice = std::min<Steady::duration>(due - now, kStopLook);
-            pollfd ready{.fd = fd, .events = events, .revents = 0};
-            const int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count());
-            const int got = poll(&ready, 1, ms);
-            if (got > 0) return true;
-            if (got < 0 && errno != EINTR) return false;
-        }
-    }
-
-    /// Follows the head as the library takes it, so that the body's reads get their own deadline, and learns the
-    /// body's length from it. How many of the bytes belong to the body.
-    size_t NoteHead(std::string_view taken) {
-        for (size_t at = 0; at < taken.size(); ++at) {
-            const char c = taken[at];
-            seen = c == kHeadEnd[seen] ? seen + 1 : (c == kHeadEnd[0] ? 1 : 0);
-            if (c == '\n') {
-                NoteHeader();
-                line.clear();
-            } else if (line.size() < kLongestNoted) {
-                line += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            if (seen == kHeadEnd.size()) {
-                inHead = false;
-                return taken.size() - at - 1;
-            }
-        }
-        return 0;
-    }
-
-    void NoteHeader() {
-        constexpr std::string_view kLength = "content-length:", kEncoding = "transfer-encoding:";
-        const std::string_view header(line);
-        if (header.starts_with(kEncoding)) {
-            bodyLength.reset();
-        } else if (header.starts_with(kLength) && bodyLength) {
-            const std::string_view value = engine::Trim(header.substr(kLength.size()));
-            size_t parsed = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-            // The library refuses a length that is not a number; then nothing of the body is read.
-            bodyLength = error == std::errc() && end == value.data() + value.size() ? parsed : 0;
-        }
-    }
-
-    socket_t fd;
-    SSL* ssl = nullptr;
-    bool open = false;
-    bool broken = false;
-    std::function<bool()> stopping;
-    std::string buffer;
-    size_t taken = 0;
-    bool inHead = true;
-    size_t seen = 0;  ///< How much of the head's end the bytes so far end with.
-    size_t bodyTaken = 0;
-    std::optional<size_t> bodyLength;  ///< None when it comes in chunks.
-    std::string line;                  ///< The start of the head's line that is coming, in lower case.
-    Steady::time_point headDue;
+    std::atomic<Phase> phase{Phase::kOpening};
+    std::atomic<Steady::rep> idleSince{0};
 };
 
-/// The library's server with every connection served through a `Connection`, and no more than a share of them for
-/// one address.
-template <class Base>
-class Guarded : public Base {
+/// The poller and its threads, the workers, the gate and every open connection of one listener.
+class Hub {
 public:
-    template <class... Arguments>
-    explicit Guarded(int perAddress, Arguments&&... arguments)
-        : Base(std::forward<Arguments>(arguments)...), gate(perAddress) {}
+    Hub(const Settings& settings, Service& service)
+        : service(service),
+          workers(static_cast<size_t>(std::max(settings.threads, 1))),
+          gate(settings.connectionsPerAddress),
+          fileLimit(RaiseFileLimit()) {}
 
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const std::string address = AddressOf(socket, true).first;
-        bool served = false;
-        if (gate.Enter(address)) {
-            served = Serve(socket);
-            gate.Leave(address);
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+    using Place = std::list<std::weak_ptr<Session>>::iterator;
+    Place Register(std::weak_ptr<Session> session) {
+        const std::scoped_lock lock(mutex);
+        return sessions.insert(sessions.end(), std::move(session));
+    }
+    void Unregister(Place place) {
+        const std::scoped_lock lock(mutex);
+        sessions.erase(place);
     }
 
-    bool Serve(socket_t socket) {
-        SSL_CTX* tls = nullptr;
-        if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        Connection connection(socket, tls, [this] { return this->svr_sock_ == INVALID_SOCKET; });
-        if (!connection.Open(tls)) return false;
-        bool served = true;
-        for (size_t left = this->keep_alive_max_count_; left > 0 && this->svr_sock_ != INVALID_SOCKET; --left) {
-            if (!connection.AwaitRequest(std::chrono::seconds(this->keep_alive_timeout_sec_),
-                                         left == this->keep_alive_max_count_)) {
-                break;
-            }
-            bool closed = false;
-            served = this->process_request(connection, left == 1, closed, [&connection](httplib::Request& request) {
-                if (connection.Tls()) request.ssl = connection.Tls();
-            });
-            // Some handlers, such as the release notice's, leave the body unread.
-            if (!served || closed || !connection.SkipRestOfBody()) break;
-        }
-        return served;
-    }
+    void Accept();
+    /// On the poller's thread.
+    void BeginStop();
 
+    Service& service;
+    asio::io_context io{kIoThreads};
+    asio::thread_pool workers;
+    std::optional<asio::ssl::context> tls;
+    tcp::acceptor acceptor{io};
     Gate gate;
+    std::atomic<bool> stopping = false;
+
+private:
+    /// The soft limit of open files raised to the hard one: the number of connections that one process holds.
+    static int RaiseFileLimit() {
+        rlimit files{};
+        if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1024;
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        return static_cast<int>(std::min<rlim_t>(files.rlim_cur, INT_MAX));
+    }
+
+    void OnAccept(const beast::error_code& error, tcp::socket socket);
+    void CloseLongestIdle();
+    std::vector<std::shared_ptr<Session>> Sessions() {
+        // Copied out, so that a session that ends while it is looked at unregisters after the lock.
+        const std::scoped_lock lock(mutex);
+        std::vector<std::shared_ptr<Session>> all;
+        for (const auto& weak : sessions) {
+            if (auto session = weak.lock()) all.push_back(std::move(session));
+        }
+        return all;
+    }
+
+    const int fileLimit;
+    asio::steady_timer pause{io};
+    std::mutex mutex;
+    std::list<std::weak_ptr<Session>> sessions;
 };
+
+/// One client's connection over `Stream`, a plain or a TLS one, from its accept to its end, one request after another.
+/// Its steps run on its own strand of the poller's threads, but for the work of a request, which a worker does.
+template <class Stream>
+class Exchange final : public Session {
+public:
+    Exchange(Hub& hub, Stream stream, std::string address)
+        : hub(hub),
+          stream(std::move(stream)),
+          address(std::move(address)),
+          headDue(Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds)) {}
+    ~Exchange() override {
+        if (counted) hub.gate.Leave(address);
+        if (registered) hub.Unregister(place);
+    }
+
+    void Start() {
+        place = hub.Register(weak_from_this());
+        registered = true;
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            ReadHead();
+        } else {
+            Socket().expires_at(headDue);
+            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const beast::error_code& error) {
+                if (error) return self->Close();
+                self->ReadHead();
+            });
+        }
+    }
+
+    void End(bool stopping) override {
+        asio::post(Socket().get_executor(), [self = Self(), stopping] {
+            const Phase phase = self->phase;
+            if (phase == Phase::kIdle || (stopping && (phase == Phase::kOpening || phase == Phase::kHead))) {
+                self->Socket().cancel();
+            }
+        });
+    }
+
+private:
+    std::shared_ptr<Exchange> Self() { return std::static_pointer_cast<Exchange>(shared_from_this()); }
+    beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream); }
+
+    void ReadHead() {
+        if (hub.stopping) return Close();
+        phase = Phase::kHead;
+        parser.emplace();
+        parser->body_limit(kMaxBody);
+        Socket().expires_at(headDue);
+        http::async_read_header(stream, buffer, *parser,
+                                [self = Self()](const beast::error_code& error, size_t) { self->OnHead(error); });
+    }
+
+    void OnHead(const beast::error_code& error) {
+        if (error) return Fail(error);
+        // A client that asks leaves a large body unsent until it hears that it is welcome.
+        if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+            auto go = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            Socket().expires_after(kWriteSeconds);
+            http::async_write(stream, *go, [self = Self(), go](const beast::error_code& error, size_t) {
+                if (error) return self->Close();
+                self->ReadBody();
+            });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        if (parser->is_done()) return Work();
+        phase = Phase::kBody;
+        Socket().expires_after(std::chrono::seconds(limits::kBodyReadSeconds));
+        http::async_read_some(stream, buffer, *parser, [self = Self()](const beast::error_code& error, size_t) {
+            if (error) return self->Fail(error);
+            self->ReadBody();
+        });
+    }
+
+    /// A request that is not HTTP, or too large, is still answered in the envelope; a connection that closed or ran
+    /// out of time is not.
+    void Fail(const beast::error_code& error) {
+        const bool unreadable = error.category() == http::make_error_code(http::error::bad_target).category() &&
+                                error != http::error::end_of_stream && error != http::error::partial_message;
+        if (!unreadable) return Close();
+        version = 11;
+        Reply(Service::Unreadable(error == http::error::body_limit), false, true);
+    }
+
+    void Work() {
+        phase = Phase::kWorking;
+        auto& message = parser->get();
+        const std::string_view target = message.target();
+        const size_t query = std::min(target.find('?'), target.size());
+        HttpRequest request{.method = std::string(message.method_string()),
+                            .path = std::string(target.substr(0, query)),
+                            .query = std::string(target.substr(std::min(query + 1, target.size()))),
+                            .body = std::move(message.body()),
+                            .address = address};
+        version = message.version();
+        keepAlive = message.keep_alive();
+        parser.reset();
+        asio::post(hub.workers, [self = Self(), request = std::move(request), strand = Socket().get_executor(),
+                                 busy = asio::make_work_guard(hub.io)]() mutable {
+            HttpReply reply = self->hub.service.Answer(request);
+            asio::post(strand, [self = std::move(self), reply = std::move(reply)]() mutable {
+                self->Reply(std::move(reply), self->keepAlive && !self->hub.stopping, false);
+            });
+        });
+    }
+
+    void Reply(HttpReply reply, bool keepOpen, bool bodyLeft) {
+        phase = Phase::kWriting;
+        auto& message = response.emplace(static_cast<http::status>(reply.status), version);
+        message.set(http::field::content_type, reply.contentType);
+        for (const auto& [name, value] : reply.headers) message.set(name, value);
+        message.body() = std::move(reply.body);
+        message.keep_alive(keepOpen);
+        message.prepare_payload();
+        serializer.emplace(message);
+        WriteSome(keepOpen, bodyLeft);
+    }
+
+    /// Each write has a deadline of its own, as each read of a body has.
+    void WriteSome(bool keepOpen, bool bodyLeft) {
+        Socket().expires_after(kWriteSeconds);
+        http::async_write_some(stream, *serializer,
+                               [self = Self(), keepOpen, bodyLeft](const beast::error_code& error, size_t) {
+                                   if (error) return self->Close();
+                                   if (!self->serializer->is_done()) return self->WriteSome(keepOpen, bodyLeft);
+                                   self->serializer.reset();
+                                   self->response.reset();
+                                   if (bodyLeft) return self->Drain(Steady::now() + kDrainSeconds);
+                                   if (!keepOpen) return self->Close();
+                                   self->AwaitNext();
+                               });
+    }
+
+    /// An idle connection holds no worker and no room for a request: it waits for one byte, and its address's share
+    /// no longer counts it.
+    void AwaitNext() {
+        hub.gate.Leave(address);
+        counted = false;
+        if (hub.stopping) return Close();
+        phase = Phase::kIdle;
+        idleSince = Steady::now().time_since_epoch().count();
+        if (buffer.size() > 0) return NextRequest();
+        buffer.shrink_to_fit();
+        Socket().expires_after(std::chrono::seconds(limits::kKeepAliveSeconds));
+        stream.async_read_some(buffer.prepare(1), [self = Self()](const beast::error_code& error, size_t got) {
+            if (error) return self->Close();
+            self->buffer.commit(got);
+            self->NextRequest();
+        });
+    }
+
+    void NextRequest() {
+        if (hub.stopping || !hub.gate.Enter(address)) return Close();
+        counted = true;
+        headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
+        ReadHead();
+    }
+
+    /// Reads what the client still sends of a refused request, until it closes or the deadline passes.
+    void Drain(Steady::time_point due) {
+        beast::error_code ignored;
+        Socket().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        buffer.consume(buffer.size());
+        Socket().expires_at(due);
+        stream.async_read_some(buffer.prepare(kDrainChunk),
+                               [self = Self(), due](const beast::error_code& error, size_t) {
+                                   if (error) return self->Close();
+                                   self->Drain(due);
+                               });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        Socket().socket().shutdown(tcp::socket::shutdown_both, ignored);
+        Socket().close();
+    }
+
+    Hub& hub;
+    Stream stream;
+    const std::string address;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<http::response<http::string_body>> response;
+    std::optional<http::response_serializer<http::string_body>> serializer;
+    Steady::time_point headDue;
+    unsigned version = 11;
+    bool keepAlive = false;
+    bool counted = true;  ///< By the gate, which let the connection in.
+    bool registered = false;
+    Hub::Place place;
+};
+
+void Hub::Accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](const beast::error_code& error, tcp::socket socket) {
+        OnAccept(error, std::move(socket));
+    });
+}
+
+void Hub::OnAccept(const beast::error_code& error, tcp::socket socket) {
+    if (stopping || error == asio::error::operation_aborted) return;
+    if (error) {
+        if (error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system) {
+            CloseLongestIdle();
+        }
+        pause.expires_after(kAcceptPause);
+        pause.async_wait([this](const beast::error_code& waited) {
+            if (!waited) Accept();
+        });
+        return;
+    }
+    // The system gives the lowest free descriptor, so a high one means that nearly all below it are taken.
+    if (socket.native_handle() >= fileLimit - kSpareFiles) CloseLongestIdle();
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    const tcp::endpoint peer = socket.remote_endpoint(ignored);
+    std::string address = peer.address().to_string();
+    if (!ignored && gate.Enter(address)) {
+        if (tls) {
+            using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+            std::make_shared<Exchange<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls),
+                                                  std::move(address))
+                ->Start();
+        } else {
+            std::make_shared<Exchange<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(socket)),
+                                                          std::move(address))
+                ->Start();
+        }
+    }
+    Accept();
+}
+
+void Hub::CloseLongestIdle() {
+    std::vector<std::pair<Steady::rep, std::shared_ptr<Session>>> idle;
+    for (auto& session : Sessions()) {
+        if (session->phase == Phase::kIdle) idle.emplace_back(session->idleSince.load(), std::move(session));
+    }
+    const size_t count = std::min(kClosedAtOnce, idle.size());
+    std::partial_sort(idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(count), idle.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < count; ++i) idle[i].second->End(false);
+}
+
+void Hub::BeginStop() {
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    pause.cancel();
+    for (const auto& session : Sessions()) session->End(true);
+}
+
+/// Loads the certificate, its key and the client authority, or says that they do not load.
+void LoadTls(asio::ssl::context& tls, const Settings& settings) {
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_compression);
+    // An idle connection lets go of its buffers.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    tls.use_certificate_chain_file(settings.certificateFile);
+    tls.use_private_key_file(settings.privateKeyFile, asio::ssl::context::pem);
+    if (SSL_CTX_check_private_key(tls.native_handle()) != 1) throw std::runtime_error("key of another certificate");
+    if (settings.clientCaFile.empty()) return;
+    tls.load_verify_file(settings.clientCaFile);
+    STACK_OF(X509_NAME)* names = SSL_load_client_CA_file(settings.clientCaFile.c_str());
+    if (!names) throw std::runtime_error("no client authority");
+    SSL_CTX_set_client_CA_list(tls.native_handle(), names);
+    tls.set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
+}
 
 }  // namespace
+
+struct Listener::Serving : Hub {
+    using Hub::Hub;
+};
 
 bool IsLoopback(std::string_view address) {
     return address == "localhost" || address == "::1" || address.starts_with("127.");
 }
 
-Listener::Listener(Settings& settings, Service& service) {
-    const int perAddress = settings.connectionsPerAddress;
+Listener::Listener(Settings& settings, Service& service) : serving(std::make_unique<Serving>(settings, service)) {
     if (settings.ServesHttps()) {
-        const char* clientCa = settings.clientCaFile.empty() ? nullptr : settings.clientCaFile.c_str();
-        http = std::make_unique<Guarded<httplib::SSLServer>>(perAddress, settings.certificateFile.c_str(),
-                                                             settings.privateKeyFile.c_str(), clientCa);
-        if (!http->is_valid()) {
+        try {
+            LoadTls(serving->tls.emplace(asio::ssl::context::tls_server), settings);
+        } catch (const std::exception&) {
             throw std::runtime_error("The certificate, its key or the client authority does not load");
         }
     } else if (!IsLoopback(settings.address)) {
         throw std::runtime_error("Plain HTTP is served on a loopback address only; give a certificate and key");
-    } else {
-        http = std::make_unique<Guarded<httplib::Server>>(perAddress);
     }
-    const int threads = settings.threads;
-    http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // A reply's header and body are written apart; waiting to join them would cost each request tens of
-    // milliseconds.
-    http->set_tcp_nodelay(true);
-    service.Serve(*http);
-
-    socket_t listening = INVALID_SOCKET;
-    http->set_socket_options([&listening](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listening = socket;
-    });
-    port = settings.port == 0 ? http->bind_to_any_port(settings.address)
-                              : (http->bind_to_port(settings.address, settings.port) ? settings.port : -1);
-    if (port <= 0) {
+    try {
+        tcp::resolver resolver(serving->io);
+        const tcp::endpoint at =
+            *resolver.resolve(settings.address, std::to_string(settings.port), tcp::resolver::passive).begin();
+        tcp::acceptor& acceptor = serving->acceptor;
+        acceptor.open(at.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(at);
+        // A crowd of players who connect at once waits in the system's queue, not for a second try.
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        port = acceptor.local_endpoint().port();
+    } catch (const std::exception&) {
         throw std::runtime_error("Cannot listen on " + settings.address + ":" + std::to_string(settings.port));
     }
-    // The library queues only five connections that are not yet taken, and a crowd of players who connect at once
-    // would wait a second each for their next try.
-    ::listen(listening, SOMAXCONN);
-    http->set_socket_options(httplib::default_socket_options);
     if (settings.publicUrl.empty()) {
         settings.publicUrl = std::string(settings.ServesHttps() ? "https" : "http") + "://" + settings.address + ":" +
                              std::to_string(port) + "/PellwickService/";
     }
+    serving->Accept();
 }
 
 Listener::~Listener() {
     Stop();
+    if (thread.joinable()) thread.join();
 }
 
 void Listener::Run() {
-    http->listen_after_bind();
+    const auto poll = [this] {
+        // A fault in one connection's step ends that connection alone.
+        for (;;) {
+            try {
+                serving->io.run();
+                return;
+            } catch (const std::exception& error) {
+                std::clog << "listener: " << error.what() << '\n';
+            }
+        }
+    };
+    std::vector<std::jthread> more;
+    for (int i = 1; i < kIoThreads; ++i) more.emplace_back(poll);
+    poll();
+    more.clear();
+    serving->workers.join();
 }
 
 void Listener::Start() {
     thread = std::jthread([this] { Run(); });
-    while (!http->is_running()) std::this_thread::yield();
 }
 
 void Listener::Stop() {
-    http->stop();
-    if (thread.joinable()) thread.join();
+    if (serving->stopping.exchange(true)) return;
+    asio::post(serving->io, [this] { serving->BeginStop(); });
 }
 
 }  // namespace server

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "server/Service.h"
 
 namespace server {
 
-/// The HTTP or HTTPS server of one process, with a thread for each connection that it serves at once. One client
-/// address holds only a share of the threads, and a request's head and each read of its body have deadlines
-/// (`limits::kRequestHeadSeconds`, `limits::kBodyReadSeconds`).
+/// The HTTP or HTTPS server of one process. Connections wait in the system's poller, on a few threads of their own,
+/// while they are idle or their request is still arriving; a request read whole is answered on one of
+/// `Settings::threads` workers, which also do its database work. A request's head must arrive within
+/// `limits::kRequestHeadSeconds` (of the connection's accept for its first request), each read of its body within
+/// `limits::kBodyReadSeconds`, and a kept-alive connection waits `limits::kKeepAliveSeconds` for the next. One client
+/// address has only so many requests read or worked on at once, and near the process's limit of open files the
+/// connections idle longest are closed first.
 class Listener {
 public:
     /// Throws std::runtime_error, with one line for the operator, when the settings cannot be served: plain HTTP on
@@ -19,13 +24,17 @@ public:
 
     /// The port that it listens on, also when the settings asked for any free one.
     int Port() const { return port; }
-    /// Until `Stop`, on this thread or on one of its own.
+    /// Until `Stop` and the end of the requests under way, on this thread and a few of its own.
     void Run();
+    /// `Run` on a thread of its own.
     void Start();
+    /// From any thread: takes no more requests, ends idle connections and those whose head is still arriving, and
+    /// lets `Run` return once the requests under way are answered.
     void Stop();
 
 private:
-    std::unique_ptr<httplib::Server> http;
+    struct Serving;
+    std::unique_ptr<Serving> serving;
     int port = 0;
     std::jthread thread;
 };

@@ -33,7 +33,7 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--port", settings.port, "Port to listen on; 0 for any free one")->capture_default_str();
     app.add_option("--threads", settings.threads, "Requests worked on at once")->capture_default_str();
     app.add_option("--connections-per-address", settings.connectionsPerAddress,
-                   "Connections of one client address served at once")
+                   "Requests of one client address read or worked on at once")
         ->capture_default_str();
     app.add_option("--certificate", settings.certificateFile, "PEM certificate: serve HTTPS");
     app.add_option("--key", settings.privateKeyFile, "PEM private key of the certificate");

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "server/Limits.h"
 #include "server/Refusal.h"
@@ -24,11 +23,6 @@ std::string Envelope(int code, std::string_view msg, const json& data) {
     constexpr auto kReplaceBad = json::error_handler_t::replace;
     return fmt::format(R"({{"code":{},"success":{},"msg":{},"data":{}}})", code, code == kSuccess,
                        json(msg).dump(-1, ' ', false, kReplaceBad), data.dump(-1, ' ', false, kReplaceBad));
-}
-
-void SendJson(httplib::Response& response, const std::string& reply) {
-    response.status = kSuccess;
-    response.set_content(reply, "application/json");
 }
 
 void Log(std::string_view path, std::string_view outcome, std::chrono::steady_clock::time_point start) {
@@ -75,54 +69,64 @@ std::string_view Call::ForUpdate() const {
     return kind == Database::Kind::kPostgres ? " FOR UPDATE" : "";
 }
 
-Service::Service(const Settings& settings, Database& database, const Mailer& mailer, Clock clock)
-    : settings(settings), database(database), mailer(mailer), clock(std::move(clock)) {}
-
 namespace {
 
-/// The body of a form, which the HTTP library would only read up to a few kilobytes.
-Form ReadForm(const httplib::ContentReader& read) {
-    std::string body;
-    const bool whole = read([&](const char* data, size_t size) {
-        body.append(data, size);
-        return body.size() <= kMaxBody;
-    });
-    // The library stops reading at the bound too, and then says that the body did not arrive whole.
-    if (!whole || body.size() > kMaxBody) throw Refusal(code::kTooLarge);
-    return Form::Decode(body);
+HttpReply JsonReply(std::string envelope) {
+    return {.status = kSuccess, .contentType = "application/json", .body = std::move(envelope)};
+}
+
+HttpReply TextReply(std::string text) {
+    return {.status = kSuccess, .contentType = "text/plain; charset=utf-8", .body = std::move(text)};
+}
+
+std::string Key(std::string_view method, std::string_view path) {
+    return fmt::format("{} {}", method, path);
 }
 
 }  // namespace
 
-void Service::Json(httplib::Server& http, const std::string& path, Handler handler) {
-    http.Post(std::string(kBase) + path,
-              [this, path, handler](const httplib::Request& request, httplib::Response& response,
-                                    const httplib::ContentReader& read) {
-                  const auto start = std::chrono::steady_clock::now();
-                  std::string reply, outcome = "ok";
-                  try {
-                      const Form form = ReadForm(read);
-                      Database::Lease connection = database.Borrow();
-                      Call call{form, *connection, settings, mailer, clock(), request.remote_addr, database.GetKind()};
-                      reply = Envelope(kSuccess, "", handler(call));
-                  } catch (const Refusal& refusal) {
-                      reply = Envelope(kRefused, outcome = refusal.what(), nullptr);
-                  } catch (const DatabaseError& error) {
-                      // A full disk is the operator's to mend; the game says that the server is down for a while.
-                      const bool full = error.kind == DatabaseError::Kind::kFull;
-                      std::clog << path << (full ? ": storage full: " : ": ") << error.what() << '\n';
-                      outcome = full ? code::kServiceNotReady : code::kUnknowError;
-                      reply = Envelope(kBroken, outcome, nullptr);
-                  } catch (const std::exception& error) {
-                      std::clog << path << ": " << error.what() << '\n';
-                      reply = Envelope(kBroken, outcome = code::kUnknowError, nullptr);
-                  }
-                  Log(path, outcome, start);
-                  SendJson(response, reply);
-              });
+HttpReply Service::Answer(const HttpRequest& request) const {
+    const auto route = byPath.find(Key(request.method, request.path));
+    if (route == byPath.end()) return JsonReply(Envelope(kRefused, code::kNotFound, nullptr));
+    return route->second(request);
 }
 
-void Service::Serve(httplib::Server& http) {
+HttpReply Service::Unreadable(bool tooLarge) {
+    return JsonReply(Envelope(kRefused, tooLarge ? code::kTooLarge : code::kNotFound, nullptr));
+}
+
+void Service::Add(std::string_view method, const std::string& path, Route route) {
+    byPath.emplace(Key(method, std::string(kBase) + path), std::move(route));
+}
+
+void Service::Json(const std::string& path, Handler handler) {
+    Add("POST", path, [this, path, handler](const HttpRequest& request) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string reply, outcome = "ok";
+        try {
+            const Form form = Form::Decode(request.body);
+            Database::Lease connection = database.Borrow();
+            Call call{form, *connection, settings, mailer, clock(), request.address, database.GetKind()};
+            reply = Envelope(kSuccess, "", handler(call));
+        } catch (const Refusal& refusal) {
+            reply = Envelope(kRefused, outcome = refusal.what(), nullptr);
+        } catch (const DatabaseError& error) {
+            // A full disk is the operator's to mend; the game says that the server is down for a while.
+            const bool full = error.kind == DatabaseError::Kind::kFull;
+            std::clog << path << (full ? ": storage full: " : ": ") << error.what() << '\n';
+            outcome = full ? code::kServiceNotReady : code::kUnknowError;
+            reply = Envelope(kBroken, outcome, nullptr);
+        } catch (const std::exception& error) {
+            std::clog << path << ": " << error.what() << '\n';
+            reply = Envelope(kBroken, outcome = code::kUnknowError, nullptr);
+        }
+        Log(path, outcome, start);
+        return JsonReply(std::move(reply));
+    });
+}
+
+Service::Service(const Settings& settings, Database& database, const Mailer& mailer, Clock clock)
+    : settings(settings), database(database), mailer(mailer), clock(std::move(clock)) {
     const std::pair<const char*, Handler> paths[] = {
         {"velunderAccount/add", routes::Register},
         {"velunderAccount/login", routes::Login},
@@ -153,27 +157,27 @@ void Service::Serve(httplib::Server& http) {
         {"velunderRelay/allocate", routes::RelayAllocate},
         {"velunderRelay/join", routes::RelayJoin},
     };
-    for (const auto& [path, handler] : paths) Json(http, path, handler);
+    for (const auto& [path, handler] : paths) Json(path, handler);
 
     for (const char* platform : {"google", "android", "ios"}) {
-        http.Post(std::string(kBase) + "velunder/" + platform,
-                  [this](const httplib::Request&, httplib::Response& response, const httplib::ContentReader&) {
-                      response.set_content(routes::ReleaseInfo(settings), "text/plain; charset=utf-8");
-                  });
+        Add("POST", std::string("velunder/") + platform,
+            [this](const HttpRequest&) { return TextReply(routes::ReleaseInfo(this->settings)); });
     }
-    http.Post(std::string(kBase) + "velunder/fcmAuth",
-              [this](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
-                  response.set_content(routes::CheckRealName(ReadForm(read), clock()), "text/plain; charset=utf-8");
-              });
+    Add("POST", "velunder/fcmAuth", [this](const HttpRequest& request) {
+        return TextReply(routes::CheckRealName(Form::Decode(request.body), this->clock()));
+    });
+    AddPages();
+}
 
-    const auto page = [this](std::string (*render)(Call&)) {
-        return [this, render](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader* read) {
+void Service::AddPages() {
+    // A link in a mail opens a page with the form in its query; the page's own form posts a body.
+    const auto page = [this](std::string (*render)(Call&), bool posted) {
+        return [this, render, posted](const HttpRequest& request) {
             std::string html;
             try {
-                const Form form = read ? ReadForm(*read) : Form(request.params);
+                const Form form = Form::Decode(posted ? request.body : request.query);
                 Database::Lease connection = database.Borrow();
-                Call call{form, *connection, settings, mailer, clock(), request.remote_addr, database.GetKind()};
+                Call call{form, *connection, settings, mailer, clock(), request.address, database.GetKind()};
                 html = render(call);
             } catch (const std::exception& error) {
                 std::clog << request.path << ": " << error.what() << '\n';
@@ -182,35 +186,19 @@ void Service::Serve(httplib::Server& http) {
                     "Please try again later.";
             }
             // The pages need nothing from elsewhere, and no other site may frame them.
-            response.set_header("Content-Security-Policy",
-                                "default-src 'none'; style-src 'unsafe-inline'; "
-                                "form-action 'self'; frame-ancestors 'none'");
-            response.set_header("Cache-Control", "no-store");
-            response.set_header("Referrer-Policy", "no-referrer");
-            response.set_content(html, "text/html; charset=utf-8");
+            return HttpReply{.status = kSuccess,
+                             .contentType = "text/html; charset=utf-8",
+                             .body = std::move(html),
+                             .headers = {{"Content-Security-Policy",
+                                          "default-src 'none'; style-src 'unsafe-inline'; "
+                                          "form-action 'self'; frame-ancestors 'none'"},
+                                         {"Cache-Control", "no-store"},
+                                         {"Referrer-Policy", "no-referrer"}}};
         };
     };
-    const auto getPage = [&](std::string (*render)(Call&)) {
-        return [show = page(render)](const httplib::Request& request, httplib::Response& response) {
-            show(request, response, nullptr);
-        };
-    };
-    http.Get(std::string(kBase) + "velunderMail/bind", getPage(routes::ConfirmMail));
-    http.Get(std::string(kBase) + "velunderMail/reset", getPage(routes::PasswordForm));
-    http.Post(
-        std::string(kBase) + "velunderMail/reset",
-        [show = page(routes::SetPassword)](const httplib::Request& request, httplib::Response& response,
-                                           const httplib::ContentReader& read) { show(request, response, &read); });
-
-    // Whatever goes wrong before a handler, an unknown path or a body over the bound among it, is still answered in
-    // the envelope.
-    http.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-            const std::string_view msg = response.status == 413 ? code::kTooLarge : code::kNotFound;
-            SendJson(response, Envelope(kRefused, msg, nullptr));
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    http.set_payload_max_length(kMaxBody);
+    Add("GET", "velunderMail/bind", page(routes::ConfirmMail, false));
+    Add("GET", "velunderMail/reset", page(routes::PasswordForm, false));
+    Add("POST", "velunderMail/reset", page(routes::SetPassword, true));
 }
 
 }  // namespace server

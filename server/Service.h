@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "server/Database.h"
 #include "server/Form.h"
+#include "server/Http.h"
 #include "server/Mailer.h"
 #include "server/Settings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -52,11 +50,22 @@ struct Call {
 class Service {
 public:
     Service(const Settings& settings, Database& database, const Mailer& mailer, Clock clock = SystemSeconds);
-    void Serve(httplib::Server& http);
+    Service(const Service&) = delete;
+
+    /// The reply to one request read whole; never throws. On a worker thread, many at once.
+    HttpReply Answer(const HttpRequest& request) const;
+    /// The reply to a request that could not be read: a body over `kMaxBody`, or no HTTP at all. In the envelope too.
+    static HttpReply Unreadable(bool tooLarge);
 
 private:
     using Handler = std::function<nlohmann::json(Call&)>;
-    void Json(httplib::Server& http, const std::string& path, Handler handler);
+    using Route = std::function<HttpReply(const HttpRequest&)>;
+    void Json(const std::string& path, Handler handler);
+    void Add(std::string_view method, const std::string& path, Route route);
+    void AddPages();
+
+    /// By method and path, as in "POST /PellwickService/velunderAccount/login".
+    std::unordered_map<std::string, Route> byPath;
 
     const Settings& settings;
     Database& database;

@@ -13,10 +13,12 @@ struct Settings {
 
     std::string address = "127.0.0.1";
     int port = 8300;
-    /// A kept-alive connection holds its thread until it ends, so about one for each player at once.
+    /// Workers: requests worked on at once, with their database work. A connection that is idle or whose request is
+    /// still arriving holds none.
     int threads = 64;
-    /// Connections of one address served at once; more are closed as they come, so that one client cannot take
-    /// every thread.
+    /// Requests of one address read or worked on at once, a new connection counting as one until its first reply;
+    /// connections over it are closed as they come, so that one client cannot take every worker. Idle kept-alive
+    /// connections do not count, so a household behind one address keeps its connections.
     int connectionsPerAddress = 16;
     /// HTTPS with these; without them only a loopback address is served.
     std::string certificateFile, privateKeyFile;

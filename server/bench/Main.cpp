@@ -4,7 +4,8 @@
 // player, on a thread and a connection of its own, sign in, back up twelve levels (one record after another) and read
 // the rank list, each phase by itself, pausing between two requests as a person would. With --pause-ms 0 the players
 // do not pause, which shows what the servers can take at most. It prints one "name value" line per figure, then checks
-// that every level of the last backup is stored whole.
+// that every level of the last backup is stored whole. Then the crowds (Crowd.h): thousands of connections at once
+// against one server of default settings.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "engine/platform/PasswordHash.h"
 #include "server/Database.h"
 #include "server/Form.h"
+#include "server/bench/Crowd.h"
+#include "server/bench/Figures.h"
 #include "server/testing/Client.h"
 #include "server/testing/ServerProcess.h"
 #include "server/testing/TempPostgres.h"
@@ -27,6 +30,7 @@
 namespace {
 
 using namespace server;
+using bench::Figures;
 using testing::Fields;
 using Clock = std::chrono::steady_clock;
 
@@ -40,6 +44,8 @@ struct Options {
     int pauseMs = 1000;
     bool postgres = true;
     bool sqlite = true;
+    bool crowds = true;
+    bench::CrowdOptions crowd;
 };
 
 constexpr int kLevels = 12;
@@ -50,30 +56,6 @@ struct Player {
     int uid = 0;
     std::string name, sign, phoneId;
     int bid = 0;
-};
-
-/// The latencies of one kind of request, from every thread.
-class Figures {
-public:
-    void Add(double milliseconds, bool ok) {
-        const std::scoped_lock lock(mutex);
-        latencies.push_back(milliseconds);
-        failures += ok ? 0 : 1;
-    }
-    void Print(const std::string& name, double seconds, int requestsEach) {
-        std::ranges::sort(latencies);
-        const double p99 =
-            latencies.empty() ? 0 : latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
-        std::cout << fmt::format(
-            "{}.per_second {:.0f}\n{}.requests_per_second {:.0f}\n{}.p99_ms {:.1f}\n{}.failed {}\n", name,
-            latencies.size() / seconds, name, latencies.size() * requestsEach / seconds, name, p99, name, failures);
-    }
-    int Failures() const { return failures; }
-
-private:
-    std::mutex mutex;
-    std::vector<double> latencies;
-    int failures = 0;
 };
 
 std::string Rows(const std::string& kind, int level, int count, int round) {
@@ -311,11 +293,17 @@ int main(int argc, char** argv) {
     app.add_option("--pause-ms", options.pauseMs, "Average pause of a player between requests")->capture_default_str();
     app.add_flag("!--no-postgres", options.postgres, "Leave out the run on PostgreSQL");
     app.add_flag("!--no-sqlite", options.sqlite, "Leave out the run on SQLite");
+    app.add_flag("!--no-crowds", options.crowds, "Leave out the crowds of connections");
+    app.add_option("--crowd-players", options.crowd.players, "Kept-alive players at once, a request each every 10 s")
+        ->capture_default_str();
+    app.add_option("--crowd-seconds", options.crowd.seconds, "How long the crowd and the household play")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     try {
         int faults = 0;
         if (options.sqlite) faults += RunSqlite(options);
         if (options.postgres) faults += RunPostgres(options);
+        if (options.crowds) faults += bench::RunCrowds(options.crowd);
         return faults == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "velunder-server-bench: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ std::pair<int, std::string> RunServer(const std::vector<std::string>& arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int openFiles) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe");
     const std::string program = ProgramBeside("velunder-server");
@@ -36,6 +37,10 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
+        if (openFiles > 0) {
+            const rlimit files{.rlim_cur = static_cast<rlim_t>(openFiles), .rlim_max = static_cast<rlim_t>(openFiles)};
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         std::vector<std::string> all{program, "--address", "127.0.0.1", "--port", "0"};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;

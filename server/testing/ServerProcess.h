@@ -12,13 +12,15 @@ namespace server::testing {
 /// ends. Throws std::runtime_error when it does not come up.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::vector<std::string>& arguments);
+    /// Given `openFiles`, the system lets the process open no more files than that, as a small machine would.
+    explicit ServerProcess(const std::vector<std::string>& arguments, int openFiles = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
 
     /// Ends in "PellwickService/".
     const std::string& Url() const { return url; }
     int Port() const { return port; }
+    pid_t Pid() const { return child; }
     /// At once, as a crash would.
     void Kill();
     /// As the system asks a service to stop: SIGTERM, then waits for the end. Its exit status; -1 when a signal ended

@@ -105,7 +105,8 @@ TEST_P(BackupFlowTest, TwoDevicesThatBackUpAtOnceLeaveOneDevicesWholeBackup) {
         EXPECT_EQ(refusals[winner == &phone ? 0 : 1], "");
         ASSERT_EQ(stored["backupInfoList"].size(), size_t{kLevels});
         for (const json& level : stored["backupInfoList"]) EXPECT_EQ(level["dayNum"], day) << level.dump();
-        now += server::limits::kBackupUnderWay;
+        // Past the winner's backup, and the moment after it in which the winner would hold the account not at all.
+        now += 2 * server::limits::kBackupIdle;
     }
 }
 
@@ -114,11 +115,67 @@ TEST_P(BackupFlowTest, TheLevelsOfABackupThatAnotherDeviceOvertookAreRefused) {
     const Player tablet = SignIn(phone, "phone-b");
     const int bid = BackUp(phone, {{1, 7}});
     ExpectRefused("velunderAccount/backupMain", MainFields(tablet), "WaitSomeTimeFive");
-    now += server::limits::kBackupUnderWay;
+    now += server::limits::kBackupIdle;
     EXPECT_EQ(BackUp(tablet, {{2, 30}}), bid);
     ExpectRefused("velunderAccount/backupDetail", LevelFields(phone, bid, 3, 8), "WaitSomeTimeFive");
     // The same device goes on at once.
     BackUp(tablet, {{3, 31}});
+}
+
+TEST_P(BackupFlowTest, AnotherDeviceBacksUpASecondAfterASuccess) {
+    const Player phone = Register("brannoc", "phone-a");
+    const Player tablet = SignIn(phone, "phone-b");
+    BackUp(phone, {{1, 7}, {3, 9}});
+    // Another device's look at the list does not end the phone's backup.
+    Ok("velunderAccount/listBackup", As(tablet, {}));
+    ExpectRefused("velunderAccount/backupMain", MainFields(tablet), "WaitSomeTimeFive");
+    // With "Success!" the phone asks for the list.
+    Ok("velunderAccount/listBackup", As(phone, {}));
+    now += 1;
+    const int bid = BackUp(tablet, {{2, 30}});
+    ExpectRefused("velunderAccount/backupMain", MainFields(phone), "WaitSomeTimeFive");
+    ExpectRefused("velunderAccount/backupDetail", LevelFields(phone, bid, 3, 10), "WaitSomeTimeFive");
+}
+
+TEST_P(BackupFlowTest, ABackupHoldsTheAccountTenSecondsAfterItsLastLevelAndHalfAMinuteAtMost) {
+    enum Record { kAccount, kLevel };
+    // What the phone sends after its account record, at seconds from it, and when the tablet's backup gets in.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Record>> sends;
+        int freeAt;
+    };
+    const Case cases[] = {
+        {"dies after three levels", {{0, kLevel}, {1, kLevel}, {2, kLevel}}, 12},
+        {"sends its account record again and again", {{0, kLevel}, {4, kAccount}, {8, kAccount}, {10, kAccount}}, 10},
+        {"sends a level again and again",
+         {{0, kLevel}, {5, kLevel}, {10, kLevel}, {15, kLevel}, {20, kLevel}, {25, kLevel}, {30, kLevel}},
+         30},
+    };
+    int account = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Player phone = Register("brannoc" + std::to_string(++account), "phone-a");
+        const Player tablet = SignIn(phone, "phone-b");
+        const std::int64_t start = now;
+        const int bid = Ok("velunderAccount/backupMain", MainFields(phone)).get<int>();
+        int level = 0;
+        for (int second = 0; second <= test.freeAt; ++second) {
+            now = start + second;
+            for (const auto& [at, record] : test.sends) {
+                if (at != second) continue;
+                if (record == kAccount) {
+                    Ok("velunderAccount/backupMain", MainFields(phone));
+                } else {
+                    Ok("velunderAccount/backupDetail", LevelFields(phone, bid, level++ % 12 + 1, 7));
+                }
+            }
+            if (second == test.freeAt - 1) {
+                ExpectRefused("velunderAccount/backupMain", MainFields(tablet), "WaitSomeTimeFive");
+            }
+        }
+        BackUp(tablet, {{1, 30}});
+    }
 }
 
 TEST_P(BackupFlowTest, ARejectionShowsItsReasonAndACancelLeavesTheBackupAsItWas) {

@@ -26,7 +26,7 @@ private:
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
 
 constexpr const char* kTables[] = {
-    "accounts", "tokens",    "mail_codes",   "backups",        "backup_levels",  "backup_runs",  "applications",
+    "accounts", "tokens",    "mail_codes",   "backups",        "backup_levels",  "backup_locks", "applications",
     "rankings", "error_log", "online_games", "online_lookups", "online_invites", "online_helps", "relay_allocations"};
 
 }  // namespace
@@ -157,11 +157,12 @@ bool RawConnection::Closed(std::chrono::milliseconds wait) {
     return recv(descriptor, sink, sizeof sink, MSG_DONTWAIT) <= 0;
 }
 
-std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
+std::string RawConnection::ReadUntil(std::chrono::milliseconds wait,
+                                     const std::function<bool(const std::string&)>& whole) {
     using Steady = std::chrono::steady_clock;
     std::string all;
     const auto due = Steady::now() + wait;
-    for (char chunk[4096];;) {
+    for (char chunk[4096]; !whole(all);) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Steady::now());
         pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
@@ -172,11 +173,24 @@ std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
     return all;
 }
 
-std::string FormRequest(std::string_view path, std::string_view body) {
+std::string RawConnection::ReadAll(std::chrono::milliseconds wait) {
+    return ReadUntil(wait, [](const std::string&) { return false; });
+}
+
+std::string RawConnection::ReadReply(std::chrono::milliseconds wait) {
+    return ReadUntil(wait, [](const std::string& all) {
+        constexpr std::string_view kHeadEnd = "\r\n\r\n", kLength = "Content-Length: ";
+        const size_t head = all.find(kHeadEnd), length = all.find(kLength);
+        if (head == all.npos || length == all.npos || length > head) return false;
+        return all.size() >= head + kHeadEnd.size() + std::stoul(all.substr(length + kLength.size()));
+    });
+}
+
+std::string FormRequest(std::string_view path, std::string_view body, bool keepAlive) {
     return fmt::format(
-        "POST /PellwickService/{} HTTP/1.1\r\nHost: velunder\r\nConnection: close\r\n"
+        "POST /PellwickService/{} HTTP/1.1\r\nHost: velunder\r\nConnection: {}\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-        path, body.size(), body);
+        path, keepAlive ? "keep-alive" : "close", body.size(), body);
 }
 
 std::string RelayToken(server::testing::Client& game, const std::string& userName) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,15 +86,21 @@ public:
     bool Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     /// All that the server sends until it closes, within `wait`.
     std::string ReadAll(std::chrono::milliseconds wait);
+    /// One reply, head and body, on a connection that stays open; what came within `wait` when it did not all come.
+    std::string ReadReply(std::chrono::milliseconds wait);
 
 private:
+    /// What came until it is `whole`, the server closes or `wait` passes.
+    std::string ReadUntil(std::chrono::milliseconds wait, const std::function<bool(const std::string&)>& whole);
+
     int descriptor;
     bool connected = false;
 };
 
 /// An HTTP request that posts `body` as a form to a path under "PellwickService/", and asks the server to close the
-/// connection after the reply.
-std::string FormRequest(std::string_view path, std::string_view body);
+/// connection after the reply, or to keep it open as the game does.
+std::string FormRequest(std::string_view path, std::string_view body, bool keepAlive = false);
+inline constexpr bool kKeepAlive = true;
 
 /// A relay token as a game gets it from `game`'s server, for a new account that has opened online play there by its own
 /// invite code, as a server of default settings lets it.

@@ -3,6 +3,7 @@
 
 #include "server/Limits.h"
 #include "server/ServerTest.h"
+#include "server/testing/ServerProcess.h"
 
 namespace {
 
@@ -71,13 +72,91 @@ TEST_P(SlowClientTest, ABodyThatStopsComingIsGivenUpAfterItsReadDeadline) {
 TEST_P(SlowClientTest, AKeptAliveConnectionGoesOnAfterABodyThatItsHandlerLeftUnread) {
     RawConnection game("127.0.0.1", Port());
     // The release notice reads nothing of what the game says of itself.
-    std::string first = FormRequest("velunder/android", "country=English&version=V2.4.3");
-    first.replace(first.find("Connection: close"), std::string_view("Connection: close").size(),
-                  "Connection: keep-alive");
-    game.Send(first + FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831"));
+    game.Send(FormRequest("velunder/android", "country=English&version=V2.4.3", kKeepAlive) +
+              FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831"));
     const std::string replies = game.ReadAll(3s);
     EXPECT_THAT(replies, ::testing::HasSubstr("20230831|"));
     EXPECT_THAT(replies, ::testing::HasSubstr("\"code\":200"));
+}
+
+/// The game's cheapest request, on a connection that it keeps open.
+const std::string kReady = FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831", kKeepAlive);
+
+TEST_P(SlowClientTest, IdleKeptAliveConnectionsHoldNoThreadAndTakeNoShareOfTheirAddress) {
+    // More players than threads, each address of the crowd within its share, and a household behind one address of
+    // more than its share. Each connects as he makes his first request; a connection counts for its address from its
+    // accept to the end of its first reply.
+    constexpr int kCrowd = 160, kCrowdAddresses = 16, kHousehold = 40, kRounds = 3;
+    std::vector<std::unique_ptr<RawConnection>> players;
+    const auto began = Steady::now();
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kCrowd + kHousehold; ++i) {
+            // A server that makes each wait would keep the test going for many minutes.
+            ASSERT_LT(Steady::now() - began, 30s) << "player " << i << ", round " << round;
+            if (round == 0) {
+                const std::string from =
+                    i < kCrowd ? fmt::format("127.0.0.{}", 10 + i % kCrowdAddresses) : std::string("127.0.0.3");
+                players.push_back(std::make_unique<RawConnection>(from.c_str(), Port()));
+            }
+            const auto sent = Steady::now();
+            players[i]->Send(kReady);
+            EXPECT_THAT(players[i]->ReadReply(2s), ::testing::HasSubstr("\"code\":200"))
+                << "player " << i << ", round " << round;
+            EXPECT_LT(Steady::now() - sent, 1s) << "player " << i << ", round " << round;
+        }
+    }
+}
+
+TEST_P(SlowClientTest, HeadsTricklingFromManyAddressesLeaveAnotherServedAndEndWithinTheirTimeOfTheAccept) {
+    // Each address within its share, and together far more connections than threads.
+    constexpr int kAddresses = 20, kEach = 15, kOrdinary = 20;
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    std::vector<Steady::time_point> accepted;
+    for (int i = 0; i < kAddresses * kEach; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", 10 + i % kAddresses);
+        slow.push_back(std::make_unique<RawConnection>(from.c_str(), Port()));
+        accepted.push_back(Steady::now());
+        ASSERT_TRUE(slow.back()->Connected());
+    }
+    const std::string head = "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: x\r\n";
+    std::jthread trickle([&](std::stop_token stop) {
+        for (size_t at = 0; at < head.size() && !stop.stop_requested(); ++at) {
+            for (auto& connection : slow) connection->Send(head.substr(at, 1));
+            std::this_thread::sleep_for(1s);
+        }
+    });
+
+    for (int i = 0; i < kOrdinary; ++i) {
+        RawConnection player("127.0.0.2", Port());
+        const auto sent = Steady::now();
+        player.Send(kReady);
+        EXPECT_THAT(player.ReadReply(2s), ::testing::HasSubstr("\"code\":200")) << "request " << i;
+        EXPECT_LT(Steady::now() - sent, 1s) << "request " << i;
+        std::this_thread::sleep_for(200ms);
+    }
+
+    const auto headTime = std::chrono::seconds(server::limits::kRequestHeadSeconds);
+    for (size_t i = 0; i < slow.size(); ++i) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(accepted[i] + headTime + 1500ms - Steady::now());
+        EXPECT_TRUE(slow[i]->Closed(left)) << "connection " << i;
+    }
+}
+
+TEST_P(SlowClientTest, NearTheLimitOfOpenFilesTheConnectionsIdleLongestAreClosedFirst) {
+    constexpr int kOpenFiles = 128, kPlayers = 150, kNewest = 10;
+    server::testing::ServerProcess process(StorageArguments(), kOpenFiles);
+    std::vector<std::unique_ptr<RawConnection>> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        players.push_back(std::make_unique<RawConnection>("127.0.0.1", process.Port()));
+        players.back()->Send(kReady);
+        ASSERT_THAT(players.back()->ReadReply(2s), ::testing::HasSubstr("\"code\":200")) << "player " << i;
+    }
+    EXPECT_TRUE(players.front()->Closed(1s));
+    for (int i = kPlayers - kNewest; i < kPlayers; ++i) {
+        players[i]->Send(kReady);
+        EXPECT_THAT(players[i]->ReadReply(2s), ::testing::HasSubstr("\"code\":200")) << "player " << i;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,342 @@
+// The crowds of velunder-server-bench, played by clients that wait on the poller as the server does, many on one
+// thread, from the loopback addresses 127.0.0.1 to 127.0.0.61 only.
+
+#include "server/bench/Crowd.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/Database.h"
+#include "server/Limits.h"
+#include "server/Secrets.h"
+#include "server/bench/Figures.h"
+#include "server/testing/ServerProcess.h"
+#include "support/TempFolder.h"
+
+namespace server::bench {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Clients spread over 127.0.0.2 to 127.0.0.61; the household and the ordinary player are on 127.0.0.1.
+constexpr int kAddresses = 60;
+/// As the game waits for a reply.
+constexpr auto kReplyTimeout = 8s;
+constexpr auto kPlayerPause = 10s, kHouseholdPause = 5s;
+/// The idle players connect one after another over this long, each as he makes his one request.
+constexpr auto kIdleArrival = 2s;
+constexpr int kOrdinaryRequests = 20;
+constexpr auto kOrdinaryPause = 400ms;
+constexpr auto kOrdinaryAim = 1000.0;
+constexpr const char* kHome = "127.0.0.1";
+
+std::string SpreadAddress(int i) {
+    return fmt::format("127.0.0.{}", 2 + i % kAddresses);
+}
+
+/// A random start within `most`, so that the players do not march in step.
+Clock::duration Within(Clock::duration most, std::mt19937& random) {
+    return Clock::duration(std::uniform_int_distribution<Clock::rep>(0, most.count())(random));
+}
+
+double Milliseconds(Clock::duration took) {
+    return std::chrono::duration<double, std::milli>(took).count();
+}
+
+/// Each of thousands of sockets takes a descriptor.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+/// The resident memory of a process, in megabytes.
+double ResidentMegabytes(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+int OpenFiles(pid_t pid) {
+    const std::filesystem::path folder = fmt::format("/proc/{}/fd", pid);
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+std::string ReadyRequest(int uid, const std::string& sign, bool keepAlive) {
+    const std::string body = fmt::format("uid={}&version=20230831&sign={}", uid, sign);
+    return fmt::format(
+        "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nConnection: {}\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        keepAlive ? "keep-alive" : "close", body.size(), body);
+}
+
+/// A player's game on a kept-alive connection. As the game's HTTP client does, it connects anew when the server has
+/// closed the idle connection, and sends a request once more on a new connection when a kept-alive one failed before
+/// any reply came.
+class Game : public std::enable_shared_from_this<Game> {
+public:
+    Game(asio::io_context& io, tcp::endpoint server, std::string from, std::string request, Figures& figures)
+        : stream(io), timer(io), server(server), from(std::move(from)), request(std::move(request)), figures(figures) {}
+
+    /// Sends the request `count` times, about `pause` apart (a tenth more or less), the first after `first`.
+    void Play(Clock::duration first, Clock::duration pause, int count) {
+        due = Clock::now() + first;
+        this->pause = pause;
+        left = count;
+        Wait();
+    }
+
+private:
+    void Wait() {
+        if (left == 0) return;
+        timer.expires_at(due);
+        timer.async_wait([self = shared_from_this()](const beast::error_code& error) {
+            if (!error) self->Begin();
+        });
+    }
+
+    void Begin() {
+        thread_local std::mt19937 random(7);
+        --left;
+        sent = Clock::now();
+        due += std::chrono::duration_cast<Clock::duration>(pause * std::uniform_real_distribution(0.9, 1.1)(random));
+        Attempt(true);
+    }
+
+    void Attempt(bool mayRetry) {
+        if (open && StillOpen()) return Write(mayRetry);
+        beast::error_code ignored;
+        stream.socket().close(ignored);
+        stream.socket().open(tcp::v4(), ignored);
+        stream.socket().bind(tcp::endpoint(asio::ip::make_address(from), 0), ignored);
+        if (ignored) return Done(false);
+        stream.expires_after(kReplyTimeout);
+        stream.async_connect(server, [self = shared_from_this()](const beast::error_code& error) {
+            if (error) return self->Done(false);
+            self->open = true;
+            self->Write(false);
+        });
+    }
+
+    /// A zero-time look for the end that the server sent, before a connection is used again.
+    bool StillOpen() {
+        pollfd ready{.fd = stream.socket().native_handle(), .events = POLLIN, .revents = 0};
+        if (poll(&ready, 1, 0) == 0) return true;
+        char peek;
+        return recv(ready.fd, &peek, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
+
+    void Write(bool reused) {
+        stream.expires_after(kReplyTimeout);
+        asio::async_write(stream, asio::buffer(request),
+                          [self = shared_from_this(), reused](const beast::error_code& error, size_t) {
+                              if (error) return self->Failed(reused);
+                              self->Read(reused);
+                          });
+    }
+
+    void Read(bool reused) {
+        response.emplace();
+        buffer.clear();
+        http::async_read(stream, buffer, *response,
+                         [self = shared_from_this(), reused](const beast::error_code& error, size_t got) {
+                             if (error) return got == 0 ? self->Failed(reused) : self->Done(false);
+                             const bool ok = self->response->result_int() == 200 &&
+                                             self->response->body().find("\"code\":200") != std::string::npos;
+                             self->open = self->response->keep_alive();
+                             self->Done(ok);
+                         });
+    }
+
+    void Failed(bool reused) {
+        open = false;
+        if (reused) return Attempt(false);
+        Done(false);
+    }
+
+    void Done(bool ok) {
+        figures.Add(Milliseconds(Clock::now() - sent), ok);
+        Wait();
+    }
+
+    beast::tcp_stream stream;
+    asio::steady_timer timer;
+    tcp::endpoint server;
+    std::string from, request;
+    Figures& figures;
+    beast::flat_buffer buffer;
+    std::optional<http::response<http::string_body>> response;
+    Clock::time_point sent, due;
+    Clock::duration pause{};
+    int left = 0;
+    bool open = false;
+};
+
+struct Account {
+    int uid = 0;
+    std::string sign;
+};
+
+/// Accounts with a login token each, so that every request looks its caller up in the database.
+std::vector<Account> Seed(Database& database, int count) {
+    auto db = database.Borrow();
+    Transaction transaction(*db);
+    std::vector<Account> accounts;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    for (int i = 1; i <= count; ++i) {
+        const Account account{i, RandomToken()};
+        db->Query(
+            "INSERT INTO accounts (id, user_name, pass_hash, nick_name, game_user_id, phone_id, created_at) "
+            "VALUES (?, ?, '-', ?, '', ?, 0)",
+            {std::int64_t{i}, fmt::format("crowd{}", i), fmt::format("Crowd {}", i), fmt::format("crowd-{}", i)});
+        db->Query("INSERT INTO tokens (uid, phone_id, token_hash, created_at) VALUES (?, ?, ?, ?)",
+                  {std::int64_t{i}, fmt::format("crowd-{}", i), HashToken(account.sign), now});
+        accounts.push_back(account);
+    }
+    transaction.Commit();
+    return accounts;
+}
+
+/// A connection that sends a request's head a byte a second, and never its end.
+class Trickle {
+public:
+    Trickle(const std::string& from, int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, kHome, &to.sin_addr);
+        open = bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
+               connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    }
+    ~Trickle() { close(descriptor); }
+    Trickle(const Trickle&) = delete;
+
+    void SendByte(char byte) {
+        if (open) open = send(descriptor, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+    }
+
+private:
+    int descriptor;
+    bool open = false;
+};
+
+}  // namespace
+
+int RunCrowds(const CrowdOptions& options) {
+    RaiseFileLimit();
+    TempFolder folder;
+    auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
+    database->CreateSchema();
+    const std::vector<Account> accounts = Seed(*database, std::max(options.players, options.household));
+    testing::ServerProcess process({"--data-dir", folder.Path().string()});
+    const tcp::endpoint server(asio::ip::make_address(kHome), static_cast<unsigned short>(process.Port()));
+    asio::io_context io(1);
+    int faults = 0;
+
+    // Every player connects and makes one request, and stays connected while the server keeps him alive.
+    {
+        const double before = ResidentMegabytes(process.Pid());
+        const int filesBefore = OpenFiles(process.Pid());
+        Figures idle;
+        std::vector<std::shared_ptr<Game>> games;
+        for (int i = 0; i < options.players; ++i) {
+            const Account& account = accounts[i];
+            games.push_back(std::make_shared<Game>(io, server, SpreadAddress(i),
+                                                   ReadyRequest(account.uid, account.sign, true), idle));
+            games.back()->Play(kIdleArrival * i / options.players, 0s, 1);
+        }
+        io.run();
+        io.restart();
+        std::cout << fmt::format(
+            "idle.players {}\nidle.open_files_before {}\nidle.open_files {}\nidle.rss_before_mb {:.1f}\n"
+            "idle.rss_mb {:.1f}\nidle.failed {}\n",
+            options.players, filesBefore, OpenFiles(process.Pid()), before, ResidentMegabytes(process.Pid()),
+            idle.Failures());
+        faults += idle.Failures();
+    }
+    // Until the server has closed their connections.
+    std::this_thread::sleep_for(std::chrono::seconds(limits::kKeepAliveSeconds) + 1s);
+
+    const auto rounds = [&](Clock::duration pause) { return static_cast<int>(options.seconds * 1s / pause); };
+    {
+        Figures players;
+        std::mt19937 random(11);
+        for (int i = 0; i < options.players; ++i) {
+            const Account& account = accounts[i];
+            std::make_shared<Game>(io, server, SpreadAddress(i), ReadyRequest(account.uid, account.sign, true), players)
+                ->Play(Within(kPlayerPause, random), kPlayerPause, rounds(kPlayerPause));
+        }
+        const auto start = Clock::now();
+        io.run();
+        io.restart();
+        players.Print("crowd", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+        faults += players.Failures();
+    }
+
+    // Heads that trickle from many addresses, and a player of another who connects for each request.
+    {
+        std::vector<std::unique_ptr<Trickle>> slow;
+        for (int i = 0; i < options.trickling; ++i)
+            slow.push_back(std::make_unique<Trickle>(SpreadAddress(i), process.Port()));
+        const std::string head = "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: x\r\n";
+        std::jthread trickle([&](std::stop_token stop) {
+            for (size_t at = 0; at < head.size() && !stop.stop_requested(); ++at) {
+                for (auto& connection : slow) connection->SendByte(head[at]);
+                std::this_thread::sleep_for(1s);
+            }
+        });
+        Figures ordinary;
+        const Account& account = accounts.front();
+        std::make_shared<Game>(io, server, kHome, ReadyRequest(account.uid, account.sign, false), ordinary)
+            ->Play(1s, kOrdinaryPause, kOrdinaryRequests);
+        io.run();
+        io.restart();
+        trickle.request_stop();
+        std::cout << fmt::format(
+            "trickle.connections {}\ntrickle.ordinary_failed {}\ntrickle.ordinary_slowest_ms {:.1f}\n",
+            options.trickling, ordinary.Failures(), ordinary.Slowest());
+        faults += ordinary.Failures() + (ordinary.Slowest() > kOrdinaryAim ? 1 : 0);
+    }
+
+    {
+        Figures household;
+        std::mt19937 random(13);
+        for (int i = 0; i < options.household; ++i) {
+            const Account& account = accounts[i];
+            std::make_shared<Game>(io, server, kHome, ReadyRequest(account.uid, account.sign, true), household)
+                ->Play(Within(kHouseholdPause, random), kHouseholdPause, rounds(kHouseholdPause));
+        }
+        const auto start = Clock::now();
+        io.run();
+        household.Print("household", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+        faults += household.Failures();
+    }
+    std::cout << std::flush;
+    return faults;
+}
+
+}  // namespace server::bench
