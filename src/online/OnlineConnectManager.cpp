@@ -37,6 +37,18 @@ void SetClickable(const engine::Ref<engine::Group>& button, bool clickable) {
     button->takesPointer = clickable;
 }
 
+/// This game is no partner, and online play is left as on a fresh title screen.
+void GoOffline() {
+    OnlineConstants::OnlineType = OnlineConstants::kOffline;
+    OnlineConstants::UseRelay = false;
+}
+
+/// The host answered the join and would not take it.
+bool IsRefusal(engine::net::Ending ending) {
+    using engine::net::Ending;
+    return ending == Ending::Refused || ending == Ending::Full || ending == Ending::WrongRelease;
+}
+
 void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -351,19 +363,27 @@ engine::Sequence OnlineConnectManager::ConnectIp(std::size_t start, std::vector<
     OnlineNetwork& network = OnlineNetwork::Get();
     for (std::size_t index = start; index < ips.size(); ++index) {
         if (network.StartClient(ips[index], static_cast<std::uint16_t>(port), HelloOf())) {
-            co_await engine::Until([&] { return network.link.IsConnected() || !network.IsRunning(); });
             // The host takes this game into its level once it has admitted it.
-            for (float waited = 0; waited < kLanConnectSeconds && !network.link.IsConnected(); waited += 0.1f) {
+            for (float waited = 0; waited < kLanConnectSeconds && network.IsRunning() && !network.link.IsConnected();
+                 waited += 0.1f) {
                 co_await engine::RealSeconds(0.1f);
             }
             if (network.link.IsConnected()) co_return;
+            // The host is here and takes no join now (held back after a stranger's guesses, or with its partner
+            // already): no other address of it will either, and the player may try again later.
+            if (IsRefusal(network.link.LastEnding())) {
+                network.Shutdown();
+                GoOffline();
+                co_return Failed(AccountUtil::GetErrorMsg("CantFindCaller"));
+            }
         }
         network.Shutdown();
         co_await engine::RealSeconds(kLanPauseSeconds);
     }
-    OnlineConstants::OnlineType = OnlineConstants::kOffline;
-    OnlineConstants::UseRelay = false;
-    Failed(LangUtil::GetValue(LangKey::OnlineFailOfNotLocal));
+    GoOffline();
+    posting = false;
+    CancelBoard();
+    ShowTipText(LangUtil::GetValue(LangKey::OnlineFailOfNotLocal));
 }
 
 engine::Sequence OnlineConnectManager::JoinRelay(std::string joinCode, int id) {
@@ -380,8 +400,7 @@ engine::Sequence OnlineConnectManager::JoinRelay(std::string joinCode, int id) {
     co_await engine::Seconds(kRelayConnectSeconds);
     if (network.link.IsConnected()) co_return;
     network.Shutdown();
-    OnlineConstants::OnlineType = OnlineConstants::kOffline;
-    OnlineConstants::UseRelay = false;
+    GoOffline();
     Failed(LangUtil::GetValue(LangKey::OnlineFailOfNetBad));
     ReportFailure(id);
 }
@@ -412,8 +431,7 @@ void OnlineConnectManager::OnFrame() {
             // The join is given up: a late answer of the relay starts nothing, and this game is no partner, so that
             // nothing done on the title screen takes it for one.
             Stop(relayJoin);
-            OnlineConstants::OnlineType = OnlineConstants::kOffline;
-            OnlineConstants::UseRelay = false;
+            GoOffline();
             posting = false;
             ReportFailure(relayOnlineId);
         }

@@ -243,7 +243,8 @@ bool Link::Open(const char* address, std::uint16_t port, std::size_t peers) {
     rejected = 0;
     guesses.clear();
     wrongCodes = 0;
-    closedByGuesses = false;
+    heldBackSinceMs.reset();
+    wrongCodesHeard = 0;
     return true;
 }
 
@@ -315,7 +316,7 @@ void Link::Expect(std::optional<Hello> wanted) {
     if (!expected) return;
     hello = *expected;
     wrongCodes = 0;
-    closedByGuesses = false;
+    heldBackSinceMs.reset();
 }
 
 void Link::Shutdown() {
@@ -416,7 +417,7 @@ void Link::Handle(const ENetEvent& event) {
             session->sinceMs = enet_time_get();
             enet_peer_timeout(event.peer, 0, timeoutMs, timeoutMs);
             if (event.data != Link::kProtocol || twin) return Drop(*session, Ending::Malformed);
-            if (!expected) return Drop(*session, Ending::Refused);
+            if (!expected || HeldBack()) return Drop(*session, Ending::Refused);
             if (partner) return Drop(*session, Ending::Full);
             return;
         }
@@ -523,6 +524,8 @@ void Link::HandlePlain(Session& session, std::span<const std::uint8_t> plain) {
         if (hosting) {
             if (kind != Sealed::Hello || !said) return Drop(session, Ending::Malformed);
             if (!expected || partner) return Drop(session, partner ? Ending::Full : Ending::Refused);
+            // A hello that was on its way as the hold-back began is not compared either.
+            if (HeldBack()) return Drop(session, Ending::Refused);
             if (!SameCode(said->helpCode, expected->helpCode)) {
                 WrongCode(session);
                 return Drop(session, Ending::Refused);
@@ -695,12 +698,18 @@ void Link::WrongCode(const Session& session) {
     std::erase_if(guesses, [&](const auto& entry) {
         return entry.second.shutOut && now - entry.second.shutOutSinceMs >= kShutOutMs;
     });
+    ++wrongCodesHeard;
     Guesses& from = guesses[session.peer->address.host];
     if (++from.wrong >= kWrongCodesPerAddress) from = {.wrong = 0, .shutOutSinceMs = now, .shutOut = true};
-    if (++wrongCodes >= kWrongCodesToClose) {
-        expected.reset();
-        closedByGuesses = true;
+    // Held back, not closed: a stranger's guesses shall not keep the friend out for longer than the hold-back.
+    if (++wrongCodes >= kWrongCodesToHoldBack) {
+        wrongCodes = 0;
+        heldBackSinceMs = now;
     }
+}
+
+bool Link::HeldBack() const {
+    return heldBackSinceMs && enet_time_get() - *heldBackSinceMs < kHoldBackMs;
 }
 
 bool Link::IsShutOut(std::uint32_t address) const {

@@ -57,7 +57,9 @@ struct RelayEnd {
 /// The host admits nobody until Expect names the help code and release it waits for, and then one partner whose
 /// encrypted hello matches; everyone else is dropped with a reason. Anything malformed drops its sender. On the local
 /// network the code is short, so guesses at it are bounded: an address that said a few wrong codes is not answered
-/// for a while, and wrong codes from many addresses close the game to joins until Expect opens it again.
+/// for a while, and wrong codes from many addresses hold every join back for a minute, the true code's too, after
+/// which the game takes joins again by itself. So at most kWrongCodesToHoldBack codes a minute are compared, and a
+/// stranger's burst keeps the friend out for a minute at most.
 ///
 /// Each datagram is tagged with a MAC once both sides have their keys, so that one that anybody else made is dropped
 /// and counted before the transport reads it; nothing that a stranger sends ends a session, only silence does.
@@ -77,8 +79,10 @@ public:
     /// Wrong help codes after which the host hears nothing from that address for kShutOutMs.
     static constexpr int kWrongCodesPerAddress = 3;
     static constexpr std::uint32_t kShutOutMs = 5 * 60 * 1000;
-    /// Wrong help codes, from whatever addresses, after which the game takes no join until Expect opens it again.
-    static constexpr int kWrongCodesToClose = 10;
+    /// Wrong help codes, from whatever addresses, after which every join is refused for kHoldBackMs. The count starts
+    /// afresh when the hold-back ends.
+    static constexpr int kWrongCodesToHoldBack = 10;
+    static constexpr std::uint32_t kHoldBackMs = 60 * 1000;
 
     struct Events {
         /// On the host: a partner was admitted. On a client: the host admitted it (the peer is kHostPeer).
@@ -107,8 +111,8 @@ public:
     /// Binds the joining end at the relay, then connects through it.
     bool StartClientThroughRelay(const RelayEnd& relay, Hello hello);
 
-    /// What the host admits; none admits nobody. `accountId` is not compared. A new one opens a game that guesses
-    /// closed, and counts wrong codes afresh.
+    /// What the host admits; none admits nobody. `accountId` is not compared. A new one ends a hold-back, and counts
+    /// wrong codes afresh.
     void Expect(std::optional<Hello> expected);
     /// Tells the partner, waits a moment for it to hear, and closes. Safe to call when stopped, and from an event.
     void Shutdown();
@@ -135,8 +139,10 @@ public:
     bool RelayBound() const { return relayBound; }
     /// Datagrams and packets that failed their check and were dropped, since this side last started.
     std::uint64_t Rejected() const { return rejected; }
-    /// True while wrong codes from many addresses keep the game closed to joins.
-    bool ClosedByGuesses() const { return closedByGuesses; }
+    /// True while wrong codes from many addresses hold joins back.
+    bool HeldBack() const;
+    /// Help codes that were compared and found wrong, since this side last started.
+    std::uint64_t WrongCodes() const { return wrongCodesHeard; }
 
     /// UDP payload bytes, the transport's own included, since this side last started.
     struct Traffic {
@@ -174,7 +180,7 @@ private:
     static std::uint32_t Tag(const void* buffers, std::size_t count);
     /// Checks the tag of the datagram that the transport has just received; false drops it.
     bool CheckTag(ENetHost& host);
-    /// Counts a wrong help code from the session's address, and shuts that address out or closes the game.
+    /// Counts a wrong help code from the session's address, and shuts that address out or holds joins back.
     void WrongCode(const Session& session);
     bool IsShutOut(std::uint32_t address) const;
     /// Moves the transport's counters into `carried` before they can overflow.
@@ -200,8 +206,9 @@ private:
         bool shutOut = false;
     };
     std::map<std::uint32_t, Guesses> guesses;  ///< By address, in network order.
-    int wrongCodes = 0;                        ///< Since the game was last opened.
-    bool closedByGuesses = false;
+    int wrongCodes = 0;                        ///< Since the game was last opened or last held back.
+    std::optional<std::uint32_t> heldBackSinceMs;
+    std::uint64_t wrongCodesHeard = 0;
 
     std::optional<RelayEnd> relay;
     std::pair<std::uint32_t, std::uint16_t> relayAddress;  ///< Resolved once: host in network order, port.

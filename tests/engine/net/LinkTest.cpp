@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -22,6 +23,12 @@ const Hello kHostHello{.helpCode = "4711", .release = kRelease, .accountId = 5};
 
 /// Something else to run between pumps, such as a relay.
 std::function<void()> alongside;
+
+/// Moves the transport's clock, by which the link keeps its guesses, on by that much. Only between connections: the
+/// transport's own waits would count it too.
+void Later(std::chrono::milliseconds span) {
+    enet_time_set(enet_time_get() + static_cast<enet_uint32>(span.count()));
+}
 
 /// Pumps the links it is given until a condition holds or a few seconds of real time pass.
 bool PumpUntil(std::initializer_list<Link*> links, const std::function<bool()>& done,
@@ -313,31 +320,86 @@ TEST_F(LinkTest, AStrangerGuessingTheCodeIsShutOutWithinAFewTriesAndTheFriendSti
         }
     }
     EXPECT_TRUE(admitted.empty());
-    EXPECT_FALSE(host.ClosedByGuesses()) << "one address alone does not close the game";
+    EXPECT_FALSE(host.HeldBack()) << "one address alone does not hold the game back";
 
     Link friendly;
     EXPECT_TRUE(Join(friendly));
 }
 
-TEST_F(LinkTest, WrongCodesFromManyAddressesCloseTheGameUntilTheHostOpensItAgain) {
-    // Each address stays below its own limit.
+TEST_F(LinkTest, AStrangersBurstFromFourAddressesHoldsTheFriendBackForAMinuteAtMost) {
+    // Three wrong codes from each of three addresses and one from a fourth: about forty datagrams in under a second.
     int tried = 0;
-    for (int address = 10; tried < Link::kWrongCodesToClose; ++address) {
+    for (int address = 2; tried < Link::kWrongCodesToHoldBack; ++address) {
         Link stranger;
         stranger.localAddress = "127.0.0." + std::to_string(address);
-        for (int each = 0; each + 1 < Link::kWrongCodesPerAddress && tried < Link::kWrongCodesToClose; ++each) {
+        for (int each = 0; each < Link::kWrongCodesPerAddress && tried < Link::kWrongCodesToHoldBack; ++each) {
             EXPECT_EQ(Guess(stranger, 1000 + tried++), Answer::Refused) << tried;
         }
     }
-    EXPECT_TRUE(host.ClosedByGuesses());
-    Link friendly;
-    EXPECT_FALSE(Join(friendly)) << "the true code, once the game is closed";
-    EXPECT_EQ(friendly.LastEnding(), Ending::Refused);
+    EXPECT_TRUE(host.HeldBack());
 
-    host.Expect(kHostHello);
-    EXPECT_FALSE(host.ClosedByGuesses());
-    EXPECT_TRUE(Join(friendly));
+    Later(30s);
+    Link friendly;
+    EXPECT_FALSE(Join(friendly)) << "the true code, half a minute into the hold-back";
+    EXPECT_EQ(friendly.LastEnding(), Ending::Refused) << "she is told at once, not left to time out";
+
+    Later(35s);
+    EXPECT_FALSE(host.HeldBack());
+    EXPECT_TRUE(Join(friendly)) << "65 s after the stranger's burst, with nothing done on the host";
     EXPECT_EQ(admitted.size(), 1u);
+}
+
+TEST_F(LinkTest, TenThousandCodesFromSixtyAddressesOverFiveMinutesAdmitNobody) {
+    constexpr int kCodes = 10000, kAtOnce = 4;
+    constexpr std::uint32_t kAttackMs = 5 * 60 * 1000;
+    std::vector<std::string> addresses;
+    for (int address = 10; address < 70; ++address) addresses.push_back("127.0.0." + std::to_string(address));
+    // Every code from 0000 on, the true one among them, a few at once and spread evenly over the five minutes; an
+    // address that is no longer answered is given up, as its owner would.
+    const std::uint32_t began = enet_time_get();
+    std::size_t next = 0;
+    int refused = 0;
+    for (int first = 0; first < kCodes; first += kAtOnce) {
+        const std::uint32_t due = began + static_cast<std::uint32_t>(std::uint64_t{kAttackMs} * first / kCodes);
+        if (enet_time_get() < due) enet_time_set(due);
+        std::vector<std::unique_ptr<Link>> tries;
+        for (int code = first; code < first + kAtOnce; ++code) {
+            auto& stranger = *tries.emplace_back(std::make_unique<Link>());
+            stranger.localAddress = addresses[next++ % addresses.size()];
+            char text[8];
+            std::snprintf(text, sizeof text, "%04d", code);
+            ASSERT_TRUE(stranger.StartClient("127.0.0.1", host.Port(), {.helpCode = text, .release = kRelease}));
+        }
+        const auto answered = [&] {
+            return std::ranges::all_of(tries,
+                                       [](const auto& each) { return !each->IsRunning() || each->IsConnected(); });
+        };
+        for (const auto end = std::chrono::steady_clock::now() + 500ms;
+             !answered() && std::chrono::steady_clock::now() < end;) {
+            host.Pump();
+            for (auto& each : tries) each->Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        for (auto& each : tries) {
+            ASSERT_FALSE(each->IsConnected()) << "a stranger was admitted at " << first;
+            if (!each->IsRunning()) {
+                EXPECT_EQ(each->LastEnding(), Ending::Refused);
+                ++refused;
+                continue;
+            }
+            std::erase(addresses, each->localAddress);
+            each->Shutdown();
+        }
+        ASSERT_GE(addresses.size(), std::size_t{kAtOnce}) << "every address was shut out for the codes compared";
+    }
+    EXPECT_TRUE(admitted.empty());
+    EXPECT_GT(refused, kCodes * 9 / 10) << "the stranger was refused, and told so";
+    // Ten a minute: what the hold-backs let through in the five minutes, and the ten that began them.
+    EXPECT_LE(host.WrongCodes(), 60u);
+
+    Later(std::chrono::milliseconds(Link::kHoldBackMs));
+    Link friendly;
+    EXPECT_TRUE(Join(friendly)) << "the game still takes the friend";
 }
 
 TEST_F(LinkTest, DropsMalformedFramesAndStillAdmitsThePartner) {
