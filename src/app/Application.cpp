@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <span>
+
 #include <fmt/ranges.h>
 
 #include "account/AccountUtil.h"
@@ -15,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/scene/Scenes.h"
 #include "level/Components.h"
 #include "level/ExitManager.h"
@@ -40,6 +43,12 @@ constexpr Phrase kSettingsIgnored{
     "settings.ini 有几行无法识别，已忽略（第 {} 行）。游戏日志中写明了原因。",
     "settings.ini 有幾行無法識別，已忽略（第 {} 行）。遊戲日誌中寫明了原因。",
     "These lines of settings.ini could not be read and are ignored: {}. The game's log says why."};
+constexpr Phrase kManySettingsIgnored{
+    "settings.ini 有几行无法识别，已忽略（第 {} 行，另有 {} 行）。游戏日志中写明了原因。",
+    "settings.ini 有幾行無法識別，已忽略（第 {} 行，另有 {} 行）。遊戲日誌中寫明了原因。",
+    "These lines of settings.ini could not be read and are ignored: {} and {} more. The game's log says why."};
+/// The notice names no more, so that a file of another kind cannot fill the screen.
+constexpr size_t kIgnoredLinesNamed = 5;
 
 void LoadSettings(const std::filesystem::path& file) {
     std::vector<int> lines;
@@ -47,7 +56,12 @@ void LoadSettings(const std::filesystem::path& file) {
         fmt::print(stderr, "{}:{}: {}; the line is ignored\n", file.string(), line, why);
         lines.push_back(line);
     }
-    if (!lines.empty()) Notices::Add(kSettingsIgnored, fmt::join(lines, ", "));
+    if (lines.size() > kIgnoredLinesNamed) {
+        Notices::Add(kManySettingsIgnored, fmt::join(std::span(lines).first(kIgnoredLinesNamed), ", "),
+                     lines.size() - kIgnoredLinesNamed);
+    } else if (!lines.empty()) {
+        Notices::Add(kSettingsIgnored, fmt::join(lines, ", "));
+    }
 }
 
 /// The login token may be in the keyring, which answers a moment after the start.
@@ -61,6 +75,11 @@ void RestoreAccount() {
 /// In a level the pause board asks first, as its way out does. Elsewhere nothing would be lost.
 bool AsksBeforeClosing() {
     return ExitManager::instance && ExitManager::instance->AskToClose();
+}
+
+/// In a level the game saves first where the pause board would let him, as its way out does.
+bool KeepsBeforeStopping() {
+    return ExitManager::instance && ExitManager::instance->StopSoon();
 }
 
 void EndOfFrame() {
@@ -107,6 +126,7 @@ Application::Application(const Options& options) : folder(options.dataFolder) {
     });
     engine::Audio::SetButtonClip(engine::AudioClip::Load("Audio/Interface/buttonTap"));
     engine::Input::OnClose(AsksBeforeClosing);
+    engine::StopSignals::OnStop(KeepsBeforeStopping);
 
     Storage::Open(folder.Path());
     engine::CredentialStore::Open(folder.Path());

@@ -10,6 +10,7 @@ namespace {
 
 struct Stored {
     std::string chinese, chineseFt, english;
+    std::function<void()> told;
 };
 
 std::mutex mutex;
@@ -18,20 +19,25 @@ std::vector<Stored> waiting;
 }  // namespace
 
 void Add(const Phrase& text) {
-    Stored notice{std::string(text.chinese), std::string(text.chineseFt), std::string(text.english)};
+    AddUntilTold(text, {});
+}
+
+void AddUntilTold(const Phrase& text, std::function<void()> told) {
+    Stored notice{std::string(text.chinese), std::string(text.chineseFt), std::string(text.english), std::move(told)};
     // The same trouble found twice, as on every start, is told once.
     const std::lock_guard lock(mutex);
-    const auto same = [&](const Stored& told) { return told.english == notice.english; };
+    const auto same = [&](const Stored& other) { return other.english == notice.english; };
     if (std::ranges::none_of(waiting, same)) waiting.push_back(std::move(notice));
 }
 
-std::vector<std::string> Take() {
+std::vector<Notice> Take() {
     const std::lock_guard lock(mutex);
-    std::vector<std::string> texts;
-    for (const Stored& notice : waiting)
-        texts.push_back(LangUtil::Pick({notice.chinese, notice.chineseFt, notice.english}));
+    std::vector<Notice> notices;
+    for (Stored& notice : waiting) {
+        notices.push_back({LangUtil::Pick({notice.chinese, notice.chineseFt, notice.english}), std::move(notice.told)});
+    }
     waiting.clear();
-    return texts;
+    return notices;
 }
 
 }  // namespace Notices

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,16 @@
 /// language before they are shown does not matter. Safe on any thread.
 namespace Notices {
 
+/// A text to tell, in the player's language.
+struct Notice {
+    std::string text;
+    /// For the board to run, on the main thread, once the player has read and dismissed it. May be empty.
+    std::function<void()> told;
+};
+
 void Add(const Phrase& text);
+/// As `Add`, for a trouble whose record is kept on disk until the player has seen it: `told` forgets the record.
+void AddUntilTold(const Phrase& text, std::function<void()> told);
 
 template <class... Args>
 void Add(const Phrase& text, const Args&... args) {
@@ -21,7 +31,7 @@ void Add(const Phrase& text, const Args&... args) {
     Add(Phrase{chinese, chineseFt, english});
 }
 
-/// The texts not yet told, in the player's language and in the order given; telling forgets them.
-std::vector<std::string> Take();
+/// The notices not yet told, in the order given; telling forgets them.
+std::vector<Notice> Take();
 
 }  // namespace Notices

@@ -456,7 +456,8 @@ TEST_F(LevelSaveTest, ALevelBoughtAgainAfterItsPreferencesWereLostReplacesItsRow
     Leave();
     EXPECT_EQ(rows(), firstVisit.substr(0, firstVisit.find(',')) + ",0");
     EXPECT_TRUE(fs::exists(data.Path() / "velunder_with_brannoc.db.damaged"));
-    EXPECT_THAT(Notices::Take(), testing::Contains(HasSubstr("The preferences were lost or replaced")));
+    EXPECT_THAT(Notices::Take(), testing::Contains(testing::Field(&Notices::Notice::text,
+                                                                  HasSubstr("The preferences were lost or replaced"))));
 }
 
 TEST_F(LevelSaveTest, ADamagedDatabaseIsShownAndNeverSavedOver) {

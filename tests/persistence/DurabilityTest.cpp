@@ -112,6 +112,7 @@ protected:
                 Storage::Close();
             });
             Restart();
+            ASSERT_THAT(Leftovers(), testing::IsEmpty()) << "killed at write " << n;
             if (!killed) break;
             survivors.insert(Everything());
         }
@@ -126,6 +127,22 @@ protected:
         FailEveryWrite(Fault::FailFromThenOn, step);
         testing::internal::GetCapturedStderr();
         KillAtEveryWrite(step);
+    }
+
+    /// What cut copies and commits left in the folder that nothing will use again: unfinished copies and their
+    /// journals, and a journal that joins journals which are gone. SQLite itself sees to those of the files.
+    std::vector<std::string> Leftovers() const {
+        const bool journalsLeft =
+            fs::exists(PrefsFile().string() + "-journal") || fs::exists(DatabaseFile().string() + "-journal");
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".part") || name.ends_with(".part-journal") ||
+                (!journalsLeft && name.find("-mj") != name.npos)) {
+                found.push_back(name);
+            }
+        }
+        return found;
     }
 
     /// What a start would find if the game were killed now.
@@ -202,7 +219,7 @@ TEST_F(Durability, ASaveCutOffAndBereftOfItsJournalsGoesBackToTheLastWholeSave) 
         }
     }
     EXPECT_GT(wentBack, 0);
-    EXPECT_THAT(Notices::Take(), testing::Contains(testing::HasSubstr("went back to the last whole save")));
+    EXPECT_THAT(TakeNotices(), testing::Contains(testing::HasSubstr("went back to the last whole save")));
 }
 
 TEST_F(Durability, AStartThatGoesBackToTheKeptPairIsWholeWhereverItIsKilled) {
@@ -223,8 +240,18 @@ TEST_F(Durability, AStartThatGoesBackToTheKeptPairIsWholeWhereverItIsKilled) {
         });
         Restart();
         ASSERT_EQ(Everything(), saved) << "killed at write " << n;
+        // Even where the kill came after the files were whole again, before the player could read why.
+        ASSERT_THAT(TakeNotices(), testing::Contains(testing::HasSubstr("went back to the last whole save")))
+            << "killed at write " << n;
     }
     testing::internal::GetCapturedStderr();
+
+    Restart();
+    std::vector<Notices::Notice> notices = Notices::Take();
+    ASSERT_EQ(notices.size(), 1u);
+    notices.front().told();
+    Restart();
+    EXPECT_THAT(TakeNotices(), testing::IsEmpty());
 }
 
 TEST_F(Durability, ARetryAfterAnyFailedWriteStoresEverythingExactlyOnce) {

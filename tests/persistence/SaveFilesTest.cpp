@@ -35,6 +35,12 @@ protected:
                            PrefsUtil::GetPrefsPlayerInfo(PrefsPlayerInfo::PlayerHandThings, 1).value_or("none"),
                            SqlText("SELECT group_concat(wpTag) FROM velunder_wuping_data"));
     }
+    /// A folder with something in it, as a player may leave in the place of a file.
+    static void PutFolder(const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+        std::ofstream(file / "notes.txt") << "mine";
+    }
     void RemoveBothFiles() const {
         fs::remove(PrefsFile());
         fs::remove(DatabaseFile());
@@ -155,7 +161,7 @@ TEST_F(SaveFilesTest, PreferencesLostBesideAWorldAreToldAndTheDatabaseIsCopiedAs
         DbAccess copy(DatabaseFile().string() + ".damaged");
         auto copied = copy.ExecuteQuery("SELECT wpTag FROM velunder_wuping_data");
         EXPECT_TRUE(copied.Read() && copied.Text() == "tag_0");
-        const std::vector<std::string> notices = Notices::Take();
+        const std::vector<std::string> notices = TakeNotices();
         EXPECT_THAT(notices, testing::Contains(HasSubstr("velunder_with_brannoc.db.damaged")));
         EXPECT_EQ(notices.size(), loss.setAside ? 2u : 1u);
         EXPECT_EQ(PrefsUtil::GetLevelStatus(1), PrefsUtil::kLevelLocked);
@@ -185,6 +191,10 @@ TEST_F(SaveFilesTest, FilesLostBesideAWholeKeptPairComeBackFromIt) {
         {"preferences damaged", [](const fs::path& prefs, const fs::path&) { Scribble(prefs, 0); }, "preferences.db"},
         {"database damaged", [](const fs::path&, const fs::path& database) { Scribble(database, 0); },
          "velunder_with_brannoc.db"},
+        {"a folder in place of the database", [](const fs::path&, const fs::path& database) { PutFolder(database); },
+         "velunder_with_brannoc.db"},
+        {"a folder in place of the preferences", [](const fs::path& prefs, const fs::path&) { PutFolder(prefs); },
+         "preferences.db"},
     };
     const std::string held = "gold 77, bag Shiban:12, world tag_0";
     for (const Loss& loss : losses) {
@@ -197,10 +207,12 @@ TEST_F(SaveFilesTest, FilesLostBesideAWholeKeptPairComeBackFromIt) {
         testing::internal::CaptureStderr();
         Restart();
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Going back to save"));
-        EXPECT_THAT(Notices::Take(), testing::ElementsAre("A save file was lost or damaged. The game went back to the "
-                                                          "last whole save."));
+        EXPECT_THAT(TakeNotices(), testing::ElementsAre("A save file was lost or damaged. The game went back to the "
+                                                        "last whole save."));
         EXPECT_EQ(Holdings(), held);
-        EXPECT_EQ(fs::exists(folder.Path() / fmt::format("{}.damaged", loss.setAside)), !loss.setAside.empty());
+        const fs::path aside = folder.Path() / fmt::format("{}.damaged", loss.setAside);
+        EXPECT_EQ(fs::exists(aside), !loss.setAside.empty());
+        if (fs::is_directory(aside)) EXPECT_TRUE(fs::exists(aside / "notes.txt"));
 
         // The save after it keeps a whole pair of its own.
         ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
@@ -210,7 +222,7 @@ TEST_F(SaveFilesTest, FilesLostBesideAWholeKeptPairComeBackFromIt) {
         EXPECT_EQ(Holdings(), held);
 
         Storage::Close();
-        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
         Restart();
     }
 }
@@ -229,16 +241,54 @@ TEST_F(SaveFilesTest, AKeptPairThatCouldNotBeCopiedBackIsNeverReplaced) {
     const auto kept = keptCopies();
     ASSERT_EQ(kept.size(), 2u);
     fs::remove(DatabaseFile());
+    // As a start that was killed while it went back leaves: this one does not go back either.
+    std::ofstream(folder.Path() / "went_back_after_loss");
 
     testing::internal::CaptureStderr();
     faults.Arm(WriteFaults::Fault::FailFromThenOn, 1);
     Restart();
     faults.Disarm();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Could not go back to save"));
+    EXPECT_THAT(TakeNotices(), testing::Not(testing::Contains(HasSubstr("went back"))));
     ASSERT_TRUE(SaveHolding(5, ""));
     const auto after = keptCopies();
     EXPECT_TRUE(std::ranges::includes(after, kept)) << "the copies of the earlier save were replaced";
     EXPECT_EQ(after.size(), 4u);
+}
+
+TEST_F(SaveFilesTest, AReturnCutOffHalfwayIsToldOnceAsItBegan) {
+    ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
+    Storage::Close();
+    // A start went back after a disagreement and was killed once it had copied the preferences back: the database
+    // is still the one that disagreed, so this start finds it lost beside a whole kept pair.
+    std::ofstream(folder.Path() / "went_back_after_disagreement");
+    fs::remove(DatabaseFile());
+
+    testing::internal::CaptureStderr();
+    Restart();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Going back to save"));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre("The last save was cut off and its two files disagreed. The game "
+                                                    "went back to the last whole save."));
+    EXPECT_EQ(Holdings(), "gold 77, bag Shiban:12, world ");
+    EXPECT_FALSE(fs::exists(folder.Path() / "went_back_after_loss"));
+}
+
+TEST_F(SaveFilesTest, ASaveRemovesWhatCutCopiesLeftAndNothingElse) {
+    ASSERT_TRUE(SaveHolding(77, "Shiban:12"));
+    const std::string_view leftovers[] = {
+        "preferences.db.kept-3.part", "preferences.db.kept-3.part-journal", "velunder_with_brannoc.db.kept-3.part",
+        "velunder_with_brannoc.db.damaged.part-journal", "preferences.db-mj12345699A"};
+    const std::string_view others[] = {"velunder_with_brannoc.db.damaged", "notes.part", "preferences.db-mjx"};
+    for (const std::string_view name : leftovers) std::ofstream(folder.Path() / name) << "cut";
+    for (const std::string_view name : others) std::ofstream(folder.Path() / name) << "mine";
+
+    ASSERT_TRUE(SaveHolding(78, "Shiban:12"));
+    for (const std::string_view name : leftovers) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+    for (const std::string_view name : others) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+    Storage::Close();
+    RemoveBothFiles();
+    Restart();
+    EXPECT_EQ(Holdings(), "gold 78, bag Shiban:12, world ");
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeUsedIsAnError) {

@@ -35,6 +35,13 @@ protected:
     std::filesystem::path DatabaseFile() const { return folder.Path() / "velunder_with_brannoc.db"; }
     std::filesystem::path PrefsFile() const { return folder.Path() / "preferences.db"; }
 
+    /// Their texts, untold: what they record on disk stays.
+    static std::vector<std::string> TakeNotices() {
+        std::vector<std::string> texts;
+        for (const Notices::Notice& notice : Notices::Take()) texts.push_back(notice.text);
+        return texts;
+    }
+
     static void Sql(const std::string& statement) { SaveFiles::Current().Rows()->ExecuteNonQuery(statement); }
     static std::string SqlText(const std::string& query) {
         const auto db = SaveFiles::Current().Rows();

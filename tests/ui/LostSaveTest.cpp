@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/Play.h"
 #include "support/MenuTest.h"
 
 namespace {
@@ -11,6 +12,11 @@ class LostSaveTest : public MenuTest {
 protected:
     static void Damage(const fs::path& file) {
         std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(64, 'x');
+    }
+
+    static void PutFolder(const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
     }
 
     void SaveFromThePauseBoard() {
@@ -29,6 +35,8 @@ TEST_F(LostSaveTest, APlayerWhoseFilesWereLostFindsHisLastSaveAgain) {
              fs::remove(database);
          }},
         {"preferences damaged", [&] { Damage(prefs); }},
+        {"a folder in place of the database", [&] { PutFolder(database); }},
+        {"a folder in place of the preferences", [&] { PutFolder(prefs); }},
     };
     for (const auto& [name, inflict] : losses) {
         SCOPED_TRACE(name);
@@ -53,6 +61,37 @@ TEST_F(LostSaveTest, APlayerWhoseFilesWereLostFindsHisLastSaveAgain) {
         fs::remove_all(data.Path());
         fs::create_directories(data.Path());
     }
+}
+
+TEST_F(LostSaveTest, TheGameSaysThatItWentBackEvenWhenItWasKilledBeforeThePlayerHadRead) {
+    Launch();
+    Play({"level 1", "gold 77"});
+    SaveFromThePauseBoard();
+    Quit();
+    fs::remove(data.Path() / "velunder_with_brannoc.db");
+
+    // Killed once right after the start went back, before a frame was drawn, and once with the notice on screen.
+    const TempFolder scripts;
+    const fs::path script = scripts.Path() / "killed.play";
+    std::ofstream(script) << "assets tests/fixtures/clearing\n"
+                             "restart killed\n"
+                             "scene Home\n"
+                             "until \"The game went back to the last whole save.\"\n"
+                             "restart killed\n"
+                             "scene Home\n"
+                             "until \"The game went back to the last whole save.\"\n"
+                             "tap NoticeBoard/Notice/Board/OkBtn\n"
+                             "expect hidden NoticeBoard/Notice\n"
+                             "restart killed\n"
+                             "scene Home\n"
+                             "wait 0.5\n"
+                             "expect hidden NoticeBoard/Notice\n"
+                             "level 1\n"
+                             "expect gold == 77\n";
+    testing::internal::CaptureStderr();
+    const bool passed = drive::Play(script, {.dataFolder = data.Path(), .screenshotFolder = scripts.Path()});
+    const std::string complaint = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(passed) << complaint;
 }
 
 }  // namespace

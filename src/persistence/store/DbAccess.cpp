@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kNoLimit = -1;
+/// Marks a copy until it is whole.
+constexpr std::string_view kUnfinished = ".part";
+constexpr std::string_view kJournal = "-journal";
 
 DatabaseError SpoiledError() {
     return DatabaseError("an earlier step of the transaction failed");
@@ -215,13 +218,19 @@ void Copy(sqlite3* to, std::string_view toSchema, sqlite3* from, std::string_vie
 }  // namespace
 
 void DbAccess::CopyTo(std::string_view schema, const std::filesystem::path& file) {
-    const std::filesystem::path part = file.string() + ".part";
+    const std::filesystem::path part = file.string() + std::string(kUnfinished);
     std::filesystem::remove(part);
+    std::filesystem::remove(part.string() + std::string(kJournal));
     {
         DbAccess copy(part);
         Copy(copy.connection.get(), "main", connection.get(), schema);
     }
     std::filesystem::rename(part, file);
+}
+
+bool DbAccess::IsUnfinishedCopy(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    return name.ends_with(kUnfinished) || name.ends_with(std::string(kUnfinished) + std::string(kJournal));
 }
 
 void DbAccess::CopyFrom(std::string_view schema, const std::filesystem::path& file) {

@@ -97,6 +97,9 @@ public:
 
     /// Copies one of the connection's files to `file`, which it replaces whole or not at all.
     void CopyTo(std::string_view schema, const std::filesystem::path& file);
+    /// Whether `file` is named as the unfinished copy of `CopyTo` or as that copy's journal. A copy that was cut off
+    /// leaves them.
+    static bool IsUnfinishedCopy(const std::filesystem::path& file);
     /// Replaces one of the connection's files by a copy of `file`. Not inside a transaction.
     void CopyFrom(std::string_view schema, const std::filesystem::path& file);
 

@@ -42,10 +42,14 @@ fs::path SetAside(const fs::path& file) {
 }
 
 DbAccess LoadOrSetAside(const fs::path& file, PrefsStore& store, Found& found) {
-    try {
-        return Load(file, store, found);
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamaged()) throw;
+    // SQLite cannot open a folder in its place, and so cannot tell it from an unreadable disk.
+    std::error_code unreadable;
+    if (!fs::is_directory(file, unreadable)) {
+        try {
+            return Load(file, store, found);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamaged()) throw;
+        }
     }
     found.setAside = SetAside(file);
     return Load(file, store, found);

@@ -1,10 +1,13 @@
 #include "persistence/store/SaveFiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/Notices.h"
 #include "core/tables/Releases.h"
@@ -48,6 +51,70 @@ constexpr Phrase kNoPairKept{"上次保存被中断，两个存档文件不一�
                              "上次保存被中斷，兩個存檔檔案不一致，也沒有可以回到的完整保存。",
                              "The last save was cut off and its two files disagree, and no whole save was kept to go "
                              "back to."};
+
+/// Going back to a kept pair leaves a mark beside the files until the player has read why, so that a kill before he
+/// has does not lose the notice. One mark for each notice.
+struct WentBack {
+    std::string_view mark;
+    const Phrase* notice;
+};
+constexpr WentBack kWentBackAfterDisagreement{"went_back_after_disagreement", &kReturned};
+constexpr WentBack kWentBackAfterLoss{"went_back_after_loss", &kReturnedAfterLoss};
+
+fs::path MarkOf(const fs::path& folder, const WentBack& wentBack) {
+    return folder / wentBack.mark;
+}
+
+/// The mark that an earlier start left, which went back or began to.
+const WentBack* MarkLeft(const fs::path& folder) {
+    for (const WentBack* wentBack : {&kWentBackAfterDisagreement, &kWentBackAfterLoss}) {
+        std::error_code unreadable;
+        if (fs::exists(MarkOf(folder, *wentBack), unreadable)) return wentBack;
+    }
+    return nullptr;
+}
+
+void TellWentBack(const fs::path& folder, const WentBack& wentBack) {
+    Notices::AddUntilTold(*wentBack.notice, [mark = MarkOf(folder, wentBack)] {
+        std::error_code ignored;
+        fs::remove(mark, ignored);
+    });
+}
+
+/// Creates an empty file that neither a kill nor a power cut right after takes back.
+void CreateDurably(const fs::path& file) {
+    const auto fail = [&] {
+        throw fs::filesystem_error("cannot create", file, std::error_code(errno, std::system_category()));
+    };
+    const auto sync = [&](const fs::path& path, int flags) {
+        const int opened = open(path.c_str(), flags | O_CLOEXEC, 0644);
+        if (opened < 0) fail();
+        const bool synced = fsync(opened) == 0;
+        close(opened);
+        if (!synced) fail();
+    };
+    sync(file, O_WRONLY | O_CREAT);
+    sync(file.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
+/// Whether `file` is what a copy of one of `files` that was cut off left behind: its unfinished copy or that copy's
+/// journal. A kept copy, a set-aside file and the files themselves are not.
+bool IsCutCopy(const fs::path& file, std::initializer_list<fs::path> files) {
+    const std::string name = file.filename().string();
+    const bool ours =
+        std::ranges::any_of(files, [&](const fs::path& of) { return name.starts_with(of.filename().string() + "."); });
+    return ours && DbAccess::IsUnfinishedCopy(file);
+}
+
+/// Whether `file` is a journal that joins the journals of both files in one commit. SQLite names it after the
+/// preferences, which the connection opened first.
+bool IsSuperJournal(const fs::path& file, const fs::path& prefs) {
+    constexpr std::string_view kMark = "-mj";
+    constexpr size_t kHexDigits = 9;
+    const std::string name = file.filename().string(), prefix = prefs.filename().string() + std::string(kMark);
+    return name.size() == prefix.size() + kHexDigits && name.starts_with(prefix) &&
+           std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
 
 fs::path KeptFile(const fs::path& file, int generation) {
     return fmt::format("{}{}{}", file.string(), kKeptMark, generation);
@@ -130,6 +197,10 @@ SaveFiles::SaveFiles(const std::filesystem::path& folder)
       db(PrefsFile::Open(prefsPath, prefs, found)),
       flusher([this](std::stop_token stop) { FlushInBackground(stop); }) {
     LookAtDatabase();
+    // A start that went back may have ended before the player read of it.
+    if (const WentBack* left = MarkLeft(prefsPath.parent_path())) TellWentBack(prefsPath.parent_path(), *left);
+    const std::scoped_lock lock(mutex);
+    RemoveLeftovers();
 }
 
 void SaveFiles::LookAtDatabase() {
@@ -166,6 +237,8 @@ void SaveFiles::AttachFile() {
 SaveFiles::Fault SaveFiles::FaultOfFiles(bool checkPages) {
     std::error_code unreadable;
     if (!fs::exists(databasePath, unreadable)) return Fault::Lost;
+    // SQLite cannot open one, and so cannot tell it from an unreadable disk.
+    if (fs::is_directory(databasePath, unreadable)) return Fault::Damaged;
     try {
         AttachFile();
         if (checkPages) db.CheckIntegrity(Schema::kName);
@@ -241,6 +314,19 @@ std::optional<int> SaveFiles::StampOfPrefs() const {
 /// Should a copy fail, the kept pair stays as it is, for the next start to go back to.
 bool SaveFiles::ReturnToKeptPair(int generation, Fault fault) {
     spared = generation;
+    // A start cut off while it went back leaves the files as they were, or disagreeing where it had copied one of
+    // them: the notice stays the one it began with.
+    const WentBack* left = MarkLeft(prefsPath.parent_path());
+    const WentBack& wentBack = left                       ? *left
+                               : fault == Fault::Disagree ? kWentBackAfterDisagreement
+                                                          : kWentBackAfterLoss;
+    // Marked first: once the copies begin, the notice is due however the start ends.
+    const fs::path mark = MarkOf(prefsPath.parent_path(), wentBack);
+    try {
+        CreateDurably(mark);
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "The notice of going back is not kept: {}\n", error.what());
+    }
     try {
         if (fault == Fault::Damaged) SetDatabaseAside();
         if (!attached) AttachFile();
@@ -249,13 +335,37 @@ bool SaveFiles::ReturnToKeptPair(int generation, Fault fault) {
         PrefsFile::Read(db, prefs);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Could not go back to save {}: {}\n", generation, error.what());
+        // It did not go back, whatever an earlier start began.
+        std::error_code ignored;
+        fs::remove(mark, ignored);
         return false;
     }
     spared.reset();
     found.empty = false;
     checked = true;
-    Notices::Add(fault == Fault::Disagree ? kReturned : kReturnedAfterLoss);
+    TellWentBack(prefsPath.parent_path(), wentBack);
     return true;
+}
+
+/// Only what is never used again goes: the journal of a file that is still there may be needed to roll it back, and so
+/// may the journal that joins the two files' journals while either of them is there.
+void SaveFiles::RemoveLeftovers() {
+    std::error_code unreadable;
+    const bool journalsLeft = fs::exists(prefsPath.string() + "-journal", unreadable) ||
+                              fs::exists(databasePath.string() + "-journal", unreadable);
+    std::vector<fs::path> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(prefsPath.parent_path(), unreadable)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file(unreadable)) continue;
+        if (IsCutCopy(file, {prefsPath, databasePath}) || (!journalsLeft && IsSuperJournal(file, prefsPath))) {
+            leftovers.push_back(file);
+        }
+    }
+    for (const fs::path& file : leftovers) {
+        std::error_code failed;
+        fs::remove(file, failed);
+        if (failed) fmt::print(stderr, "Could not remove the leftover {}: {}\n", file.string(), failed.message());
+    }
 }
 
 /// Its pages are kept as they are, beside the copy that replaces it.
@@ -270,6 +380,7 @@ void SaveFiles::SetDatabaseAside() {
 
 void SaveFiles::KeepPair() {
     const Lease lease = Rows();
+    RemoveLeftovers();
     const int generation = StampOfDatabase().value_or(0);
     if (generation == spared) throw DatabaseError(fmt::format("save {} is kept from before and stays", generation));
     // The copy of the preferences comes last: a pair is only whole with it.

@@ -40,7 +40,8 @@ public:
     static SaveFiles& Current();
 
     /// Opens the preferences, and looks once at the save database to find a lost, damaged or mismatched pair of files,
-    /// goes back to the kept pair where one is whole, and tells what it did as notices.
+    /// goes back to the kept pair where one is whole, and tells what it did as notices. The notice of going back is
+    /// told again at each start until the player has dismissed it.
     explicit SaveFiles(const std::filesystem::path& folder);
     /// Writes the preferences that are still due.
     ~SaveFiles();
@@ -58,9 +59,9 @@ public:
 
     void EndOfFrame();
 
-    /// Copies both files, as the last save left them, beside them; the copies of earlier saves go. On the save thread,
-    /// after a save. Throws DatabaseError or a file system error, which leaves the earlier copies. A whole pair that
-    /// this run could not go back to is left as it is.
+    /// Copies both files, as the last save left them, beside them; the copies of earlier saves go, and so does what
+    /// copies cut off by a kill left. On the save thread, after a save. Throws DatabaseError or a file system error,
+    /// which leaves the earlier copies. A whole pair that this run could not go back to is left as it is.
     void KeepPair();
 
 private:
@@ -87,6 +88,8 @@ private:
     std::optional<int> StampOfPrefs() const;
     /// Copies the kept pair over both files and reads the preferences anew. Answers whether it did.
     bool ReturnToKeptPair(int generation, Fault fault);
+    /// Removes what copies cut off by a kill left, which no later copy would.
+    void RemoveLeftovers();
     void SetDatabaseAside();
     void Stamp(const PrefsStore::Changes& changes);
     void Attach();

@@ -1,6 +1,5 @@
 #include "ui/menus/NoticeBoard.h"
 
-#include "core/Notices.h"
 #include "engine/Basics.h"
 
 void NoticeBoard::Bind(engine::Fields& field) {
@@ -11,13 +10,16 @@ void NoticeBoard::Bind(engine::Fields& field) {
 
 void NoticeBoard::OnFrame() {
     if (notice->IsActive()) return;
-    for (std::string& text : Notices::Take()) waiting.push_back(std::move(text));
+    for (Notices::Notice& taken : Notices::Take()) waiting.push_back(std::move(taken));
     if (!waiting.empty()) ShowNext();
 }
 
 void NoticeBoard::ShowNext() {
+    if (shown.told) shown.told();
+    shown = {};
     notice->SetActive(!waiting.empty());
     if (waiting.empty()) return;
-    message->text = std::move(waiting.front());
+    shown = std::move(waiting.front());
     waiting.erase(waiting.begin());
+    message->text = shown.text;
 }
