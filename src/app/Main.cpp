@@ -78,6 +78,8 @@ int main(int argc, char** argv) try {
     if (options.dataFolder.empty()) options.dataFolder = engine::DataFolder::Default("velunder");
 
     Application(options).Engine().Run();
+    // Also after SIGTERM or SIGINT: the game kept what it could and ended as it was asked, which is a clean end, not
+    // the death by a signal (128 + its number) that a shell or a service manager would count as a fault.
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velunder: {}\n", error.what());

@@ -13,6 +13,7 @@
 #include "engine/net/Link.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Interface.h"
@@ -48,6 +49,7 @@ Engine::Engine(Options engineOptions) : options(std::move(engineOptions)) {
     quitting = false;
     gameClock = {};
     AssetFiles::SetExtraFolders(options.extraAssetFolders);
+    StopSignals::LeaveToSystem();
     Screen::Open(options.screen);
     Audio::Open(options.sound);
     contacts = std::make_unique<ContactWorld>();
@@ -59,6 +61,7 @@ Engine::~Engine() {
     contacts.reset();
     Interface::Reset();
     Input::Reset();
+    StopSignals::Reset();
     Audio::Close();
     Screen::Close();
 }
@@ -66,6 +69,7 @@ Engine::~Engine() {
 void Engine::Run() {
     using Steady = std::chrono::steady_clock;
     Steady::time_point previous = Steady::now(), due = previous;
+    StopSignals::Catch();
     while (!quitting && Input::PollWindow()) {
         const Steady::time_point now = Steady::now();
         Advance(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
@@ -77,6 +81,7 @@ void Engine::Run() {
 }
 
 void Engine::Advance(float seconds) {
+    if (StopSignals::EndsNow()) Quit();
     gameClock.BeginFrame(seconds);
     Input::BeginFrame();
     net::PumpLinks();

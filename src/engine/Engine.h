@@ -31,7 +31,8 @@ public:
     explicit Engine(Options options);
     ~Engine();
 
-    /// Plays in real time until Quit is called or the window is closed.
+    /// Plays in real time until Quit is called or the window is closed. SIGTERM and SIGINT are heard from then on
+    /// (StopSignals), and until the program ends; before, they end it at once.
     void Run();
     /// One frame of that length: input, fixed steps, callbacks, sequences, destruction, scene change, layout.
     /// It draws nothing. Throws AssetError for a scene that cannot be loaded.

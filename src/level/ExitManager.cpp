@@ -32,6 +32,8 @@ constexpr float kSaveTimeLimit = 8;
 constexpr float kFailureSeconds = 4;
 constexpr float kAutoSaveCooldown = 20;
 constexpr float kChildModePeriod = 60;
+/// A save takes a tenth of a second; one that is not done by then will not be soon, and the system is waiting.
+constexpr float kStopSeconds = 1.5f;
 
 constexpr std::string_view kYouthModeRefusal = "受青少年模式限制，无法再体验游戏。";
 constexpr Phrase kDangerMsg[] = {
@@ -173,6 +175,8 @@ void ExitManager::OnFrame() {
     if (saving) FollowSave();
     if (autoSaveCd > 0) autoSaveCd -= engine::Time::Delta();
     if (closeAsked && CanPauseNow()) AskWhenFree();
+    // Quitting with the save still on its thread lets it finish: the level waits for it as it closes.
+    if (stopping && (stopLeft -= engine::Time::RealDelta()) <= 0) engine::Quit();
 }
 
 bool ExitManager::CanPauseNow() const {
@@ -208,11 +212,20 @@ void ExitManager::CheckPeopleStatus() {
     saveAndBack.SetUsable(IsBodySafe());
 }
 
-bool ExitManager::AskToClose() {
+bool ExitManager::KeepsNothing() const {
     // The training keeps nothing, and the second player's game is saved by the host.
-    if (Level::Rules().lesson || OnlineConstants::IsSecondPlayer() || gameOverObj->IsActive() ||
-        loadFailureObj->IsActive())
-        return false;
+    return Level::Rules().lesson || OnlineConstants::IsSecondPlayer() || gameOverObj->IsActive() ||
+           loadFailureObj->IsActive();
+}
+
+/// As the board's save button does, were the board opened now.
+bool ExitManager::MaySaveNow() const {
+    if (KeepsNothing()) return false;
+    return allObj->IsActive() ? save.usable->IsActive() : CanPauseNow() && IsBodySafe();
+}
+
+bool ExitManager::AskToClose() {
+    if (KeepsNothing()) return false;
     if (closing) return true;
     // Closed again before the board could come up: he means it. A save that runs is finished all the same.
     if (closeAsked) return false;
@@ -221,6 +234,24 @@ bool ExitManager::AskToClose() {
         AskWhenFree();
     } else if (PeoplePlayer::instance->Mind().IsChased()) {
         Toast(LangKey::DangerAnimalLookAtMe, 4);
+    }
+    return true;
+}
+
+bool ExitManager::StopSoon() {
+    if (stopping) return true;
+    if (!saving && !MaySaveNow()) {
+        EndOnlinePlay();
+        return false;
+    }
+    stopping = closing = true;
+    stopLeft = kStopSeconds;
+    if (saving) {
+        // The running save ends the program once it is on the disk, as the board's way out does.
+        ifQuit = true;
+        EndOnlinePlay();
+    } else {
+        SaveGameAndQuit();
     }
     return true;
 }
@@ -374,6 +405,7 @@ void ExitManager::GiveUpSave(std::string_view reason) {
     GMManager::instance->ShowText(reason, kFailureSeconds);
     PlaceManager::instance->ResumeStreaming();
     CheckPeopleStatus();
+    if (stopping) engine::Quit();
 }
 
 engine::Sequence ExitManager::QuitSuccess() {

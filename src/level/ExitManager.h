@@ -38,6 +38,10 @@ public:
     /// program, a save first if he asks for one. False where nothing would be lost, and when he closes it again before
     /// the board could open.
     bool AskToClose();
+    /// The system asks the program to end, as at a shutdown or Ctrl+C: saves first where the board's save would let
+    /// him now, or lets a save that runs reach the disk, and then ends the program, within a few seconds whatever the
+    /// save does. False where nothing is to be kept, and the program may end at once.
+    bool StopSoon();
     /// Explains the grey save buttons.
     void WillDieCantSave();
     /// Explains one of the HUD's warning signs, 0 to 9.
@@ -85,6 +89,8 @@ private:
     bool RefusesMinor() const;
     void ChildModeLoadWait();
     bool CanPauseNow() const;
+    bool KeepsNothing() const;
+    bool MaySaveNow() const;
     void AskWhenFree();
 
     engine::Ref<engine::Object> allObj, gameOverObj, loadFailureObj, afreshBtn;
@@ -101,5 +107,7 @@ private:
     bool childModeStopPlay = false;
     bool closeAsked = false;     ///< The window was closed, and the board is not up yet.
     bool closing = false;        ///< The board is up for that: leaving ends the program.
+    bool stopping = false;       ///< The system asked the program to end, and it does once the save is done.
+    float stopLeft = 0;          ///< Real seconds that the save may still take.
     float childModeTimeBet = 5;  ///< Real seconds to the next youth-mode check.
 };

@@ -75,7 +75,8 @@ void ItemShowIcon::SetIconPosition(engine::Vec3 playerPosition) {
 }
 
 engine::Rect ItemShowIcon::MarkerRect() const {
-    if (!iconImage->IsRunning()) return {};
+    // By its own flag, not whether it is drawn: while the night hides the map, the markers are still thinned out.
+    if (!Owner().IsActiveSelf()) return {};
     const engine::Vec2 at = myRect->AnchoredPosition(), half = myRect->Size() / 2.f;
     return {at - half, at + half};
 }

@@ -38,11 +38,17 @@ bool WasUseKeyPressed() {
            (Input::WasKeyPressed(engine::Key::Space) || Input::WasKeyPressed(engine::Key::E));
 }
 
-/// Along the screen from his chest. A button that only explains comes after those that do something.
-float Remoteness(const engine::Object& button, engine::Vec3 chest) {
-    constexpr float kExplainingLast = 100;
-    const float along = glm::length(engine::View{}.Flatten(button.Position() - chest));
-    return button.name == "LookBtn" ? along + kExplainingLast : along;
+/// Which button a key presses first: one of the thing nearest to him, the one that he stands at, and of its buttons
+/// the one nearest along the screen to his chest. Rows of buttons are moved about to keep clear of him and of each
+/// other, so that the row of a thing behind his back floats above his head, and where a button floats says little of
+/// whose it is. A button that only explains comes after those that do something.
+std::tuple<bool, float, float> Remoteness(const engine::Object& button, engine::Vec3 feet) {
+    const engine::Ref<engine::Object> row = button.Parent();
+    const engine::Ref<engine::Object> thing = row ? row->Parent() : nullptr;
+    const float fromThing =
+        thing ? glm::length(engine::Vec2(thing->Position().x - feet.x, thing->Position().z - feet.z)) : 0;
+    const float along = glm::length(engine::View{}.Flatten(button.Position() - (feet + kChest)));
+    return {button.name == "LookBtn", fromThing, along};
 }
 
 template <class Board>
@@ -109,15 +115,14 @@ void PlayerBeHidden::DispatchTap() {
 
 void PlayerBeHidden::PressNearestButton() {
     if (!Level::Rules().lesson && IsAnyBoardOpen()) return;
-    const engine::Vec3 chest = Position() + kChest;
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Rect screen{{0, 0}, engine::Screen::Size()};
     // Of the buttons that show, not the bodies of his family, which take a tap but show none.
     engine::Ref<WorldButton> nearest;
-    float nearestRemoteness = 0;
+    std::tuple<bool, float, float> nearestRemoteness;
     for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
         if (!button || !screen.Contains(camera.WorldToScreen(button->Owner()))) continue;
-        const float remoteness = Remoteness(button->Owner(), chest);
+        const auto remoteness = Remoteness(button->Owner(), Position());
         if (!nearest || remoteness < nearestRemoteness) {
             nearest = button;
             nearestRemoteness = remoteness;

@@ -5,8 +5,8 @@
 class PeoplePlayer;
 
 /// The local player's hold on the world: fades the trees that hide him, drags the ghost he is placing, and hands taps
-/// on in-world buttons to the table in WorldButtons.cpp. On a desktop Space or E presses the in-world button nearest
-/// to him, as a tap on it would.
+/// on in-world buttons to the table in WorldButtons.cpp. On a desktop Space or E presses a button of the thing nearest
+/// to him that shows its buttons, as a tap on it would.
 class PlayerBeHidden : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;

@@ -43,6 +43,6 @@ engine::Sequence TreeHidden::TurnSolidAgain() {
 void TreeHidden::SetAlpha(float value) {
     alpha = value;
     for (const auto& sprite : render) {
-        if (sprite) sprite->color.a = alpha;
+        if (sprite) sprite->seeThrough = alpha;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/LangUtil.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookImageFollowManager.h"
 #include "hud/LookTextManager.h"
@@ -287,6 +288,16 @@ void WorldButton::SetAllShown(bool shown) {
     for (const engine::Ref<WorldButton>& button : Enabled()) {
         if (button) button->SetShown(shown);
     }
+}
+
+engine::Rect WorldButton::ScreenArea() const {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec2 middle = camera.WorldToScreen(Owner());
+    const auto sphere = Get<engine::SphereCollider>();
+    const float radius = sphere ? sphere->Radius() : 0.5f;
+    const float onScreen = glm::distance(camera.WorldToScreen(Owner().LocalToWorld({radius, 0, 0})),
+                                         camera.WorldToScreen(Owner().Position()));
+    return {middle - onScreen, middle + onScreen};
 }
 
 void WorldButton::SetShown(bool shown) {

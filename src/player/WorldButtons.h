@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/scene/Component.h"
 
 class PeoplePlayer;
@@ -26,6 +27,8 @@ public:
     static std::vector<engine::Ref<WorldButton>> Pressable();
     /// The hide button of the HUD clears the screen of them, and brings them back.
     static void SetAllShown(bool shown);
+    /// The square round its face on the screen, in canvas units.
+    engine::Rect ScreenArea() const;
 
 private:
     void SetShown(bool shown);

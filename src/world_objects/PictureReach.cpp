@@ -21,12 +21,26 @@ void PictureReach::OnCreate() {
     const auto trigger = ReachOf(Owner());
     const auto middle = MiddleOfPicture();
     if (!trigger || !middle) return;
+    engine::Vec2 center(trigger->Center().x, trigger->Center().z);
+    float radius = std::max(trigger->Radius(), glm::distance(GroundAt(*middle), center) + kMargin);
+    // Where he stands with the middle behind his back lies in front, towards the camera: the reach moves that way as
+    // far as it grows, so that it still ends where it did behind the thing.
+    const engine::Vec2 behindHisBack = GroundAt(*middle - engine::Vec2(0, kBack));
+    const float inFront = center.y - behindHisBack.y + kMargin;
+    if (inFront > radius) {
+        const float shift = (inFront - radius) / 2;
+        center.y -= shift;
+        radius += shift;
+    }
+    trigger->SetCenter({center.x, trigger->Center().y, center.y});
+    trigger->SetRadius(radius);
+}
+
+engine::Vec2 PictureReach::GroundAt(engine::Vec2 onScreen) const {
     // A point that is drawn that far up the screen lies on the ground that much further back.
     const engine::Vec3 ground =
-        glm::inverse(Owner().Axes()) * engine::Vec3(middle->x, 0, middle->y / engine::View::kTilt);
-    const float fromCenter =
-        glm::distance(engine::Vec2(ground.x, ground.z), engine::Vec2(trigger->Center().x, trigger->Center().z));
-    trigger->SetRadius(std::max(trigger->Radius(), fromCenter + kMargin));
+        glm::inverse(Owner().Axes()) * engine::Vec3(onScreen.x, 0, onScreen.y / engine::View::kTilt);
+    return {ground.x, ground.z};
 }
 
 std::optional<engine::Vec2> PictureReach::MiddleOfPicture() const {

@@ -10,6 +10,7 @@
 #include "level/PlaceUtil.h"
 #include "level/WeatherManager.h"
 #include "persistence/PrefsUtil.h"
+#include "player/controls/ActionManager.h"
 #include "world_objects/BaseWupi.h"
 
 namespace {
@@ -220,6 +221,57 @@ TEST_F(WorldTest, TheMarkersOfALongShoreLieNoneOverAnotherOnEitherMap) {
         waves.push_back(icon->Get<engine::Widget>()->ScreenRect());
     }
     EXPECT_GE(waves.size(), 2u);
+}
+
+// The coasts of the real lands, walked along by night, while the map is hidden, and the rest of the night skipped: at
+// dawn each wave mark of the sea is drawn once, not once for every place it was re-placed at in the dark.
+TEST_F(WorldTest, AfterASkippedNightTheSmallMapDrawsEachWaveMarkOnce) {
+    using engine::Rect, engine::Vec3;
+    const engine::Sprite sea = BuildUtil::GetMapSprite(MapThing::Sea);
+    const auto drawnWaves = [&] {
+        std::vector<Rect> drawn;
+        for (const auto& [tag, icon] : MapManager::instance->icons) {
+            if (icon->Owner().IsActive() && icon->GetIconSprite() == sea) drawn.push_back(icon->MarkerRect());
+        }
+        return drawn;
+    };
+    const auto overlapping = [](const std::vector<Rect>& drawn) {
+        int count = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) count += drawn[i].Overlaps(drawn[j]);
+        }
+        return count;
+    };
+    // Norway, where it was seen, and the other lands whose seas are marked.
+    for (const int level : {8, 3, 7, 10}) {
+        // The land's own map, not that of the clearing.
+        const std::string map = fmt::format("GameData/GameDataPlace{}.txt", level);
+        std::filesystem::create_directories(assets.Path() / "GameData");
+        std::filesystem::copy_file("assets/" + map, assets.Path() / map);
+        game.reset();
+        EnterLevel(level);
+        Seconds(3);
+        const Vec3 start = PeoplePlayer::instance->Position();
+        const size_t byDay = drawnWaves().size();
+        ASSERT_GE(byDay, 1u) << level;
+        ASSERT_EQ(overlapping(drawnWaves()), 0) << level;
+
+        Day().ReloadSaveData(DayPhase::Dusk, 0);
+        Day().FastPlayDayTime(Day().PhaseLength());
+        Frames(2);
+        ASSERT_TRUE(Day().IfNight()) << level;
+        for (const float step : {2.f, 4.f, 6.f, 8.f, 6.f, 4.f, 2.f, 0.f}) {
+            GoTo(start + Vec3(step, 0, 0));
+            Seconds(1);
+        }
+        ActionManager::instance->SureFastPlay();
+        Frames(2);
+        ASSERT_FALSE(Day().IfNight()) << level;
+        ASSERT_EQ(HealthManager::instance->dayNum, 2) << level;
+        const std::vector<Rect> atDawn = drawnWaves();
+        EXPECT_EQ(overlapping(atDawn), 0) << level;
+        EXPECT_EQ(atDawn.size(), byDay) << level;
+    }
 }
 
 TEST_F(WorldTest, TheFinderMarksOnlyWhatIsStillThere) {

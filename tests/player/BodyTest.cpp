@@ -187,7 +187,7 @@ TEST_F(BodyTest, AGrownFruitTreeStopsHimAndFadesWhileHeIsBehindItButASaplingDoes
 
         Player().Owner().SetPosition(tree->Position() + engine::Vec3(0, 0, 1));
         Seconds(2);
-        EXPECT_EQ(look(stage)->Get<engine::SpriteRenderer>()->color.a < 0.6f, stage == 9);
+        EXPECT_EQ(look(stage)->Get<engine::SpriteRenderer>()->seeThrough < 0.6f, stage == 9);
     }
 }
 

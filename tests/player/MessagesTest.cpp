@@ -2,11 +2,15 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Placement.h"
 #include "hud/GMManager.h"
+#include "hud/LookDetailNewManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
+#include "level/DituManager.h"
 #include "level/ExitManager.h"
 #include "level/ItemShowIcon.h"
 #include "online/OnlineTalkItem.h"
+#include "player/PeoplePlayer.h"
+#include "player/WorldButtons.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/tools/ToolDefaultManager.h"
 #include "player/voice/BrannocLines.h"
@@ -15,6 +19,7 @@
 #include "ui/adverts/AddGoldLuoboManager.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/build_menu/BuildManager.h"
+#include "world_objects/fire/FireWupi.h"
 
 namespace {
 
@@ -29,6 +34,15 @@ protected:
     void Reopen(int width, int height) {
         screen.width = width, screen.height = height;
         Restart();
+    }
+    /// A fire so far from him, which floats its buttons at the height of his head.
+    static engine::Ref<engine::Object> FireBeside(engine::Vec3 way) {
+        const engine::Ref<engine::Object> object =
+            engine::InstantiateAt("Prefab/Build/Fire", PeoplePlayer::instance->Position() + way);
+        const auto fire = object->Get<FireWupi>();
+        fire->RebuildSaveData(*fire->GetPlaceSave());
+        object->Find("Buttons")->SetActive(true);
+        return object;
     }
 };
 
@@ -88,6 +102,127 @@ TEST_F(MessagesTest, ThePlayersBalloonLeavesTheBuildTabsFreeAndStillPointsAtHim)
         BuildManager::instance->ShowBigMenuBox();
         Frames(2);
         EXPECT_LT(glm::distance(Area("TextEnity/Back").min - Area("TextEnity/Tail").min, alone), 0.01f);
+    }
+}
+
+// He stands before his fire, which floats its buttons at the height of his head, and the balloon leaves the HUD free
+// too.
+TEST_F(MessagesTest, ThePlayersBalloonRisesOverTheButtonsBesideHim) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        FireBeside({0, 0, 1.1f});
+        Seconds(1);
+        LookTextManager::instance->ShowLookText(LangKey::FireIsBig);
+        Frames(2);
+        const std::vector<engine::Ref<WorldButton>> buttons = WorldButton::Pressable();
+        ASSERT_GE(buttons.size(), 3u);
+        const engine::Rect balloon = Area("TextEnity/Back"), tail = Area("TextEnity/Tail");
+        for (const engine::Ref<WorldButton>& button : buttons) {
+            EXPECT_FALSE(balloon.Overlaps(button->ScreenArea())) << button->Owner().name;
+            EXPECT_FALSE(tail.Overlaps(button->ScreenArea())) << button->Owner().name;
+        }
+        for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "MenuBtn"}) {
+            EXPECT_FALSE(balloon.Overlaps(Area(hud))) << hud;
+        }
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        EXPECT_TRUE(whole.Contains(balloon.min) && whole.Contains(balloon.max));
+    }
+}
+
+// As he walks past his fire its buttons drift on the screen by a little from frame to frame. Once his balloon has risen
+// clear of them it stays where it is, rather than jumping up and down with them.
+TEST_F(MessagesTest, ThePlayersBalloonStaysPutWhileTheButtonsBesideHimDrift) {
+    const engine::Ref<engine::Object> fire = FireBeside({0, 0, 1.1f});
+    Seconds(1);
+    LookTextManager::instance->ShowLookText(LangKey::FireIsBig);
+    Seconds(1);
+    engine::Rect before = Area("TextEnity/Back");
+    const engine::Vec3 at = fire->Position();
+    for (const float drift : {0.04f, 0.f, -0.04f, 0.f, 0.04f, 0.f}) {
+        fire->SetPosition(at + engine::Vec3(0, 0, drift));
+        Frames();
+        const engine::Rect balloon = Area("TextEnity/Back");
+        EXPECT_LT(glm::distance(balloon.min, before.min), 1) << drift;
+        for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
+            EXPECT_FALSE(balloon.Overlaps(button->ScreenArea())) << button->Owner().name;
+        }
+        before = balloon;
+    }
+}
+
+// The other bubbles at his head keep off the fire's buttons too: the picture of what he lacks, the list of what he
+// gained, and the balloons of someone at his side, as his wife, who speaks from where he stands in their house. He has
+// walked up to the fire, and the picture and the list keep off his words as well.
+TEST_F(MessagesTest, TheOtherBubblesLieOnNoneOfTheButtonsBesideHim) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        FireBeside({0.07f, 0, -0.84f});
+        Seconds(1);
+        const engine::Ref<engine::Object> mouth = PeoplePlayer::instance->GetMousePoint();
+        LookImageManager::instance->ShowLookImage(ImageMsg::LoseTili);
+        LookDetailNewManager::instance->GetOneWuping(Wuping::BigLeaf, 1);
+        LookTextManager::instance->ShowLookText("I'd better build a camp first");
+        LookTextManager::instance->LookOtherPeopleText(false, "Too much rain...", 3, mouth);
+        LookTextManager::instance->LookOtherPeopleText(true, "Too much rain...", 3, mouth);
+        Frames(2);
+        const std::vector<engine::Ref<WorldButton>> buttons = WorldButton::Pressable();
+        ASSERT_GE(buttons.size(), 3u);
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        for (const auto& [bubble, board] : {std::pair{"PictureBubble", "Back"},
+                                            {"ItemPanel", "ItemRows"},
+                                            {"LeftTextEnity", "Back"},
+                                            {"RightTextEnity", "Back"}}) {
+            SCOPED_TRACE(bubble);
+            const engine::Rect back = Area(std::string(bubble) + "/" + board),
+                               tail = Area(std::string(bubble) + "/Tail");
+            for (const engine::Ref<WorldButton>& button : buttons) {
+                EXPECT_FALSE(back.Overlaps(button->ScreenArea())) << button->Owner().name;
+                EXPECT_FALSE(tail.Overlaps(button->ScreenArea())) << button->Owner().name;
+            }
+            EXPECT_TRUE(whole.Contains(back.min) && whole.Contains(back.max));
+        }
+        for (const std::string_view beside : {"PictureBubble/Back", "ItemPanel/ItemRows"}) {
+            EXPECT_FALSE(Area(beside).Overlaps(Area("TextEnity/Back"))) << beside;
+        }
+    }
+}
+
+// A stone at his side floats its button at his chest, where the list hangs: the list slides up along its tail, but
+// not onto his words.
+TEST_F(MessagesTest, TheListOfWhatHeGainedLeavesTheStoneAndHisWordsFree) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        engine::InstantiateAt("Prefab/Build/ThrowStone", PeoplePlayer::instance->Position() + engine::Vec3(0.5f, 0, 0));
+        Seconds(1);
+        ASSERT_EQ(WorldButton::Pressable().size(), 2u);
+        LookTextManager::instance->ShowLookText("I'd better build a camp first");
+        LookDetailNewManager::instance->GetOneWuping(Wuping::BigLeaf, 1);
+        Frames(2);
+        const engine::Rect list = Area("ItemPanel/ItemRows");
+        for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
+            EXPECT_FALSE(list.Overlaps(button->ScreenArea())) << button->Owner().name;
+        }
+        EXPECT_FALSE(list.Overlaps(Area("TextEnity/Back")));
+    }
+}
+
+TEST_F(MessagesTest, TheBigMapsCloseButtonLiesOnNoneOfTheHud) {
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        Reopen(width, height);
+        ToolDefaultManager::instance->SetKnifeEnable();
+        DituManager::instance->TrueOpenDitu();
+        Frames(2);
+        const engine::Rect close = Area("DituCloseBtn");
+        for (const std::string_view hud : {"SmallRows", "PeopleStatusBtn", "Readouts/HideBtn", "DefaultTools/Knife",
+                                           "SmallMap", "PackageBtn", "MenuBtn"}) {
+            EXPECT_FALSE(close.Overlaps(Area(hud))) << hud;
+        }
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        EXPECT_TRUE(whole.Contains(close.min) && whole.Contains(close.max));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "level/CameraMove.h"
 #include "level/PlaceManager.h"
 #include "player/PeoplePlayer.h"
+#include "player/TreeHidden.h"
 #include "player/inventory/HandWupingManager.h"
 #include "player/vitals/HealthManager.h"
 #include "quests/HideTaskManager.h"
@@ -125,6 +126,28 @@ TEST_F(SaintSeiyaTest, AnExitGateAndAShortcutBarrierStandUntilTheHouseIsPassedWh
     EXPECT_FALSE(exit->Owner().Find("Stones")->IsActiveSelf());
     barrier->BeShow(away + engine::Vec3(8, 0, 0), 1, "FastPassBaiyang", PlaceParam::kPresent, false);
     EXPECT_FALSE(barrier->Owner().IsActiveSelf());
+}
+
+// The line colours the gate's plate and the disc's signs; turning see-through in front of him keeps those colours.
+TEST_F(SaintSeiyaTest, AGateAndTheDiscFadeWhileTheyHideHimAndKeepTheColoursOfTheLine) {
+    SetDay(1);
+    SetStage(1);
+    const auto gate = Show<HideTaskSaintGongStart>("Saint", "GongBaiyangStart", away);
+    const auto disc = Show<HideTaskSaintYuanpan>("Saint", "Yuanpan", away + engine::Vec3(10, 0, 0));
+    for (const auto& [owner, part, colour] : {std::tuple{&gate->Owner(), "plate", SaintSeiyaContants::saintRed},
+                                              {&disc->Owner(), "Jinniu", SaintSeiyaContants::saintGreyYuanpan}}) {
+        TreeHidden& crown = *owner->Find("Crown")->Get<TreeHidden>();
+        const auto& sprite = *owner->Find(part)->Get<engine::SpriteRenderer>();
+        for (int frame = 0; frame < 60; ++frame) {
+            crown.Hidden();
+            Frames(1);
+        }
+        EXPECT_LT(sprite.seeThrough, 0.7f) << part;
+        EXPECT_EQ(sprite.color, colour) << part;
+        Seconds(10);
+        EXPECT_EQ(sprite.seeThrough, 1) << part;
+        EXPECT_EQ(sprite.color, colour) << part;
+    }
 }
 
 TEST_F(SaintSeiyaTest, TheDiscStartsTheLineAndColoursEachSignForItsHouse) {

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "account/RankingUtil.h"
+#include "core/Notices.h"
 #include "core/OnlineConstants.h"
 #include "core/Settings.h"
 #include "core/tables/LevelTables.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Widget.h"
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
@@ -134,6 +138,21 @@ TEST_F(MenusTest, AHandEditedSettingsFileStartsTheGameAndWhatIsIgnoredIsToldOnce
           "expect hidden NoticeBoard/Notice"});
 }
 
+TEST_F(MenusTest, AFileOfOtherLinesIsToldInAFewWords) {
+    std::ofstream file(data.Path() / "settings.ini");
+    for (int line = 1; line <= 20000; ++line) file << "line" << line << " = x\n";
+    file.close();
+    Notices::Take();  // Those of an earlier test.
+    testing::internal::CaptureStderr();
+    Launch();
+    testing::internal::GetCapturedStderr();
+    const std::vector<Notices::Notice> notices = Notices::Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().text,
+              "These lines of settings.ini could not be read and are ignored: 1, 2, 3, 4, 5 and "
+              "19995 more. The game's log says why.");
+}
+
 TEST_F(MenusTest, TheHelpLineOpensTheChatOnlyInEnglish) {
     Launch();
     Settings::communityChatUrl = "https://example.com/chat";
@@ -182,6 +201,42 @@ TEST_F(MenusTest, ACardSaysWhatALevelStillNeeds) {
     PrefsUtil::SetLevelStatus(0, PrefsUtil::kLevelStarted);
     PlayJungle(3);
     Play({"scene ChoseLevel", "tap Level1/Face", "until \"Must complete the main task\""});
+}
+
+engine::Rect Area(std::string_view name) {
+    return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
+}
+
+bool OnScreen(const engine::Rect& area) {
+    const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+    return whole.Contains(area.min) && whole.Contains(area.max);
+}
+
+TEST_F(MenusTest, TheTipThatAsksForTheRaidsCoversNoneOfTheirButtons) {
+    Launch();
+    PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelOpen);
+    Play({"scene ChoseLevel", "tap Level1/Face", "tap GoBtn", "wait 0.5", "expect \"Chose beast attack!\""});
+    const engine::Rect tip = Area("Tip/Plate");
+    EXPECT_TRUE(OnScreen(tip));
+    for (const std::string_view button :
+         {"RaidNone", "RaidEasy", "RaidHard", "RaidHell", "RaidCloseBtn", "ClickOutObj/Board/Ribbon"}) {
+        EXPECT_FALSE(tip.Overlaps(Area(button))) << button;
+    }
+    Play({"tap RaidEasy", "wait 0.3", "expect visible RaidSureBtn", "expect \"Chose beast attack!\""});
+    EXPECT_FALSE(tip.Overlaps(Area("WillSureBoard/Board")));
+}
+
+// Norway's, scrolled half out at the left edge.
+TEST_F(MenusTest, ACardHalfOutOfTheStripOpensItsBuyBoxWholeOnTheScreen) {
+    Launch();
+    PrefsUtil::SetStaticGoldLuoboNum(5000);
+    for (const int before : Constants::sceneNeedFinishMap.at(8))
+        PrefsUtil::SetLevelStatus(before, PrefsUtil::kLevelPassed);
+    Play({"scene ChoseLevel", "wait 0.1", "wheel ScenesObjs -32", "wait 1"});
+    ASSERT_LT(Area("Level8").min.x, 0);
+    ASSERT_GT(Area("Level8").max.x, 40);
+    Play({"tap 30 200", "wait 0.3", "expect visible Level8/BuyBox"});
+    EXPECT_TRUE(OnScreen(Area("Level8/BuyBox")));
 }
 
 TEST_F(MenusTest, TheStripStartsNearTheLastLevelPlayed) {

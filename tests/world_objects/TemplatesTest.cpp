@@ -11,6 +11,7 @@
 #include "engine/render/raster/SpriteData.h"
 #include "level/BasePlant.h"
 #include "level/PlaceConstants.h"
+#include "world_objects/PictureReach.h"
 #include "world_objects/farming/Soil.h"
 #include "world_objects/gathering/BaseCaijiWupi.h"
 
@@ -60,8 +61,9 @@ TEST_F(Templates, AllThatTheTablesNameExistWithTheirButtonsInReach) {
     }
 }
 
-/// The ground beneath the middle of what is drawn of a thing: where a player stands who walks onto it.
-std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
+/// The ground beneath the middle of what is drawn of a thing, or `below` further down the screen: where a player
+/// stands who walks onto it, or whose back hides it.
+std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing, float below = 0) {
     std::optional<engine::Rect> drawn;
     for (const auto& picture : thing.Owner().GetAllInChildren<engine::SpriteRenderer>()) {
         if (!picture->Owner().IsActive() || picture->flat || picture->layer == engine::SortingLayer::Ground) continue;
@@ -70,7 +72,7 @@ std::optional<engine::Vec3> OnThePicture(const BaseWupi& thing) {
     }
     if (!drawn) return std::nullopt;
     const engine::Vec2 middle = drawn->Center() - engine::View{}.Flatten(thing.Position());
-    return thing.Position() + engine::Vec3(middle.x, 0, middle.y / engine::View::kTilt);
+    return thing.Position() + engine::Vec3(middle.x, 0, (middle.y - below) / engine::View::kTilt);
 }
 
 /// Quest objects that offer their buttons only at the stage of their line that wants them, which the level of this
@@ -82,7 +84,7 @@ const std::set<std::string_view> kOnlyAtTheirStage = {
     "Prefab/HideTask/Saint2/GongMojieTask",       "Prefab/HideTask/Saint2/GongShuipingEnd",
 };
 
-TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot) {
+TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFootOrHidesItWithHisBack) {
     EnterLevel();
     const engine::Vec3 spot = Player().Position(), away = spot + engine::Vec3(0, 0, -8);
     int tried = 0;
@@ -112,6 +114,7 @@ TEST_F(Templates, EveryThingOffersItsButtonsToHimWhoStandsOnItsPictureOrItsFoot)
         };
         EXPECT_TRUE(offersAt([&] { return *OnThePicture(*thing); })) << path << " on its picture";
         EXPECT_TRUE(offersAt([&] { return thing->Position(); })) << path << " at its foot";
+        EXPECT_TRUE(offersAt([&] { return *OnThePicture(*thing, PictureReach::kBack); })) << path << " behind his back";
         ++tried;
         thing->Owner().Destroy();
         Frames(1);

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/ui/Controls.h"
 
 namespace drive {
@@ -65,6 +68,15 @@ void Wheel(Driver& driver, Words& words) {
     driver.Send({.type = EventType::Wheel, .position = driver.AimAt(words), .wheel = words.Number()});
 }
 
+/// As a shutdown or Ctrl+C in a terminal: a real signal, caught as the program's own loop catches it.
+void Signal(Driver& driver, Words& words) {
+    const std::string& name = words.Text();
+    if (name != "TERM" && name != "INT") throw Failure("say TERM or INT");
+    engine::StopSignals::Catch();
+    std::raise(name == "TERM" ? SIGTERM : SIGINT);
+    driver.Frame();
+}
+
 }  // namespace
 
 void AddInputCommands(Vocabulary& vocabulary) {
@@ -80,6 +92,7 @@ void AddInputCommands(Vocabulary& vocabulary) {
         {"keyup", [](Driver& driver, Words& words) { driver.SetKey(ReadEnum<Key>(words), false); }},
         {"type", Type},
         {"close", [](Driver& driver, Words&) { driver.CloseWindow(); }},
+        {"signal", Signal},
     });
 }
 

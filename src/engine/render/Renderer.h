@@ -39,12 +39,14 @@ public:
     Color color;
     /// A clip's share of the alpha, kept apart so that scripts may tint at the same time.
     float fade = 1;
+    /// The share of what turns see-through in front of the player, kept apart from both.
+    float seeThrough = 1;
     /// Fine marks, such as the ripples on water: a picture that leaves out what is too small to be made out (a map)
     /// leaves these out too, however far they reach.
     bool fine = false;
 
 protected:
-    Color Faded(Color tint) const { return tint.WithAlpha(tint.a * fade); }
+    Color Faded(Color tint) const { return tint.WithAlpha(tint.a * fade * seeThrough); }
     /// The object's scale and rotation, for a picture that faces the camera.
     glm::mat2 UprightAxes() const;
 

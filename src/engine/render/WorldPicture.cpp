@@ -85,7 +85,7 @@ void WorldPicture::Draw(DrawList& list, const View& view, std::span<const Stamp>
         if (!entry.stale && !isWanted(entry)) continue;
         const Renderer& renderer = *entry.renderer;
         entry = {entry.renderer, renderer.Position(), renderer.Reach(), renderer.PieceReach(), renderer.fine, false};
-        if (renderer.color.a * renderer.fade > 0 && isWanted(entry)) seen.emplace_back(renderer);
+        if (renderer.color.a * renderer.fade * renderer.seeThrough > 0 && isWanted(entry)) seen.emplace_back(renderer);
     }
     for (const Stamp& stamp : stamps) {
         if (!stamp.model) continue;

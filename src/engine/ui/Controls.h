@@ -48,6 +48,8 @@ public:
 
     /// How far it is pushed in, from 0 to 1.
     float Depth() const;
+    /// A pointer went down on it and is still over it.
+    bool IsHeld() const { return held; }
     /// Replaces the action. It is not called once `listener` is gone, so it may capture that component's `this`.
     void SetAction(Component& listener, std::function<void()> action);
 

@@ -1,6 +1,7 @@
 #include "ui/hud/Components.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/hud/BalloonPlace.h"
 #include "ui/hud/DangerSigns.h"
 #include "ui/hud/DetailItem.h"
 #include "ui/hud/DetailRows.h"
@@ -20,7 +21,7 @@
 void RegisterHudComponents(engine::ComponentRegistry& registry) {
     registry.Add<hud::UIManager, HudGroup, hud::GMManager, DangerSigns, hud::PointTipNewManager>();
     registry.Add<hud::SureOrNotManager, hud::LookWhereManager, FindWupingItem>();
-    registry.Add<FloatingMessage, hud::LookTextManager, LookOtherTextEnity, hud::LookImageManager,
+    registry.Add<FloatingMessage, hud::LookTextManager, LookOtherTextEnity, BalloonPlace, hud::LookImageManager,
                  hud::LookImageFollowManager>();
     registry.Add<hud::LookDetailNewManager, TalkShowWupingItem, hud::DetailRows, hud::DetailItem>();
     registry.Add<TextMeshRender, ToastPlace>();

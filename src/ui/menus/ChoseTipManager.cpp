@@ -3,6 +3,7 @@
 #include "core/LangUtil.h"
 #include "core/SoundUtil.h"
 #include "engine/Basics.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ void ChoseTipManager::Bind(engine::Fields& field) {
     field("plate", plate);
     field("text", text);
     field("audioSource", audioSource);
+    field("overBoardsAt", overBoardsAt);
+}
+
+void ChoseTipManager::OnCreate() {
+    usualAt = plate->Get<engine::Widget>()->AnchoredPosition();
 }
 
 void ChoseTipManager::OnFrame() {
@@ -28,6 +34,7 @@ void ChoseTipManager::OnFrame() {
 }
 
 void ChoseTipManager::ShowText(std::string_view msg, float nextTime) {
+    plate->Get<engine::Widget>()->SetAnchoredPosition(usualAt);
     time = nextTime;
     text->text = msg;
     plate->alpha = 0;
@@ -36,6 +43,11 @@ void ChoseTipManager::ShowText(std::string_view msg, float nextTime) {
 
 void ChoseTipManager::ShowText(LangKey key, float nextTime) {
     ShowText(LangUtil::GetValue(key), nextTime);
+}
+
+void ChoseTipManager::ShowTextOverBoards(LangKey key, float nextTime) {
+    ShowText(key, nextTime);
+    plate->Get<engine::Widget>()->SetAnchoredPosition(overBoardsAt);
 }
 
 void ChoseTipManager::ShowDatabaseFault() {

@@ -128,7 +128,7 @@ void IndexSceneDetail::Promote(bool mainTaskDone, bool perfect) const {
 void IndexSceneDetail::GoToGamePlay() const {
     // A level is not entered before its raids are chosen, and that choice is the next step on the way in.
     if (!attackChose->IsChosen()) {
-        ChoseTipManager::instance->ShowText(LangKey::PleaseChoseDiff, kAskForRaidsSeconds);
+        ChoseTipManager::instance->ShowTextOverBoards(LangKey::PleaseChoseDiff, kAskForRaidsSeconds);
         return attackChose->ShowClickOut(true);
     }
     ToGameManager::instance->ToPlaceGame(lastLevel);

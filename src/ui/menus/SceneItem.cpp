@@ -9,6 +9,7 @@
 #include "engine/Basics.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Controls.h"
 #include "level/LevelRules.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
@@ -144,6 +145,13 @@ void SceneItem::GoToDetail() {
 void SceneItem::OfferLevel() {
     if (PrefsUtil::GetGoldLuoboNum() < Constants::sceneBuyMap.at(level)) {
         return ChoseTipManager::instance->ShowText(LangKey::PleaseRecharge);
+    }
+    // A card half out of the list would show its box cut off at the screen's edge.
+    for (engine::Ref<engine::Object> list = Owner().Parent(); list; list = list->Parent()) {
+        if (const auto view = list->Get<engine::ScrollView>()) {
+            view->Reveal(*Get<engine::Widget>());
+            break;
+        }
     }
     buyBox->SetActive(true);
 }

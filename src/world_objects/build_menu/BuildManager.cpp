@@ -116,8 +116,12 @@ void BuildManager::OnFrame() {
     }
 
     const float dt = engine::Time::Delta();
-    // The tabs head the list that shows, and fade only once it has gone.
-    if (ListShows()) MenuBoxCome();
+    // The tabs head the list that shows, and fade only once it has gone. A tab that is held keeps them up until it is
+    // let go: had they gone meanwhile, its click would have gone with them.
+    const bool tabHeld = !Training::IsOn() && std::ranges::any_of(tabs, [](const engine::Ref<engine::Object>& tab) {
+        return tab->Get<engine::Button>()->IsHeld();
+    });
+    if (ListShows() || tabHeld) MenuBoxCome();
     boxMune->alpha = 1;
     if (selectBoxTime > 0) {
         selectBoxTime -= dt;
@@ -126,8 +130,9 @@ void BuildManager::OnFrame() {
     }
     if (placing) boxMune->alpha = 0;
     if (!Training::IsOn() && menuShowTime > 0) {
-        // Browsing a long list is using it.
-        menuShowTime = openTag > 0 && lists[openTag - 1]->WasScrolled() ? kListStays : menuShowTime - dt;
+        // Browsing a long list, or pressing a tab, is using it.
+        const bool used = tabHeld || (openTag > 0 && lists[openTag - 1]->WasScrolled());
+        menuShowTime = used ? kListStays : menuShowTime - dt;
         if (menuShowTime <= 0) {
             ShowOnlyList(0);
             selectBoxTime = std::min(selectBoxTime, kTabBarFades);
@@ -205,11 +210,6 @@ void BuildManager::PutListAway() {
 void BuildManager::HideMenuBox() {
     selectBoxTime = 0;
     boxMune->Owner().SetActive(false);
-}
-
-std::optional<engine::Rect> BuildManager::TabBarArea() const {
-    if (!boxMune->Owner().IsActive() || boxMune->alpha <= 0 || isOpen) return std::nullopt;
-    return boxMune->Get<engine::Widget>()->ScreenRect();
 }
 
 void BuildManager::ShowBoxList(int list) {

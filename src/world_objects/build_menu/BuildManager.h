@@ -64,8 +64,6 @@ public:
     /// Scrolled into view. None unless it is in the chosen list.
     engine::Ref<engine::Object> Card(BuildThing thing);
     engine::Ref<engine::Object> BuildButton() const { return buildBtn; }
-    /// Where the tab bar is on the screen, while it shows and the detail view does not cover it.
-    std::optional<engine::Rect> TabBarArea() const;
 
     std::optional<BuildEnity> buildInfo;  ///< The recipe in the detail view.
     bool isOpen = false;                  ///< The detail view.
