@@ -47,6 +47,12 @@ TEST(PlayTest, FailsWithTheLineAndTheReason) {
     for (const auto& [lines, reason] : cases) EXPECT_THAT(ComplaintAbout(lines), testing::HasSubstr(reason));
 }
 
+TEST(PlayTest, TakesOptionsAtTheStartAndAfterARestartOnly) {
+    EXPECT_EQ(ComplaintAbout("restart\nsize 960x720\nscene Targets\nexpect visible Over"), "");
+    EXPECT_THAT(ComplaintAbout("expect visible Over\nsize 960x720"),
+                testing::HasSubstr("options go before the first command"));
+}
+
 TEST(PlayTest, KeepsTheFailuresOfBothHalvesOfAPlayForTwo) {
     const TempFolder folder;
     const std::string stem = "failed-" + folder.Path().filename().string() + "-test";

@@ -1,3 +1,5 @@
+#include "animals/family/SefraManager.h"
+#include "animals/family/SefraPlayer.h"
 #include "core/LangUtil.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Placement.h"
@@ -19,6 +21,7 @@
 #include "ui/adverts/AddGoldLuoboManager.h"
 #include "ui/hud/LookImageFollowManager.h"
 #include "world_objects/build_menu/BuildManager.h"
+#include "world_objects/camp/BaseYingdiWupi.h"
 #include "world_objects/fire/FireWupi.h"
 
 namespace {
@@ -186,6 +189,39 @@ TEST_F(MessagesTest, TheOtherBubblesLieOnNoneOfTheButtonsBesideHim) {
         for (const std::string_view beside : {"PictureBubble/Back", "ItemPanel/ItemRows"}) {
             EXPECT_FALSE(Area(beside).Overlaps(Area("TextEnity/Back"))) << beside;
         }
+    }
+}
+
+// In the family's house she stands under its row of buttons, with the hand that takes the son from her above them. A
+// window of 21:9 shows the world larger, and leaves no room over the hand: her words go beside it.
+TEST_F(MessagesTest, TheWifesWordsInTheHouseLieOnNoneOfItsButtonsNorOnTheHand) {
+    constexpr int kFamilyLevel = 10;
+    for (const auto& [width, height] : kWindowShapes) {
+        SCOPED_TRACE(width);
+        screen.width = width, screen.height = height;
+        game.reset();
+        EnterLevel(kFamilyLevel);
+        Seconds(2.1f);
+        const engine::Vec3 at = PeoplePlayer::instance->Position();
+        const engine::Ref<engine::Object> house =
+            engine::InstantiateAt("Prefab/Build/YingdiFamily", at + engine::Vec3(0, 0, 1.05f));
+        const auto camp = house->Get<BaseYingdiWupi>();
+        camp->RebuildSaveData(*camp->GetPlaceSave());
+        house->Find("Buttons")->SetActive(true);
+        SefraPlayer::instance->Owner().SetPosition(at + engine::Vec3(0, 0, 1));
+        Seconds(1);
+        ASSERT_TRUE(engine::Scenes::Find("PeopleSefra/HungToviBtn")->IsActive());
+        SefraManager::instance->SefraSpeekText("Too much rain...", 3);
+        Frames(2);
+        const std::vector<engine::Ref<WorldButton>> buttons = WorldButton::Pressable();
+        ASSERT_GE(buttons.size(), 4u);
+        const engine::Rect back = Area("RightTextEnity/Back"), tail = Area("RightTextEnity/Tail");
+        for (const engine::Ref<WorldButton>& button : buttons) {
+            EXPECT_FALSE(back.Overlaps(button->ScreenArea())) << button->Owner().name;
+            EXPECT_FALSE(tail.Overlaps(button->ScreenArea())) << button->Owner().name;
+        }
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        EXPECT_TRUE(whole.Contains(back.min) && whole.Contains(back.max));
     }
 }
 

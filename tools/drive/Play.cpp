@@ -93,7 +93,13 @@ bool Play(const fs::path& script, Options options) {
     std::span<const Line> rest(lines);
     try {
         while (!rest.empty() && options.Read(*(CurrentLine() = &rest.front()))) rest = rest.subspan(1);
-        for (const Line& line : rest) CheckWording(*(CurrentLine() = &line));
+        bool restarted = false;
+        for (const Line& line : rest) {
+            // A restart may take options of its own, such as another window's size, for the rest of the play.
+            if (restarted && Options(options).Read(*(CurrentLine() = &line))) continue;
+            CheckWording(*(CurrentLine() = &line));
+            restarted = line.Verb() == kRestart;
+        }
     } catch (const Failure& failure) {
         Complain(failure.what());
         return false;
@@ -112,6 +118,7 @@ bool Play(const fs::path& script, Options options) {
         CurrentLine() = &stretch.front();
         if (!InOwnProcess([&] { return PlayStretch(stretch, options, failurePicture); })) return false;
         rest = rest.subspan(stretch.size());
+        while (!rest.empty() && options.Read(*(CurrentLine() = &rest.front()))) rest = rest.subspan(1);
     }
     return true;
 }

@@ -16,6 +16,9 @@ constexpr float kGap = 4;
 constexpr float kTailInset = 16;
 /// How far the tail may lean off the middle of the speaker, to either side, and still point at him.
 constexpr float kTailLean = 12;
+/// A tail moved away from him points at him from further off, so it may lean further: by this much more for each unit
+/// that it moved, some 35 degrees. A button over his head, with no room above it, then still leaves a place beside it.
+constexpr float kTailLeanPerRise = 0.7f;
 
 engine::Rect Moved(const engine::Rect& area, engine::Vec2 way) {
     return {area.min + way, area.max + way};
@@ -90,8 +93,10 @@ BalloonPlace::Way BalloonPlace::WayOffTheButtons() const {
         const float lean = std::clamp(slide, leftMost, rightMost) - slide;
         return Way{{slide, rise}, {-lean, rise}};
     };
-    const engine::Rect reach{{balloon.min.x + leftMost - kTailLean, std::min(balloon.min.y, tailArea.min.y)},
-                             {balloon.max.x + rightMost + kTailLean, screen.max.y}};
+    const auto leanAt = [](float rise) { return kTailLean + kTailLeanPerRise * rise; };
+    const float farthestLean = leanAt(screen.max.y - tailArea.min.y);
+    const engine::Rect reach{{balloon.min.x + leftMost - farthestLean, std::min(balloon.min.y, tailArea.min.y)},
+                             {balloon.max.x + rightMost + farthestLean, screen.max.y}};
     std::vector<engine::Rect> inTheWay = ButtonsWithin(turn.Out(reach));
     for (const engine::Ref<engine::Widget>& other : yieldsTo) {
         if (other && other->Owner().IsActive() && other->ScreenRect().Overlaps(turn.Out(reach))) {
@@ -129,13 +134,12 @@ BalloonPlace::Way BalloonPlace::WayOffTheButtons() const {
         rises.push_back(button.max.y + kGap - balloon.min.y);
         rises.push_back(button.max.y + kGap - tailArea.min.y);
     }
-    for (float& slide : slides) slide = std::clamp(slide, leftMost - kTailLean, rightMost + kTailLean);
     std::erase_if(rises, [](float rise) { return rise < 0; });
     Way best;
     std::optional<Cost> bestCost = costOf(best);
     for (const float slide : slides) {
         for (const float rise : rises) {
-            const Way way = wayOf(slide, rise);
+            const Way way = wayOf(std::clamp(slide, leftMost - leanAt(rise), rightMost + leanAt(rise)), rise);
             const std::optional<Cost> cost = costOf(way);
             if (cost && (!bestCost || *cost < *bestCost)) best = way, bestCost = cost;
         }
