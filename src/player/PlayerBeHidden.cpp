@@ -38,17 +38,18 @@ bool WasUseKeyPressed() {
            (Input::WasKeyPressed(engine::Key::Space) || Input::WasKeyPressed(engine::Key::E));
 }
 
-/// Which button a key presses first: one of the thing nearest to him, the one that he stands at, and of its buttons
+/// Which button a key presses first: in the training the one that its step lets him use, as the lesson refuses or
+/// hides the others of its things; then one of the thing nearest to him, the one that he stands at, and of its buttons
 /// the one nearest along the screen to his chest. Rows of buttons are moved about to keep clear of him and of each
 /// other, so that the row of a thing behind his back floats above his head, and where a button floats says little of
 /// whose it is. A button that only explains comes after those that do something.
-std::tuple<bool, float, float> Remoteness(const engine::Object& button, engine::Vec3 feet) {
+std::tuple<bool, bool, float, float> Remoteness(const engine::Object& button, engine::Vec3 feet) {
     const engine::Ref<engine::Object> row = button.Parent();
     const engine::Ref<engine::Object> thing = row ? row->Parent() : nullptr;
     const float fromThing =
         thing ? glm::length(engine::Vec2(thing->Position().x - feet.x, thing->Position().z - feet.z)) : 0;
     const float along = glm::length(engine::View{}.Flatten(button.Position() - (feet + kChest)));
-    return {button.name == "LookBtn", fromThing, along};
+    return {!WorldButtons::LessonAsksFor(button), button.name == "LookBtn", fromThing, along};
 }
 
 template <class Board>
@@ -119,7 +120,7 @@ void PlayerBeHidden::PressNearestButton() {
     const engine::Rect screen{{0, 0}, engine::Screen::Size()};
     // Of the buttons that show, not the bodies of his family, which take a tap but show none.
     engine::Ref<WorldButton> nearest;
-    std::tuple<bool, float, float> nearestRemoteness;
+    std::tuple<bool, bool, float, float> nearestRemoteness;
     for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
         if (!button || !screen.Contains(camera.WorldToScreen(button->Owner()))) continue;
         const auto remoteness = Remoteness(button->Owner(), Position());

@@ -21,6 +21,8 @@
 #include "player/tools/ToolManager.h"
 #include "progress/HideTaskManager.h"
 #include "progress/TaskManager.h"
+#include "progress/TrainManager.h"
+#include "progress/TrainStep.h"
 #include "world_objects/building/BarriorWupi.h"
 #include "world_objects/building/BaseBoxWupi.h"
 #include "world_objects/building/BoatWupi.h"
@@ -126,6 +128,9 @@ struct Row {
     std::string_view name;
     When when;
     void (*act)(const Tap&);
+    /// The TrainStep that alone lets the training's player use it, where the lesson keeps it to one: its thing then
+    /// refuses it, or offers no button, at every other step.
+    int lesson = 0;
 };
 
 constexpr Row kRows[] = {
@@ -142,10 +147,10 @@ constexpr Row kRows[] = {
     {"EatQarvBtn", Free, Call<&QarvShidiaoWupi::EatQarvShidiao>},
     {"PutJiedujiBtn", Free, Call<&DuWaterWupi::PutJieduyaoToWater>},
     // Camps and fires.
-    {"SleepBtn", Always, Sleep},
-    {"StoreBtn", Free, Call<&BaseYingdiWupi::ClickToStore>},
+    {"SleepBtn", Always, Sleep, TrainStep::Sleep},
+    {"StoreBtn", Free, Call<&BaseYingdiWupi::ClickToStore>, TrainStep::Store},
     {"DestroyYingdiBtn", Free, Call<&BaseYingdiWupi::DestroyYingdi>},
-    {"GetFireBtn", Free, LightTorch},
+    {"GetFireBtn", Free, LightTorch, TrainStep::TakeTorch},
     {"BigFireBtn", Free, Call<&FireWupi::ToBigFire>},
     {"UpdateFireBtn", Free, Call<&FireWupi::UpdateFire>},
     {"ReGetFireBtn", Free, Call<&FireWupi::ReGet>},
@@ -163,7 +168,7 @@ constexpr Row kRows[] = {
     {"HuishouBoatBroken", Free, Call<&BoatWupi::HuishouBrokenBoat>},
     // Traps.
     {"GiveUpTrapBtn", Free, Call<&BaseTrapWupi::GiveUpTrap>},
-    {"LookTrapBtn", Free, Call<&BaseTrapWupi::GetCatchThing>},
+    {"LookTrapBtn", Free, Call<&BaseTrapWupi::GetCatchThing>, TrainStep::CheckTrap},
     {"BrokenTrapBtn", Free, Call<&BaseTrapWupi::HuishouBrokenTrap>},
     {"SeedTrapBtn", Free, Call<&BaseTrapWupi::GiveYouer>},
     {"LookStayTrapBtn", Free, Call<&StayTrapWupi::GetCatchThing>},
@@ -241,6 +246,11 @@ constexpr Row kRows[] = {
     {"PickUpChibaBtn", Free, Call<&FluteTreeButtons::GetChibaOnPackage>},
 };
 
+const Row* RowOf(const engine::Object& button) {
+    const auto row = std::ranges::find(kRows, button.name.Text(), &Row::name);
+    return row == std::end(kRows) ? nullptr : row;
+}
+
 bool Allows(When when, PeoplePlayer& player) {
     if (when == FreeOrCarrying && player.IfDoPickThing()) return true;
     return when == Always || (when == Aboard ? player.Water().IsAboard() : !player.DoingSomething());
@@ -249,10 +259,15 @@ bool Allows(When when, PeoplePlayer& player) {
 }  // namespace
 
 void WorldButtons::Press(engine::Object& button, PeoplePlayer& player) {
-    const auto row = std::ranges::find(kRows, button.name.Text(), &Row::name);
-    if (row == std::end(kRows) || !Allows(row->when, player)) return;
+    const Row* row = RowOf(button);
+    if (!row || !Allows(row->when, player)) return;
     const auto holder = button.Parent();
     row->act({holder ? holder->Parent() : nullptr, player});
+}
+
+bool WorldButtons::LessonAsksFor(const engine::Object& button) {
+    const Row* row = RowOf(button);
+    return row && row->lesson != 0 && TrainManager::IsAt(row->lesson);
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace WorldButtons {
 
 /// Does nothing for an unknown name, or where the handler lacks the component.
 void Press(engine::Object& button, PeoplePlayer& player);
+/// The training's current step is the one that this button is kept to, so it is the one that the lesson lets him
+/// use among those that show. False in every real level.
+bool LessonAsksFor(const engine::Object& button);
 
 }  // namespace WorldButtons
 
