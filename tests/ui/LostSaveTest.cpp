@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Notices.h"
 #include "drive/Play.h"
 #include "support/MenuTest.h"
 
@@ -10,6 +11,8 @@ namespace fs = std::filesystem;
 
 class LostSaveTest : public MenuTest {
 protected:
+    LostSaveTest() { Notices::Take(); }  // Those of an earlier test in this process.
+
     static void Damage(const fs::path& file) {
         std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(64, 'x');
     }
