@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "core/tables/Releases.h"
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "engine/Strings.h"
@@ -144,6 +145,30 @@ void Join(Driver& driver, Words& words) {
     board.GotoOnline();
 }
 
+/// `guess N`: strangers say N wrong help codes to the host of the local game that the join board has found, a few
+/// from each address of their own on loopback (127.0.0.2 on), as a stranger who guesses at a short code would.
+void Guess(Driver& driver, Words& words) {
+    using engine::net::Link;
+    const int codes = words.Integer();
+    const std::optional<OnlineInfoDetail>& found = OnlineConnectManager::instance->onlineInfo;
+    if (!found || found->connectType != OnlineBoardManager::kLocalNetwork) {
+        throw Failure("the join board has found no game on the local network");
+    }
+    const std::string host(engine::Split(found->ip, "#").front());
+    for (int said = 0; said < codes; ++said) {
+        Link stranger;
+        stranger.localAddress = fmt::format("127.0.0.{}", 2 + said / Link::kWrongCodesPerAddress);
+        // Never a help code, which is digits only.
+        const engine::net::Hello wrong{.helpCode = fmt::format("x{}", said), .release = Constants::VersionCurrent};
+        if (!stranger.StartClient(host, static_cast<std::uint16_t>(found->port), wrong)) {
+            throw Failure("a stranger could not set out from " + stranger.localAddress);
+        }
+        if (!driver.WaitUntil([&] { return !stranger.IsRunning(); }, kServerSeconds)) {
+            throw Failure("the host never answered a stranger's guess");
+        }
+    }
+}
+
 /// `stall SECONDS`: the game runs no frame for so many real seconds, as an application that the system holds.
 void Stall(Driver&, Words& words) {
     std::this_thread::sleep_for(std::chrono::duration<float>(words.Number()));
@@ -152,8 +177,13 @@ void Stall(Driver&, Words& words) {
 }  // namespace
 
 void AddOnlineCommands(Vocabulary& vocabulary) {
-    vocabulary.commands.insert(
-        {{"tell", Tell}, {"hear", HearCommand}, {"host", Host}, {"join", Join}, {"paste", Paste}, {"stall", Stall}});
+    vocabulary.commands.insert({{"tell", Tell},
+                                {"hear", HearCommand},
+                                {"host", Host},
+                                {"join", Join},
+                                {"paste", Paste},
+                                {"guess", Guess},
+                                {"stall", Stall}});
     vocabulary.setUps["tickets"] = [](Driver&, Words& words) { PrefsUtil::SetSosTicketCount(words.Integer()); };
     vocabulary.conditions["connected"] = [](Words&) { return OnlineNetwork::Get().link.IsConnected(); };
     vocabulary.conditions["agrees"] = Agrees;

@@ -35,6 +35,18 @@ void MoveMouse(engine::Vec2 point) {
     Perform(fmt::format("search --name Velunder mousemove --window %1 {} {}", pixel.x, pixel.y), SDL_MOUSEMOTION);
 }
 
+/// One word for the shell, whatever it holds.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
 std::string KeySymbol(engine::Key key) {
     if (key == engine::Key::Enter) return "Return";
     if (key == engine::Key::Backspace) return "BackSpace";
@@ -54,12 +66,14 @@ void SendWithXdotool(const engine::InputEvent& event) {
         case PointerUp: return Perform("mouseup 1", SDL_MOUSEBUTTONUP);
         case KeyDown: return Perform("keydown " + KeySymbol(event.key), SDL_KEYDOWN);
         case KeyUp: return Perform("keyup " + KeySymbol(event.key), SDL_KEYUP);
+        // Typed key by key into the window that has the keyboard, as a player types.
+        case Text: return Perform("type -- " + Quoted(event.text), SDL_TEXTINPUT);
         case Wheel:
             MoveMouse(event.position);
             return Perform(fmt::format("click --repeat {} --delay 5 {}", std::lround(std::abs(event.wheel)),
                                        event.wheel > 0 ? kWheelUp : kWheelDown),
                            SDL_MOUSEWHEEL);
-        default: throw Failure("only the mouse and single keys go through xdotool");
+        default: throw Failure("only the mouse and the keyboard go through xdotool");
     }
 }
 
