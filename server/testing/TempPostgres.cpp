@@ -103,16 +103,44 @@ TempPostgres::TempPostgres(bool durable, std::function<int()> findPort) {
     std::string pattern = (fs::temp_directory_path() / "velunder-postgres-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
     folder = pattern;
-    if (const passwd* user = OrdinaryUser()) {
-        if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("Cannot hand over");
-    }
     try {
+        if (const passwd* user = OrdinaryUser()) {
+            if (chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("Cannot hand over");
+        }
+        Watch(programs);
         Start(programs, durable, findPort);
     } catch (const std::exception&) {
-        std::error_code error;
-        fs::remove_all(folder, error);
+        End();
         throw;
     }
+}
+
+void TempPostgres::Watch(const fs::path& programs) {
+    // Its input ends when this process closes its end of the pipe or dies; it stops the server, whose own session
+    // outlives this process, and removes the folder.
+    constexpr const char* kScript =
+        "cat > /dev/null; \"$1\" -D \"$2\" -m immediate -w stop > /dev/null 2>&1; rm -rf \"$3\"";
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    const std::string pgCtl = (programs / "pg_ctl").string(), data = (folder / "data").string(),
+                      removed = folder.string();
+    const passwd* user = OrdinaryUser();
+    const pid_t child = fork();
+    if (child == 0) {
+        // A session of its own, so that a signal to this process's group does not reach it.
+        setsid();
+        dup2(ends[0], STDIN_FILENO);
+        if (user && (setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(126);
+        execl("/bin/sh", "sh", "-c", kScript, "watch", pgCtl.c_str(), data.c_str(), removed.c_str(), nullptr);
+        _exit(127);
+    }
+    close(ends[0]);
+    if (child < 0) {
+        close(ends[1]);
+        throw std::runtime_error("Cannot start the watch of PostgreSQL");
+    }
+    watchPid = child;
+    watchPipe = ends[1];
 }
 
 void TempPostgres::Start(const fs::path& programs, bool durable, const std::function<int()>& findPort) {
@@ -143,19 +171,17 @@ void TempPostgres::Start(const fs::path& programs, bool durable, const std::func
             throw std::runtime_error(failure.what() + ("\n" + said));
         }
     }
-    running = true;
 }
 
 TempPostgres::~TempPostgres() {
-    try {
-        if (running) {
-            Run({(ProgramFolder() / "pg_ctl").string(), "-D", (folder / "data").string(), "-m", "immediate", "-w",
-                 "stop"},
-                folder / "setup.log");
-        }
-    } catch (const std::exception&) {
-        // The folder goes anyway; a server that outlives it stops when it finds its files gone.
-    }
+    End();
+}
+
+void TempPostgres::End() {
+    if (watchPipe >= 0) close(watchPipe);
+    if (watchPid > 0) waitpid(watchPid, nullptr, 0);
+    watchPipe = watchPid = -1;
+    // What the watch could not remove, as the user that this process is.
     std::error_code error;
     fs::remove_all(folder, error);
 }

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <httplib.h>
 
 #include "server/ServerTest.h"
@@ -8,6 +10,9 @@ namespace {
 class TlsTest : public ServerTest {
 protected:
     void SetUp() override {
+        // A client still writing when the server refuses its certificate gets a failed request, as the game's does,
+        // rather than a signal that ends the test program.
+        std::signal(SIGPIPE, SIG_IGN);
         ServerTest::SetUp();
         const std::string key = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
         for (const char* ca : {"ca1", "ca2"}) {
@@ -37,24 +42,30 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
-    /// The status of a registration through a client that trusts `ca` and shows the certificate `name`.
-    int Register(const std::string& ca, const std::string& name) {
+    /// The status of a registration through a client that trusts `ca` and shows the certificate `name`. A long one is
+    /// still being written when the server refuses the certificate.
+    int Register(const std::string& ca, const std::string& name, size_t padding = 0) {
         httplib::SSLClient tls("127.0.0.1", listener->Port(), Path(name + ".pem"), Path(name + ".key"));
         tls.set_ca_cert_path(Path(ca + ".pem").c_str());
         tls.enable_server_certificate_verification(true);
-        const auto reply = tls.Post(
-            "/PellwickService/velunderAccount/add",
-            httplib::Params{{"userName", "brannoc"}, {"passWord", "pass-word"}, {"nickName", "42"}, {"phoneId", "p"}});
+        const auto reply =
+            tls.Post("/PellwickService/velunderAccount/add", httplib::Params{{"userName", "brannoc"},
+                                                                             {"passWord", "pass-word"},
+                                                                             {"nickName", "42"},
+                                                                             {"phoneId", "p"},
+                                                                             {"padding", std::string(padding, 'p')}});
         return reply ? reply->status : 0;
     }
 };
 RUN_ON_BOTH_BACKENDS(TlsTest);
 
+constexpr size_t kLong = 4 << 20;
+
 TEST_P(TlsTest, ServesOnlyClientsThatTheConfiguredAuthoritySigned) {
     const std::string before = Snapshot();
-    EXPECT_EQ(Register("ca1", "client2"), 0);
+    EXPECT_EQ(Register("ca1", "client2", kLong), 0);
     // Nor does a client that trusts another authority take this server's certificate.
-    EXPECT_EQ(Register("ca2", "client1"), 0);
+    EXPECT_EQ(Register("ca2", "client1", kLong), 0);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(Register("ca1", "client1"), 200);
     EXPECT_EQ(Db().Query("SELECT user_name FROM accounts").size(), 1u);
