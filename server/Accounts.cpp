@@ -27,6 +27,10 @@ std::string LoginKey(std::string_view userName) {
     return "login:" + std::string(userName);
 }
 
+std::string SignInKey(std::string_view userName) {
+    return "signin:" + std::string(userName);
+}
+
 }  // namespace
 
 json Register(Call& call) {
@@ -69,6 +73,12 @@ json Login(Call& call) {
     // The count comes first, so that once it is reached even the right password is refused for a while.
     if (call.Hits(LoginKey(userName), limits::kLoginWindow) >= limits::kFailedLoginsPerName ||
         call.Hits("login:" + call.address, limits::kLoginWindow) >= limits::kFailedLoginsPerAddress) {
+        throw Refusal(code::kWaitSomeTimeFive);
+    }
+    // Counted before the hash, so that a crowd of sign-ins to one account at once hashes only so often; one that is
+    // refused here writes nothing.
+    if (call.Hits(SignInKey(userName), limits::kLoginWindow) >= limits::kSignInsPerName ||
+        !call.Allow(SignInKey(userName), limits::kSignInsPerName, limits::kLoginWindow)) {
         throw Refusal(code::kWaitSomeTimeFive);
     }
     const auto rows =

@@ -30,6 +30,8 @@ inline constexpr int kKeepAliveSeconds = 5;
 
 inline constexpr std::int64_t kLoginWindow = 15 * kMinute;
 inline constexpr std::int64_t kFailedLoginsPerName = 10, kFailedLoginsPerAddress = 100;
+/// Sign-ins of one account in the same window, with the right password or not: each hashes, which is slow on purpose.
+inline constexpr std::int64_t kSignInsPerName = 30;
 inline constexpr std::int64_t kRegistrationsPerAddress = 30;
 /// One mail a while for an account or an address, as "WaitSomeTimeFive" says.
 inline constexpr std::int64_t kMailWindow = 5 * kMinute;

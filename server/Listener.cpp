@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 
 #include "server/Limits.h"
+#include "server/PasswordPool.h"
 
 namespace server {
 namespace {
@@ -38,6 +39,9 @@ constexpr auto kWriteSeconds = 5s;
 /// that have been idle longest.
 constexpr int kSpareFiles = 32;
 constexpr size_t kClosedAtOnce = 8;
+/// Hashing a password takes some 20 ms of a core and 19 MB: a few threads at most, and a short queue.
+const int kPasswordThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+constexpr int kPasswordsWaiting = 64;
 /// How long accepting waits after it failed, so that a process out of descriptors does not spin.
 constexpr auto kAcceptPause = 20ms;
 /// A refused body is read and thrown away for this long at most, so that the client reads the refusal rather than
@@ -87,6 +91,7 @@ public:
     Hub(const Settings& settings, Service& service)
         : service(service),
           workers(static_cast<size_t>(std::max(settings.threads, 1))),
+          passwords(kPasswordThreads, kPasswordsWaiting),
           gate(settings.connectionsPerAddress),
           fileLimit(RaiseFileLimit()) {}
 
@@ -107,6 +112,7 @@ public:
     Service& service;
     asio::io_context io{kIoThreads};
     asio::thread_pool workers;
+    PasswordPool passwords;
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
     Gate gate;
@@ -241,13 +247,16 @@ private:
         version = message.version();
         keepAlive = message.keep_alive();
         parser.reset();
-        asio::post(hub.workers, [self = Self(), request = std::move(request), strand = Socket().get_executor(),
-                                 busy = asio::make_work_guard(hub.io)]() mutable {
+        std::optional<HttpReply> crowded = hub.service.WhenHashersBusy(request);
+        PasswordPool::Job answer = [self = Self(), request = std::move(request), strand = Socket().get_executor(),
+                                    busy = asio::make_work_guard(hub.io)]() mutable {
             HttpReply reply = self->hub.service.Answer(request);
             asio::post(strand, [self = std::move(self), reply = std::move(reply)]() mutable {
                 self->Reply(std::move(reply), self->keepAlive && !self->hub.stopping, false);
             });
-        });
+        };
+        if (!crowded) return asio::post(hub.workers, std::move(answer));
+        if (!hub.passwords.TryPost(std::move(answer))) Reply(std::move(*crowded), keepAlive && !hub.stopping, false);
     }
 
     void Reply(HttpReply reply, bool keepOpen, bool bodyLeft) {
@@ -473,6 +482,7 @@ void Listener::Run() {
     poll();
     more.clear();
     serving->workers.join();
+    serving->passwords.Join();
 }
 
 void Listener::Start() {

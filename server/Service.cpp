@@ -83,6 +83,28 @@ std::string Key(std::string_view method, std::string_view path) {
     return fmt::format("{} {}", method, path);
 }
 
+constexpr std::string_view kPageFailed =
+    "<!DOCTYPE html><meta charset=\"utf-8\"><title>Velunder</title><p>Something went wrong. Please try again later.";
+
+HttpReply PageReply(std::string html) {
+    // The pages need nothing from elsewhere, and no other site may frame them.
+    return {.status = kSuccess,
+            .contentType = "text/html; charset=utf-8",
+            .body = std::move(html),
+            .headers = {{"Content-Security-Policy",
+                         "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'"},
+                        {"Cache-Control", "no-store"},
+                        {"Referrer-Policy", "no-referrer"}}};
+}
+
+/// The routes whose work hashes a password, and whether each is a page.
+constexpr std::pair<std::string_view, bool> kHashingRoutes[] = {
+    {"velunderAccount/add", false},
+    {"velunderAccount/login", false},
+    {"velunderAccount/update", false},
+    {"velunderMail/reset", true},
+};
+
 }  // namespace
 
 HttpReply Service::Answer(const HttpRequest& request) const {
@@ -93,6 +115,12 @@ HttpReply Service::Answer(const HttpRequest& request) const {
 
 HttpReply Service::Unreadable(bool tooLarge) {
     return JsonReply(Envelope(kRefused, tooLarge ? code::kTooLarge : code::kNotFound, nullptr));
+}
+
+std::optional<HttpReply> Service::WhenHashersBusy(const HttpRequest& request) const {
+    const auto route = whenHashersBusy.find(Key(request.method, request.path));
+    if (route == whenHashersBusy.end()) return std::nullopt;
+    return route->second;
 }
 
 void Service::Add(std::string_view method, const std::string& path, Route route) {
@@ -158,6 +186,11 @@ Service::Service(const Settings& settings, Database& database, const Mailer& mai
         {"velunderRelay/join", routes::RelayJoin},
     };
     for (const auto& [path, handler] : paths) Json(path, handler);
+    for (const auto& [path, page] : kHashingRoutes) {
+        whenHashersBusy.emplace(Key("POST", std::string(kBase) + std::string(path)),
+                                page ? PageReply(std::string(kPageFailed))
+                                     : JsonReply(Envelope(kRefused, code::kWaitSomeTimeFive, nullptr)));
+    }
 
     for (const char* platform : {"google", "android", "ios"}) {
         Add("POST", std::string("velunder/") + platform,
@@ -181,19 +214,9 @@ void Service::AddPages() {
                 html = render(call);
             } catch (const std::exception& error) {
                 std::clog << request.path << ": " << error.what() << '\n';
-                html =
-                    "<!DOCTYPE html><meta charset=\"utf-8\"><title>Velunder</title><p>Something went wrong. "
-                    "Please try again later.";
+                html = kPageFailed;
             }
-            // The pages need nothing from elsewhere, and no other site may frame them.
-            return HttpReply{.status = kSuccess,
-                             .contentType = "text/html; charset=utf-8",
-                             .body = std::move(html),
-                             .headers = {{"Content-Security-Policy",
-                                          "default-src 'none'; style-src 'unsafe-inline'; "
-                                          "form-action 'self'; frame-ancestors 'none'"},
-                                         {"Cache-Control", "no-store"},
-                                         {"Referrer-Policy", "no-referrer"}}};
+            return PageReply(std::move(html));
         };
     };
     Add("GET", "velunderMail/bind", page(routes::ConfirmMail, false));

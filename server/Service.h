@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -56,6 +57,10 @@ public:
     HttpReply Answer(const HttpRequest& request) const;
     /// The reply to a request that could not be read: a body over `kMaxBody`, or no HTTP at all. In the envelope too.
     static HttpReply Unreadable(bool tooLarge);
+    /// For a request whose route hashes a password (a sign-in, a registration, a change or reset of a password), the
+    /// reply when every thread that hashes is taken: "wait a moment", as the page or envelope of that route says it.
+    /// None for any other request.
+    std::optional<HttpReply> WhenHashersBusy(const HttpRequest& request) const;
 
 private:
     using Handler = std::function<nlohmann::json(Call&)>;
@@ -66,6 +71,8 @@ private:
 
     /// By method and path, as in "POST /PellwickService/velunderAccount/login".
     std::unordered_map<std::string, Route> byPath;
+    /// Of the routes that hash a password, by the same keys.
+    std::unordered_map<std::string, HttpReply> whenHashersBusy;
 
     const Settings& settings;
     Database& database;

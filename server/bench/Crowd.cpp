@@ -1,5 +1,5 @@
 // The crowds of velunder-server-bench, played by clients that wait on the poller as the server does, many on one
-// thread, from the loopback addresses 127.0.0.1 to 127.0.0.61 only.
+// thread, from loopback addresses of 127.0.0.0/24 only.
 
 #include "server/bench/Crowd.h"
 
@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/platform/PasswordHash.h"
 #include "server/Database.h"
 #include "server/Limits.h"
 #include "server/Secrets.h"
@@ -49,6 +50,14 @@ constexpr int kOrdinaryRequests = 20;
 constexpr auto kOrdinaryPause = 400ms;
 constexpr auto kOrdinaryAim = 1000.0;
 constexpr const char* kHome = "127.0.0.1";
+/// Sign-ins come from 127.0.0.101 on, each address with as many connections as its share, and the requests framed two
+/// ways from one address of their own.
+constexpr int kSignInFirstAddress = 101, kSignInAddresses = 64;
+constexpr auto kSignInPause = 1s, kSignInPlayerPause = 2s, kSignInSeconds = 12s;
+constexpr double kAimFailedShare = 0.01, kAimP99 = 1000;
+constexpr const char* kFramingAddress = "127.0.0.70";
+constexpr const char* kSignInName = "crowd-signin";
+constexpr const char* kSignInPassword = "crowd-password";
 
 std::string SpreadAddress(int i) {
     return fmt::format("127.0.0.{}", 2 + i % kAddresses);
@@ -221,6 +230,102 @@ std::vector<Account> Seed(Database& database, int count) {
     return accounts;
 }
 
+/// Sends `request` from `from` and reads all that comes until the server closes or is silent for a while.
+std::string Exchange(const char* from, int port, const std::string& request) {
+    constexpr timeval kSilence{.tv_sec = 3, .tv_usec = 0};
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in own{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &own.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, kHome, &to.sin_addr);
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &kSilence, sizeof kSilence);
+    std::string said;
+    if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
+        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+        send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char got[4096];
+        for (ssize_t n; (n = recv(descriptor, got, sizeof got, 0)) > 0;) said.append(got, static_cast<size_t>(n));
+    }
+    close(descriptor);
+    return said;
+}
+
+/// The one account that the flood signs in to, with a password hash made as a registration makes it.
+void SeedSignIn(Database& database) {
+    database.Borrow()->Query(
+        "INSERT INTO accounts (user_name, pass_hash, nick_name, game_user_id, phone_id, created_at) "
+        "VALUES (?, ?, 'Flood', '', 'flood', 0)",
+        {std::string(kSignInName), engine::HashPassword(kSignInPassword)});
+}
+
+std::string SignInRequest() {
+    const std::string body = fmt::format("userName={}&passWord={}&phoneId=flood", kSignInName, kSignInPassword);
+    return fmt::format(
+        "POST /PellwickService/velunderAccount/login HTTP/1.1\r\nHost: velunder\r\nConnection: keep-alive\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        body.size(), body);
+}
+
+/// Players who ask every 2 s while sign-ins to one account with the right password come from 64 addresses at once,
+/// each connection again a second after the last. The players' failures beyond the aim, or 1 when they were slow.
+int SignInFlood(const CrowdOptions& options, const std::vector<Account>& accounts, asio::io_context& io,
+                const tcp::endpoint& server) {
+    io.restart();
+    Figures players, signIns;
+    std::mt19937 random(17);
+    const int rounds = static_cast<int>(kSignInSeconds / kSignInPlayerPause);
+    for (int i = 0; i < options.signInPlayers; ++i) {
+        const Account& account = accounts[i];
+        std::make_shared<Game>(io, server, SpreadAddress(i), ReadyRequest(account.uid, account.sign, true), players)
+            ->Play(Within(kSignInPlayerPause, random), kSignInPlayerPause, rounds);
+    }
+    const std::string signIn = SignInRequest();
+    for (int i = 0; i < options.signIns; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", kSignInFirstAddress + i % kSignInAddresses);
+        std::make_shared<Game>(io, server, from, signIn, signIns)
+            ->Play(0s, kSignInPause, static_cast<int>(kSignInSeconds / kSignInPause));
+    }
+    const auto start = Clock::now();
+    io.run();
+    io.restart();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    players.Print("signin_flood.players", seconds, 1);
+    std::cout << fmt::format("signin_flood.signins {}\nsignin_flood.signed_in {}\n", signIns.Count(),
+                             signIns.Count() - static_cast<size_t>(signIns.Failures()));
+    const bool within = players.Failures() <= kAimFailedShare * static_cast<double>(players.Count());
+    return (within ? 0 : players.Failures()) + (players.P99() < kAimP99 ? 0 : 1);
+}
+
+/// A request whose Transfer-Encoding is not just chunked beside a Content-Length: read by its length, the chunked
+/// body that a proxy in front would see holds a second request, a registration. The requests that ran a second one
+/// or had more than one answer.
+int FramedTwoWays(Database& database, int port) {
+    constexpr const char* kCodings[] = {"xchunked", "gzip", "chunked, identity"};
+    int answers = 0, smuggled = 0;
+    for (int i = 0; const char* coding : kCodings) {
+        const std::string form =
+            fmt::format("userName=smuggled{}&passWord=pass-word&nickName=41&phoneId=smuggler", ++i);
+        const std::string second = fmt::format(
+            "POST /PellwickService/velunderAccount/add HTTP/1.1\r\nHost: velunder\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form);
+        const std::string chunk = fmt::format("{:x}\r\n", second.size());
+        const std::string request = fmt::format(
+            "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nTransfer-Encoding: {}\r\n"
+            "Content-Length: {}\r\n\r\n{}{}\r\n0\r\n\r\n",
+            coding, chunk.size(), chunk, second);
+        const std::string said = Exchange(kFramingAddress, port, request);
+        for (size_t at = said.find("HTTP/1.1 "); at != std::string::npos; at = said.find("HTTP/1.1 ", at + 1)) {
+            ++answers;
+        }
+    }
+    smuggled = static_cast<int>(
+        database.Borrow()->Query("SELECT COUNT(*) FROM accounts WHERE user_name LIKE 'smuggled%'").at(0).Int(0));
+    std::cout << fmt::format("framing.requests {}\nframing.answers {}\nframing.second_requests_run {}\n",
+                             std::size(kCodings), answers, smuggled);
+    return std::abs(answers - static_cast<int>(std::size(kCodings))) + smuggled;
+}
+
 /// A connection that sends a request's head a byte a second, and never its end.
 class Trickle {
 public:
@@ -251,7 +356,8 @@ int RunCrowds(const CrowdOptions& options) {
     TempFolder folder;
     auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
     database->CreateSchema();
-    const std::vector<Account> accounts = Seed(*database, std::max(options.players, options.household));
+    const std::vector<Account> accounts =
+        Seed(*database, std::max({options.players, options.household, options.signInPlayers}));
     testing::ServerProcess process({"--data-dir", folder.Path().string()});
     const tcp::endpoint server(asio::ip::make_address(kHome), static_cast<unsigned short>(process.Port()));
     asio::io_context io(1);
@@ -335,6 +441,10 @@ int RunCrowds(const CrowdOptions& options) {
         household.Print("household", std::chrono::duration<double>(Clock::now() - start).count(), 1);
         faults += household.Failures();
     }
+
+    SeedSignIn(*database);
+    faults += SignInFlood(options, accounts, io, server);
+    faults += FramedTwoWays(*database, process.Port());
     std::cout << std::flush;
     return faults;
 }

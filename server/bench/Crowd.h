@@ -4,15 +4,17 @@ namespace server::bench {
 
 /// The crowds that one server process of default settings on SQLite must serve at once.
 struct CrowdOptions {
-    int players = 2000;    ///< Kept alive, a request each every 10 s.
-    int seconds = 30;      ///< How long the players and the household play.
-    int trickling = 1000;  ///< Connections from 60 addresses that send their heads a byte a second.
-    int household = 40;    ///< Players behind one address, kept alive, a request each every 5 s.
+    int players = 2000;       ///< Kept alive, a request each every 10 s.
+    int seconds = 30;         ///< How long the players and the household play.
+    int trickling = 1000;     ///< Connections from 60 addresses that send their heads a byte a second.
+    int household = 40;       ///< Players behind one address, kept alive, a request each every 5 s.
+    int signIns = 1024;       ///< Connections from 64 addresses that sign in to one account every second, beside
+    int signInPlayers = 300;  ///< players who ask every 2 s.
 };
 
 /// Prints one "name value" line per figure of each crowd: the memory of the process holding every player's idle
-/// connection, then the players, the trickling heads beside ordinary requests from another address, and the
-/// household. The number of requests that failed.
+/// connection, then the players, the trickling heads beside ordinary requests from another address, the household,
+/// the players beside a flood of sign-ins, and requests framed two ways at once. The number of requests that failed.
 int RunCrowds(const CrowdOptions& options);
 
 }  // namespace server::bench

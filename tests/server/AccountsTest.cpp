@@ -92,6 +92,17 @@ TEST_P(AccountsTest, HoldsOffGuessingPasswordsEvenWithTheRightOne) {
     SignIn(player, "phone");
 }
 
+TEST_P(AccountsTest, SignsInToOneAccountOnlySoOftenAWhile) {
+    const Player player = Register("brannoc");
+    const Player other = Register("wrenna1");
+    for (int i = 0; i < 30; ++i) SignIn(player, "phone");
+    ExpectRefused("velunderAccount/login", {{"userName", "brannoc"}, {"passWord", player.password}},
+                  "WaitSomeTimeFive");
+    SignIn(other, "phone");
+    now += 15 * 60;
+    SignIn(player, "phone");
+}
+
 TEST_P(AccountsTest, ATokenIsGoodForItsLifetimeAndNoLonger) {
     constexpr std::int64_t kDay = 24 * 3600;
     const Player onPhone = Register("brannoc", "phone");
