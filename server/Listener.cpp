@@ -19,6 +19,7 @@
 #include <boost/beast/ssl.hpp>
 #include <sys/resource.h>
 
+#include "server/Framing.h"
 #include "server/Limits.h"
 #include "server/PasswordPool.h"
 
@@ -194,6 +195,7 @@ private:
         phase = Phase::kHead;
         parser.emplace();
         parser->body_limit(kMaxBody);
+        buffer.WatchHead();
         Socket().expires_at(headDue);
         http::async_read_header(stream, buffer, *parser,
                                 [self = Self()](const beast::error_code& error, size_t) { self->OnHead(error); });
@@ -201,6 +203,11 @@ private:
 
     void OnHead(const beast::error_code& error) {
         if (error) return Fail(error);
+        // Nothing after such a head is read as a request.
+        if (buffer.Folded() || !FramedSoundly(parser->get())) {
+            version = 11;
+            return Reply(Service::Unreadable(false), false, true);
+        }
         // A client that asks leaves a large body unsent until it hears that it is welcome.
         if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
             auto go = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
@@ -333,7 +340,7 @@ private:
     Hub& hub;
     Stream stream;
     const std::string address;
-    beast::flat_buffer buffer;
+    HeadBuffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<http::response<http::string_body>> response;
     std::optional<http::response_serializer<http::string_body>> serializer;

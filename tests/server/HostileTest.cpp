@@ -71,4 +71,46 @@ TEST_P(HostileTest, ABodyOverTheBoundIsRefusedInTheEnvelope) {
     ExpectRefused("velunderAccount/nothingHere", {}, "Not found");
 }
 
+TEST_P(HostileTest, ARequestFramedTwoWaysIsRefusedAndNothingInItsBodyRuns) {
+    constexpr std::string_view kForm = "userName=smuggled&passWord=pass-word&nickName=41&phoneId=smuggler";
+    const std::string second = FormRequest("velunderAccount/add", kForm, kKeepAlive);
+    // Its body as a proxy in front reads it when it takes the coding for chunked: the second request is in it.
+    const std::string chunk = fmt::format("{:x}\r\n", second.size());
+    const std::string chunked = chunk + second + "\r\n0\r\n\r\n";
+    const std::string line = "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\n";
+    const auto byLength = [&](std::string_view coding) {
+        return fmt::format("{}Host: velunder\r\nTransfer-Encoding: {}\r\nContent-Length: {}\r\n\r\n{}", line, coding,
+                           chunk.size(), chunked);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"xchunked", byLength("xchunked")},
+        {"gzip", byLength("gzip")},
+        {"chunked, identity", byLength("chunked, identity")},
+        {"chunked with a length",
+         fmt::format("{}Host: velunder\r\nContent-Length: {}\r\nTransfer-Encoding: chunked\r\n\r\n{}", line,
+                     chunk.size(), chunked)},
+        {"a folded line", line + "Host: velunder\r\nContent-Length: 0\r\nX-Note: one\r\n two\r\n\r\n" + second},
+        {"no host", line + "Content-Length: 0\r\n\r\n" + second},
+    };
+    for (const auto& [name, request] : cases) {
+        SCOPED_TRACE(name);
+        RawConnection connection("127.0.0.2", listener->Port());
+        connection.Send(request);
+        const std::string said = connection.ReadAll(std::chrono::seconds(5));
+        EXPECT_NE(said.find("\"code\":400"), std::string::npos) << said;
+        EXPECT_EQ(said.find("HTTP/1.1 ", said.find("HTTP/1.1 ") + 1), std::string::npos) << said;
+        EXPECT_TRUE(connection.Closed());
+    }
+    EXPECT_TRUE(Db().Query("SELECT id FROM accounts").empty());
+
+    // A body chunked alone is read so, and the request after it runs.
+    RawConnection sound("127.0.0.2", listener->Port());
+    sound.Send(line + "Host: velunder\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nuid\r\n0\r\n\r\n" +
+               FormRequest("velunderAccount/add", kForm));
+    const std::string said = sound.ReadAll(std::chrono::seconds(5));
+    const size_t first = said.find("HTTP/1.1 ");
+    EXPECT_NE(said.find("HTTP/1.1 ", first + 1), std::string::npos) << said;
+    EXPECT_EQ(Db().Query("SELECT id FROM accounts WHERE user_name = 'smuggled'").size(), 1u);
+}
+
 }  // namespace
