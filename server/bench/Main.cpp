@@ -20,6 +20,7 @@
 #include "engine/platform/PasswordHash.h"
 #include "server/Database.h"
 #include "server/Form.h"
+#include "server/bench/Bodies.h"
 #include "server/bench/Crowd.h"
 #include "server/bench/Figures.h"
 #include "server/testing/Client.h"
@@ -45,6 +46,7 @@ struct Options {
     bool postgres = true;
     bool sqlite = true;
     bool crowds = true;
+    bool bodies = true;
     bench::CrowdOptions crowd;
 };
 
@@ -294,6 +296,7 @@ int main(int argc, char** argv) {
     app.add_flag("!--no-postgres", options.postgres, "Leave out the run on PostgreSQL");
     app.add_flag("!--no-sqlite", options.sqlite, "Leave out the run on SQLite");
     app.add_flag("!--no-crowds", options.crowds, "Leave out the crowds of connections");
+    app.add_flag("!--no-bodies", options.bodies, "Leave out the unfinished bodies of 8 MB");
     app.add_option("--crowd-players", options.crowd.players, "Kept-alive players at once, a request each every 10 s")
         ->capture_default_str();
     app.add_option("--crowd-seconds", options.crowd.seconds, "How long the crowd and the household play")
@@ -304,6 +307,7 @@ int main(int argc, char** argv) {
         if (options.sqlite) faults += RunSqlite(options);
         if (options.postgres) faults += RunPostgres(options);
         if (options.crowds) faults += bench::RunCrowds(options.crowd);
+        if (options.bodies) faults += bench::RunUnfinishedBodies({});
         return faults == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "velunder-server-bench: " << error.what() << '\n';

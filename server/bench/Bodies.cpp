@@ -1,0 +1,270 @@
+// The unfinished bodies of velunder-server-bench: plain sockets that wait on poll(), all on one thread, from the
+// loopback addresses 127.0.0.201 and on, and one ordinary player from 127.0.0.1 on a thread of its own.
+
+#include "server/bench/Bodies.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/Database.h"
+#include "server/Secrets.h"
+#include "server/Service.h"
+#include "server/bench/Figures.h"
+#include "server/testing/ServerProcess.h"
+#include "support/TempFolder.h"
+
+namespace server::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kHome = "127.0.0.1";
+constexpr int kFirstAddress = 201;
+/// Each body is as long as a request may carry, and its last byte is never sent.
+constexpr size_t kBodyBytes = kMaxBody;
+constexpr size_t kChunk = 64 << 10;
+/// Long enough for every body to arrive, or to be refused, on a busy machine.
+constexpr auto kSendingAtMost = 40s;
+/// How long the bodies wait unfinished once sent.
+constexpr auto kWaiting = 5s;
+constexpr auto kAfterClose = 20s;
+constexpr auto kSample = 50ms;
+constexpr double kPeakAimMb = 512, kReturnAimMb = 128;
+/// As the game waits for a reply.
+constexpr auto kReplyTimeout = 8s;
+constexpr auto kOrdinaryPause = 400ms;
+
+double ResidentMegabytes(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// The highest memory of a process while it lives, sampled on a thread of its own.
+class Peak {
+public:
+    explicit Peak(pid_t pid)
+        : thread([this, pid](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  const double now = ResidentMegabytes(pid);
+                  double seen = highest.load();
+                  while (now > seen && !highest.compare_exchange_weak(seen, now)) {
+                  }
+                  std::this_thread::sleep_for(kSample);
+              }
+          }) {}
+    double Megabytes() const { return highest; }
+
+private:
+    std::atomic<double> highest = 0;
+    std::jthread thread;
+};
+
+int Connect(const std::string& from, int port) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in own{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, kHome, &to.sin_addr);
+    if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+/// A level record of one huge table, sent until one byte is left.
+class Body {
+public:
+    Body(const std::string& from, int port) : descriptor(Connect(from, port)) {
+        if (descriptor < 0) return;
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
+        head = fmt::format(
+            "POST /PellwickService/velunderAccount/backupDetail HTTP/1.1\r\nHost: velunder\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\nsqliteBuild=",
+            kBodyBytes);
+    }
+    ~Body() { Close(); }
+    Body(const Body&) = delete;
+
+    bool Open() const { return descriptor >= 0; }
+    bool Sending() const { return Open() && !answered && sent < head.size() + kBodyBytes - 1; }
+    bool SentAllButOne() const { return sent == head.size() + kBodyBytes - 1; }
+    bool Answered() const { return answered; }
+    pollfd Poll() const {
+        return {.fd = descriptor, .events = static_cast<short>(POLLIN | (Sending() ? POLLOUT : 0)), .revents = 0};
+    }
+
+    void OnReady(short events) {
+        if (events & (POLLIN | POLLHUP | POLLERR)) Read();
+        if ((events & POLLOUT) && Sending()) Write();
+    }
+    void Close() {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = -1;
+    }
+
+private:
+    void Write() {
+        static const std::string filler(kChunk, 'b');
+        const size_t total = head.size() + kBodyBytes - 1;
+        const size_t count = std::min(kChunk, total - sent);
+        const char* bytes = sent < head.size() ? head.data() + sent : filler.data();
+        const size_t from = sent < head.size() ? std::min(count, head.size() - sent) : count;
+        const ssize_t wrote = send(descriptor, bytes, from, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (wrote > 0) sent += static_cast<size_t>(wrote);
+        if (wrote < 0 && errno != EAGAIN) answered = true;
+    }
+    /// Whatever the server says before the body ends, a refusal or its end, ends the sending.
+    void Read() {
+        char bytes[4096];
+        const ssize_t got = recv(descriptor, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (got < 0 && errno == EAGAIN) return;
+        answered = true;
+        if (got <= 0) Close();
+    }
+
+    int descriptor;
+    std::string head;
+    size_t sent = 0;
+    bool answered = false;
+};
+
+/// Runs until every body is sent all but its last byte, or was answered, or `until`.
+void Pump(std::vector<std::unique_ptr<Body>>& bodies, Clock::time_point until, bool whileSending) {
+    std::vector<pollfd> ready;
+    std::vector<Body*> owners;
+    while (Clock::now() < until) {
+        ready.clear();
+        owners.clear();
+        for (auto& body : bodies) {
+            if (!body->Open()) continue;
+            ready.push_back(body->Poll());
+            owners.push_back(body.get());
+        }
+        if (whileSending && std::ranges::none_of(owners, [](const Body* body) { return body->Sending(); })) return;
+        if (ready.empty()) return;
+        if (poll(ready.data(), ready.size(), 100) <= 0) continue;
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (ready[i].revents) owners[i]->OnReady(ready[i].revents);
+        }
+    }
+}
+
+/// A request with a socket of its own and a deadline of the game's; whether the server answered it in the envelope
+/// with success.
+bool AskOnce(int port, const std::string& request) {
+    const int descriptor = Connect(kHome, port);
+    if (descriptor < 0) return false;
+    const timeval wait{.tv_sec = std::chrono::seconds(kReplyTimeout).count(), .tv_usec = 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    std::string reply;
+    if (send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        for (ssize_t got; (got = recv(descriptor, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, got);
+    }
+    close(descriptor);
+    return reply.find("\"code\":200") != std::string::npos;
+}
+
+/// One account with a login token, for the ordinary player's requests.
+std::string SeedPlayer(Database& database) {
+    auto db = database.Borrow();
+    const std::string sign = RandomToken();
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    db->Query(
+        "INSERT INTO accounts (id, user_name, pass_hash, nick_name, game_user_id, phone_id, created_at) "
+        "VALUES (1, 'ordinary', '-', 'Ordinary', '', 'ordinary', 0)");
+    db->Query("INSERT INTO tokens (uid, phone_id, token_hash, created_at) VALUES (1, 'ordinary', ?, ?)",
+              {HashToken(sign), now});
+    const std::string body = "uid=1&version=20230831&sign=" + sign;
+    return fmt::format(
+        "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        body.size(), body);
+}
+
+double Milliseconds(Clock::duration took) {
+    return std::chrono::duration<double, std::milli>(took).count();
+}
+
+}  // namespace
+
+int RunUnfinishedBodies(const BodiesOptions& options) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    TempFolder folder;
+    auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
+    database->CreateSchema();
+    const std::string ordinaryRequest = SeedPlayer(*database);
+    testing::ServerProcess process({"--data-dir", folder.Path().string()});
+    const double before = ResidentMegabytes(process.Pid());
+
+    Figures ordinary;
+    std::jthread player([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            const auto start = Clock::now();
+            const bool ok = AskOnce(process.Port(), ordinaryRequest);
+            ordinary.Add(Milliseconds(Clock::now() - start), ok);
+            std::this_thread::sleep_for(kOrdinaryPause);
+        }
+    });
+
+    std::vector<std::unique_ptr<Body>> bodies;
+    int sentAllButOne = 0, answered = 0;
+    double peak = 0;
+    {
+        const Peak highest(process.Pid());
+        for (int i = 0; i < options.connections; ++i) {
+            bodies.push_back(std::make_unique<Body>(
+                fmt::format("127.0.0.{}", kFirstAddress + i % options.addresses), process.Port()));
+        }
+        const auto start = Clock::now();
+        Pump(bodies, start + kSendingAtMost, true);
+        Pump(bodies, Clock::now() + kWaiting, false);
+        for (const auto& body : bodies) {
+            sentAllButOne += body->SentAllButOne() ? 1 : 0;
+            answered += body->Answered() ? 1 : 0;
+        }
+        peak = highest.Megabytes();
+        bodies.clear();
+    }
+    std::this_thread::sleep_for(kAfterClose);
+    const double after = ResidentMegabytes(process.Pid());
+    player.request_stop();
+    player.join();
+
+    std::cout << fmt::format(
+                     "bodies.connections {}\nbodies.addresses {}\nbodies.sent_all_but_one {}\nbodies.answered_early "
+                     "{}\nbodies.rss_before_mb {:.1f}\nbodies.rss_peak_mb {:.1f}\nbodies.rss_20s_after_close_mb "
+                     "{:.1f}\nbodies.ordinary_requests {}\nbodies.ordinary_failed {}\nbodies.ordinary_slowest_ms "
+                     "{:.1f}\n",
+                     options.connections, options.addresses, sentAllButOne, answered, before, peak, after,
+                     ordinary.Count(), ordinary.Failures(), ordinary.Slowest())
+              << std::flush;
+    return (peak > kPeakAimMb ? 1 : 0) + (after - before > kReturnAimMb ? 1 : 0);
+}
+
+}  // namespace server::bench
