@@ -27,6 +27,8 @@ inline constexpr int kRequestHeadSeconds = 10;
 inline constexpr int kBodyReadSeconds = 5;
 /// Seconds that a kept-alive connection waits for its next request.
 inline constexpr int kKeepAliveSeconds = 5;
+/// Seconds that the game waits for a reply: a request that waited this long for a worker is not worked on.
+inline constexpr int kGameReplySeconds = 8;
 
 inline constexpr std::int64_t kLoginWindow = 15 * kMinute;
 inline constexpr std::int64_t kFailedLoginsPerName = 10, kFailedLoginsPerAddress = 100;

@@ -21,7 +21,9 @@
 
 #include "server/Framing.h"
 #include "server/Limits.h"
+#include "server/MemoryBudget.h"
 #include "server/PasswordPool.h"
+#include "server/WorkQueue.h"
 
 namespace server {
 namespace {
@@ -49,6 +51,8 @@ constexpr auto kAcceptPause = 20ms;
 /// a reset connection.
 constexpr auto kDrainSeconds = std::chrono::seconds(limits::kBodyReadSeconds);
 constexpr size_t kDrainChunk = 64 << 10;
+/// Requests read whole that may wait for each worker; more are answered "ServiceNotReady" at once.
+constexpr size_t kWaitingPerWorker = 4;
 
 /// Counts the requests of each address that are being read or worked on, and turns away one over the share.
 class Gate {
@@ -91,7 +95,9 @@ class Hub {
 public:
     Hub(const Settings& settings, Service& service)
         : service(service),
-          workers(static_cast<size_t>(std::max(settings.threads, 1))),
+          budget(static_cast<size_t>(std::max(settings.memoryBudgetMb, 1)) << 20),
+          work(settings.threads, static_cast<size_t>(std::max(settings.threads, 1)) * kWaitingPerWorker,
+               std::chrono::seconds(limits::kGameReplySeconds)),
           passwords(kPasswordThreads, kPasswordsWaiting),
           gate(settings.connectionsPerAddress),
           fileLimit(RaiseFileLimit()) {}
@@ -111,8 +117,10 @@ public:
     void BeginStop();
 
     Service& service;
+    /// Before the poller, whose handlers hold connections to the end.
+    MemoryBudget budget;
     asio::io_context io{kIoThreads};
-    asio::thread_pool workers;
+    WorkQueue work;
     PasswordPool passwords;
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
@@ -223,6 +231,8 @@ private:
 
     void ReadBody() {
         if (parser->is_done()) return Work();
+        // What came so far; a read adds at most the buffer's room to it.
+        if (!held.Resize(parser->get().body().size() + buffer.capacity())) return Refuse();
         phase = Phase::kBody;
         Socket().expires_after(std::chrono::seconds(limits::kBodyReadSeconds));
         http::async_read_some(stream, buffer, *parser, [self = Self()](const beast::error_code& error, size_t) {
@@ -238,7 +248,16 @@ private:
                                 error != http::error::end_of_stream && error != http::error::partial_message;
         if (!unreadable) return Close();
         version = 11;
+        parser.reset();
         Reply(Service::Unreadable(error == http::error::body_limit), false, true);
+    }
+
+    /// A body that the budget has no room for is let go of and answered at once.
+    void Refuse() {
+        version = parser->get().version();
+        parser.reset();
+        held.Resize(0);
+        Reply(Service::NotReady(), false, true);
     }
 
     void Work() {
@@ -254,16 +273,30 @@ private:
         version = message.version();
         keepAlive = message.keep_alive();
         parser.reset();
+        held.Resize(request.body.size());
         std::optional<HttpReply> crowded = hub.service.WhenHashersBusy(request);
-        PasswordPool::Job answer = [self = Self(), request = std::move(request), strand = Socket().get_executor(),
-                                    busy = asio::make_work_guard(hub.io)]() mutable {
-            HttpReply reply = self->hub.service.Answer(request);
-            asio::post(strand, [self = std::move(self), reply = std::move(reply)]() mutable {
-                self->Reply(std::move(reply), self->keepAlive && !self->hub.stopping, false);
-            });
+        auto answer = [self = Self(), request = std::move(request), strand = Socket().get_executor(),
+                       busy = asio::make_work_guard(hub.io)](bool fresh) mutable {
+            self->Answer(std::move(request), fresh, strand);
         };
-        if (!crowded) return asio::post(hub.workers, std::move(answer));
-        if (!hub.passwords.TryPost(std::move(answer))) Reply(std::move(*crowded), keepAlive && !hub.stopping, false);
+        if (!crowded) {
+            if (!hub.work.Post(std::move(answer))) Reply(Service::NotReady(), false, false);
+            return;
+        }
+        PasswordPool::Job hashing = [answer = std::move(answer)]() mutable { answer(true); };
+        if (!hub.passwords.TryPost(std::move(hashing))) Reply(std::move(*crowded), keepAlive && !hub.stopping, false);
+    }
+
+    /// On a worker. A request that waited too long, or whose reply finds no room, is answered "ServiceNotReady".
+    template <class Strand>
+    void Answer(HttpRequest request, bool fresh, const Strand& strand) {
+        HttpReply reply = fresh ? hub.service.Answer(request) : Service::NotReady();
+        request = {};
+        const bool fits = held.Resize(reply.body.size());
+        if (!fits) reply = Service::NotReady();
+        asio::post(strand, [self = Self(), reply = std::move(reply), kept = fresh && fits]() mutable {
+            self->Reply(std::move(reply), kept && self->keepAlive && !self->hub.stopping, false);
+        });
     }
 
     void Reply(HttpReply reply, bool keepOpen, bool bodyLeft) {
@@ -287,6 +320,7 @@ private:
                                    if (!self->serializer->is_done()) return self->WriteSome(keepOpen, bodyLeft);
                                    self->serializer.reset();
                                    self->response.reset();
+                                   self->held.Resize(0);
                                    if (bodyLeft) return self->Drain(Steady::now() + kDrainSeconds);
                                    if (!keepOpen) return self->Close();
                                    self->AwaitNext();
@@ -342,6 +376,8 @@ private:
     const std::string address;
     HeadBuffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    /// Of the budget, for the request or the reply that the connection holds.
+    MemoryBudget::Share held{hub.budget};
     std::optional<http::response<http::string_body>> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
     Steady::time_point headDue;
@@ -488,7 +524,7 @@ void Listener::Run() {
     for (int i = 1; i < kIoThreads; ++i) more.emplace_back(poll);
     poll();
     more.clear();
-    serving->workers.join();
+    serving->work.Join();
     serving->passwords.Join();
 }
 

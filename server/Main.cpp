@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/platform/DataFolder.h"
 #include "server/Limits.h"
@@ -34,6 +35,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--threads", settings.threads, "Requests worked on at once")->capture_default_str();
     app.add_option("--connections-per-address", settings.connectionsPerAddress,
                    "Requests of one client address read or worked on at once")
+        ->capture_default_str();
+    app.add_option("--memory-mb", settings.memoryBudgetMb, "Megabytes that requests and replies may hold at once")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--certificate", settings.certificateFile, "PEM certificate: serve HTTPS");
     app.add_option("--key", settings.privateKeyFile, "PEM private key of the certificate");
@@ -99,7 +103,16 @@ void ForgetRelayPairs(Database& database, const Settings& settings) {
                              {settings.relayPublicHost, std::int64_t{settings.relayPort}});
 }
 
+/// Left to itself the C library learns from the first large body to hold on to blocks of that size, on every thread,
+/// and a burst of them would stay with the process.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 int Serve(Settings& settings) {
+    ReturnLargeBlocksWhenFreed();
     // The signals are taken by a thread of their own, so that no request thread is interrupted.
     sigset_t signals;
     sigemptyset(&signals);

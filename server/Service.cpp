@@ -108,9 +108,24 @@ constexpr std::pair<std::string_view, bool> kHashingRoutes[] = {
 }  // namespace
 
 HttpReply Service::Answer(const HttpRequest& request) const {
-    const auto route = byPath.find(Key(request.method, request.path));
-    if (route == byPath.end()) return JsonReply(Envelope(kRefused, code::kNotFound, nullptr));
-    return route->second(request);
+    try {
+        const auto route = byPath.find(Key(request.method, request.path));
+        if (route == byPath.end()) return JsonReply(Envelope(kRefused, code::kNotFound, nullptr));
+        return route->second(request);
+    } catch (...) {
+        // What a route did not foresee, a lack of memory among it, fails this request alone.
+        return Failed();
+    }
+}
+
+HttpReply Service::Failed() {
+    static const std::string failed = Envelope(kBroken, code::kUnknowError, nullptr);
+    return JsonReply(failed);
+}
+
+HttpReply Service::NotReady() {
+    static const std::string notReady = Envelope(kBroken, code::kServiceNotReady, nullptr);
+    return JsonReply(notReady);
 }
 
 HttpReply Service::Unreadable(bool tooLarge) {

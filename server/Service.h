@@ -53,8 +53,14 @@ public:
     Service(const Settings& settings, Database& database, const Mailer& mailer, Clock clock = SystemSeconds);
     Service(const Service&) = delete;
 
-    /// The reply to one request read whole; never throws. On a worker thread, many at once.
+    /// The reply to one request read whole; on a worker thread, many at once. What a route throws is answered as
+    /// `Failed`.
     HttpReply Answer(const HttpRequest& request) const;
+    /// The reply to a request whose work failed unforeseen, a lack of memory among it: "UnknowError" in the envelope.
+    static HttpReply Failed();
+    /// The reply to a request that the server has no room or time for now: "ServiceNotReady" in the envelope, which
+    /// the game shows as maintenance.
+    static HttpReply NotReady();
     /// The reply to a request that could not be read: a body over `kMaxBody`, or no HTTP at all. In the envelope too.
     static HttpReply Unreadable(bool tooLarge);
     /// For a request whose route hashes a password (a sign-in, a registration, a change or reset of a password), the

@@ -20,6 +20,9 @@ struct Settings {
     /// connections over it are closed as they come, so that one client cannot take every worker. Idle kept-alive
     /// connections do not count, so a household behind one address keeps its connections.
     int connectionsPerAddress = 16;
+    /// Megabytes that requests and replies may hold in memory at once; a request that finds no room is answered
+    /// "ServiceNotReady".
+    int memoryBudgetMb = 256;
     /// HTTPS with these; without them only a loopback address is served.
     std::string certificateFile, privateKeyFile;
     /// When set, only clients with a certificate signed by this authority are served.

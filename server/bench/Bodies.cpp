@@ -98,15 +98,17 @@ public:
         fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
         head = fmt::format(
             "POST /PellwickService/velunderAccount/backupDetail HTTP/1.1\r\nHost: velunder\r\n"
-            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\nsqliteBuild=",
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
             kBodyBytes);
+        total = head.size() + kBodyBytes - 1;
+        head += "sqliteBuild=";
     }
     ~Body() { Close(); }
     Body(const Body&) = delete;
 
     bool Open() const { return descriptor >= 0; }
-    bool Sending() const { return Open() && !answered && sent < head.size() + kBodyBytes - 1; }
-    bool SentAllButOne() const { return sent == head.size() + kBodyBytes - 1; }
+    bool Sending() const { return Open() && !answered && sent < total; }
+    bool SentAllButOne() const { return sent == total; }
     bool Answered() const { return answered; }
     pollfd Poll() const {
         return {.fd = descriptor, .events = static_cast<short>(POLLIN | (Sending() ? POLLOUT : 0)), .revents = 0};
@@ -124,7 +126,6 @@ public:
 private:
     void Write() {
         static const std::string filler(kChunk, 'b');
-        const size_t total = head.size() + kBodyBytes - 1;
         const size_t count = std::min(kChunk, total - sent);
         const char* bytes = sent < head.size() ? head.data() + sent : filler.data();
         const size_t from = sent < head.size() ? std::min(count, head.size() - sent) : count;
@@ -143,6 +144,7 @@ private:
 
     int descriptor;
     std::string head;
+    size_t total = 0;  ///< Of the head and the body but its last byte.
     size_t sent = 0;
     bool answered = false;
 };
@@ -238,8 +240,8 @@ int RunUnfinishedBodies(const BodiesOptions& options) {
     {
         const Peak highest(process.Pid());
         for (int i = 0; i < options.connections; ++i) {
-            bodies.push_back(std::make_unique<Body>(
-                fmt::format("127.0.0.{}", kFirstAddress + i % options.addresses), process.Port()));
+            bodies.push_back(std::make_unique<Body>(fmt::format("127.0.0.{}", kFirstAddress + i % options.addresses),
+                                                    process.Port()));
         }
         const auto start = Clock::now();
         Pump(bodies, start + kSendingAtMost, true);
