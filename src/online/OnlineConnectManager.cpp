@@ -25,6 +25,7 @@ constexpr float kLanConnectSeconds = 4;
 constexpr float kLanPauseSeconds = 2;
 constexpr float kRelayJoinSeconds = 12;
 constexpr float kRelayConnectSeconds = 10;
+constexpr float kReadyTipSeconds = 12;
 constexpr int kLocalNetwork = 1;
 constexpr int kInternet = 2;
 constexpr int kOwnUnlockRunning = 2, kMayNotHelp = 1;
@@ -41,12 +42,6 @@ void SetClickable(const engine::Ref<engine::Group>& button, bool clickable) {
 void GoOffline() {
     OnlineConstants::OnlineType = OnlineConstants::kOffline;
     OnlineConstants::UseRelay = false;
-}
-
-/// The host answered the join and would not take it.
-bool IsRefusal(engine::net::Ending ending) {
-    using engine::net::Ending;
-    return ending == Ending::Refused || ending == Ending::Full || ending == Ending::WrongRelease;
 }
 
 void SetActive(const engine::Ref<engine::Object>& object, bool active) {
@@ -340,20 +335,20 @@ void OnlineConnectManager::GotoOnline() {
     if (PrefsUtil::GetLevelStatus(onlineInfo->level) < 0) {
         return ShowTipText(LangUtil::GetValue(LangKey::NeedOpenTheLevel));
     }
-    if (onlineInfo->connectType == kLocalNetwork) {
+    if (onlineInfo->connectType != kInternet) {
+        OnlineConstants::UseRelay = false;
         std::vector<std::string> ips;
         for (const std::string_view ip : engine::Split(onlineInfo->ip, "#"))
             if (!ip.empty()) ips.emplace_back(ip);
         if (ips.empty()) return ShowTipText(LangUtil::GetValue(LangKey::OnlineFailOfNotLocal));
         OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
-        OnlineConstants::UseRelay = false;
-        posting = true;
         Start(ConnectIp(0, std::move(ips), onlineInfo->port));
         return;
     }
     OnlineConstants::OnlineType = OnlineConstants::kSecondPlayer;
     OnlineConstants::UseRelay = true;
     posting = true;
+    ShowTipText(LangUtil::GetValue(LangKey::OnlineReady), kReadyTipSeconds);
     relayOnlineId = onlineInfo->id;
     relayCheckTime = kRelayJoinSeconds;
     relayJoin = Start(JoinRelay(onlineInfo->ip, onlineInfo->id));
@@ -362,28 +357,28 @@ void OnlineConnectManager::GotoOnline() {
 engine::Sequence OnlineConnectManager::ConnectIp(std::size_t start, std::vector<std::string> ips, int port) {
     OnlineNetwork& network = OnlineNetwork::Get();
     for (std::size_t index = start; index < ips.size(); ++index) {
+        posting = true;
+        ShowTipText(LangUtil::GetValue(LangKey::OnlineReady), kReadyTipSeconds);
         if (network.StartClient(ips[index], static_cast<std::uint16_t>(port), HelloOf())) {
-            // The host takes this game into its level once it has admitted it.
-            for (float waited = 0; waited < kLanConnectSeconds && network.IsRunning() && !network.link.IsConnected();
-                 waited += 0.1f) {
-                co_await engine::RealSeconds(0.1f);
-            }
+            // The host takes this game into its level once it has admitted it. One that refuses the join (its joins
+            // held back after a stranger's guesses, or its partner there already) is waited for as one that does not
+            // answer. Real seconds: a connection takes its real time, however fast the frames go.
+            const double giveUp = engine::Time::RealNow() + kLanConnectSeconds;
+            co_await engine::Until([&] { return network.link.IsConnected() || engine::Time::RealNow() >= giveUp; });
             if (network.link.IsConnected()) co_return;
-            // The host is here and takes no join now (held back after a stranger's guesses, or with its partner
-            // already): no other address of it will either, and the player may try again later.
-            if (IsRefusal(network.link.LastEnding())) {
-                network.Shutdown();
-                GoOffline();
-                co_return Failed(AccountUtil::GetErrorMsg("CantFindCaller"));
-            }
         }
         network.Shutdown();
         co_await engine::RealSeconds(kLanPauseSeconds);
     }
-    GoOffline();
     posting = false;
-    CancelBoard();
-    ShowTipText(LangUtil::GetValue(LangKey::OnlineFailOfNotLocal));
+    GoOffline();
+    if (!onlineInfo) co_return;
+    // A game of the local network that answers at none of its addresses is on another network than this one.
+    if (onlineInfo->connectType == kLocalNetwork) {
+        CancelBoard();
+        co_return ShowTipText(LangUtil::GetValue(LangKey::OnlineFailOfNotLocal));
+    }
+    ShowTipText(LangUtil::GetValue(LangKey::OnlineFailOfNetBad));
 }
 
 engine::Sequence OnlineConnectManager::JoinRelay(std::string joinCode, int id) {

@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -64,6 +66,29 @@ protected:
         Play({"expect \"12D\""});
     }
 
+    /// Plays on at the pace of a player's game for so many real seconds, as long as a join waits on its host.
+    void PlayFor(double seconds) {
+        const double end = engine::Time::RealNow() + seconds;
+        while (engine::Time::RealNow() < end) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(drive::Driver::kFrameSeconds));
+            driver->Frame();
+        }
+    }
+
+    /// The join waits with its tip, and the found game's panel stays.
+    void ExpectWaiting() {
+        Play({"expect \"Loading...\"", "expect visible OnlineConnect/Board/AfterObj"});
+        EXPECT_TRUE(OnlineConnectManager::instance->posting);
+    }
+
+    /// The board closed with the tip that the host is on another network, and this game is no partner.
+    void ExpectToldOfAnotherNetwork() {
+        Play({"expect hidden OnlineConnect/Board", "expect hidden OnlineConnect/BackImage",
+              "expect \"Error, maybe different LAN!\""});
+        EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kOffline);
+        EXPECT_FALSE(OnlineNetwork::Get().IsRunning());
+    }
+
     LoopbackServer server;
 };
 
@@ -72,6 +97,7 @@ TEST_F(JoinBoardTest, AGivenUpRelayJoinLeavesTheTitleOffline) {
     // The relay answers later than the join may take.
     server.ReplyWith({Success("t").dump(), 200, 5000ms});
     Play({"tap GotoOnlineBtn"});
+    ExpectWaiting();
     EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kSecondPlayer);
     EXPECT_TRUE(OnlineConstants::UseRelay);
     Play({"wait 12.5"});
@@ -113,11 +139,13 @@ TEST_F(JoinBoardTest, ARelayAnswerAfterTheJoinWasGivenUpStartsNothing) {
     EXPECT_EQ(server.RequestCount(), requests) << "the failure was reported again";
 }
 
-/// A port on loopback where nothing answers: what a host on another network is to this one.
+/// A port on loopback where nothing answers: what a host on another network is to this one. Any free port, or the
+/// one given.
 class SilentPort {
 public:
-    SilentPort() : socket(::socket(AF_INET, SOCK_DGRAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    explicit SilentPort(const char* host = "127.0.0.1", int wanted = 0) : socket(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(wanted), .sin_addr = {}, .sin_zero = {}};
+        ::inet_pton(AF_INET, host, &address.sin_addr);
         socklen_t size = sizeof address;
         ::bind(socket, reinterpret_cast<const sockaddr*>(&address), size);
         ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
@@ -126,51 +154,83 @@ public:
     ~SilentPort() { ::close(socket); }
     SilentPort(const SilentPort&) = delete;
 
+    /// A game has tried to connect here.
+    bool Heard() const {
+        char datagram = 0;
+        return ::recv(socket, &datagram, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
+    }
+
     int socket;
     int port = 0;
 };
 
 constexpr int kLocalNetwork = 1;
 
-TEST_F(JoinBoardTest, ALocalJoinThatNoAddressAnswersClosesTheBoardWithItsTip) {
-    const SilentPort nobody;
-    FindTheGame(kLocalNetwork, "127.0.0.1", nobody.port);
+TEST_F(JoinBoardTest, ALocalJoinWaitsAtEachAddressInTurnWithItsTipAndClosesTheBoardWhenNoneAnswers) {
+    const SilentPort first;
+    const SilentPort second("127.0.0.2", first.port);
+    ASSERT_EQ(second.port, first.port);
+    FindTheGame(kLocalNetwork, "127.0.0.1#127.0.0.2", first.port);
     const double pressed = engine::Time::RealNow();
     Play({"tap GotoOnlineBtn"});
     EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kSecondPlayer);
+    PlayFor(1);
+    ExpectWaiting();
+    EXPECT_TRUE(first.Heard());
+    EXPECT_FALSE(second.Heard()) << "one address at a time";
+
+    // Four seconds at the first, two of pause, and into the wait at the second, with a tip as long again.
+    PlayFor(6);
+    ExpectWaiting();
+    EXPECT_TRUE(second.Heard());
+    EXPECT_GT(OnlineConnectManager::instance->tipTime, 10) << "the tip was not shown again for the second address";
+
     WaitFor([] { return !OnlineConnectManager::instance->posting; });
-    const double took = engine::Time::RealNow() - pressed;
-    EXPECT_NEAR(took, 6, 0.5) << "four seconds for the address and two of pause";
-    Play({"expect hidden OnlineConnect/Board", "expect hidden OnlineConnect/BackImage",
-          "expect \"Error, maybe different LAN!\""});
-    EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kOffline);
-    EXPECT_FALSE(OnlineNetwork::Get().IsRunning());
+    EXPECT_NEAR(engine::Time::RealNow() - pressed, 12, 0.5) << "four seconds for each address and two of pause";
+    ExpectToldOfAnotherNetwork();
 }
 
-TEST_F(JoinBoardTest, AFriendWhomTheHostHoldsBackAfterAStrangersGuessesIsToldItRefusesHer) {
-    engine::net::Link host;
-    ASSERT_TRUE(host.StartHost("127.0.0.1", 0));
-    host.Expect(engine::net::Hello{.helpCode = "5831", .release = Constants::VersionCurrent});
-    FindTheGame(kLocalNetwork, "127.0.0.1", host.Port());
-    // A stranger's wrong codes from four addresses.
-    for (int tried = 0; tried < engine::net::Link::kWrongCodesToHoldBack; ++tried) {
-        engine::net::Link stranger;
-        stranger.localAddress = "127.0.0." + std::to_string(2 + tried / engine::net::Link::kWrongCodesPerAddress);
-        ASSERT_TRUE(
-            stranger.StartClient("127.0.0.1", host.Port(),
-                                 {.helpCode = std::to_string(1000 + tried), .release = Constants::VersionCurrent}));
-        WaitFor([&] { return !stranger.IsRunning(); });
-    }
-    ASSERT_TRUE(host.HeldBack());
+// A host that is there but takes no join now is waited for as a host elsewhere is, and the friend is told what he is
+// told of one that does not answer; he may press again later.
+TEST_F(JoinBoardTest, AFriendWhomTheHostRefusesWaitsAsForAHostThatDoesNotAnswer) {
+    using engine::net::Link;
+    const engine::net::Hello friends{.helpCode = "5831", .release = Constants::VersionCurrent};
+    const std::pair<std::string_view, std::function<void(Link&, Link&)>> refusals[] = {
+        {"held back after a stranger's guesses",
+         [&](Link& host, Link&) {
+             for (int tried = 0; tried < Link::kWrongCodesToHoldBack; ++tried) {
+                 Link stranger;
+                 stranger.localAddress = "127.0.0." + std::to_string(2 + tried / Link::kWrongCodesPerAddress);
+                 ASSERT_TRUE(stranger.StartClient(
+                     "127.0.0.1", host.Port(),
+                     {.helpCode = std::to_string(1000 + tried), .release = Constants::VersionCurrent}));
+                 WaitFor([&] { return !stranger.IsRunning(); });
+             }
+             ASSERT_TRUE(host.HeldBack());
+         }},
+        {"with its partner there already",
+         [&](Link& host, Link& partner) {
+             ASSERT_TRUE(partner.StartClient("127.0.0.1", host.Port(), friends));
+             WaitFor([&] { return host.Partner().has_value(); });
+         }},
+    };
+    for (const auto& [why, refuse] : refusals) {
+        SCOPED_TRACE(why);
+        Link host, partner;
+        ASSERT_TRUE(host.StartHost("127.0.0.1", 0));
+        host.Expect(friends);
+        FindTheGame(kLocalNetwork, "127.0.0.1", host.Port());
+        refuse(host, partner);
 
-    const double pressed = engine::Time::RealNow();
-    Play({"tap GotoOnlineBtn"});
-    WaitFor([] { return !OnlineConnectManager::instance->posting; });
-    EXPECT_LT(engine::Time::RealNow() - pressed, 2) << "she is told at once, and no other address is tried";
-    Play({"expect \"Unable to locate the caller!\"", "expect visible OnlineConnect/Board/AfterObj"});
-    EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kOffline);
-    EXPECT_FALSE(OnlineNetwork::Get().IsRunning());
-    EXPECT_FALSE(host.Partner());
+        const double pressed = engine::Time::RealNow();
+        Play({"tap GotoOnlineBtn"});
+        PlayFor(1);
+        ExpectWaiting();
+        WaitFor([] { return !OnlineConnectManager::instance->posting; });
+        EXPECT_NEAR(engine::Time::RealNow() - pressed, 6, 0.5) << "four seconds at her address and two of pause";
+        ExpectToldOfAnotherNetwork();
+        host.Shutdown();
+    }
 }
 
 TEST_F(JoinBoardTest, ASignInBegunForOnlinePlayGoesOnIntoTheBoard) {
