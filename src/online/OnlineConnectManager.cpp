@@ -6,6 +6,7 @@
 
 #include "account/AccountUtil.h"
 #include "account/GameServer.h"
+#include "account/RankingUtil.h"
 #include "catalogue/BuildUtil.h"
 #include "core/GameData.h"
 #include "core/LangUtil.h"
@@ -31,6 +32,8 @@ constexpr int kInternet = 2;
 constexpr int kOwnUnlockRunning = 2, kMayNotHelp = 1;
 constexpr engine::Color kCountColor{0.94f, 0.94f, 0.94f, 0.87f}, kCountReachedColor{0.5f, 1, 0.3f, 0.87f};
 constexpr float kCodeFontSize = 35, kPromptFontSize = 18;
+/// The same words in every language.
+constexpr std::string_view kYouthModeRefusal = "受青少年模式限制无法继续游戏。";
 
 void SetClickable(const engine::Ref<engine::Group>& button, bool clickable) {
     if (!button) return;
@@ -328,7 +331,10 @@ engine::Sequence OnlineConnectManager::LookUp(std::string code) {
 }
 
 void OnlineConnectManager::GotoOnline() {
-    if (posting || !onlineInfo) return;
+    if (posting) return;
+    // Outside his hour a minor joins no game, as he enters no level.
+    if (RankingUtil::IsMinor() && !RankingUtil::PeopleModeCanPlayTime()) return ShowTipText(kYouthModeRefusal);
+    if (!onlineInfo) return;
     if (onlineInfo->version != Constants::VersionCurrent) {
         return ShowTipText(LangUtil::GetValue(LangKey::GameVersionNotMatch) + onlineInfo->versionName);
     }

@@ -16,6 +16,7 @@
 #include "core/OnlineConstants.h"
 #include "core/tables/Releases.h"
 #include "engine/net/Link.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
 #include "online/OnlineConnectManager.h"
 #include "online/OnlineNetwork.h"
@@ -41,8 +42,11 @@ protected:
     }
 
     /// Signs in, enters a help code and is shown the game that it finds, one hosted through the relay unless said.
-    void FindTheGame(int connectType = 2, const std::string& ip = "7Q2JX4MZRA8KD3WP", int port = 0) {
+    /// `arrange` sets up the preferences before the title starts.
+    void FindTheGame(int connectType = 2, const std::string& ip = "7Q2JX4MZRA8KD3WP", int port = 0,
+                     const std::function<void()>& arrange = {}) {
         Launch();
+        if (arrange) arrange();
         AccountUtil::SetAccountInfo({9, RankingUtil::Str2HexStr("Brannoc"), "0123456789abcdef"});
         PrefsUtil::SetOnlineOpenStatus();
         PrefsUtil::SetLevelStatus(1, PrefsUtil::kLevelStarted);
@@ -137,6 +141,27 @@ TEST_F(JoinBoardTest, ARelayAnswerAfterTheJoinWasGivenUpStartsNothing) {
     EXPECT_FALSE(OnlineConstants::UseRelay);
     EXPECT_FALSE(OnlineConnectManager::instance->posting);
     EXPECT_EQ(server.RequestCount(), requests) << "the failure was reported again";
+}
+
+TEST_F(JoinBoardTest, AMinorJoinsOnlyInHisHour) {
+    using namespace std::chrono;
+    options.platform = engine::PlatformKind::Android;
+    FindTheGame(2, "7Q2JX4MZRA8KD3WP", 0, [] {
+        PrefsUtil::SetYinsiStateAgree();
+        PrefsUtil::SetFcmAuthData(PrefsUtil::kFcmMinor);
+    });
+    // A Saturday afternoon, and then its evening hour.
+    engine::LocalClock::Freeze(local_days(2024y / March / 9) + 15h);
+    Play({"tap GotoOnlineBtn", "expect \"受青少年模式限制无法继续游戏。\"",
+          "expect visible OnlineConnect/Board/AfterObj"});
+    EXPECT_FALSE(OnlineConnectManager::instance->posting);
+    EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kOffline);
+
+    engine::LocalClock::Freeze(local_days(2024y / March / 9) + 20h);
+    server.ReplyWith({Success("t").dump(), 200, 5000ms});
+    Play({"tap GotoOnlineBtn"});
+    ExpectWaiting();
+    EXPECT_EQ(OnlineConstants::OnlineType, OnlineConstants::kSecondPlayer);
 }
 
 /// A port on loopback where nothing answers: what a host on another network is to this one. Any free port, or the
