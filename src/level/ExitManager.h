@@ -24,8 +24,6 @@ public:
     /// Pauses, unless a save runs, the player is busy or chased, or the game is over.
     void OpenExit();
     void ResumeExit();
-    /// The pause board is up and offers to go on.
-    bool CanResume() const { return resume.usable->IsActive(); }
     /// A save asked for on the board that is open now has reached the disk.
     bool HasSaved() const { return saveSuccess; }
     void SaveGame();

@@ -11,7 +11,6 @@ public:
 
     void OpenExit();
     void ResumeExit();
-    bool CanResume() const { return allObj->IsActive(); }
     void BackToMenu();
     void ToPlace1Change();
 

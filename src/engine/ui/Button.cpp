@@ -15,6 +15,7 @@ void Button::Bind(Fields& field) {
     field("interactable", interactable);
     field("quiet", quiet);
     field("confirms", confirms);
+    field("cancels", cancels);
     if (!field.IsInspecting()) sound = Audio::ButtonClip();
     field("sound", sound);
 }

@@ -59,6 +59,8 @@ public:
     bool quiet = false;
     /// Enter clicks it while it is shown and nothing covers it: the Yes or OK of a board.
     bool confirms = false;
+    /// Interface::Cancel clicks it while it is shown and nothing covers it: the close, No or Resume of a board.
+    bool cancels = false;
     /// The usual click, unless the template names another; `none` where the action makes its own sound.
     AudioClip sound;
 

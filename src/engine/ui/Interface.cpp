@@ -63,15 +63,14 @@ bool Type(const InputEvent& event) {
     return true;
 }
 
-/// Enter, as a click in the middle of the frontmost button that confirms, where that click would reach it.
-bool Confirm(const InputEvent& event) {
+/// As a click in the middle of the frontmost button that has that flag, where that click would reach it.
+bool ClickFrontmost(bool Button::*flag) {
     constexpr int kKeyboard = -1;
-    if (event.key != Key::Enter) return false;
     std::vector<Element> elements;
     Element::ListAll(elements);
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         const Button* button = element->parts.button;
-        if (!button || !button->confirms || !button->interactable || !element->takesPointer) continue;
+        if (!button || !(button->*flag) || !button->interactable || !element->takesPointer) continue;
         const Vec2 middle = element->ScreenRect().Center();
         const Ref<Object> hit = Element::At(middle);
         if (!hit || (hit != element->object && !hit->IsInside(*element->object))) continue;
@@ -79,6 +78,10 @@ bool Confirm(const InputEvent& event) {
         return true;
     }
     return false;
+}
+
+bool Confirm(const InputEvent& event) {
+    return event.key == Key::Enter && ClickFrontmost(&Button::confirms);
 }
 
 void Settle(Object& object, Vec2 parentSize);
@@ -134,6 +137,10 @@ bool Interface::Handle(const InputEvent& event) {
         case FocusGained: break;
     }
     return false;
+}
+
+bool Interface::Cancel() {
+    return ClickFrontmost(&Button::cancels);
 }
 
 void Interface::ReleaseLostPointers() {

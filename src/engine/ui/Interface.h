@@ -12,6 +12,9 @@ namespace Interface {
 
 /// True when the interface took the event.
 bool Handle(const InputEvent& event);
+/// A step back, as a click in the middle of the frontmost button that cancels, where that click would reach it. False
+/// when none can be reached. The caller decides which key steps back, since a phone's back key may do otherwise.
+bool Cancel();
 /// Ends the presses whose handlers were hidden or are about to be destroyed, while those can still be told.
 void ReleaseLostPointers();
 void Layout();

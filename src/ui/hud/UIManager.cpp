@@ -3,11 +3,11 @@
 #include "engine/Basics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Interface.h"
 #include "level/ExitManager.h"
 #include "level/entry/GameBeforeEnity.h"
 #include "player/WorldButtons.h"
 #include "tasks/TrainExitManager.h"
-#include "ui/adverts/LookAdTipManager.h"
 #include "ui/adverts/PolyAdsManager.h"
 #include "ui/hud/LookWhereManager.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -17,21 +17,6 @@ namespace {
 void Pause() {
     if (TrainExitManager::instance) return TrainExitManager::instance->OpenExit();
     ExitManager::instance->OpenExit();
-}
-
-/// On a keyboard, Escape also leaves the pause board, and an offer that it would otherwise cover.
-bool StepBack() {
-    if (engine::Platform::Kind() != engine::PlatformKind::Linux) return false;
-    if (const auto training = TrainExitManager::instance; training && training->CanResume()) {
-        training->ResumeExit();
-    } else if (ExitManager::instance && ExitManager::instance->CanResume()) {
-        ExitManager::instance->ResumeExit();
-    } else if (const auto offer = LookAdTipManager::instance; offer && offer->tipOpen && engine::Time::Scale() > 0) {
-        offer->CloseTip();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -64,7 +49,11 @@ void UIManager::OnCreate() {
 
 void UIManager::OnFrame() {
     if (!engine::Input::WasKeyPressed(engine::Key::Escape) || engine::Platform::IsIPhone()) return;
-    if (!adverts::PolyAdsManager::IsShowing() && !StepBack()) Pause();
+    if (adverts::PolyAdsManager::IsShowing()) return;
+    // A keyboard steps back from what is open first, as the close button of the frontmost board, list or menu does; a
+    // phone's back key pauses over whatever is open.
+    const bool keyboard = engine::Platform::Kind() == engine::PlatformKind::Linux;
+    if (!keyboard || !engine::Interface::Cancel()) Pause();
 }
 
 void UIManager::Add(HudGroup& group) {

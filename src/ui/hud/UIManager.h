@@ -16,7 +16,9 @@ public:
 namespace hud {
 
 /// The root of the HUD: the back key, pausing, and clearing the screen for a look at the scenery: the hide button takes
-/// away the HUD's groups, the stick among them, and the buttons that float over things in the world.
+/// away the HUD's groups, the stick among them, and the buttons that float over things in the world. On a keyboard
+/// Escape presses the button that cancels the frontmost board, list or menu (`Button::cancels`), and pauses only when
+/// none is open; a phone's back key pauses over whatever is open.
 class UIManager : public engine::Implements<::UIManager, engine::Singleton<UIManager>> {
 public:
     using Singleton::instance;

@@ -138,6 +138,7 @@ void BuildManager::OnFrame() {
             selectBoxTime = std::min(selectBoxTime, kTabBarFades);
         }
     }
+    menuBtn->Get<engine::Button>()->cancels = !placing && HammerPutsAway();
 }
 
 void BuildManager::SetSomeBuildHide(const std::vector<int>& shows) {
@@ -199,6 +200,11 @@ void BuildManager::MenuBoxCome() {
 
 bool BuildManager::ListShows() const {
     return !Training::IsOn() && openTag > 0 && menuShowTime > 0;
+}
+
+bool BuildManager::HammerPutsAway() const {
+    const bool listTimedOut = openTag > 0 && menuShowTime <= 0;
+    return !Training::IsOn() && !listTimedOut && (ListShows() || selectBoxTime > 0);
 }
 
 void BuildManager::PutListAway() {

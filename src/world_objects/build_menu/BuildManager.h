@@ -75,6 +75,8 @@ private:
     void HideMenuBox();
     /// A list is chosen and up. Its tabs show above it for as long.
     bool ListShows() const;
+    /// A press of the hammer now would put away the list or the tabs that show, as its close button; Escape presses it.
+    bool HammerPutsAway() const;
     /// Hides the list and its tabs as the timeout does: the hammer brings them back.
     void PutListAway();
     void ChooseList(int list);

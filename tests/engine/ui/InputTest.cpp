@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Interface.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -195,6 +196,32 @@ TEST_F(InputTest, AButtonThatWasCoveredWhileHeldIsNotClicked) {
     Seconds(0.2f);
     Tap({201, 50});
     EXPECT_EQ(Heard(), "Button ");
+}
+
+TEST_F(InputTest, CancelPressesTheFrontmostButtonThatCancelsWhereAClickWouldReachIt) {
+    const Ref<Object> boards = Make(R"(
+Canvas: {order: 1}
+children:
+  Back: {rect: {at: [-200, 0], size: 100}, Button: {cancels: true}}
+  Front:
+    children:
+      Dimmer: {extends: Prefab/Widgets/Dimmer}
+      Close: {rect: {size: 60}, Button: {cancels: true}}
+      Gray: {rect: {at: [100, 0], size: 60}, Button: {cancels: true, interactable: false}}
+)");
+    for (const Ref<Button>& button : boards->GetAllInChildren<Button>()) {
+        button->SetAction(*button, [button] { heard += button->Owner().name + ' '; });
+    }
+    Frames();
+    EXPECT_TRUE(Interface::Cancel());
+    EXPECT_EQ(Heard(), "Close ");
+
+    // The dimmer keeps the board behind from a click, and so from Cancel.
+    boards->Find("Close")->SetActive(false);
+    EXPECT_FALSE(Interface::Cancel());
+    boards->Find("Front")->SetActive(false);
+    EXPECT_TRUE(Interface::Cancel());
+    EXPECT_EQ(Heard(), "Back ");
 }
 
 TEST_F(InputTest, AHeldPointerIsLetGoWhenItsSceneEnds) {
