@@ -3,6 +3,7 @@
 #include "engine/Basics.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Element.h"
 #include "hud/PointTipNewManager.h"
 #include "level/MapManager.h"
 #include "player/PeoplePlayer.h"
@@ -17,10 +18,6 @@ void DismissTrainingPointer() {
     if (TrainManager::IsAt(TrainStep::GetLeaves)) {
         PointTipNewManager::instance->SetDisable();
     }
-}
-
-engine::Vec2 KeyDirection() {
-    return engine::Platform::Kind() == engine::PlatformKind::Linux ? engine::Input::MoveAxes() : engine::Vec2(0);
 }
 
 }  // namespace
@@ -96,6 +93,21 @@ void MoveControl::OnStep() {
 
 void MoveControl::OnFrame() {
     if (const float x = KeyDirection().x; x != 0) tappedX = x;
+}
+
+engine::Vec2 MoveControl::KeyDirection() {
+    if (engine::Platform::Kind() != engine::PlatformKind::Linux) return engine::Vec2(0);
+    const engine::Vec2 keys = engine::Input::MoveAxes();
+    return keys != engine::Vec2(0) && CouldBeHeld() ? keys : engine::Vec2(0);
+}
+
+bool MoveControl::CouldBeHeld() {
+    // Asked at most once a frame: it goes through all that the interface shows.
+    if (const std::int64_t frame = engine::Time::FrameNumber(); std::exchange(heldAskedIn, frame) != frame) {
+        const engine::Ref<engine::Object> front = engine::Element::At(basePointer->ScreenRect().Center());
+        couldBeHeld = front && (&*front == &Owner() || front->IsInside(Owner()));
+    }
+    return couldBeHeld;
 }
 
 void MoveControl::Steer(engine::Vec2 movePos) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/Controls.h"
 
 class PeoplePlayer;
 
-/// The movement stick. On a desktop the keys steer too, whenever the stick is not held.
+/// The movement stick. On a desktop the keys steer too, whenever the stick is not held but a finger could take hold of
+/// it: not under a board's dimmer, nor while the eye hides it.
 class MoveControl : public engine::Singleton<MoveControl>, public engine::PointerHandler {
 public:
     void Bind(engine::Fields& field) override;
@@ -27,6 +30,10 @@ public:
 
 private:
     void SetDown(bool down);
+    /// WASD and the arrows, where they steer.
+    engine::Vec2 KeyDirection();
+    /// A press in the stick's middle would reach it: nothing in front of it takes the press.
+    bool CouldBeHeld();
     void Steer(engine::Vec2 movePos);
     void StopWalking();
     void MoveKnob(engine::Vec2 direction);
@@ -38,4 +45,6 @@ private:
     /// A walking key that was tapped, perhaps between two steps: he turns that way.
     float tappedX = 0;
     double lazyUntil = 0;
+    std::int64_t heldAskedIn = -1;  ///< The frame of the last answer of CouldBeHeld.
+    bool couldBeHeld = false;
 };
