@@ -28,8 +28,9 @@ struct Row {
 
 class DatabaseError : public std::runtime_error {
 public:
-    /// `kFull`: the disk or the database has no room left, and nothing of the statement was stored.
-    enum class Kind { kOther, kDuplicate, kFull };
+    /// `kFull`: the disk or the database has no room left, and nothing of the statement was stored. `kDown`: the
+    /// database cannot be reached (its server is not running or went away, or its file does not open).
+    enum class Kind { kOther, kDuplicate, kFull, kDown };
     DatabaseError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
     const Kind kind;
 };
@@ -38,7 +39,8 @@ public:
 class Connection {
 public:
     virtual ~Connection() = default;
-    /// Throws DatabaseError. A unique key that is already taken is `Kind::kDuplicate`, a full disk `Kind::kFull`.
+    /// Throws DatabaseError. A unique key that is already taken is `Kind::kDuplicate`, a full disk `Kind::kFull`, a
+    /// lost connection `Kind::kDown`.
     std::vector<Row> Query(std::string_view sql, std::span<const Value> values) { return Execute(sql, values); }
     std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> values = {}) {
         return Execute(sql, std::span<const Value>(values.begin(), values.size()));

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include <boost/asio.hpp>
@@ -20,6 +19,7 @@
 #include <sys/resource.h>
 
 #include "server/Framing.h"
+#include "server/Gate.h"
 #include "server/Limits.h"
 #include "server/MemoryBudget.h"
 #include "server/PasswordPool.h"
@@ -45,6 +45,8 @@ constexpr size_t kClosedAtOnce = 8;
 /// Hashing a password takes some 20 ms of a core and 19 MB: a few threads at most, and a short queue.
 const int kPasswordThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 constexpr int kPasswordsWaiting = 64;
+/// How long a request over its address's share waits for one of them to end.
+constexpr auto kSharePatience = 2s;
 /// How long accepting waits after it failed, so that a process out of descriptors does not spin.
 constexpr auto kAcceptPause = 20ms;
 /// A refused body is read and thrown away for this long at most, so that the client reads the refusal rather than
@@ -53,29 +55,6 @@ constexpr auto kDrainSeconds = std::chrono::seconds(limits::kBodyReadSeconds);
 constexpr size_t kDrainChunk = 64 << 10;
 /// Requests read whole that may wait for each worker; more are answered "ServiceNotReady" at once.
 constexpr size_t kWaitingPerWorker = 4;
-
-/// Counts the requests of each address that are being read or worked on, and turns away one over the share.
-class Gate {
-public:
-    explicit Gate(int most) : most(most) {}
-
-    bool Enter(const std::string& address) {
-        const std::scoped_lock lock(mutex);
-        int& open = counts[address];
-        if (open >= most) return false;
-        ++open;
-        return true;
-    }
-    void Leave(const std::string& address) {
-        const std::scoped_lock lock(mutex);
-        if (--counts[address] <= 0) counts.erase(address);
-    }
-
-private:
-    const int most;
-    std::mutex mutex;
-    std::unordered_map<std::string, int> counts;
-};
 
 enum class Phase { kOpening, kHead, kBody, kWorking, kWriting, kIdle };
 
@@ -99,7 +78,7 @@ public:
           work(settings.threads, static_cast<size_t>(std::max(settings.threads, 1)) * kWaitingPerWorker,
                std::chrono::seconds(limits::kGameReplySeconds)),
           passwords(kPasswordThreads, kPasswordsWaiting),
-          gate(settings.connectionsPerAddress),
+          gate(settings.connectionsPerAddress, kSharePatience),
           fileLimit(RaiseFileLimit()) {}
 
     using Place = std::list<std::weak_ptr<Session>>::iterator;
@@ -174,15 +153,11 @@ public:
     void Start() {
         place = hub.Register(weak_from_this());
         registered = true;
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-            ReadHead();
-        } else {
-            Socket().expires_at(headDue);
-            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const beast::error_code& error) {
-                if (error) return self->Close();
-                self->ReadHead();
-            });
-        }
+        hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
+            self->counted = entered;
+            if (!entered) return self->Close();
+            self->Open();
+        });
     }
 
     void End(bool stopping) override {
@@ -197,6 +172,18 @@ public:
 private:
     std::shared_ptr<Exchange> Self() { return std::static_pointer_cast<Exchange>(shared_from_this()); }
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream); }
+
+    void Open() {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            ReadHead();
+        } else {
+            Socket().expires_at(headDue);
+            stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const beast::error_code& error) {
+                if (error) return self->Close();
+                self->ReadHead();
+            });
+        }
+    }
 
     void ReadHead() {
         if (hub.stopping) return Close();
@@ -346,10 +333,13 @@ private:
     }
 
     void NextRequest() {
-        if (hub.stopping || !hub.gate.Enter(address)) return Close();
-        counted = true;
-        headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
-        ReadHead();
+        if (hub.stopping) return Close();
+        hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
+            self->counted = entered;
+            if (!entered) return self->Close();
+            self->headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
+            self->ReadHead();
+        });
     }
 
     /// Reads what the client still sends of a refused request, until it closes or the deadline passes.
@@ -383,7 +373,7 @@ private:
     Steady::time_point headDue;
     unsigned version = 11;
     bool keepAlive = false;
-    bool counted = true;  ///< By the gate, which let the connection in.
+    bool counted = false;  ///< By the gate, once it let the request in.
     bool registered = false;
     Hub::Place place;
 };
@@ -412,7 +402,7 @@ void Hub::OnAccept(const beast::error_code& error, tcp::socket socket) {
     socket.set_option(tcp::no_delay(true), ignored);
     const tcp::endpoint peer = socket.remote_endpoint(ignored);
     std::string address = peer.address().to_string();
-    if (!ignored && gate.Enter(address)) {
+    if (!ignored) {
         if (tls) {
             using TlsStream = beast::ssl_stream<beast::tcp_stream>;
             std::make_shared<Exchange<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls),

@@ -6,6 +6,9 @@ namespace server {
 namespace {
 
 constexpr std::string_view kDuplicateState = "23505", kDiskFullState = "53100";
+/// Classes of states: "connection exception", and "operator intervention" (57P01 to 57P03: the server shuts down or
+/// cannot take connections yet); a query cancelled (57014) is neither.
+constexpr std::string_view kConnectionStates = "08", kShutdownStates = "57P0";
 /// Any number will do, as long as every server process takes the same.
 constexpr std::string_view kSchemaLock = "SELECT pg_advisory_xact_lock(7305517)";
 
@@ -29,7 +32,7 @@ public:
         if (PQstatus(connection) != CONNECTION_OK) {
             const std::string why = PQerrorMessage(connection);
             PQfinish(connection);
-            throw DatabaseError(DatabaseError::Kind::kOther, "Cannot reach the database: " + why);
+            throw DatabaseError(DatabaseError::Kind::kDown, "Cannot reach the database: " + why);
         }
         Query("SET client_min_messages = warning");
     }
@@ -77,6 +80,11 @@ private:
         DatabaseError::Kind kind = DatabaseError::Kind::kOther;
         if (state == kDuplicateState) kind = DatabaseError::Kind::kDuplicate;
         if (state == kDiskFullState) kind = DatabaseError::Kind::kFull;
+        // The server went away, is shutting down, or is starting again.
+        if (PQstatus(connection) != CONNECTION_OK || state.starts_with(kConnectionStates) ||
+            state.starts_with(kShutdownStates)) {
+            kind = DatabaseError::Kind::kDown;
+        }
         const std::string why = PQresultErrorMessage(result);
         PQclear(result);
         throw DatabaseError(kind, why);

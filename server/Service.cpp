@@ -154,10 +154,12 @@ void Service::Json(const std::string& path, Handler handler) {
         } catch (const Refusal& refusal) {
             reply = Envelope(kRefused, outcome = refusal.what(), nullptr);
         } catch (const DatabaseError& error) {
-            // A full disk is the operator's to mend; the game says that the server is down for a while.
-            const bool full = error.kind == DatabaseError::Kind::kFull;
-            std::clog << path << (full ? ": storage full: " : ": ") << error.what() << '\n';
-            outcome = full ? code::kServiceNotReady : code::kUnknowError;
+            // A full disk or a database that is down is the operator's to mend; the game says that the server is down
+            // for a while.
+            const bool full = error.kind == DatabaseError::Kind::kFull, down = error.kind == DatabaseError::Kind::kDown;
+            const std::string_view said = full ? ": storage full: " : down ? ": database down: " : ": ";
+            std::clog << path << said << error.what() << '\n';
+            outcome = full || down ? code::kServiceNotReady : code::kUnknowError;
             reply = Envelope(kBroken, outcome, nullptr);
         } catch (const std::exception& error) {
             std::clog << path << ": " << error.what() << '\n';

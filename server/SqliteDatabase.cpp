@@ -16,7 +16,7 @@ public:
         if (sqlite3_open_v2(path.c_str(), &db, kFlags, nullptr) != SQLITE_OK) {
             const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
             sqlite3_close(db);
-            throw DatabaseError(DatabaseError::Kind::kOther, "Cannot open " + path + ": " + why);
+            throw DatabaseError(DatabaseError::Kind::kDown, "Cannot open " + path + ": " + why);
         }
         sqlite3_busy_timeout(db, kBusyMilliseconds);
         // Write-ahead logging keeps every transaction whole when the process is killed, and lets readers go on while
@@ -86,6 +86,7 @@ private:
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
             kind = DatabaseError::Kind::kDuplicate;
         if (code == SQLITE_FULL) kind = DatabaseError::Kind::kFull;
+        if ((code & 0xff) == SQLITE_CANTOPEN) kind = DatabaseError::Kind::kDown;
         throw DatabaseError(kind, sqlite3_errmsg(db));
     }
 

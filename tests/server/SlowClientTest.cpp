@@ -59,6 +59,31 @@ TEST_P(SlowClientTest, ConnectionsThatTrickleFromOneAddressLeaveTheOthersServed)
     EXPECT_LT(Steady::now() - began, std::chrono::seconds(server::limits::kRequestHeadSeconds) + 3s);
 }
 
+TEST_P(SlowClientTest, ARequestOverItsAddressesShareWaitsAWhileForOneOfThemToEnd) {
+    settings.connectionsPerAddress = 1;
+    Restart();
+    const std::string request = FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831");
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends ? "the first ends" : "the first holds on");
+        RawConnection first("127.0.0.2", Port()), second("127.0.0.2", Port());
+        first.Send(request.substr(0, 20));
+        std::this_thread::sleep_for(100ms);
+        const auto sent = Steady::now();
+        second.Send(request);
+        std::this_thread::sleep_for(500ms);
+        if (ends) first.Send(request.substr(20));
+        const std::string reply = second.ReadAll(4s);
+        if (ends) {
+            EXPECT_THAT(first.ReadAll(1s), ::testing::HasSubstr("\"code\":200"));
+            EXPECT_THAT(reply, ::testing::HasSubstr("\"code\":200"));
+        } else {
+            EXPECT_EQ(reply, "");
+            EXPECT_GT(Steady::now() - sent, 1500ms);
+        }
+        EXPECT_LT(Steady::now() - sent, 3s);
+    }
+}
+
 TEST_P(SlowClientTest, ABodyThatStopsComingIsGivenUpAfterItsReadDeadline) {
     RawConnection client("127.0.0.2", Port());
     // It says that a hundred bytes follow, and sends five.
