@@ -368,7 +368,7 @@ engine::Sequence OnlineConnectManager::ConnectIp(std::size_t start, std::vector<
         if (network.StartClient(ips[index], static_cast<std::uint16_t>(port), HelloOf())) {
             // The host takes this game into its level once it has admitted it. One that refuses the join (its joins
             // held back after a stranger's guesses, or its partner there already) is waited for as one that does not
-            // answer. Real seconds: a connection takes its real time, however fast the frames go.
+            // answer. Real seconds, which no time scale holds up.
             const double giveUp = engine::Time::RealNow() + kLanConnectSeconds;
             co_await engine::Until([&] { return network.link.IsConnected() || engine::Time::RealNow() >= giveUp; });
             if (network.link.IsConnected()) co_return;
