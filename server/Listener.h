@@ -10,11 +10,13 @@ namespace server {
 
 /// The HTTP or HTTPS server of one process. Connections wait in the system's poller, on a few threads of their own,
 /// while they are idle or their request is still arriving; a request read whole is answered on one of
-/// `Settings::threads` workers, which also do its database work. A request's head must arrive within
+/// `Settings::threads` workers, which also do its database work, or, when its work hashes a password, on a few threads
+/// of its own that refuse one more at once when they are full. A request's head must arrive within
 /// `limits::kRequestHeadSeconds` (of the connection's accept for its first request), each read of its body within
 /// `limits::kBodyReadSeconds`, and a kept-alive connection waits `limits::kKeepAliveSeconds` for the next. One client
-/// address has only so many requests read or worked on at once, and near the process's limit of open files the
-/// connections idle longest are closed first.
+/// address has only so many requests read or worked on at once (a request over them waits a moment for one to end), a
+/// request framed two ways is refused, and near the process's limit of open files the connections idle longest are
+/// closed first.
 class Listener {
 public:
     /// Throws std::runtime_error, with one line for the operator, when the settings cannot be served: plain HTTP on
