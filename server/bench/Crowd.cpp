@@ -373,7 +373,7 @@ int RunCrowds(const CrowdOptions& options) {
             const Account& account = accounts[i];
             games.push_back(std::make_shared<Game>(io, server, SpreadAddress(i),
                                                    ReadyRequest(account.uid, account.sign, true), idle));
-            games.back()->Play(kIdleArrival * i / options.players, 0s, 1);
+            games.back()->Play(Clock::duration(kIdleArrival) * i / options.players, 0s, 1);
         }
         io.run();
         io.restart();
