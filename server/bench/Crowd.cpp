@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -24,6 +26,7 @@
 #include "engine/platform/PasswordHash.h"
 #include "server/Database.h"
 #include "server/Limits.h"
+#include "server/Refusal.h"
 #include "server/Secrets.h"
 #include "server/bench/Figures.h"
 #include "server/testing/ServerProcess.h"
@@ -58,6 +61,8 @@ constexpr double kAimFailedShare = 0.01, kAimP99 = 1000;
 constexpr const char* kFramingAddress = "127.0.0.70";
 constexpr const char* kSignInName = "crowd-signin";
 constexpr const char* kSignInPassword = "crowd-password";
+/// What the server logs of a sign-in that its route refused for the account's limit: the password is right.
+constexpr std::string_view kLimitedSignIn = "velunderAccount/login WaitSomeTimeFive ";
 
 std::string SpreadAddress(int i) {
     return fmt::format("127.0.0.{}", 2 + i % kAddresses);
@@ -109,6 +114,9 @@ class Game : public std::enable_shared_from_this<Game> {
 public:
     Game(asio::io_context& io, tcp::endpoint server, std::string from, std::string request, Figures& figures)
         : stream(io), timer(io), server(server), from(std::move(from)), request(std::move(request)), figures(figures) {}
+
+    /// Counts each reply by its "msg" into `into`, which outlives the game.
+    void CountMessages(std::map<std::string, int>& into) { messages = &into; }
 
     /// Sends the request `count` times, about `pause` apart (a tenth more or less), the first after `first`.
     void Play(Clock::duration first, Clock::duration pause, int count) {
@@ -175,6 +183,10 @@ private:
                              if (error) return got == 0 ? self->Failed(reused) : self->Done(false);
                              const bool ok = self->response->result_int() == 200 &&
                                              self->response->body().find("\"code\":200") != std::string::npos;
+                             if (self->messages) {
+                                 const auto said = nlohmann::json::parse(self->response->body(), nullptr, false);
+                                 ++(*self->messages)[said.is_object() ? said.value("msg", "") : ""];
+                             }
                              self->open = self->response->keep_alive();
                              self->Done(ok);
                          });
@@ -198,6 +210,7 @@ private:
     Figures& figures;
     beast::flat_buffer buffer;
     std::optional<http::response<http::string_body>> response;
+    std::map<std::string, int>* messages = nullptr;
     Clock::time_point sent, due;
     Clock::duration pause{};
     int left = 0;
@@ -266,10 +279,20 @@ std::string SignInRequest() {
         body.size(), body);
 }
 
+/// The lines of the server's log that hold `text`.
+int LoggedLines(const std::filesystem::path& log, std::string_view text) {
+    std::ifstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 /// Players who ask every 2 s while sign-ins to one account with the right password come from 64 addresses at once,
-/// each connection again a second after the last. The players' failures beyond the aim, or 1 when they were slow.
+/// each connection again a second after the last. Of the sign-ins, those that the account's own limit refused ran
+/// its route, which logs them; those that found every thread that hashes taken did not. The players' failures beyond
+/// the aim, or 1 when they were slow.
 int SignInFlood(const CrowdOptions& options, const std::vector<Account>& accounts, asio::io_context& io,
-                const tcp::endpoint& server) {
+                const tcp::endpoint& server, const std::filesystem::path& log) {
     io.restart();
     Figures players, signIns;
     std::mt19937 random(17);
@@ -280,18 +303,26 @@ int SignInFlood(const CrowdOptions& options, const std::vector<Account>& account
             ->Play(Within(kSignInPlayerPause, random), kSignInPlayerPause, rounds);
     }
     const std::string signIn = SignInRequest();
+    std::map<std::string, int> said;
     for (int i = 0; i < options.signIns; ++i) {
         const std::string from = fmt::format("127.0.0.{}", kSignInFirstAddress + i % kSignInAddresses);
-        std::make_shared<Game>(io, server, from, signIn, signIns)
-            ->Play(0s, kSignInPause, static_cast<int>(kSignInSeconds / kSignInPause));
+        const auto game = std::make_shared<Game>(io, server, from, signIn, signIns);
+        game->CountMessages(said);
+        game->Play(0s, kSignInPause, static_cast<int>(kSignInSeconds / kSignInPause));
     }
+    const int limitedBefore = LoggedLines(log, kLimitedSignIn);
     const auto start = Clock::now();
     io.run();
     io.restart();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     players.Print("signin_flood.players", seconds, 1);
-    std::cout << fmt::format("signin_flood.signins {}\nsignin_flood.signed_in {}\n", signIns.Count(),
-                             signIns.Count() - static_cast<size_t>(signIns.Failures()));
+    const int waits = said[std::string(code::kWaitSomeTimeFive)],
+              limited = LoggedLines(log, kLimitedSignIn) - limitedBefore;
+    const size_t signedIn = signIns.Count() - static_cast<size_t>(signIns.Failures());
+    std::cout << fmt::format(
+        "signin_flood.players.requests {}\nsignin_flood.signins {}\nsignin_flood.signed_in {}\n"
+        "signin_flood.limited_per_account {}\nsignin_flood.hashers_full {}\nsignin_flood.otherwise_failed {}\n",
+        players.Count(), signIns.Count(), signedIn, limited, waits - limited, signIns.Failures() - waits);
     const bool within = players.Failures() <= kAimFailedShare * static_cast<double>(players.Count());
     return (within ? 0 : players.Failures()) + (players.P99() < kAimP99 ? 0 : 1);
 }
@@ -358,7 +389,8 @@ int RunCrowds(const CrowdOptions& options) {
     database->CreateSchema();
     const std::vector<Account> accounts =
         Seed(*database, std::max({options.players, options.household, options.signInPlayers}));
-    testing::ServerProcess process({"--data-dir", folder.Path().string()});
+    const std::filesystem::path log = folder.Path() / "server.log";
+    testing::ServerProcess process({"--data-dir", folder.Path().string()}, 0, log.string());
     const tcp::endpoint server(asio::ip::make_address(kHome), static_cast<unsigned short>(process.Port()));
     asio::io_context io(1);
     int faults = 0;
@@ -443,9 +475,14 @@ int RunCrowds(const CrowdOptions& options) {
     }
 
     SeedSignIn(*database);
-    faults += SignInFlood(options, accounts, io, server);
+    faults += SignInFlood(options, accounts, io, server, log);
     faults += FramedTwoWays(*database, process.Port());
     std::cout << std::flush;
+    // The server's own complaints, which its log of every request would drown.
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(": ") != std::string::npos) std::cerr << line << '\n';
+    }
     return faults;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ std::pair<int, std::string> RunServer(const std::vector<std::string>& arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int openFiles) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int openFiles, const std::string& logFile) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe");
     const std::string program = ProgramBeside("velunder-server");
@@ -37,6 +38,10 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments, int open
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
+        if (!logFile.empty()) {
+            const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (log >= 0) dup2(log, STDERR_FILENO);
+        }
         if (openFiles > 0) {
             const rlimit files{.rlim_cur = static_cast<rlim_t>(openFiles), .rlim_max = static_cast<rlim_t>(openFiles)};
             setrlimit(RLIMIT_NOFILE, &files);

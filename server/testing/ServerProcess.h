@@ -12,8 +12,10 @@ namespace server::testing {
 /// ends. Throws std::runtime_error when it does not come up.
 class ServerProcess {
 public:
-    /// Given `openFiles`, the system lets the process open no more files than that, as a small machine would.
-    explicit ServerProcess(const std::vector<std::string>& arguments, int openFiles = 0);
+    /// Given `openFiles`, the system lets the process open no more files than that, as a small machine would. Given
+    /// `logFile`, what the server logs goes there rather than to this process's standard error.
+    explicit ServerProcess(const std::vector<std::string>& arguments, int openFiles = 0,
+                           const std::string& logFile = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
 
