@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/records/BackupOnlineInfo.h"
+#include "engine/platform/HttpLimits.h"
 
 /// One level of a cloud backup, as the server sends it back.
 struct ImportLevelInfo {
@@ -34,3 +35,6 @@ struct ImportInfo {
     std::string shopThing;  ///< Bought upgrades: "name:count|name:count".
     std::vector<ImportLevelInfo> levelInfos;
 };
+
+/// The longest reply to an import, envelope and all, that the game reads; the server keeps every backup within it.
+inline constexpr size_t kMaxImportReplyBytes = engine::Http::kMaxReplyBytes;

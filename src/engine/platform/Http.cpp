@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/platform/HttpLimits.h"
 #include "engine/platform/SharedLibrary.h"
 
 namespace engine {
@@ -41,7 +42,6 @@ const HttpReply& HttpRequest::Reply() const {
 namespace Http {
 namespace {
 
-constexpr size_t kMaxReplyBytes = size_t{32} << 20;
 constexpr int kIdlePollMs = 10'000;
 
 /// What requests use of libcurl, named as there without the prefix. The first request or address to check opens it,
