@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include <fmt/chrono.h>
 
@@ -38,9 +39,9 @@ std::string FormatDate(std::int64_t seconds) {
 }
 
 /// The game sends its second players wrapped as {"target": [...]}; an import gives them back as the bare list.
-std::string ReadOnlinePlayers(const Form& form, std::int64_t level) {
+std::vector<BackupOnlineInfo> ReadOnlinePlayers(const Form& form, std::int64_t level) {
     const std::string text = form.Text("sqliteOnline", limits::kMaxLevelText);
-    if (text.empty()) return "[]";
+    if (text.empty()) return {};
     constexpr int kMaxDepth = 4;
     try {
         const json wrapped =
@@ -49,7 +50,7 @@ std::string ReadOnlinePlayers(const Form& form, std::int64_t level) {
         if (std::ranges::any_of(players, [&](const BackupOnlineInfo& player) { return player.level != level; })) {
             throw Refusal(code::kParamError);
         }
-        return json(players).dump();
+        return players;
     } catch (const json::exception&) {
         throw Refusal(code::kParamError);
     }
@@ -63,6 +64,50 @@ json EndAllowedImport(const Call& call, ApplicationState how) {
     EndImport(call.db, backup.id, how);
     transaction.Commit();
     return true;
+}
+
+/// The bytes of `value` written as JSON, counted and not kept.
+size_t JsonBytes(const json& value) {
+    struct Counter : std::streambuf {
+        size_t count = 0;
+        int_type overflow(int_type c) override {
+            ++count;
+            return c;
+        }
+        std::streamsize xsputn(const char*, std::streamsize n) override {
+            count += static_cast<size_t>(n);
+            return n;
+        }
+    } counter;
+    std::ostream out(&counter);
+    out << value;
+    return counter.count;
+}
+
+/// A level record as the game sends it, and as an import gives it back.
+ImportLevelInfo ReadLevelRecord(const Form& form) {
+    const std::int64_t level = form.Int("level", 1, limits::kLevels);
+    const auto number = [&](std::string_view name, std::int64_t min, std::int64_t max,
+                            std::optional<std::int64_t> fallback) {
+        return static_cast<int>(form.Int(name, min, max, fallback));
+    };
+    return {
+        .level = static_cast<int>(level),
+        .attackLevel = number("attackLevel", -1, Form::kMaxInt, std::nullopt),
+        .dayNum = number("dayNum", 0, Form::kMaxInt, std::nullopt),
+        .extraInt = number("extraInt", Form::kMinInt, Form::kMaxInt, 0),
+        .extraStr = form.Text("extraStr", limits::kMaxLevelText),
+        .beBuyMap = number("beBuyMap", 0, 1, 0),
+        .buPassTask = number("bePassTask", Form::kMinInt, Form::kMaxInt, 0),
+        .playerPrefs = form.Text("playerPrefs", limits::kMaxLevelText),
+        .sqliteWuping = form.Text("sqliteWuping", limits::kMaxLevelRows),
+        .sqliteWupingFloor = form.Text("sqliteWupingFloor", limits::kMaxLevelRows),
+        .sqlitePlants = form.Text("sqlitePlants", limits::kMaxLevelRows),
+        .sqliteBuild = form.Text("sqliteBuild", limits::kMaxLevelRows),
+        .sqliteHide = form.Text("sqliteHide", limits::kMaxLevelRows),
+        .sqliteFood = form.Text("sqliteFood", limits::kMaxLevelRows),
+        .sqliteOnlineRole = ReadOnlinePlayers(form, level),
+    };
 }
 
 ImportLevelInfo ReadLevel(const Row& row) {
@@ -152,24 +197,19 @@ json BackupMain(Call& call) {
 
 json BackupDetail(Call& call) {
     const auto [uid, device] = call.Identify();
-    const std::int64_t level = call.form.Int("level", 1, limits::kLevels);
+    ImportLevelInfo level = ReadLevelRecord(call.form);
+    // The game reads an import's reply whole up to a bound: a level that would take more than its share of it could be
+    // stored but never come back.
+    if (JsonBytes(level) > limits::kMaxLevelReplyBytes) throw Refusal(code::kParamError);
     const Value values[] = {
-        level,
-        call.form.Int("attackLevel", -1, Form::kMaxInt),
-        call.form.Int("dayNum", 0, Form::kMaxInt),
-        call.form.Int("extraInt", Form::kMinInt, Form::kMaxInt, 0),
-        call.form.Text("extraStr", limits::kMaxLevelText),
-        call.form.Int("beBuyMap", 0, 1, 0),
-        call.form.Int("bePassTask", Form::kMinInt, Form::kMaxInt, 0),
-        call.form.Text("playerPrefs", limits::kMaxLevelText),
-        call.form.Text("sqliteWuping", limits::kMaxLevelRows),
-        call.form.Text("sqliteWupingFloor", limits::kMaxLevelRows),
-        call.form.Text("sqlitePlants", limits::kMaxLevelRows),
-        call.form.Text("sqliteBuild", limits::kMaxLevelRows),
-        call.form.Text("sqliteHide", limits::kMaxLevelRows),
-        call.form.Text("sqliteFood", limits::kMaxLevelRows),
-        ReadOnlinePlayers(call.form, level),
-        call.now,
+        std::int64_t{level.level},           std::int64_t{level.attackLevel},
+        std::int64_t{level.dayNum},          std::int64_t{level.extraInt},
+        std::move(level.extraStr),           std::int64_t{level.beBuyMap},
+        std::int64_t{level.buPassTask},      std::move(level.playerPrefs),
+        std::move(level.sqliteWuping),       std::move(level.sqliteWupingFloor),
+        std::move(level.sqlitePlants),       std::move(level.sqliteBuild),
+        std::move(level.sqliteHide),         std::move(level.sqliteFood),
+        json(level.sqliteOnlineRole).dump(), call.now,
     };
 
     Transaction transaction(call.db);

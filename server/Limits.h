@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/records/ImportInfo.h"
+
 /// The bounds of what a request may carry and how often. A request over a bound is refused, never cut short.
 namespace server::limits {
 
@@ -50,6 +52,12 @@ inline constexpr std::int64_t kErrorReportsPerAddress = 60;
 inline constexpr std::int64_t kKeptErrorReports = 1000;
 
 inline constexpr int kLevels = 12;
+/// Of the import's reply, what the envelope and the account record take beside the levels, at most: some 25 kB, most of
+/// it a shop text of `kMaxShopThing` control characters, which JSON writes six bytes each.
+inline constexpr size_t kImportReplyRest = 64 << 10;
+/// A level record's part of the import's reply, in bytes of JSON: each level has an equal share of what the game reads,
+/// so that every backup that is stored can come back, and a level stored once never stands in another's way.
+inline constexpr size_t kMaxLevelReplyBytes = (kMaxImportReplyBytes - kImportReplyRest) / kLevels;
 inline constexpr size_t kRankingListLength = 50;
 
 }  // namespace server::limits

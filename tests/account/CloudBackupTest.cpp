@@ -3,6 +3,7 @@
 #include "account/AccountUtil.h"
 #include "account/GameServer.h"
 #include "account/RankingUtil.h"
+#include "core/AccountRecordsJson.h"
 #include "core/GameData.h"
 #include "core/tables/Releases.h"
 #include "level/AccountBackup.h"
@@ -11,6 +12,7 @@
 #include "persistence/Prefs.h"
 #include "persistence/PrefsUtil.h"
 #include "persistence/SqliteUtil.h"
+#include "server/Limits.h"
 #include "server/testing/ServerProcess.h"
 #include "support/MenuTest.h"
 
@@ -58,16 +60,16 @@ protected:
         return *result.data;
     }
 
-    void SignIn(bool registering) {
+    void SignIn(bool registering, const std::string& userName = "brannoc") {
         const engine::HttpForm form =
-            registering ? engine::HttpForm{{"userName", "brannoc"},
+            registering ? engine::HttpForm{{"userName", userName},
                                            {"passWord", kPassword},
                                            {"nickName", RankingUtil::Str2HexStr("Brannoc")},
                                            {"goldNum", "10"},
                                            {"gameUserId", PrefsUtil::GetGameCenterUserName()},
                                            {"phoneId", AccountUtil::GetPhoneId()}}
                         : engine::HttpForm{
-                              {"userName", "brannoc"}, {"passWord", kPassword}, {"phoneId", AccountUtil::GetPhoneId()}};
+                              {"userName", userName}, {"passWord", kPassword}, {"phoneId", AccountUtil::GetPhoneId()}};
         AccountUtil::SetAccountInfo(
             Ok<AccountInfo>(registering ? "velunderAccount/add" : "velunderAccount/login", form));
         GameData::accountInfo = AccountUtil::GetAccountInfo();
@@ -135,6 +137,20 @@ protected:
                        {"bid", std::to_string(bid)}});
     }
 
+    /// The form with `name` set to `value`.
+    static engine::HttpForm With(engine::HttpForm form, std::string_view name, std::string value) {
+        const auto field = std::ranges::find(form, name, &Field::first);
+        if (field == form.end()) throw std::runtime_error("no field " + std::string(name));
+        field->second = std::move(value);
+        return form;
+    }
+
+    /// The first time since the title was shown, the board asks for a mail address, which the player skips.
+    void OpenBoard() {
+        Play({"scene Home", "until scene Home within 20", "tap AccountBtn", "await visible BindMailObj",
+              "tap CancelBindMailBtn", "until visible BackUpObj"});
+    }
+
     static engine::HttpForm Signed(engine::HttpForm fields) {
         return AccountUtil::SignedForm(*GameData::accountInfo, std::move(fields));
     }
@@ -179,6 +195,62 @@ TEST_F(CloudBackupTest, ABackupMovesToAnotherDeviceWithEveryLevelAsItWas) {
     record = ListBackup();
     EXPECT_EQ(record.status, MyBackupInfo::kNormal);
     EXPECT_EQ(record.phoneId, "phone-b");
+}
+
+TEST_F(CloudBackupTest, TheLargestBackupThatTheServerTakesIsImportedWhole) {
+    using server::limits::kMaxLevelReplyBytes;
+    On("a");
+    // What each level takes of an import while it holds no rows, from another account's backup.
+    SignIn(true, "measured");
+    const std::initializer_list<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const int measured = BackUp(all);
+    ApplyForImport();
+    std::map<int, size_t> room;
+    for (const ImportLevelInfo& level : FetchImport(measured).levelInfos) {
+        room[level.level] = kMaxLevelReplyBytes - nlohmann::json(level).dump().size();
+    }
+    ASSERT_EQ(room.size(), all.size());
+
+    SignIn(true);
+    // Every number and text of the account record at its longest, the shop's in control characters, six bytes of JSON
+    // each.
+    auto main =
+        With(*AccountUtil::GetSubmitBackupMain(), "goldNum", std::to_string(std::numeric_limits<std::int32_t>::max()));
+    const int bid = Ok<int>("velunderAccount/backupMain",
+                            With(std::move(main), "shopThing", std::string(server::limits::kMaxShopThing, '\x01')));
+    for (const int level : all) {
+        // `over` bytes of JSON more than the level's share.
+        const auto filled = [&](size_t over) {
+            const size_t controls = room[level] / 12, plain = room[level] - 6 * controls + over;
+            auto form =
+                With(AccountUtil::GetSubmitBackupDetail(bid, level), "sqliteWuping", std::string(controls, '\x01'));
+            form = With(std::move(form), "sqliteBuild", std::string(plain / 2, 'b'));
+            return With(std::move(form), "sqlitePlants", std::string(plain - plain / 2, 'p'));
+        };
+        Ok<bool>("velunderAccount/backupDetail", filled(0));
+        EXPECT_EQ(Post<bool>("velunderAccount/backupDetail", filled(1)).msg, "ParamError") << level;
+        // Three of its tables as long as the form takes each.
+        auto longest = AccountUtil::GetSubmitBackupDetail(bid, level);
+        for (const char* table : {"sqliteWuping", "sqliteBuild", "sqlitePlants"}) {
+            longest = With(std::move(longest), table, std::string(server::limits::kMaxLevelRows, 'x'));
+        }
+        EXPECT_EQ(Post<bool>("velunderAccount/backupDetail", longest).msg, "ParamError") << level;
+    }
+    ApplyForImport();
+
+    // The backup is as large as the game reads.
+    const auto request = GameServer::Post("velunderAccount/backupImportNew", ImportForm(bid));
+    while (!request.Done()) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(request.Ok()) << request.Error();
+    EXPECT_GT(request.Text().size(), kMaxImportReplyBytes - server::limits::kImportReplyRest);
+
+    // Not one level of it was played on this device before.
+    for (const int level : all) ASSERT_LT(PrefsUtil::GetLevelStatus(level), PrefsUtil::kLevelStarted) << level;
+    Play({"until scene Home within 20"});
+    OpenBoard();
+    Play({"await \"Can import\"", "tap DoImportBtn", "await \"Success!\""});
+    for (const int level : all) EXPECT_EQ(PrefsUtil::GetLevelStatus(level), PrefsUtil::kLevelStarted) << level;
+    EXPECT_EQ(ListBackup().status, MyBackupInfo::kNormal);
 }
 
 TEST_F(CloudBackupTest, AnImportThatCannotBeWholeChangesNothingAndCanBeRepeated) {
@@ -259,12 +331,6 @@ protected:
         PlayLevel(1, 6, 4);
         PlayLevel(3, 5, 7);
         OpenBoard();
-    }
-
-    /// The first time since the title was shown, the board asks for a mail address, which the player skips.
-    void OpenBoard() {
-        Play({"scene Home", "until scene Home within 20", "tap AccountBtn", "await visible BindMailObj",
-              "tap CancelBindMailBtn", "until visible BackUpObj"});
     }
 
     /// What the server's operator does: `velunder-server review approve` for the one application that waits.
