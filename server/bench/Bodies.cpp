@@ -11,18 +11,16 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/Database.h"
-#include "server/Secrets.h"
 #include "server/Service.h"
 #include "server/bench/Figures.h"
+#include "server/bench/Probes.h"
 #include "server/testing/ServerProcess.h"
 #include "support/TempFolder.h"
 
@@ -32,7 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr const char* kHome = "127.0.0.1";
 constexpr int kFirstAddress = 201;
 /// Each body is as long as a request may carry, and its last byte is never sent.
 constexpr size_t kBodyBytes = kMaxBody;
@@ -47,14 +44,6 @@ constexpr double kPeakAimMb = 512, kReturnAimMb = 128;
 /// As the game waits for a reply.
 constexpr auto kReplyTimeout = 8s;
 constexpr auto kOrdinaryPause = 400ms;
-
-double ResidentMegabytes(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 /// The highest memory of a process while it lives, sampled on a thread of its own.
 class Peak {
@@ -75,20 +64,6 @@ private:
     std::atomic<double> highest = 0;
     std::jthread thread;
 };
-
-int Connect(const std::string& from, int port) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in own{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &own.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, kHome, &to.sin_addr);
-    if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-        close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
 
 /// A level record of one huge table, sent until one byte is left.
 class Body {
@@ -170,57 +145,15 @@ void Pump(std::vector<std::unique_ptr<Body>>& bodies, Clock::time_point until, b
     }
 }
 
-/// A request with a socket of its own and a deadline of the game's; whether the server answered it in the envelope
-/// with success.
-bool AskOnce(int port, const std::string& request) {
-    const int descriptor = Connect(kHome, port);
-    if (descriptor < 0) return false;
-    const timeval wait{.tv_sec = std::chrono::seconds(kReplyTimeout).count(), .tv_usec = 0};
-    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    std::string reply;
-    if (send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char bytes[4096];
-        for (ssize_t got; (got = recv(descriptor, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, got);
-    }
-    close(descriptor);
-    return reply.find("\"code\":200") != std::string::npos;
-}
-
-/// One account with a login token, for the ordinary player's requests.
-std::string SeedPlayer(Database& database) {
-    auto db = database.Borrow();
-    const std::string sign = RandomToken();
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    db->Query(
-        "INSERT INTO accounts (id, user_name, pass_hash, nick_name, game_user_id, phone_id, created_at) "
-        "VALUES (1, 'ordinary', '-', 'Ordinary', '', 'ordinary', 0)");
-    db->Query("INSERT INTO tokens (uid, phone_id, token_hash, created_at) VALUES (1, 'ordinary', ?, ?)",
-              {HashToken(sign), now});
-    const std::string body = "uid=1&version=20230831&sign=" + sign;
-    return fmt::format(
-        "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nConnection: close\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-        body.size(), body);
-}
-
-double Milliseconds(Clock::duration took) {
-    return std::chrono::duration<double, std::milli>(took).count();
-}
-
 }  // namespace
 
 int RunUnfinishedBodies(const BodiesOptions& options) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    RaiseFileLimit();
 
     TempFolder folder;
     auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
     database->CreateSchema();
-    const std::string ordinaryRequest = SeedPlayer(*database);
+    const std::string ordinaryRequest = ReadyRequest(SeedAccounts(*database, 1).front(), false);
     testing::ServerProcess process({"--data-dir", folder.Path().string()});
     const double before = ResidentMegabytes(process.Pid());
 
@@ -228,7 +161,9 @@ int RunUnfinishedBodies(const BodiesOptions& options) {
     std::jthread player([&](std::stop_token stop) {
         while (!stop.stop_requested()) {
             const auto start = Clock::now();
-            const bool ok = AskOnce(process.Port(), ordinaryRequest);
+            // A request with a socket of its own and a deadline of the game's.
+            const bool ok = Exchange(kHome, process.Port(), ordinaryRequest, kReplyTimeout).find("\"code\":200") !=
+                            std::string::npos;
             ordinary.Add(Milliseconds(Clock::now() - start), ok);
             std::this_thread::sleep_for(kOrdinaryPause);
         }

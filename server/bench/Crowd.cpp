@@ -6,20 +6,19 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <random>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,8 +26,8 @@
 #include "server/Database.h"
 #include "server/Limits.h"
 #include "server/Refusal.h"
-#include "server/Secrets.h"
 #include "server/bench/Figures.h"
+#include "server/bench/Probes.h"
 #include "server/testing/ServerProcess.h"
 #include "support/TempFolder.h"
 
@@ -52,13 +51,14 @@ constexpr auto kIdleArrival = 2s;
 constexpr int kOrdinaryRequests = 20;
 constexpr auto kOrdinaryPause = 400ms;
 constexpr auto kOrdinaryAim = 1000.0;
-constexpr const char* kHome = "127.0.0.1";
 /// Sign-ins come from 127.0.0.101 on, each address with as many connections as its share, and the requests framed two
 /// ways from one address of their own.
 constexpr int kSignInFirstAddress = 101, kSignInAddresses = 64;
 constexpr auto kSignInPause = 1s, kSignInPlayerPause = 2s, kSignInSeconds = 12s;
 constexpr double kAimFailedShare = 0.01, kAimP99 = 1000;
 constexpr const char* kFramingAddress = "127.0.0.70";
+/// How long a request framed two ways waits for more than its one answer.
+constexpr auto kFramingSilence = 3s;
 constexpr const char* kSignInName = "crowd-signin";
 constexpr const char* kSignInPassword = "crowd-password";
 /// What the server logs of a sign-in that its route refused for the account's limit: the password is right.
@@ -73,38 +73,9 @@ Clock::duration Within(Clock::duration most, std::mt19937& random) {
     return Clock::duration(std::uniform_int_distribution<Clock::rep>(0, most.count())(random));
 }
 
-double Milliseconds(Clock::duration took) {
-    return std::chrono::duration<double, std::milli>(took).count();
-}
-
-/// Each of thousands of sockets takes a descriptor.
-void RaiseFileLimit() {
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
-/// The resident memory of a process, in megabytes.
-double ResidentMegabytes(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 int OpenFiles(pid_t pid) {
     const std::filesystem::path folder = fmt::format("/proc/{}/fd", pid);
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
-std::string ReadyRequest(int uid, const std::string& sign, bool keepAlive) {
-    const std::string body = fmt::format("uid={}&version=20230831&sign={}", uid, sign);
-    return fmt::format(
-        "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nConnection: {}\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-        keepAlive ? "keep-alive" : "close", body.size(), body);
 }
 
 /// A player's game on a kept-alive connection. As the game's HTTP client does, it connects anew when the server has
@@ -217,50 +188,24 @@ private:
     bool open = false;
 };
 
-struct Account {
-    int uid = 0;
-    std::string sign;
-};
-
-/// Accounts with a login token each, so that every request looks its caller up in the database.
-std::vector<Account> Seed(Database& database, int count) {
-    auto db = database.Borrow();
-    Transaction transaction(*db);
-    std::vector<Account> accounts;
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    for (int i = 1; i <= count; ++i) {
-        const Account account{i, RandomToken()};
-        db->Query(
-            "INSERT INTO accounts (id, user_name, pass_hash, nick_name, game_user_id, phone_id, created_at) "
-            "VALUES (?, ?, '-', ?, '', ?, 0)",
-            {std::int64_t{i}, fmt::format("crowd{}", i), fmt::format("Crowd {}", i), fmt::format("crowd-{}", i)});
-        db->Query("INSERT INTO tokens (uid, phone_id, token_hash, created_at) VALUES (?, ?, ?, ?)",
-                  {std::int64_t{i}, fmt::format("crowd-{}", i), HashToken(account.sign), now});
-        accounts.push_back(account);
+/// Kept-alive players of the first `count` accounts, player i from `from(i)`, who each ask `rounds` times about
+/// `pause` apart, the first at a random moment within it; they play when `io` runs.
+void AddPlayers(asio::io_context& io, const tcp::endpoint& server, const std::vector<Account>& accounts, int count,
+                const std::function<std::string(int)>& from, Clock::duration pause, int rounds, unsigned seed,
+                Figures& figures) {
+    std::mt19937 random(seed);
+    for (int i = 0; i < count; ++i) {
+        std::make_shared<Game>(io, server, from(i), ReadyRequest(accounts[i], true), figures)
+            ->Play(Within(pause, random), pause, rounds);
     }
-    transaction.Commit();
-    return accounts;
 }
 
-/// Sends `request` from `from` and reads all that comes until the server closes or is silent for a while.
-std::string Exchange(const char* from, int port, const std::string& request) {
-    constexpr timeval kSilence{.tv_sec = 3, .tv_usec = 0};
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in own{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &own.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, kHome, &to.sin_addr);
-    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &kSilence, sizeof kSilence);
-    std::string said;
-    if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
-        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
-        send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char got[4096];
-        for (ssize_t n; (n = recv(descriptor, got, sizeof got, 0)) > 0;) said.append(got, static_cast<size_t>(n));
-    }
-    close(descriptor);
-    return said;
+/// Runs all that was added to `io` to its end: how long that took, in seconds.
+double PlayOut(asio::io_context& io) {
+    const auto start = Clock::now();
+    io.run();
+    io.restart();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 /// The one account that the flood signs in to, with a password hash made as a registration makes it.
@@ -293,15 +238,9 @@ int LoggedLines(const std::filesystem::path& log, std::string_view text) {
 /// the aim, or 1 when they were slow.
 int SignInFlood(const CrowdOptions& options, const std::vector<Account>& accounts, asio::io_context& io,
                 const tcp::endpoint& server, const std::filesystem::path& log) {
-    io.restart();
     Figures players, signIns;
-    std::mt19937 random(17);
-    const int rounds = static_cast<int>(kSignInSeconds / kSignInPlayerPause);
-    for (int i = 0; i < options.signInPlayers; ++i) {
-        const Account& account = accounts[i];
-        std::make_shared<Game>(io, server, SpreadAddress(i), ReadyRequest(account.uid, account.sign, true), players)
-            ->Play(Within(kSignInPlayerPause, random), kSignInPlayerPause, rounds);
-    }
+    AddPlayers(io, server, accounts, options.signInPlayers, SpreadAddress, kSignInPlayerPause,
+               static_cast<int>(kSignInSeconds / kSignInPlayerPause), 17, players);
     const std::string signIn = SignInRequest();
     std::map<std::string, int> said;
     for (int i = 0; i < options.signIns; ++i) {
@@ -311,11 +250,7 @@ int SignInFlood(const CrowdOptions& options, const std::vector<Account>& account
         game->Play(0s, kSignInPause, static_cast<int>(kSignInSeconds / kSignInPause));
     }
     const int limitedBefore = LoggedLines(log, kLimitedSignIn);
-    const auto start = Clock::now();
-    io.run();
-    io.restart();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    players.Print("signin_flood.players", seconds, 1);
+    players.Print("signin_flood.players", PlayOut(io), 1);
     const int waits = said[std::string(code::kWaitSomeTimeFive)],
               limited = LoggedLines(log, kLimitedSignIn) - limitedBefore;
     const size_t signedIn = signIns.Count() - static_cast<size_t>(signIns.Failures());
@@ -345,7 +280,7 @@ int FramedTwoWays(Database& database, int port) {
             "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: velunder\r\nTransfer-Encoding: {}\r\n"
             "Content-Length: {}\r\n\r\n{}{}\r\n0\r\n\r\n",
             coding, chunk.size(), chunk, second);
-        const std::string said = Exchange(kFramingAddress, port, request);
+        const std::string said = Exchange(kFramingAddress, port, request, kFramingSilence);
         for (size_t at = said.find("HTTP/1.1 "); at != std::string::npos; at = said.find("HTTP/1.1 ", at + 1)) {
             ++answers;
         }
@@ -360,15 +295,10 @@ int FramedTwoWays(Database& database, int port) {
 /// A connection that sends a request's head a byte a second, and never its end.
 class Trickle {
 public:
-    Trickle(const std::string& from, int port) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in own{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &own.sin_addr);
-        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, kHome, &to.sin_addr);
-        open = bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
-               connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    Trickle(const std::string& from, int port) : descriptor(Connect(from, port)), open(descriptor >= 0) {}
+    ~Trickle() {
+        if (open) close(descriptor);
     }
-    ~Trickle() { close(descriptor); }
     Trickle(const Trickle&) = delete;
 
     void SendByte(char byte) {
@@ -377,7 +307,7 @@ public:
 
 private:
     int descriptor;
-    bool open = false;
+    bool open;
 };
 
 }  // namespace
@@ -388,7 +318,7 @@ int RunCrowds(const CrowdOptions& options) {
     auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
     database->CreateSchema();
     const std::vector<Account> accounts =
-        Seed(*database, std::max({options.players, options.household, options.signInPlayers}));
+        SeedAccounts(*database, std::max({options.players, options.household, options.signInPlayers}));
     const std::filesystem::path log = folder.Path() / "server.log";
     testing::ServerProcess process({"--data-dir", folder.Path().string()}, 0, log.string());
     const tcp::endpoint server(asio::ip::make_address(kHome), static_cast<unsigned short>(process.Port()));
@@ -403,12 +333,10 @@ int RunCrowds(const CrowdOptions& options) {
         std::vector<std::shared_ptr<Game>> games;
         for (int i = 0; i < options.players; ++i) {
             const Account& account = accounts[i];
-            games.push_back(std::make_shared<Game>(io, server, SpreadAddress(i),
-                                                   ReadyRequest(account.uid, account.sign, true), idle));
+            games.push_back(std::make_shared<Game>(io, server, SpreadAddress(i), ReadyRequest(account, true), idle));
             games.back()->Play(Clock::duration(kIdleArrival) * i / options.players, 0s, 1);
         }
-        io.run();
-        io.restart();
+        PlayOut(io);
         std::cout << fmt::format(
             "idle.players {}\nidle.open_files_before {}\nidle.open_files {}\nidle.rss_before_mb {:.1f}\n"
             "idle.rss_mb {:.1f}\nidle.failed {}\n",
@@ -422,16 +350,9 @@ int RunCrowds(const CrowdOptions& options) {
     const auto rounds = [&](Clock::duration pause) { return static_cast<int>(options.seconds * 1s / pause); };
     {
         Figures players;
-        std::mt19937 random(11);
-        for (int i = 0; i < options.players; ++i) {
-            const Account& account = accounts[i];
-            std::make_shared<Game>(io, server, SpreadAddress(i), ReadyRequest(account.uid, account.sign, true), players)
-                ->Play(Within(kPlayerPause, random), kPlayerPause, rounds(kPlayerPause));
-        }
-        const auto start = Clock::now();
-        io.run();
-        io.restart();
-        players.Print("crowd", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+        AddPlayers(io, server, accounts, options.players, SpreadAddress, kPlayerPause, rounds(kPlayerPause), 11,
+                   players);
+        players.Print("crowd", PlayOut(io), 1);
         faults += players.Failures();
     }
 
@@ -449,10 +370,9 @@ int RunCrowds(const CrowdOptions& options) {
         });
         Figures ordinary;
         const Account& account = accounts.front();
-        std::make_shared<Game>(io, server, kHome, ReadyRequest(account.uid, account.sign, false), ordinary)
+        std::make_shared<Game>(io, server, kHome, ReadyRequest(account, false), ordinary)
             ->Play(1s, kOrdinaryPause, kOrdinaryRequests);
-        io.run();
-        io.restart();
+        PlayOut(io);
         trickle.request_stop();
         std::cout << fmt::format(
             "trickle.connections {}\ntrickle.ordinary_failed {}\ntrickle.ordinary_slowest_ms {:.1f}\n",
@@ -462,15 +382,10 @@ int RunCrowds(const CrowdOptions& options) {
 
     {
         Figures household;
-        std::mt19937 random(13);
-        for (int i = 0; i < options.household; ++i) {
-            const Account& account = accounts[i];
-            std::make_shared<Game>(io, server, kHome, ReadyRequest(account.uid, account.sign, true), household)
-                ->Play(Within(kHouseholdPause, random), kHouseholdPause, rounds(kHouseholdPause));
-        }
-        const auto start = Clock::now();
-        io.run();
-        household.Print("household", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+        AddPlayers(
+            io, server, accounts, options.household, [](int) { return std::string(kHome); }, kHouseholdPause,
+            rounds(kHouseholdPause), 13, household);
+        household.Print("household", PlayOut(io), 1);
         faults += household.Failures();
     }
 

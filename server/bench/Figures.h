@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -9,6 +10,10 @@
 #include <fmt/format.h>
 
 namespace server::bench {
+
+inline double Milliseconds(std::chrono::steady_clock::duration took) {
+    return std::chrono::duration<double, std::milli>(took).count();
+}
 
 /// The latencies of one kind of request, from every thread.
 class Figures {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "server/Database.h"
+
+/// What the bench's crowds share: plain sockets from a loopback address of their own to the server on 127.0.0.1,
+/// accounts that sign the game's cheapest request, and a look at the server's process.
+namespace server::bench {
+
+inline constexpr const char* kHome = "127.0.0.1";
+
+/// A blocking socket bound to `from` and connected to `port` of 127.0.0.1; -1 when either fails.
+int Connect(const std::string& from, int port);
+/// Sends `request` from `from` and reads all that comes until the server closes or is silent for `silence`.
+std::string Exchange(const std::string& from, int port, const std::string& request, std::chrono::seconds silence);
+
+struct Account {
+    int uid = 0;
+    std::string sign;
+};
+/// Accounts 1 to `count` with a login token each, so that every request looks its caller up in the database.
+std::vector<Account> SeedAccounts(Database& database, int count);
+/// The game's cheapest request that looks its caller up in the database.
+std::string ReadyRequest(const Account& account, bool keepAlive);
+
+/// Each of thousands of sockets takes a descriptor: the soft limit of this process raised to the hard one.
+void RaiseFileLimit();
+/// The resident memory of a process, in megabytes.
+double ResidentMegabytes(pid_t pid);
+
+}  // namespace server::bench
