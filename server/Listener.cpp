@@ -274,9 +274,13 @@ private:
         if (!hub.passwords.TryPost(std::move(hashing))) Reply(std::move(*crowded), keepAlive && !hub.stopping, false);
     }
 
-    /// On a worker. A request that waited too long, or whose reply finds no room, is answered "ServiceNotReady".
+    /// On a worker. A request that waited too long, or whose work or reply finds no room, is answered
+    /// "ServiceNotReady". Room for the work is never more than a large share may be, so that it can be found.
     template <class Strand>
     void Answer(HttpRequest request, bool fresh, const Strand& strand) {
+        const size_t largest =
+            static_cast<size_t>(MemoryBudget::kLargeShares * static_cast<double>(hub.budget.Total()));
+        fresh = fresh && held.Resize(std::max(held.Held(), std::min(Service::WorkRoom(request), largest)));
         HttpReply reply = fresh ? hub.service.Answer(request) : Service::NotReady();
         request = {};
         const bool fits = held.Resize(reply.body.size());

@@ -132,6 +132,15 @@ HttpReply Service::Unreadable(bool tooLarge) {
     return JsonReply(Envelope(kRefused, tooLarge ? code::kTooLarge : code::kNotFound, nullptr));
 }
 
+size_t Service::WorkRoom(const HttpRequest& request) {
+    // An import's work holds its rows, its records, their JSON and the envelope at once: some four times its reply,
+    // which is at most what the game reads.
+    constexpr size_t kImportWorkRoom = 4 * kMaxImportReplyBytes;
+    const bool import =
+        request.method == "POST" && request.path == std::string(kBase) + "velunderAccount/backupImportNew";
+    return import ? kImportWorkRoom : 0;
+}
+
 std::optional<HttpReply> Service::WhenHashersBusy(const HttpRequest& request) const {
     const auto route = whenHashersBusy.find(Key(request.method, request.path));
     if (route == whenHashersBusy.end()) return std::nullopt;

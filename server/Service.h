@@ -67,6 +67,9 @@ public:
     /// reply when every thread that hashes is taken: "wait a moment", as the page or envelope of that route says it.
     /// None for any other request.
     std::optional<HttpReply> WhenHashersBusy(const HttpRequest& request) const;
+    /// The memory that the work of a request may hold beside its body before its reply is made: room that it must
+    /// find in the budget before it is worked on. Only an import's is large.
+    static size_t WorkRoom(const HttpRequest& request);
 
 private:
     using Handler = std::function<nlohmann::json(Call&)>;

@@ -1,8 +1,14 @@
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "server/BackupTest.h"
 #include "server/MemoryBudget.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using server::MemoryBudget;
 constexpr size_t kKiB = 1 << 10, kMiB = 1 << 20;
 
@@ -93,6 +99,32 @@ TEST_P(MemoryBudgetServerTest, AReplyCountsAgainstTheBudgetToo) {
     settings.memoryBudgetMb = 2;
     Restart();
     EXPECT_EQ(Ok("velunderAccount/backupImportNew", ImportFields(player, bid))["levelInfos"].size(), 2u);
+}
+
+TEST_P(MemoryBudgetServerTest, AnImportFindsRoomForItsWorkBeforeItIsWorkedOn) {
+    const Player player = Register("brannoc");
+    const int bid = BackUp(player, {{1, 9}});
+    Apply(player, 3);
+    ApproveLatest();
+    {
+        // A large body that has not come whole leaves too little of the budget for an import's work, though its reply
+        // is small.
+        RawConnection unfinished("127.0.0.2", listener->Port());
+        const std::string body = "sqliteBuild=" + std::string(300 * kKiB, 'b');
+        unfinished.Send(
+            fmt::format("POST /PellwickService/velunderAccount/backupDetail HTTP/1.1\r\nHost: x\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                        body.size() + 1, body));
+        std::this_thread::sleep_for(200ms);
+        ExpectRefused("velunderAccount/backupImportNew", ImportFields(player, bid), "ServiceNotReady");
+    }
+    // Once that body is let go of, the import's work finds its room.
+    json reply = json::object();
+    for (int tries = 0; tries < 40 && reply.value("code", 0) != 200; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        reply = Post("velunderAccount/backupImportNew", ImportFields(player, bid));
+    }
+    EXPECT_EQ(reply["data"]["levelInfos"].size(), 1u) << reply.dump();
 }
 
 }  // namespace
