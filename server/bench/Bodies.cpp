@@ -39,31 +39,10 @@ constexpr auto kSendingAtMost = 40s;
 /// How long the bodies wait unfinished once sent.
 constexpr auto kWaiting = 5s;
 constexpr auto kAfterClose = 20s;
-constexpr auto kSample = 50ms;
 constexpr double kPeakAimMb = 512, kReturnAimMb = 128;
 /// As the game waits for a reply.
 constexpr auto kReplyTimeout = 8s;
 constexpr auto kOrdinaryPause = 400ms;
-
-/// The highest memory of a process while it lives, sampled on a thread of its own.
-class Peak {
-public:
-    explicit Peak(pid_t pid)
-        : thread([this, pid](std::stop_token stop) {
-              while (!stop.stop_requested()) {
-                  const double now = ResidentMegabytes(pid);
-                  double seen = highest.load();
-                  while (now > seen && !highest.compare_exchange_weak(seen, now)) {
-                  }
-                  std::this_thread::sleep_for(kSample);
-              }
-          }) {}
-    double Megabytes() const { return highest; }
-
-private:
-    std::atomic<double> highest = 0;
-    std::jthread thread;
-};
 
 /// A level record of one huge table, sent until one byte is left.
 class Body {

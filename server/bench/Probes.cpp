@@ -85,4 +85,16 @@ double ResidentMegabytes(pid_t pid) {
     return 0;
 }
 
+Peak::Peak(pid_t pid)
+    : thread([this, pid](std::stop_token stop) {
+          constexpr auto kSample = std::chrono::milliseconds(50);
+          while (!stop.stop_requested()) {
+              const double now = ResidentMegabytes(pid);
+              double seen = highest.load();
+              while (now > seen && !highest.compare_exchange_weak(seen, now)) {
+              }
+              std::this_thread::sleep_for(kSample);
+          }
+      }) {}
+
 }  // namespace server::bench

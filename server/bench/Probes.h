@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/types.h>
@@ -32,5 +34,16 @@ std::string ReadyRequest(const Account& account, bool keepAlive);
 void RaiseFileLimit();
 /// The resident memory of a process, in megabytes.
 double ResidentMegabytes(pid_t pid);
+
+/// The highest resident memory of a process while this lives, sampled on a thread of its own.
+class Peak {
+public:
+    explicit Peak(pid_t pid);
+    double Megabytes() const { return highest; }
+
+private:
+    std::atomic<double> highest = 0;
+    std::jthread thread;
+};
 
 }  // namespace server::bench
