@@ -23,6 +23,7 @@
 #include "server/bench/Bodies.h"
 #include "server/bench/Crowd.h"
 #include "server/bench/Figures.h"
+#include "server/bench/Readers.h"
 #include "server/testing/Client.h"
 #include "server/testing/ServerProcess.h"
 #include "server/testing/TempPostgres.h"
@@ -47,6 +48,7 @@ struct Options {
     bool sqlite = true;
     bool crowds = true;
     bool bodies = true;
+    bool readers = true;
     bench::CrowdOptions crowd;
 };
 
@@ -297,6 +299,7 @@ int main(int argc, char** argv) {
     app.add_flag("!--no-sqlite", options.sqlite, "Leave out the run on SQLite");
     app.add_flag("!--no-crowds", options.crowds, "Leave out the crowds of connections");
     app.add_flag("!--no-bodies", options.bodies, "Leave out the unfinished bodies of 8 MB");
+    app.add_flag("!--no-readers", options.readers, "Leave out the slow readers of the largest import");
     app.add_option("--crowd-players", options.crowd.players, "Kept-alive players at once, a request each every 10 s")
         ->capture_default_str();
     app.add_option("--crowd-seconds", options.crowd.seconds, "How long the crowd and the household play")
@@ -308,6 +311,7 @@ int main(int argc, char** argv) {
         if (options.postgres) faults += RunPostgres(options);
         if (options.crowds) faults += bench::RunCrowds(options.crowd);
         if (options.bodies) faults += bench::RunUnfinishedBodies({});
+        if (options.readers) faults += bench::RunSlowImportReaders({});
         return faults == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "velunder-server-bench: " << error.what() << '\n';
