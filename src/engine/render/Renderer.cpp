@@ -22,6 +22,7 @@ void Renderer::Bind(Fields& field) {
     field("stack", stack);
     field("color", color);
     field("fine", fine);
+    field("lying", lying);
 }
 
 void Renderer::OnEnable() {

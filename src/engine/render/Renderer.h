@@ -13,8 +13,9 @@ struct View;
 
 NAMED_ENUM(SortingLayer, Ground, Default, Front);
 
-/// Anything drawn in the world. Back to front: by `layer`, by `order`, by the z of the object's anchor (far first),
-/// and within one anchor by `stack` and then in the order of the template.
+/// Anything drawn in the world. Back to front: by `layer`, by `order`, by the z of the object's anchor (far first), and
+/// within one anchor by `stack` and then in the order of the template. In the `Default` layer, where things stand, what
+/// lies on the ground counts from the far edge of the ground that it covers, `Behind` its anchor.
 class Renderer : public Component {
 public:
     Renderer();
@@ -31,6 +32,9 @@ public:
     /// one that draws the same picture at many places.
     virtual float PieceReach() const { return Reach(); }
     virtual void Draw(DrawList& list, const View& view) const = 0;
+    /// How far behind its anchor the ground that it lies on reaches: what stands on that ground, or is put down over
+    /// it, is drawn over it, and what stands further back beneath it. 0 for what stands on its foot.
+    virtual float Behind() const { return lying; }
 
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
@@ -44,6 +48,9 @@ public:
     /// Fine marks, such as the ripples on water: a picture that leaves out what is too small to be made out (a map)
     /// leaves these out too, however far they reach.
     bool fine = false;
+    /// Lies on the ground though its picture faces the camera, as a fallen leaf or a log does, over this many world
+    /// units behind its object.
+    float lying = 0;
 
 protected:
     Color Faded(Color tint) const { return tint.WithAlpha(tint.a * fade * seeThrough); }
@@ -55,8 +62,8 @@ private:
 
     static constexpr std::uint32_t kNoEntry = std::numeric_limits<std::uint32_t>::max();
 
-    /// Its place in the world picture's list, or kNoEntry. Four bytes, next to `fine`, keep every renderer of a land
-    /// a block smaller.
+    /// Its place in the world picture's list, or kNoEntry. Four bytes, after `fine` and `lying`, keep every renderer
+    /// of a land a block smaller.
     std::uint32_t entryIndex = kNoEntry;
     std::uint64_t birth;
 };

@@ -55,6 +55,15 @@ void SpriteRenderer::DrawAt(DrawList& list, const View& view, Vec3 shift) const 
         list.AddSprite(sprite, transform, Faded(color), sway != 0 || pulse != 0);
 }
 
+float SpriteRenderer::Behind() const {
+    if (!flat) return lying;
+    const glm::mat3& world = Owner().Axes();
+    const Vec2 low = -PivotPoint(), high = sprite.Size() - PivotPoint();
+    const float across = std::max(world[0].z * low.x, world[0].z * high.x);
+    const float along = std::max(world[2].z * low.y, world[2].z * high.y);
+    return std::max(0.f, across + along) / Sprite::kUnitsPerWorldUnit;
+}
+
 Rect SpriteRenderer::Area() const {
     const View view;
     const glm::mat3& world = Owner().Axes();

@@ -14,6 +14,8 @@ public:
     void Bind(Fields& field) override;
     float Reach() const override;
     void Draw(DrawList& list, const View& view) const override;
+    /// A flat one's reaches as far as its picture does.
+    float Behind() const override;
     /// The rectangle that it covers on the screen, in world units along it (`View::Flatten`), without sway or pulse.
     Rect Area() const;
 

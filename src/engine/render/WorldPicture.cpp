@@ -65,7 +65,10 @@ struct WorldPicture::Piece {
     explicit Piece(const Renderer& renderer, Vec3 shift = Vec3(0), Vec3 stretch = Vec3(1), Vec3 pivot = Vec3(0))
         : renderer(&renderer), shift(shift), stretch(stretch), pivot(pivot) {
         const Object& anchor = renderer.Owner().Anchor();
-        const float nearness = -(pivot.z + stretch.z * (anchor.DrawnPosition().z - pivot.z) + shift.z);
+        // What lies in the other layers keeps to its order and its anchor: the ground's patches to the order that
+        // they were painted in, and what floats in front to where it floats.
+        const float behind = renderer.layer == SortingLayer::Default ? renderer.Behind() : 0;
+        const float nearness = -(pivot.z + stretch.z * (anchor.DrawnPosition().z - pivot.z) + shift.z + behind);
         key = {renderer.layer, renderer.order, nearness, anchor.Id(), StackOf(renderer), renderer.birth};
     }
 

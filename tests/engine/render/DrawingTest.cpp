@@ -79,6 +79,22 @@ children:
     EXPECT_THAT(Drawn(scene), ElementsAre("Pond", "Under", "Far", "Body", "Head", "Hat", "Near", "Sky"));
 }
 
+// What lies on the ground counts from the far edge of what it covers: a fire put down over a leaf, and a walker on the
+// far half of a mark, are drawn over them, while one behind a log is hidden by it. The ground keeps to its anchors.
+TEST_F(DrawingTest, WhatLiesOnTheGroundCountsFromItsFarEdge) {
+    const Ref<Object> scene = Make(R"(
+children:
+  Fire: {position: [0, 0, 0], sprite: Art/square}
+  Leaf: {position: [0, 0, -0.3], SpriteRenderer: {sprite: Art/square, lying: 0.5}}
+  Walker: {position: [0, 0, 2.7], sprite: Art/square}
+  Log: {position: [0, 0, 2], SpriteRenderer: {sprite: Art/square, lying: 0.5}}
+  Mark: {position: [0, 0, 4], SpriteRenderer: {sprite: Art/square, flat: true}}
+  Stander: {position: [0, 0, 4.3], sprite: Art/square}
+  Patch: {position: [0, 0, 6], SpriteRenderer: {sprite: Art/square, flat: true, layer: Ground}}
+  Bed: {position: [0, 0, 6.3], SpriteRenderer: {sprite: Art/square, layer: Ground}})");
+    EXPECT_THAT(Drawn(scene), ElementsAre("Bed", "Patch", "Mark", "Stander", "Walker", "Log", "Leaf", "Fire"));
+}
+
 TEST_F(DrawingTest, CullingFollowsMovingScalingAndRemoving) {
     const Ref<Object> scene = Make(R"(
 position: [30, 0, 0]
