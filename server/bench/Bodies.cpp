@@ -40,9 +40,6 @@ constexpr auto kSendingAtMost = 40s;
 constexpr auto kWaiting = 5s;
 constexpr auto kAfterClose = 20s;
 constexpr double kPeakAimMb = 512, kReturnAimMb = 128;
-/// As the game waits for a reply.
-constexpr auto kReplyTimeout = 8s;
-constexpr auto kOrdinaryPause = 400ms;
 
 /// A level record of one huge table, sent until one byte is left.
 class Body {
@@ -136,17 +133,7 @@ int RunUnfinishedBodies(const BodiesOptions& options) {
     testing::ServerProcess process({"--data-dir", folder.Path().string()});
     const double before = ResidentMegabytes(process.Pid());
 
-    Figures ordinary;
-    std::jthread player([&](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            const auto start = Clock::now();
-            // A request with a socket of its own and a deadline of the game's.
-            const bool ok = Exchange(kHome, process.Port(), ordinaryRequest, kReplyTimeout).find("\"code\":200") !=
-                            std::string::npos;
-            ordinary.Add(Milliseconds(Clock::now() - start), ok);
-            std::this_thread::sleep_for(kOrdinaryPause);
-        }
-    });
+    OrdinaryPlayer player(process.Port(), ordinaryRequest);
 
     std::vector<std::unique_ptr<Body>> bodies;
     int sentAllButOne = 0, answered = 0;
@@ -169,8 +156,8 @@ int RunUnfinishedBodies(const BodiesOptions& options) {
     }
     std::this_thread::sleep_for(kAfterClose);
     const double after = ResidentMegabytes(process.Pid());
-    player.request_stop();
-    player.join();
+    player.Stop();
+    Figures& ordinary = player.Asked();
 
     std::cout << fmt::format(
                      "bodies.connections {}\nbodies.addresses {}\nbodies.sent_all_but_one {}\nbodies.answered_early "

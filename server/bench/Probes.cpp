@@ -13,8 +13,9 @@
 
 namespace server::bench {
 
-int Connect(const std::string& from, int port) {
+int Connect(const std::string& from, int port, int receiveBuffer) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in own{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &own.sin_addr);
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -83,6 +84,24 @@ double ResidentMegabytes(pid_t pid) {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+OrdinaryPlayer::OrdinaryPlayer(int port, std::string request)
+    : thread([this, port, request = std::move(request)](std::stop_token stop) {
+          // As the game waits for a reply.
+          constexpr auto kReplyTimeout = std::chrono::seconds(8);
+          constexpr auto kPause = std::chrono::milliseconds(400);
+          while (!stop.stop_requested()) {
+              const auto start = std::chrono::steady_clock::now();
+              const bool ok = Exchange(kHome, port, request, kReplyTimeout).find("\"code\":200") != std::string::npos;
+              asked.Add(Milliseconds(std::chrono::steady_clock::now() - start), ok);
+              std::this_thread::sleep_for(kPause);
+          }
+      }) {}
+
+void OrdinaryPlayer::Stop() {
+    thread.request_stop();
+    if (thread.joinable()) thread.join();
 }
 
 Peak::Peak(pid_t pid)

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,7 +37,6 @@ constexpr int kFirstAddress = 151;
 /// A reader takes this many bytes each pause, far less than a reply must be read at.
 constexpr size_t kReadBytes = 64;
 constexpr auto kReadPause = 500ms;
-/// Set before the connection is made, so that the window that it offers stays small.
 constexpr int kReceiveBuffer = 4096;
 constexpr auto kReadingAtMost = 60s;
 constexpr auto kAfterClose = 20s;
@@ -47,7 +45,6 @@ constexpr size_t kReplyStart = 512;
 constexpr double kPeakAimMb = 512, kReturnAimMb = 128;
 /// As the game waits for a reply.
 constexpr auto kReplyTimeout = 8s;
-constexpr auto kOrdinaryPause = 400ms;
 
 /// The backup of `account`, allowed to come back to its device, as large as the server takes one: the account record
 /// at its longest and each level record at its share of the import's reply. The request for its import.
@@ -108,16 +105,10 @@ struct SlowRead {
 
 /// Asks with `request` from `from` and reads the reply `kReadBytes` a `kReadPause` until the server closes or `until`.
 SlowRead ReadSlowly(const std::string& from, int port, const std::string& request, Clock::time_point until) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &kReceiveBuffer, sizeof kReceiveBuffer);
-    sockaddr_in own{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &own.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, kHome, &to.sin_addr);
+    const int descriptor = Connect(from, port, kReceiveBuffer);
     SlowRead read;
-    if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
-        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
-        send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    if (descriptor < 0) return read;
+    if (send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
         char bytes[kReadBytes];
         while (Clock::now() < until) {
             std::this_thread::sleep_for(kReadPause);
@@ -147,16 +138,7 @@ int RunSlowImportReaders(const ReadersOptions& options) {
     const size_t replyBytes = whole.find("\"code\":200") == std::string::npos ? 0 : whole.size();
     const double before = ResidentMegabytes(process.Pid());
 
-    Figures ordinary;
-    std::jthread player([&](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            const auto start = Clock::now();
-            const bool ok = Exchange(kHome, process.Port(), ordinaryRequest, kReplyTimeout).find("\"code\":200") !=
-                            std::string::npos;
-            ordinary.Add(Milliseconds(Clock::now() - start), ok);
-            std::this_thread::sleep_for(kOrdinaryPause);
-        }
-    });
+    OrdinaryPlayer player(process.Port(), ordinaryRequest);
 
     std::atomic<size_t> readMost = 0, readTotal = 0;
     std::atomic<int> imports = 0, notReady = 0;
@@ -187,8 +169,8 @@ int RunSlowImportReaders(const ReadersOptions& options) {
     }
     std::this_thread::sleep_for(kAfterClose);
     const double after = ResidentMegabytes(process.Pid());
-    player.request_stop();
-    player.join();
+    player.Stop();
+    Figures& ordinary = player.Asked();
 
     std::cout << fmt::format(
                      "readers.clients {}\nreaders.reply_bytes {}\nreaders.imports_begun {}\nreaders.not_ready {}\n"
