@@ -24,9 +24,16 @@ inline constexpr size_t kMaxLevelRows = 2 << 20;   ///< Each of a level's export
 inline constexpr size_t kMaxErrorText = 8 << 10;
 
 /// Seconds within which a request's whole head must arrive (the first of a connection's from its accept, a later one
-/// from its first byte), and each read of its body.
+/// from its first byte), and the whole request from the same start; and within which a whole reply must be read. The
+/// game waits 8 s for most of its requests and 30 s at most, so no deadline cuts one that a player still waits for.
 inline constexpr int kRequestHeadSeconds = 10;
-inline constexpr int kBodyReadSeconds = 5;
+inline constexpr int kRequestSeconds = 30;
+inline constexpr int kReplySeconds = 30;
+/// After this grace from its start, a body must come and a reply be read at least at this rate on average, and neither
+/// may pause for as long, or the connection is closed: a body trickled a byte at a time holds no connection for long,
+/// and a player's slowest line carries thousands of times more.
+inline constexpr int kRateGraceSeconds = 5;
+inline constexpr int kLeastBytesPerSecond = 256;
 /// Seconds that a kept-alive connection waits for its next request.
 inline constexpr int kKeepAliveSeconds = 5;
 /// Seconds that the game waits for a reply: a request that waited this long for a worker is not worked on.

@@ -4,11 +4,13 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <iostream>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <boost/asio.hpp>
@@ -18,11 +20,14 @@
 #include <boost/beast/ssl.hpp>
 #include <sys/resource.h>
 
+#include "server/Eviction.h"
 #include "server/Framing.h"
 #include "server/Gate.h"
 #include "server/Limits.h"
 #include "server/MemoryBudget.h"
+#include "server/OpenFiles.h"
 #include "server/PasswordPool.h"
+#include "server/RateWatch.h"
 #include "server/WorkQueue.h"
 
 namespace server {
@@ -35,13 +40,17 @@ using tcp = asio::ip::tcp;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Threads that wait on the poller and move bytes; what a request asks for is the workers' to do.
-constexpr int kIoThreads = 2;
+/// Threads that wait on the poller and move bytes, one for each core within these bounds; what a request asks for is
+/// the workers' to do.
+constexpr unsigned kFewestIoThreads = 2, kMostIoThreads = 8;
+/// For the interim reply that lets a client send its body.
 constexpr auto kWriteSeconds = 5s;
-/// Descriptors kept free for the database, mail and the relay: a connection accepted into them closes some of those
-/// that have been idle longest.
+/// Descriptors kept free for the database, mail and the relay: a connection accepted into them closes some others
+/// (Eviction.h), or itself when none can go.
 constexpr int kSpareFiles = 32;
 constexpr size_t kClosedAtOnce = 8;
+/// Connections taken from the system's queue on one completion at most, so that accepting ends now and then.
+constexpr int kAcceptedAtOnce = 1024;
 /// Hashing a password takes some 20 ms of a core and 19 MB: a few threads at most, and a short queue.
 const int kPasswordThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 constexpr int kPasswordsWaiting = 64;
@@ -51,22 +60,47 @@ constexpr auto kSharePatience = 2s;
 constexpr auto kAcceptPause = 20ms;
 /// A refused body is read and thrown away for this long at most, so that the client reads the refusal rather than
 /// a reset connection.
-constexpr auto kDrainSeconds = std::chrono::seconds(limits::kBodyReadSeconds);
+constexpr auto kDrainSeconds = 5s;
 constexpr size_t kDrainChunk = 64 << 10;
 /// Requests read whole that may wait for each worker; more are answered "ServiceNotReady" at once.
 constexpr size_t kWaitingPerWorker = 4;
+/// What a connection may still owe of a request whose length it has not said.
+constexpr std::uint64_t kUnknownOwed = kMaxBody;
+/// Once the server stops, a request that has begun to arrive has this long to come whole; then what is still read is
+/// closed, and at the end every connection.
+constexpr auto kStopReadSeconds = 1s;
+constexpr auto kStopSeconds = 8s;
+
+int IoThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), kFewestIoThreads, kMostIoThreads));
+}
 
 enum class Phase { kOpening, kHead, kBody, kWorking, kWriting, kIdle };
+
+/// Why the hub ends connections.
+enum class Ending {
+    kRoom,      ///< Chosen to make room, in the phase that it was seen in.
+    kStopping,  ///< The server stops: an idle connection goes unless a request has come on it.
+    kUnread,    ///< The server stops and what is still coming has had its time: all but those worked on, answered, or
+                ///< with a next request here.
+    kAll,       ///< The server ends.
+};
 
 /// What the hub sees of a connection, whatever its stream.
 class Session : public std::enable_shared_from_this<Session> {
 public:
     virtual ~Session() = default;
-    /// From any thread: ends the connection if it is idle, or, when the server stops, also while its head arrives.
-    virtual void End(bool stopping) = 0;
+    /// From any thread: ends the connection for `why`, as it stands on its strand.
+    virtual void End(Ending why, Phase seen) = 0;
 
     std::atomic<Phase> phase{Phase::kOpening};
     std::atomic<Steady::rep> idleSince{0};
+    /// When the request that is coming, or the reply that is going, began.
+    std::atomic<Steady::rep> movingSince{0};
+    /// Chosen to make room, and not to be chosen again while it closes.
+    std::atomic<bool> leaving = false;
+    /// Of the request coming in, or of the reply going out.
+    RateWatch watch;
 };
 
 /// The poller and its threads, the workers, the gate and every open connection of one listener.
@@ -79,7 +113,7 @@ public:
                std::chrono::seconds(limits::kGameReplySeconds)),
           passwords(kPasswordThreads, kPasswordsWaiting),
           gate(settings.connectionsPerAddress, kSharePatience),
-          fileLimit(RaiseFileLimit()) {}
+          files(RaiseFileLimit()) {}
 
     using Place = std::list<std::weak_ptr<Session>>::iterator;
     Place Register(std::weak_ptr<Session> session) {
@@ -89,21 +123,27 @@ public:
     void Unregister(Place place) {
         const std::scoped_lock lock(mutex);
         sessions.erase(place);
+        // The last connection of a server that stops leaves nothing to wait for.
+        if (stopping && sessions.empty()) asio::post(accepting, [this] { stop.cancel(); });
     }
 
     void Accept();
-    /// On the poller's thread.
+    /// On `accepting`.
     void BeginStop();
 
     Service& service;
     /// Before the poller, whose handlers hold connections to the end.
     MemoryBudget budget;
-    asio::io_context io{kIoThreads};
+    const int ioThreads = IoThreads();
+    asio::io_context io{ioThreads};
     WorkQueue work;
     PasswordPool passwords;
     std::optional<asio::ssl::context> tls;
-    tcp::acceptor acceptor{io};
+    /// Accepting and stopping take turns on it.
+    asio::strand<asio::io_context::executor_type> accepting{io.get_executor()};
+    tcp::acceptor acceptor{accepting};
     Gate gate;
+    OpenFiles files;
     std::atomic<bool> stopping = false;
 
 private:
@@ -118,7 +158,15 @@ private:
     }
 
     void OnAccept(const beast::error_code& error, tcp::socket socket);
-    void CloseLongestIdle();
+    void AcceptLater();
+    /// Serves a new connection, or closes it when no room can be made for it. False when accepting is to wait for the
+    /// connections that make room to close.
+    bool Admit(tcp::socket socket);
+    /// Closes some connections; false when none can go.
+    bool MakeRoom();
+    void EndAll(Ending why);
+    /// Once the server stops: closes what is still read after a while, and every connection at the end.
+    void EndInTime();
     std::vector<std::shared_ptr<Session>> Sessions() {
         // Copied out, so that a session that ends while it is looked at unregisters after the lock.
         const std::scoped_lock lock(mutex);
@@ -129,8 +177,7 @@ private:
         return all;
     }
 
-    const int fileLimit;
-    asio::steady_timer pause{io};
+    asio::steady_timer pause{accepting}, stop{accepting};
     std::mutex mutex;
     std::list<std::weak_ptr<Session>> sessions;
 };
@@ -141,18 +188,18 @@ template <class Stream>
 class Exchange final : public Session {
 public:
     Exchange(Hub& hub, Stream stream, std::string address)
-        : hub(hub),
-          stream(std::move(stream)),
-          address(std::move(address)),
-          headDue(Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds)) {}
+        : hub(hub), stream(std::move(stream)), address(std::move(address)), began(Steady::now()) {}
     ~Exchange() override {
         if (counted) hub.gate.Leave(address);
         if (registered) hub.Unregister(place);
+        hub.files.Closed();
     }
 
     void Start() {
         place = hub.Register(weak_from_this());
         registered = true;
+        movingSince = began.time_since_epoch().count();
+        watch.Begin(began, HeadDue(), kUnknownOwed);
         hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
             self->counted = entered;
             if (!entered) return self->Close();
@@ -160,11 +207,26 @@ public:
         });
     }
 
-    void End(bool stopping) override {
-        asio::post(Socket().get_executor(), [self = Self(), stopping] {
+    void End(Ending why, Phase seen) override {
+        asio::post(Socket().get_executor(), [self = Self(), why, seen] {
             const Phase phase = self->phase;
-            if (phase == Phase::kIdle || (stopping && (phase == Phase::kOpening || phase == Phase::kHead))) {
-                self->Socket().cancel();
+            switch (why) {
+                case Ending::kRoom:
+                    self->leaving = false;
+                    if (phase != seen) return;
+                    // An idle connection on which a request came meanwhile goes on with it.
+                    if (phase == Phase::kIdle) return self->Socket().cancel();
+                    return self->Close();
+                case Ending::kStopping:
+                    if (phase == Phase::kIdle && !self->Arrived()) self->Socket().cancel();
+                    return;
+                case Ending::kUnread:
+                    if (phase == Phase::kIdle ? !self->Arrived()
+                                              : phase != Phase::kWorking && phase != Phase::kWriting) {
+                        self->Close();
+                    }
+                    return;
+                case Ending::kAll: return self->Close();
             }
         });
     }
@@ -172,60 +234,84 @@ public:
 private:
     std::shared_ptr<Exchange> Self() { return std::static_pointer_cast<Exchange>(shared_from_this()); }
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream); }
+    Steady::time_point HeadDue() const { return began + std::chrono::seconds(limits::kRequestHeadSeconds); }
 
     void Open() {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-            ReadHead();
+            ReadRequest();
         } else {
-            Socket().expires_at(headDue);
+            Socket().expires_at(HeadDue());
             stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const beast::error_code& error) {
                 if (error) return self->Close();
-                self->ReadHead();
+                self->ReadRequest();
             });
         }
     }
 
-    void ReadHead() {
-        if (hub.stopping) return Close();
+    /// Whether something of a next request is here, read or still in the system's buffer.
+    bool Arrived() {
+        beast::error_code ignored;
+        return buffer.size() > 0 || Socket().socket().available(ignored) > 0;
+    }
+
+    /// The head within its deadline from `began`; then the body at the least rate, and the whole request within its
+    /// deadline from the same start.
+    void ReadRequest() {
         phase = Phase::kHead;
         parser.emplace();
         parser->body_limit(kMaxBody);
         buffer.WatchHead();
-        Socket().expires_at(headDue);
-        http::async_read_header(stream, buffer, *parser,
-                                [self = Self()](const beast::error_code& error, size_t) { self->OnHead(error); });
+        movingSince = began.time_since_epoch().count();
+        watch.Begin(began, HeadDue(), kUnknownOwed);
+        ReadSome();
     }
 
-    void OnHead(const beast::error_code& error) {
+    void ReadSome() {
+        if (parser->is_header_done()) {
+            // What came so far; a read adds at most the buffer's room to it.
+            if (!held.Resize(parser->get().body().size() + buffer.capacity())) return Refuse();
+            Socket().expires_at(watch.Due());
+        } else {
+            Socket().expires_at(HeadDue());
+        }
+        http::async_read_some(stream, buffer, *parser,
+                              [self = Self(), before = buffer.size()](const beast::error_code& error, size_t used) {
+                                  // What the parser used is gone from the buffer; the rest came as well.
+                                  self->watch.Pass(self->buffer.size() + used - before);
+                                  self->OnRead(error);
+                              });
+    }
+
+    void OnRead(const beast::error_code& error) {
         if (error) return Fail(error);
+        if (phase == Phase::kHead && parser->is_header_done()) return OnHead();
+        if (parser->is_done()) return Work();
+        if (phase == Phase::kBody) watch.Owe(parser->content_length_remaining().value_or(kUnknownOwed));
+        ReadSome();
+    }
+
+    void OnHead() {
+        phase = Phase::kBody;
         // Nothing after such a head is read as a request.
         if (buffer.Folded() || !FramedSoundly(parser->get())) {
             version = 11;
             return Reply(Service::Unreadable(false), false, true);
         }
+        if (parser->is_done()) return Work();
+        const auto now = Steady::now();
+        watch.Begin(now, began + std::chrono::seconds(limits::kRequestSeconds),
+                    parser->content_length_remaining().value_or(kUnknownOwed));
         // A client that asks leaves a large body unsent until it hears that it is welcome.
         if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
             auto go = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
             Socket().expires_after(kWriteSeconds);
             http::async_write(stream, *go, [self = Self(), go](const beast::error_code& error, size_t) {
                 if (error) return self->Close();
-                self->ReadBody();
+                self->ReadSome();
             });
             return;
         }
-        ReadBody();
-    }
-
-    void ReadBody() {
-        if (parser->is_done()) return Work();
-        // What came so far; a read adds at most the buffer's room to it.
-        if (!held.Resize(parser->get().body().size() + buffer.capacity())) return Refuse();
-        phase = Phase::kBody;
-        Socket().expires_after(std::chrono::seconds(limits::kBodyReadSeconds));
-        http::async_read_some(stream, buffer, *parser, [self = Self()](const beast::error_code& error, size_t) {
-            if (error) return self->Fail(error);
-            self->ReadBody();
-        });
+        ReadSome();
     }
 
     /// A request that is not HTTP, or too large, is still answered in the envelope; a connection that closed or ran
@@ -271,7 +357,7 @@ private:
             return;
         }
         PasswordPool::Job hashing = [answer = std::move(answer)]() mutable { answer(true); };
-        if (!hub.passwords.TryPost(std::move(hashing))) Reply(std::move(*crowded), keepAlive && !hub.stopping, false);
+        if (!hub.passwords.TryPost(std::move(hashing))) Reply(std::move(*crowded), KeepOpen(), false);
     }
 
     /// On a worker. A request that waited too long, or whose work or reply finds no room, is answered
@@ -286,12 +372,14 @@ private:
         const bool fits = held.Resize(reply.body.size());
         if (!fits) reply = Service::NotReady();
         asio::post(strand, [self = Self(), reply = std::move(reply), kept = fresh && fits]() mutable {
-            self->Reply(std::move(reply), kept && self->keepAlive && !self->hub.stopping, false);
+            self->Reply(std::move(reply), kept && self->KeepOpen(), false);
         });
     }
 
+    /// A server that stops answers what has come on the connection, and closes it after the last.
+    bool KeepOpen() { return keepAlive && (!hub.stopping || Arrived()); }
+
     void Reply(HttpReply reply, bool keepOpen, bool bodyLeft) {
-        phase = Phase::kWriting;
         auto& message = response.emplace(static_cast<http::status>(reply.status), version);
         message.set(http::field::content_type, reply.contentType);
         for (const auto& [name, value] : reply.headers) message.set(name, value);
@@ -299,14 +387,19 @@ private:
         message.keep_alive(keepOpen);
         message.prepare_payload();
         serializer.emplace(message);
+        const auto now = Steady::now();
+        movingSince = now.time_since_epoch().count();
+        watch.Begin(now, now + std::chrono::seconds(limits::kReplySeconds), message.body().size());
+        phase = Phase::kWriting;
         WriteSome(keepOpen, bodyLeft);
     }
 
-    /// Each write has a deadline of its own, as each read of a body has.
+    /// The whole reply within its deadline, read by the client at the least rate.
     void WriteSome(bool keepOpen, bool bodyLeft) {
-        Socket().expires_after(kWriteSeconds);
+        Socket().expires_at(watch.Due());
         http::async_write_some(stream, *serializer,
-                               [self = Self(), keepOpen, bodyLeft](const beast::error_code& error, size_t) {
+                               [self = Self(), keepOpen, bodyLeft](const beast::error_code& error, size_t wrote) {
+                                   self->watch.Pass(wrote);
                                    if (error) return self->Close();
                                    if (!self->serializer->is_done()) return self->WriteSome(keepOpen, bodyLeft);
                                    self->serializer.reset();
@@ -323,9 +416,9 @@ private:
     void AwaitNext() {
         hub.gate.Leave(address);
         counted = false;
-        if (hub.stopping) return Close();
-        phase = Phase::kIdle;
+        if (hub.stopping && !Arrived()) return Close();
         idleSince = Steady::now().time_since_epoch().count();
+        phase = Phase::kIdle;
         if (buffer.size() > 0) return NextRequest();
         buffer.shrink_to_fit();
         Socket().expires_after(std::chrono::seconds(limits::kKeepAliveSeconds));
@@ -336,13 +429,13 @@ private:
         });
     }
 
+    /// From its first byte, once its address's share lets it in.
     void NextRequest() {
-        if (hub.stopping) return Close();
         hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
             self->counted = entered;
             if (!entered) return self->Close();
-            self->headDue = Steady::now() + std::chrono::seconds(limits::kRequestHeadSeconds);
-            self->ReadHead();
+            self->began = Steady::now();
+            self->ReadRequest();
         });
     }
 
@@ -374,7 +467,8 @@ private:
     MemoryBudget::Share held{hub.budget};
     std::optional<http::response<http::string_body>> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
-    Steady::time_point headDue;
+    /// When the request began to come: its connection's accept for the first, its first byte for a later one.
+    Steady::time_point began;
     unsigned version = 11;
     bool keepAlive = false;
     bool counted = false;  ///< By the gate, once it let the request in.
@@ -389,24 +483,45 @@ void Hub::Accept() {
 }
 
 void Hub::OnAccept(const beast::error_code& error, tcp::socket socket) {
-    if (stopping || error == asio::error::operation_aborted) return;
+    if (error == asio::error::operation_aborted || (stopping && error)) return;
     if (error) {
-        if (error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system) {
-            CloseLongestIdle();
-        }
-        pause.expires_after(kAcceptPause);
-        pause.async_wait([this](const beast::error_code& waited) {
-            if (!waited) Accept();
-        });
+        if (error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system) MakeRoom();
+        return AcceptLater();
+    }
+    // A connection accepted as the server began to stop is served as those that `BeginStop` takes from the queue.
+    bool more = Admit(std::move(socket));
+    if (stopping) {
+        if (!acceptor.is_open()) EndInTime();
         return;
     }
-    // The system gives the lowest free descriptor, so a high one means that nearly all below it are taken.
-    if (socket.native_handle() >= fileLimit - kSpareFiles) CloseLongestIdle();
+    // What else waits in the system's queue is taken now, not behind every connection's steps.
+    for (int i = 0; more && i < kAcceptedAtOnce && !stopping; ++i) {
+        beast::error_code none;
+        tcp::socket next = acceptor.accept(asio::make_strand(io), none);
+        if (none) break;
+        more = Admit(std::move(next));
+    }
+    if (!more) return AcceptLater();
+    Accept();
+}
+
+void Hub::AcceptLater() {
+    pause.expires_after(kAcceptPause);
+    pause.async_wait([this](const beast::error_code& waited) {
+        if (!waited) Accept();
+    });
+}
+
+bool Hub::Admit(tcp::socket socket) {
+    // Those that make room close a moment later, and accepting waits for them once the new one is deep in the spare
+    // descriptors.
+    files.Opened();
+    const int left = files.Left();
     beast::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     const tcp::endpoint peer = socket.remote_endpoint(ignored);
     std::string address = peer.address().to_string();
-    if (!ignored) {
+    if ((left > kSpareFiles || MakeRoom()) && !ignored) {
         if (tls) {
             using TlsStream = beast::ssl_stream<beast::tcp_stream>;
             std::make_shared<Exchange<TlsStream>>(*this, TlsStream(beast::tcp_stream(std::move(socket)), *tls),
@@ -417,26 +532,68 @@ void Hub::OnAccept(const beast::error_code& error, tcp::socket socket) {
                                                           std::move(address))
                 ->Start();
         }
+    } else {
+        files.Closed();
     }
-    Accept();
+    return left > kSpareFiles / 2;
 }
 
-void Hub::CloseLongestIdle() {
-    std::vector<std::pair<Steady::rep, std::shared_ptr<Session>>> idle;
-    for (auto& session : Sessions()) {
-        if (session->phase == Phase::kIdle) idle.emplace_back(session->idleSince.load(), std::move(session));
+bool Hub::MakeRoom() {
+    const auto now = Steady::now();
+    const std::vector<std::shared_ptr<Session>> all = Sessions();
+    std::vector<Standing> standings;
+    std::vector<Phase> phases;
+    for (const auto& session : all) {
+        const Phase phase = phases.emplace_back(session->phase);
+        Standing& one = standings.emplace_back();
+        if (session->leaving) continue;
+        if (phase == Phase::kIdle) {
+            one.state = Standing::State::kIdle;
+            one.age = now - Steady::time_point(Steady::duration(session->idleSince.load()));
+        } else if (phase != Phase::kWorking) {
+            one.state = Standing::State::kMoving;
+            one.secondsLeft = session->watch.SecondsLeft(now);
+            one.age = now - Steady::time_point(Steady::duration(session->movingSince.load()));
+        }
     }
-    const size_t count = std::min(kClosedAtOnce, idle.size());
-    std::partial_sort(idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(count), idle.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < count; ++i) idle[i].second->End(false);
+    const std::vector<size_t> chosen = ChooseToClose(standings, kClosedAtOnce);
+    for (const size_t i : chosen) {
+        all[i]->leaving = true;
+        all[i]->End(Ending::kRoom, phases[i]);
+    }
+    return !chosen.empty();
 }
 
+void Hub::EndAll(Ending why) {
+    for (const auto& session : Sessions()) session->End(why, session->phase);
+}
+
+/// A request that has arrived is answered; what is still coming has a little while, and then every connection ends,
+/// whatever its clients do.
 void Hub::BeginStop() {
+    // The connections that wait in the system's queue have sent their requests too.
     beast::error_code ignored;
+    for (int i = 0; i < kAcceptedAtOnce; ++i) {
+        tcp::socket next = acceptor.accept(asio::make_strand(io), ignored);
+        if (ignored) break;
+        Admit(std::move(next));
+    }
     acceptor.close(ignored);
     pause.cancel();
-    for (const auto& session : Sessions()) session->End(true);
+    EndAll(Ending::kStopping);
+    if (!Sessions().empty()) EndInTime();
+}
+
+void Hub::EndInTime() {
+    stop.expires_after(kStopReadSeconds);
+    stop.async_wait([this](const beast::error_code& error) {
+        if (error || Sessions().empty()) return;
+        EndAll(Ending::kUnread);
+        stop.expires_after(kStopSeconds - kStopReadSeconds);
+        stop.async_wait([this](const beast::error_code& last) {
+            if (!last) EndAll(Ending::kAll);
+        });
+    });
 }
 
 /// Loads the certificate, its key and the client authority, or says that they do not load.
@@ -486,6 +643,7 @@ Listener::Listener(Settings& settings, Service& service) : serving(std::make_uni
         acceptor.bind(at);
         // A crowd of players who connect at once waits in the system's queue, not for a second try.
         acceptor.listen(asio::socket_base::max_listen_connections);
+        acceptor.non_blocking(true);
         port = acceptor.local_endpoint().port();
     } catch (const std::exception&) {
         throw std::runtime_error("Cannot listen on " + settings.address + ":" + std::to_string(settings.port));
@@ -515,7 +673,7 @@ void Listener::Run() {
         }
     };
     std::vector<std::jthread> more;
-    for (int i = 1; i < kIoThreads; ++i) more.emplace_back(poll);
+    for (int i = 1; i < serving->ioThreads; ++i) more.emplace_back(poll);
     poll();
     more.clear();
     serving->work.Join();
@@ -528,7 +686,7 @@ void Listener::Start() {
 
 void Listener::Stop() {
     if (serving->stopping.exchange(true)) return;
-    asio::post(serving->io, [this] { serving->BeginStop(); });
+    asio::post(serving->accepting, [this] { serving->BeginStop(); });
 }
 
 }  // namespace server

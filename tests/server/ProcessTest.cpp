@@ -27,6 +27,19 @@ protected:
         return fields;
     }
 
+    std::vector<std::string> WithRelay() const {
+        return With({"--relay", "--relay-address", "127.0.0.1", "--relay-port", "0"});
+    }
+    /// A host's game and its partner's through the relay of `process`.
+    void PairThroughRelay(const ServerProcess& process) {
+        server::testing::Client game(process.Url());
+        const std::string token = RelayToken(game);
+        const json pair = game.Post("velunderRelay/allocate", {{"token", token}})["data"];
+        EXPECT_EQ(game.Post("velunderRelay/join", {{"token", token}, {"joinCode", pair["joinCode"]}})["code"], 200);
+        EXPECT_EQ(RelayPairs(), 1);
+    }
+    std::int64_t RelayPairs() { return Db().Query("SELECT COUNT(*) FROM relay_allocations").at(0).Int(0); }
+
     static std::string Rows(const std::string& table, int level) {
         std::string rows;
         for (int i = 0; rows.size() < 250'000; ++i) rows += fmt::format("{},{},{}.5,0,{}|", table, level, i, i * 7);
@@ -105,14 +118,8 @@ TEST_P(ProcessTest, TheOperatorReviewsApplicationsWithTheCommand) {
 }
 
 TEST_P(ProcessTest, OnSigtermItFinishesWhatIsUnderWayForgetsItsRelayPairsAndExits) {
-    auto process =
-        std::make_unique<ServerProcess>(With({"--relay", "--relay-address", "127.0.0.1", "--relay-port", "0"}));
-    server::testing::Client game(process->Url());
-    const std::string token = RelayToken(game);
-    const json pair = game.Post("velunderRelay/allocate", {{"token", token}})["data"];
-    EXPECT_EQ(game.Post("velunderRelay/join", {{"token", token}, {"joinCode", pair["joinCode"]}})["code"], 200);
-    const auto pairs = [&] { return Db().Query("SELECT COUNT(*) FROM relay_allocations").at(0).Int(0); };
-    EXPECT_EQ(pairs(), 1);
+    auto process = std::make_unique<ServerProcess>(WithRelay());
+    PairThroughRelay(*process);
 
     // The game's connection stays open, another has sent half a head, and a third half its body.
     RawConnection halfHead("127.0.0.1", process->Port()), halfBody("127.0.0.1", process->Port());
@@ -131,7 +138,50 @@ TEST_P(ProcessTest, OnSigtermItFinishesWhatIsUnderWayForgetsItsRelayPairsAndExit
     halfHead.ReadAll(1s);
     EXPECT_TRUE(halfHead.Closed());
     // The relay's pairs end with it: a host's next keep-alive elsewhere learns that its game is broken.
-    EXPECT_EQ(pairs(), 0);
+    EXPECT_EQ(RelayPairs(), 0);
+}
+
+TEST_P(ProcessTest, OnSigtermItAnswersTheRequestsThatHaveArrivedOnEveryConnection) {
+    // Each connection sends its requests one after another without waiting, and the only worker takes them in turn:
+    // fewer connections than requests may wait for it.
+    constexpr int kConnections = 4, kEach = 100;
+    ServerProcess process(With({"--threads", "1"}));
+    std::vector<std::unique_ptr<RawConnection>> players;
+    const std::string ready = FormRequest("velunderOnline/readyOnline", "uid=0&version=20230831", kKeepAlive);
+    std::string requests;
+    for (int i = 0; i < kEach; ++i) requests += ready;
+    for (int i = 0; i < kConnections; ++i) {
+        players.push_back(std::make_unique<RawConnection>(fmt::format("127.0.0.{}", 10 + i).c_str(), process.Port()));
+    }
+    for (auto& player : players) player->Send(requests);
+    auto stopped = std::async(std::launch::async, [&] { return process.Terminate(); });
+
+    for (int i = 0; i < kConnections; ++i) {
+        const std::string replies = players[i]->ReadAll(5s);
+        int answered = 0;
+        for (size_t at = replies.find("\"code\":200"); at != replies.npos; at = replies.find("\"code\":200", at + 1)) {
+            ++answered;
+        }
+        EXPECT_EQ(answered, kEach) << "connection " << i;
+    }
+    EXPECT_EQ(stopped.get(), 0);
+}
+
+TEST_P(ProcessTest, OnSigtermABodyThatTricklesIsClosedAndTheServerEndsWithinSecondsAndForgetsItsRelayPairs) {
+    ServerProcess process(WithRelay());
+    PairThroughRelay(process);
+    RawConnection slow("127.0.0.1", process.Port());
+    const std::string request = FormRequest("velunderOnline/readyOnline", std::string(4000, 'x'));
+    slow.Send(request.substr(0, request.size() - 4000));
+    std::jthread trickle([&](std::stop_token stop) {
+        while (!stop.stop_requested() && !slow.Closed(300ms)) slow.Send("x");
+    });
+    std::this_thread::sleep_for(1s);
+
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(process.Terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 4s);
+    EXPECT_EQ(RelayPairs(), 0);
 }
 
 TEST_P(ProcessTest, ServesPlainHttpOnlyOnLoopback) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "server/Limits.h"
@@ -84,14 +85,28 @@ TEST_P(SlowClientTest, ARequestOverItsAddressesShareWaitsAWhileForOneOfThemToEnd
     }
 }
 
-TEST_P(SlowClientTest, ABodyThatStopsComingIsGivenUpAfterItsReadDeadline) {
+TEST_P(SlowClientTest, ABodyThatTricklesIsClosedOnceItFallsBehindTheLeastRate) {
     RawConnection client("127.0.0.2", Port());
-    // It says that a hundred bytes follow, and sends five.
-    const std::string request = FormRequest("velunderOnline/readyOnline", std::string(100, 'x'));
-    client.Send(request.substr(0, request.size() - 95));
+    // It says that 4,000 bytes follow, and sends one a second.
+    const std::string request = FormRequest("velunderOnline/readyOnline", std::string(4000, 'x'));
+    const std::string head = request.substr(0, request.size() - 4000);
+    client.Send(head);
     const auto sent = Steady::now();
-    client.ReadAll(std::chrono::seconds(server::limits::kBodyReadSeconds + 3));
-    EXPECT_LT(Steady::now() - sent, std::chrono::seconds(server::limits::kBodyReadSeconds) + 2s);
+    const auto allowed = std::chrono::seconds(server::limits::kRateGraceSeconds);
+    while (!client.Closed(1s) && Steady::now() - sent < allowed + 5s) client.Send("x");
+    EXPECT_LT(Steady::now() - sent, allowed + 1500ms);
+}
+
+TEST_P(SlowClientTest, ALargeBodyOverASlowButSteadyLineIsReadWhole) {
+    // A level of 2 MB at 300 kB a second, as a player's slow line would carry it: more than the rate's grace.
+    constexpr size_t kBody = 2 << 20, kChunk = 30'000;
+    RawConnection game("127.0.0.2", Port());
+    const std::string request = FormRequest("velunderOnline/readyOnline", std::string(kBody, 'x'));
+    for (size_t at = 0; at < request.size(); at += kChunk) {
+        game.Send(std::string_view(request).substr(at, kChunk));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(game.ReadAll(3s), ::testing::HasSubstr("\"code\":"));
 }
 
 TEST_P(SlowClientTest, AKeptAliveConnectionGoesOnAfterABodyThatItsHandlerLeftUnread) {
@@ -181,6 +196,51 @@ TEST_P(SlowClientTest, NearTheLimitOfOpenFilesTheConnectionsIdleLongestAreClosed
     for (int i = kPlayers - kNewest; i < kPlayers; ++i) {
         players[i]->Send(kReady);
         EXPECT_THAT(players[i]->ReadReply(2s), ::testing::HasSubstr("\"code\":200")) << "player " << i;
+    }
+}
+
+TEST_P(SlowClientTest, NearTheLimitOfOpenFilesSilentConnectionsMakeRoomAndTheSpareDescriptorsStayFree) {
+    constexpr int kOpenFiles = 128, kSilent = 200, kAddresses = 20;
+    server::testing::ServerProcess process(StorageArguments(), kOpenFiles);
+    const auto openFiles = [&] {
+        const std::filesystem::path folder = fmt::format("/proc/{}/fd", process.Pid());
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
+    // Connections that send nothing, within their addresses' shares; those past the spare descriptors are closed as
+    // they come while the others are too new to be judged.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(
+            std::make_unique<RawConnection>(fmt::format("127.0.0.{}", 10 + i % kAddresses).c_str(), process.Port()));
+    }
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_LE(openFiles(), kOpenFiles - 16);
+
+    // Once they have shown that they send nothing, they make room for a player.
+    RawConnection player("127.0.0.2", process.Port());
+    player.Send(kReady);
+    EXPECT_THAT(player.ReadReply(2s), ::testing::HasSubstr("\"code\":200"));
+    EXPECT_LE(openFiles(), kOpenFiles - 16);
+}
+
+TEST_P(SlowClientTest, AServerThatStopsWhileConnectionsComeAndGoEndsCleanly) {
+    constexpr int kRounds = 10, kChurners = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const int port = Port();
+        std::atomic<bool> done = false;
+        std::vector<std::jthread> churn;
+        for (int i = 0; i < kChurners; ++i) {
+            churn.emplace_back([&] {
+                while (!done) RawConnection("127.0.0.1", port).Send("POST /");
+            });
+        }
+        std::this_thread::sleep_for(50ms);
+        const auto stopped = Steady::now();
+        listener.reset();
+        EXPECT_LT(Steady::now() - stopped, 4s) << "round " << round;
+        done = true;
+        churn.clear();
+        Restart();
     }
 }
 
