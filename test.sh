@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every test.
 #   --sanitize   under the address and undefined-behaviour sanitizers
-#   --thread     the tests of saving under the thread sanitizer
+#   --thread     the tests of saving and of the server under the thread sanitizer
 # Further arguments go to CTest, as in: ./test.sh -R persistence
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,7 +11,7 @@ preset=release
 selection=()
 case "${1:-}" in
 --sanitize) preset=sanitize && shift ;;
---thread) preset=thread && selection=(-R '^persistence\.|Save') && shift ;;
+--thread) preset=thread && selection=(-R '^persistence\.|Save|^server\.') && shift ;;
 esac
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
