@@ -1,8 +1,9 @@
 // The crowds of velunder-server-bench, played by clients that wait on the poller as the server does, many on one
-// thread, from loopback addresses of 127.0.0.0/24 only.
+// thread, from loopback addresses of 127.0.0.0/23 only, each crowd against a server of its own on addresses of its own.
 
 #include "server/bench/Crowd.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -88,6 +91,8 @@ public:
 
     /// Counts each reply by its "msg" into `into`, which outlives the game.
     void CountMessages(std::map<std::string, int>& into) { messages = &into; }
+    /// Also adds the time of its first request, from its start to the first reply, to `into`.
+    void TimeFirstReply(Figures& into) { firstReply = &into; }
 
     /// Sends the request `count` times, about `pause` apart (a tenth more or less), the first after `first`.
     void Play(Clock::duration first, Clock::duration pause, int count) {
@@ -171,6 +176,8 @@ private:
 
     void Done(bool ok) {
         figures.Add(Milliseconds(Clock::now() - sent), ok);
+        if (firstReply) firstReply->Add(Milliseconds(Clock::now() - sent), ok);
+        firstReply = nullptr;
         Wait();
     }
 
@@ -182,6 +189,7 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::response<http::string_body>> response;
     std::map<std::string, int>* messages = nullptr;
+    Figures* firstReply = nullptr;
     Clock::time_point sent, due;
     Clock::duration pause{};
     int left = 0;
@@ -310,10 +318,9 @@ private:
     bool open;
 };
 
-}  // namespace
-
-int RunCrowds(const CrowdOptions& options) {
-    RaiseFileLimit();
+/// The players, the trickling heads, the household, the sign-ins and the requests framed two ways, one after another
+/// against one server.
+int SharedCrowds(const CrowdOptions& options) {
     TempFolder folder;
     auto database = OpenSqlite((folder.Path() / "velunder-server.db").string());
     database->CreateSchema();
@@ -397,6 +404,186 @@ int RunCrowds(const CrowdOptions& options) {
     std::ifstream lines(log);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(": ") != std::string::npos) std::cerr << line << '\n';
+    }
+    return faults;
+}
+
+/// A connection that sends a whole head that promises a body, then a byte of it now and then, and never its end. When
+/// the server closes it, it connects again, as a client that means to hold the server's connections would.
+class BodyTrickle {
+public:
+    BodyTrickle(std::string from, int port) : from(std::move(from)), port(port) {}
+    ~BodyTrickle() { Close(); }
+    BodyTrickle(const BodyTrickle&) = delete;
+
+    /// One beat: connects again if the server closed the connection, sends what is left of the head, and then a byte of
+    /// the body if `byte`.
+    void Beat(bool byte) {
+        if (descriptor < 0) {
+            descriptor = ConnectSoon(from, port);
+            return;
+        }
+        char sink[512];
+        const ssize_t got = recv(descriptor, sink, sizeof sink, MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && !Waiting())) return Reopen();
+        if (sent < kHead.size()) {
+            const ssize_t wrote =
+                send(descriptor, kHead.data() + sent, kHead.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (wrote > 0) sent += static_cast<size_t>(wrote);
+            if (wrote < 0 && !Waiting()) Reopen();
+        } else if (byte && send(descriptor, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1 && !Waiting()) {
+            Reopen();
+        }
+    }
+    /// How often the server closed it.
+    int Closed() const { return closed; }
+
+    static constexpr std::string_view kHead =
+        "POST /PellwickService/velunderOnline/readyOnline HTTP/1.1\r\nHost: x\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 4096\r\n\r\n";
+
+private:
+    static bool Waiting() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOTCONN; }
+
+    void Reopen() {
+        ++closed;
+        Close();
+    }
+    void Close() {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = -1;
+        sent = 0;
+    }
+
+    const std::string from;
+    const int port;
+    int descriptor = -1;
+    size_t sent = 0;
+    int closed = 0;
+};
+
+/// A server of default settings on SQLite with `accounts` accounts, that may open `openFiles` files when that is given.
+struct OwnServer {
+    explicit OwnServer(int accounts, int openFiles = 0)
+        : database(OpenSqlite((folder.Path() / "velunder-server.db").string())),
+          seeded((database->CreateSchema(), SeedAccounts(*database, accounts))),
+          process({"--data-dir", folder.Path().string()}, openFiles, (folder.Path() / "server.log").string()),
+          endpoint(asio::ip::make_address(kHome), static_cast<unsigned short>(process.Port())) {}
+
+    TempFolder folder;
+    std::unique_ptr<Database> database;
+    std::vector<Account> seeded;
+    testing::ServerProcess process;
+    tcp::endpoint endpoint;
+};
+
+/// 1,500 connections from 94 addresses trickle bodies, some 750 bytes a second in all, into a server that may open
+/// 1,024 files, beside 300 players of 30 other addresses who each ask every 2 s.
+int TricklingBodies(const CrowdOptions& options) {
+    constexpr int kTrickling = 1500, kTrickleAddresses = 94, kPlayers = 300, kPlayerAddresses = 30;
+    constexpr int kOpenFiles = 1024;
+    constexpr auto kPause = 2s, kHeadStart = 3s;
+    OwnServer server(kPlayers, kOpenFiles);
+
+    std::vector<std::unique_ptr<BodyTrickle>> slow;
+    for (int i = 0; i < kTrickling; ++i) {
+        slow.push_back(
+            std::make_unique<BodyTrickle>(fmt::format("127.0.1.{}", 1 + i % kTrickleAddresses), server.process.Port()));
+    }
+    int mostFiles = 0;
+    std::jthread trickle([&](std::stop_token stop) {
+        for (int beat = 0; !stop.stop_requested(); ++beat) {
+            for (size_t i = 0; i < slow.size(); ++i) slow[i]->Beat((i + beat) % 2 == 0);
+            mostFiles = std::max(mostFiles, OpenFiles(server.process.Pid()));
+            std::this_thread::sleep_for(1s);
+        }
+    });
+    std::this_thread::sleep_for(kHeadStart);
+
+    asio::io_context io(1);
+    Figures players;
+    AddPlayers(
+        io, server.endpoint, server.seeded, kPlayers,
+        [](int i) { return fmt::format("127.0.1.{}", 101 + i % kPlayerAddresses); }, kPause,
+        static_cast<int>(options.seconds * 1s / kPause), 17, players);
+    players.Print("trickled_bodies", PlayOut(io), 1);
+    trickle.request_stop();
+    trickle.join();
+    int closed = 0;
+    for (const auto& connection : slow) closed += connection->Closed();
+    std::cout << fmt::format(
+                     "trickled_bodies.requests {}\ntrickled_bodies.connections {}\ntrickled_bodies.closed {}\n"
+                     "trickled_bodies.open_files_most {}\ntrickled_bodies.file_limit {}\n",
+                     players.Count(), kTrickling, closed, mostFiles, kOpenFiles)
+              << std::flush;
+    const bool within = players.Failures() <= kAimFailedShare * static_cast<double>(players.Count());
+    return (within ? 0 : players.Failures()) + (players.P99() < kAimP99 ? 0 : 1);
+}
+
+/// SIGTERM while one connection trickles a body: the seconds until the server has ended.
+int StopWithTrickle(const CrowdOptions&) {
+    constexpr auto kMost = 10s;
+    OwnServer server(0);
+    BodyTrickle slow("127.0.1.200", server.process.Port());
+    std::jthread trickle([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            slow.Beat(true);
+            std::this_thread::sleep_for(1s);
+        }
+    });
+    std::this_thread::sleep_for(3s);
+    const auto signalled = Clock::now();
+    const int status = server.process.Terminate();
+    const auto took = Clock::now() - signalled;
+    std::cout << fmt::format("stop_trickle.seconds {:.2f}\nstop_trickle.status {}\n",
+                             std::chrono::duration<double>(took).count(), status)
+              << std::flush;
+    return took < kMost && status == 0 ? 0 : 1;
+}
+
+/// 2,000 clients, each within its address's share, that connect at once and ask again as soon as each reply has come,
+/// for `options.seconds`: the requests a second, and how long each waited for its first reply while the others kept
+/// the server busy.
+int Rush(const CrowdOptions& options) {
+    constexpr int kClients = 2000, kAddresses = 250, kMostEach = 1'000'000;
+    OwnServer server(kClients);
+    asio::io_context io(1);
+    Figures requests, first;
+    for (int i = 0; i < kClients; ++i) {
+        const auto game = std::make_shared<Game>(io, server.endpoint, fmt::format("127.0.0.{}", 1 + i % kAddresses),
+                                                 ReadyRequest(server.seeded[i], true), requests);
+        game->TimeFirstReply(first);
+        game->Play(0s, 0s, kMostEach);
+    }
+    asio::steady_timer end(io);
+    end.expires_after(options.seconds * 1s);
+    end.async_wait([&](const beast::error_code&) { io.stop(); });
+    const auto start = Clock::now();
+    io.run();
+    requests.Print("rush", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+    std::cout << fmt::format(
+                     "rush.clients {}\nrush.first_replies {}\nrush.first_failed {}\nrush.first_p99_ms {:.1f}\n"
+                     "rush.first_slowest_ms {:.1f}\n",
+                     kClients, first.Count(), first.Failures(), first.P99(), first.Slowest())
+              << std::flush;
+    return first.Failures() + static_cast<int>(kClients - first.Count()) + requests.Failures();
+}
+
+/// Each crowd with a server of its own.
+constexpr std::pair<std::string_view, int (*)(const CrowdOptions&)> kCrowds[] = {
+    {"shared", SharedCrowds},
+    {"bodies", TricklingBodies},
+    {"stop", StopWithTrickle},
+    {"rush", Rush},
+};
+
+}  // namespace
+
+int RunCrowds(const CrowdOptions& options) {
+    RaiseFileLimit();
+    int faults = 0;
+    for (const auto& [name, play] : kCrowds) {
+        if (options.only.empty() || options.only == name) faults += play(options);
     }
     return faults;
 }

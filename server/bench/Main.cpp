@@ -304,6 +304,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--crowd-seconds", options.crowd.seconds, "How long the crowd and the household play")
         ->capture_default_str();
+    app.add_option("--crowd", options.crowd.only, "Play only this crowd: shared, bodies, stop or rush");
     CLI11_PARSE(app, argc, argv);
     try {
         int faults = 0;

@@ -13,19 +13,33 @@
 
 namespace server::bench {
 
-int Connect(const std::string& from, int port, int receiveBuffer) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+/// A socket of `kind` bound to `from` that connects to `port` of 127.0.0.1: -1 when it cannot be bound, or when a
+/// blocking one does not connect.
+int Open(const std::string& from, int port, int kind, int receiveBuffer) {
+    const int descriptor = socket(AF_INET, kind, 0);
     if (receiveBuffer > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in own{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &own.sin_addr);
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, kHome, &to.sin_addr);
     if (bind(descriptor, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-        connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        (connect(descriptor, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && (kind & SOCK_NONBLOCK) == 0)) {
         close(descriptor);
         return -1;
     }
     return descriptor;
+}
+
+}  // namespace
+
+int Connect(const std::string& from, int port, int receiveBuffer) {
+    return Open(from, port, SOCK_STREAM, receiveBuffer);
+}
+
+int ConnectSoon(const std::string& from, int port) {
+    return Open(from, port, SOCK_STREAM | SOCK_NONBLOCK, 0);
 }
 
 std::string Exchange(const std::string& from, int port, const std::string& request, std::chrono::seconds silence) {

@@ -20,6 +20,8 @@ inline constexpr const char* kHome = "127.0.0.1";
 /// A blocking socket bound to `from` and connected to `port` of 127.0.0.1; -1 when either fails. A `receiveBuffer` is
 /// set before the connection is made, so that the window that it offers stays that small.
 int Connect(const std::string& from, int port, int receiveBuffer = 0);
+/// As `Connect`, but the socket does not block, and its connection is under way when it is returned.
+int ConnectSoon(const std::string& from, int port);
 /// Sends `request` from `from` and reads all that comes until the server closes or is silent for `silence`.
 std::string Exchange(const std::string& from, int port, const std::string& request, std::chrono::seconds silence);
 
