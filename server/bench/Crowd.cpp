@@ -542,16 +542,19 @@ int StopWithTrickle(const CrowdOptions&) {
 }
 
 /// 2,000 clients, each within its address's share, that connect at once and ask again as soon as each reply has come,
-/// for `options.seconds`: the requests a second, and how long each waited for its first reply while the others kept
-/// the server busy.
+/// for `options.seconds`: the requests a second, those that the cap on waiting requests answered "ServiceNotReady",
+/// those that got no reply at all, and how long each client waited for its first reply while the others kept the server
+/// busy. The requests and clients that got no reply.
 int Rush(const CrowdOptions& options) {
     constexpr int kClients = 2000, kAddresses = 250, kMostEach = 1'000'000;
     OwnServer server(kClients);
     asio::io_context io(1);
     Figures requests, first;
+    std::map<std::string, int> said;
     for (int i = 0; i < kClients; ++i) {
         const auto game = std::make_shared<Game>(io, server.endpoint, fmt::format("127.0.0.{}", 1 + i % kAddresses),
                                                  ReadyRequest(server.seeded[i], true), requests);
+        game->CountMessages(said);
         game->TimeFirstReply(first);
         game->Play(0s, 0s, kMostEach);
     }
@@ -561,12 +564,16 @@ int Rush(const CrowdOptions& options) {
     const auto start = Clock::now();
     io.run();
     requests.Print("rush", std::chrono::duration<double>(Clock::now() - start).count(), 1);
+    int replies = 0;
+    for (const auto& [message, count] : said) replies += count;
+    const int unanswered = static_cast<int>(requests.Count()) - replies;
     std::cout << fmt::format(
-                     "rush.clients {}\nrush.first_replies {}\nrush.first_failed {}\nrush.first_p99_ms {:.1f}\n"
-                     "rush.first_slowest_ms {:.1f}\n",
-                     kClients, first.Count(), first.Failures(), first.P99(), first.Slowest())
+                     "rush.requests {}\nrush.not_ready {}\nrush.no_reply {}\nrush.clients {}\nrush.first_replies {}\n"
+                     "rush.first_p99_ms {:.1f}\nrush.first_slowest_ms {:.1f}\n",
+                     requests.Count(), said[std::string(code::kServiceNotReady)], unanswered, kClients, first.Count(),
+                     first.P99(), first.Slowest())
               << std::flush;
-    return first.Failures() + static_cast<int>(kClients - first.Count()) + requests.Failures();
+    return unanswered + static_cast<int>(kClients - first.Count());
 }
 
 /// Each crowd with a server of its own.
