@@ -2,6 +2,7 @@
 
 #include "catalogue/BuildUtil.h"
 #include "engine/render/Night.h"
+#include "engine/ui/Element.h"
 #include "level/DayManager.h"
 #include "level/DituManager.h"
 #include "level/ItemShowIcon.h"
@@ -177,6 +178,33 @@ TEST_F(WorldTest, ACampsDistanceStaysInsideTheSmallMapOffEveryMarkerAndTheArrow)
             }
         }
         for (size_t i = 0; i < camps.size(); ++i) map.RemoveShowIcon(fmt::format("camp{}", i));
+    }
+}
+
+// A marker pinned to the small map's edge reaches past the picture, and is cut there rather than drawn over the rim.
+TEST_F(WorldTest, TheMarkersAtTheSmallMapsEdgeAreCutAtItsFrame) {
+    using engine::Vec3;
+    EnterLevel();
+    Seconds(3);
+    MapManager& map = *MapManager::instance;
+    const Vec3 player = PeoplePlayer::instance->Position();
+    map.BuildYingdiShowIcon("east", player + Vec3(100, 0, 0));
+    map.BuildYingdiShowIcon("north", player + Vec3(0, 0, 60));
+    map.BuildNewItemShowIcon("corner", player + Vec3(-100, 0, -60), MapManager::kFound,
+                             BuildUtil::GetWupingSprite(Wuping::BigLeaf));
+    map.ReCountMapThingPos();
+    Frames();
+    const engine::Rect frame = engine::Scenes::Find("LittleMapMask/Frame")->Get<engine::Widget>()->ScreenRect();
+    std::vector<engine::Element> elements;
+    engine::Element::ListAll(elements);
+    for (const std::string tag : {"east", "north", "corner"}) {
+        const engine::Object* picture = map.icons.at(tag)->Owner().Find("IconImage").Get();
+        const auto element = std::ranges::find(elements, picture, &engine::Element::object);
+        ASSERT_NE(element, elements.end()) << tag;
+        EXPECT_FALSE(frame.Contains(element->ScreenRect().min) && frame.Contains(element->ScreenRect().max))
+            << tag << " is pinned to the edge, half outside";
+        ASSERT_TRUE(element->clip) << tag;
+        EXPECT_TRUE(frame.Contains(element->clip->min) && frame.Contains(element->clip->max)) << tag;
     }
 }
 
