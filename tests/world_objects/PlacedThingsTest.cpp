@@ -1,6 +1,10 @@
 #include "BuildingTest.h"
 #include "catalogue/BuildUtil.h"
 #include "core/Constants.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
+#include "engine/ui/Widget.h"
 #include "level/WeatherManager.h"
 #include "world_objects/build_menu/BuildList.h"
 #include "world_objects/build_menu/BuildManager.h"
@@ -118,6 +122,48 @@ TEST_F(PlacedThingsTest, EveryRecipeHasOneCardInTheMenu) {
     ASSERT_TRUE(menu.isOpen);
     menu.ShowBoxList(2);
     EXPECT_FALSE(menu.isOpen);
+}
+
+/// The box of his figure on the screen, in canvas units: that of the pictures of his body, head and pack, which are
+/// drawn on one sheet as large as the whole figure.
+engine::Rect FigureOnTheScreen(const engine::Object& him) {
+    const engine::View view = engine::Camera::Main()->CurrentView();
+    std::optional<engine::Rect> figure;
+    for (const auto& picture : him.GetAllInChildren<engine::SpriteRenderer>()) {
+        const std::string_view part = picture->Owner().name.Text();
+        if (part != "body" && part != "head" && part != "pack") continue;
+        const engine::Rect area = picture->Area();
+        figure = figure ? engine::Rect{glm::min(figure->min, area.min), glm::max(figure->max, area.max)} : area;
+    }
+    const engine::Vec2 middle = view.area.Center() - view.Flatten(view.eye) * view.scale;
+    return {middle + figure.value().min * view.scale, middle + figure.value().max * view.scale};
+}
+
+// He stands in the middle of the screen, and the bag's button in its corner: from 4:3 to 21:9 each list leaves both
+// free, and so do the tabs over it.
+TEST_F(PlacedThingsTest, TheBuildListsCoverNeitherHimNorTheBagsButtonFrom4By3To21By9) {
+    const auto area = [](std::string_view name) {
+        return engine::Scenes::Find(name)->Get<engine::Widget>()->ScreenRect();
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 810}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        screen.width = width, screen.height = height;
+        game.reset();
+        EnterLevel();
+        Seconds(5);  // The view settles on him.
+        const engine::Rect him = FigureOnTheScreen(Player().Owner()), bag = area("PackageBtn");
+        ASSERT_GT(him.Size().y, 50);
+        constexpr std::string_view kLists[] = {"Camp", "Tools", "Traps", "Supplies", "Dishes", "Clothes", "Works"};
+        for (int list = 1; list <= BuildManager::kListCount; ++list) {
+            BuildManager::instance->ShowBoxList(list);
+            Frames();
+            for (const std::string& name : {"AllLists/" + std::string(kLists[list - 1]), std::string("BoxMune")}) {
+                ASSERT_TRUE(engine::Scenes::Find(name)->IsActive()) << name;
+                EXPECT_FALSE(area(name).Overlaps(him)) << name;
+                EXPECT_FALSE(area(name).Overlaps(bag)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(PlacedThingsTest, AKnifeIsRemadeOnlyOnceItIsWorn) {
