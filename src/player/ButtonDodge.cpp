@@ -1,10 +1,14 @@
 #include "player/ButtonDodge.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/Basics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
 #include "engine/ui/Element.h"
 #include "player/PeoplePlayer.h"
+#include "player/WorldButtons.h"
 
 using engine::Vec2;
 
@@ -13,8 +17,20 @@ namespace {
 /// Where a button's centre would hide his head or chest, measured from his feet.
 constexpr engine::Rect kKeepClear{{-0.78f, 0.3f}, {0.78f, 2.05f}};
 constexpr float kEasePerSecond = 9;
-/// Centre to centre, for two buttons not to overlap.
+/// Centre to centre, for two buttons not to overlap; half of it from a button's centre to the edge of the screen.
 constexpr float kButtonApart = 1.02f;
+/// Of the search for a way off other rows, in world units along the screen, in the order in which ways are tried at
+/// one length.
+constexpr float kClearStep = 0.05f, kClearReach = 3;
+constexpr Vec2 kWays[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+/// The way taken in the last frame is kept while it is no longer than this beyond the shortest, so that a row does not
+/// swing from side to side as the view or he moves by a little.
+constexpr float kKeepToTheWay = 0.3f;
+/// Rising above the rows that it would cover keeps a farther thing's row over a nearer one's, as a player looks for it,
+/// so another way is taken only where it is shorter by more than a button.
+constexpr float kRatherRise = kButtonApart;
+/// The way off him leaves a button on the very edge of where it would hide him; so little within does not count.
+constexpr float kOnTheEdge = 0.01f;
 
 /// Of a button's face, from its centre: where a control may not lie.
 constexpr float kButtonReach = 0.34f;
@@ -50,6 +66,56 @@ float FromThePlayer(const engine::Object& row) {
     return glm::distance(row.Parent()->Position(), PeoplePlayer::instance->Position());
 }
 
+/// A button's centre so far from his feet would hide his head or chest.
+bool Hides(Vec2 fromFeet) {
+    return fromFeet.x > kKeepClear.min.x + kOnTheEdge && fromFeet.x < kKeepClear.max.x - kOnTheEdge &&
+           fromFeet.y > kKeepClear.min.y + kOnTheEdge && fromFeet.y < kKeepClear.max.y - kOnTheEdge;
+}
+
+bool Overlap(Vec2 one, Vec2 other) {
+    const Vec2 apart = glm::abs(other - one);
+    return apart.x < kButtonApart && apart.y < kButtonApart;
+}
+
+/// Where the shown buttons of a row lie along the screen, moved by `way`.
+std::vector<Vec2> PlacesOf(const engine::Object& row, Vec2 way) {
+    const engine::View view;
+    std::vector<Vec2> places;
+    for (const auto& button : row.Children()) {
+        if (button->IsActive()) places.push_back(view.Flatten(button->Position()) + way);
+    }
+    return places;
+}
+
+/// The screen as the main camera shows it, for places along it in world units.
+class ScreenView {
+public:
+    ScreenView() {
+        if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) view = camera->CurrentView();
+    }
+
+    /// Where the centre of a button may lie for its face to be wholly on the screen; anywhere without a camera.
+    engine::Rect Room() const {
+        if (!view) return {Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+        const Vec2 middle = view->Flatten(view->eye), half = view->area.Size() / (2 * view->scale) - kButtonApart / 2;
+        return {middle - half, middle + half};
+    }
+
+    /// A control of the interface would take a press meant for a button there.
+    bool UnderTheInterface(Vec2 place) const {
+        if (!view) return false;
+        const Vec2 at = view->area.Center() + (place - view->Flatten(view->eye)) * view->scale;
+        const float reach = kButtonReach * view->scale;
+        const Vec2 probes[] = {at, at + Vec2(reach, 0), at - Vec2(reach, 0), at + Vec2(0, reach), at - Vec2(0, reach)};
+        return std::ranges::any_of(PressTakers(), [&](const engine::Rect& taker) {
+            return std::ranges::any_of(probes, [&](Vec2 probe) { return taker.Contains(probe); });
+        });
+    }
+
+private:
+    std::optional<engine::View> view;
+};
+
 }  // namespace
 
 void ButtonDodge::Bind(engine::Fields& field) {
@@ -75,7 +141,9 @@ void ButtonDodge::OnLateFrame() {
     Owner().SetLocalPosition(rest);
     const float share = std::exchange(justShown, false) ? 1 : std::min(kEasePerSecond * engine::Time::Delta(), 1.f);
     Vec2 way = WayOffThePlayer();
-    way.y += AboveNearerRows(way);
+    const Vec2 off = OffTheRowsItGivesWayTo(way);
+    lastWay = off == Vec2(0) ? off : engine::Normalized(off);
+    way += off;
     way += OutFromUnderTheInterface(way);
     shift = glm::mix(shift, way, share);
     Owner().SetLocalPosition(rest + glm::inverse(Owner().Parent()->Axes()) * engine::Vec3(shift, 0));
@@ -95,34 +163,55 @@ Vec2 ButtonDodge::WayOffThePlayer() const {
     return {left < right ? -left : right, 0};
 }
 
-float ButtonDodge::AboveNearerRows(Vec2 way) const {
-    const float mine = FromThePlayer(Owner());
+Vec2 ButtonDodge::OffTheRowsItGivesWayTo(Vec2 way) const {
     const engine::View view;
-    float up = 0;
-    for (const ButtonDodge* other : Shown()) {
-        if (other == this || !other->Owner().IsActive()) continue;
-        // A row that yields gives way to every other. Of two alike the nearer keeps its place, and of two as near the
-        // one shown first.
-        if (other->yields != yields) {
-            if (other->yields) continue;
-        } else if (const float theirs = FromThePlayer(other->Owner());
-                   theirs > mine ||
-                   (theirs == mine && std::ranges::find(Shown(), this) < std::ranges::find(Shown(), other))) {
-            continue;
-        }
-        for (const auto& button : Owner().Children()) {
-            if (!button->IsActive()) continue;
-            const Vec2 place = view.Flatten(button->Position()) + way;
-            for (const auto& nearer : other->Owner().Children()) {
-                if (!nearer->IsActive()) continue;
-                const Vec2 apart = view.Flatten(nearer->Position()) - place;
-                if (std::abs(apart.x) < kButtonApart && std::abs(apart.y) < kButtonApart) {
-                    up = std::max(up, apart.y + kButtonApart);
-                }
+    const std::vector<Vec2> mine = PlacesOf(Owner(), way);
+    if (mine.empty()) return {};
+    std::vector<Vec2> others;
+    for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
+        const engine::Ref<engine::Object> row = button->Owner().Parent();
+        if (row && row != &Owner() && GivesWayTo(*row)) others.push_back(view.Flatten(button->Owner().Position()));
+    }
+    const ScreenView screen;
+    const engine::Rect room = screen.Room();
+    const Vec2 him = view.Flatten(PeoplePlayer::instance->Position());
+    const auto fits = [&](Vec2 offset, bool heedRows, bool heedScreen) {
+        return std::ranges::all_of(mine, [&](Vec2 place) {
+            place += offset;
+            if ((heedScreen && !room.Contains(place)) || (offset != Vec2(0) && Hides(place - him))) return false;
+            if (heedRows && std::ranges::any_of(others, [&](Vec2 other) { return Overlap(place, other); }))
+                return false;
+            return !screen.UnderTheInterface(place);
+        });
+    };
+    // Off the rows and on the screen; where the screen leaves no room, as while the view still comes to him, off the
+    // rows alone, so that it does not land on them meanwhile; and last on the screen, over a row if it must.
+    constexpr std::pair<bool, bool> kTries[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& [heedRows, heedScreen] : kTries) {
+        if (fits(Vec2(0), heedRows, heedScreen)) return {};
+        std::optional<Vec2> best;
+        float least = 0;
+        for (const Vec2 direction : kWays) {
+            for (float step = kClearStep; step <= kClearReach; step += kClearStep) {
+                if (!fits(direction * step, heedRows, heedScreen)) continue;
+                const float length =
+                    (direction == lastWay ? step - kKeepToTheWay : step) + (direction == kWays[0] ? 0 : kRatherRise);
+                if (!best || length < least) best = direction * step, least = length;
+                break;
             }
         }
+        if (best) return *best;
     }
-    return up;
+    return {};
+}
+
+bool ButtonDodge::GivesWayTo(const engine::Object& row) const {
+    const engine::Ref<ButtonDodge> other = row.Get<ButtonDodge>();
+    if (!other) return true;
+    if (other->yields != yields) return yields;
+    const float mine = FromThePlayer(Owner()), theirs = FromThePlayer(row);
+    if (theirs != mine) return theirs < mine;
+    return std::ranges::find(Shown(), other.Get()) < std::ranges::find(Shown(), this);
 }
 
 Vec2 ButtonDodge::OutFromUnderTheInterface(Vec2 way) const {

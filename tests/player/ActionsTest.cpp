@@ -2,9 +2,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Widget.h"
 #include "level/CameraMove.h"
 #include "player/PeopleActionTail.h"
+#include "player/WorldButtons.h"
 #include "player/tools/CountedTools.h"
 #include "player/tools/ToolDefaultManager.h"
 
@@ -204,6 +206,54 @@ TEST_F(ActionsTest, AGatherersButtonsComeOutFromUnderTheStickAndTheBuildButton) 
             const engine::Vec2 at = camera.WorldToScreen(buttons->Find(button)->Position());
             EXPECT_EQ(engine::Element::At(at), nullptr) << button << " under " << control;
         }
+    }
+}
+
+// Two bundles of hay to his right, the farther a little lower on the screen: its row rises above the nearer one's, as a
+// farther thing's does, though it would clear it a little sooner by going down onto the nearer bundle.
+TEST_F(ActionsTest, AFartherThingsButtonsRiseAboveANearerOnesWhereGoingDownWouldBeALittleShorter) {
+    const engine::Vec3 him = Player().Position();
+    const engine::View view;
+    const auto rowAt = [&](engine::Vec3 fromHim) {
+        const auto hay = engine::InstantiateAt("Prefab/Grass/FireGrass", him + fromHim);
+        hay->Find("Buttons")->SetActive(true);
+        return hay->Find("Buttons");
+    };
+    const auto nearer = rowAt({1.5f, 0, 0.3f}), farther = rowAt({1.9f, 0, 0});
+    Seconds(1);
+    const auto heights = [&](const engine::Ref<engine::Object>& row) {
+        std::vector<float> ys;
+        for (const auto& button : row->Children()) ys.push_back(view.Flatten(button->Position()).y);
+        return ys;
+    };
+    EXPECT_GT(std::ranges::min(heights(farther)), std::ranges::max(heights(nearer)) + 1);
+}
+
+// He wades in the clearing's pond, where his own button for drinking shows under his feet, beside a trap that he set
+// there, as in the training's pond: the trap's buttons keep off his and stay on the screen, wherever it lies.
+TEST_F(ActionsTest, ATrapsButtonsKeepOffHisOwnWhereHeWadesBesideIt) {
+    const engine::Vec3 pond{-11.5f, 0, -24};
+    Player().Owner().SetPosition(pond);
+    Seconds(5);  // The view settles on him.
+    for (const engine::Vec3 trapFromHim : {engine::Vec3(0.6f, 0, 0), engine::Vec3(-0.6f, 0, 0),
+                                           engine::Vec3(0, 0, 0.4f), engine::Vec3(0.3f, 0, -0.5f)}) {
+        SCOPED_TRACE(trapFromHim.x * 10 + trapFromHim.z);
+        const auto trap = engine::InstantiateAt("Prefab/Trap/SmallWaterTrap", pond + trapFromHim);
+        Seconds(1);
+        const std::vector<engine::Ref<WorldButton>> buttons = WorldButton::Pressable();
+        ASSERT_TRUE(Shows("Buttons/WaterBtn"));
+        ASSERT_GE(buttons.size(), 3u);
+        const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+        for (size_t one = 0; one < buttons.size(); ++one) {
+            const engine::Rect area = buttons[one]->ScreenArea();
+            EXPECT_TRUE(whole.Contains(area.min) && whole.Contains(area.max)) << buttons[one]->Owner().name;
+            for (size_t other = one + 1; other < buttons.size(); ++other) {
+                EXPECT_FALSE(area.Overlaps(buttons[other]->ScreenArea()))
+                    << buttons[one]->Owner().name << " on " << buttons[other]->Owner().name;
+            }
+        }
+        trap->Destroy();
+        Frames();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scenes.h"
+#include "level/CameraMove.h"
 #include "persistence/PrefsUtil.h"
 #include "player/PeoplePlayer.h"
 #include "player/inventory/HandWupingManager.h"
@@ -43,7 +44,9 @@ protected:
     engine::Ref<HideTaskGouyuShenkanWupi> Shrine(int fish, int beads) {
         return Show<HideTaskGouyuShenkanWupi>("Prefab/HideTask/Gouyu/HideTaskGouyuShenkan", fish, beads);
     }
+    /// He stands there, and the view with him, as where he walked up to it.
     void StandAt(engine::Vec3 point) {
+        CameraMove::instance->Owner().Translate(point - Player().Position());
         Player().Owner().SetPosition(point);
         Frames(2);
     }
