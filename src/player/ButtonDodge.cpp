@@ -32,6 +32,9 @@ constexpr float kRatherRise = kButtonApart;
 /// The way off him leaves a button on the very edge of where it would hide him; so little within does not count.
 constexpr float kOnTheEdge = 0.01f;
 
+/// A row that lies farther off the screen is left there.
+constexpr float kOntoTheScreenAtMost = 1.5f;
+
 /// Of a button's face, from its centre: where a control may not lie.
 constexpr float kButtonReach = 0.34f;
 /// Towards the middle of the screen, in world units.
@@ -144,8 +147,11 @@ void ButtonDodge::OnLateFrame() {
     const Vec2 off = OffTheRowsItGivesWayTo(way);
     lastWay = off == Vec2(0) ? off : engine::Normalized(off);
     way += off;
+    way += OntoTheScreen(way);
     way += OutFromUnderTheInterface(way);
     shift = glm::mix(shift, way, share);
+    // Also on its way there, as the view moves.
+    shift += OntoTheScreen(shift);
     Owner().SetLocalPosition(rest + glm::inverse(Owner().Parent()->Axes()) * engine::Vec3(shift, 0));
 }
 
@@ -212,6 +218,20 @@ bool ButtonDodge::GivesWayTo(const engine::Object& row) const {
     const float mine = FromThePlayer(Owner()), theirs = FromThePlayer(row);
     if (theirs != mine) return theirs < mine;
     return std::ranges::find(Shown(), other.Get()) < std::ranges::find(Shown(), this);
+}
+
+Vec2 ButtonDodge::OntoTheScreen(Vec2 way) const {
+    const std::vector<Vec2> places = PlacesOf(Owner(), way);
+    if (places.empty()) return {};
+    Vec2 low = places.front(), high = places.front();
+    for (const Vec2 place : places) {
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    const engine::Rect room = ScreenView().Room();
+    const Vec2 move = glm::max(room.min - low, Vec2(0)) + glm::min(room.max - high, Vec2(0));
+    // Farther out its thing is out of sight, as while the view still comes to him after a long way.
+    return glm::length(move) <= kOntoTheScreenAtMost ? move : Vec2(0);
 }
 
 Vec2 ButtonDodge::OutFromUnderTheInterface(Vec2 way) const {

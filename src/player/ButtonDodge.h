@@ -9,7 +9,7 @@
 /// land on him, off the screen or under the interface; and draws it towards the middle of the screen from under a
 /// control of the interface, such as the stick or the build menu's button. A row that yields, as a companion's that
 /// walks about beside him, keeps off every other row instead, so that the buttons of what stands still keep their
-/// places.
+/// places. Its buttons stay wholly on the screen, also while the view still comes to rest.
 class ButtonDodge : public engine::Component {
 public:
     void Bind(engine::Fields& field) override;
@@ -30,6 +30,8 @@ private:
     /// Rows without a dodge of their own keep their places; of the rest a row that yields gives way to every other, and
     /// of two alike the one farther from him, or of two as far the one shown later.
     bool GivesWayTo(const engine::Object& row) const;
+    /// How far its buttons must move to lie wholly on the screen.
+    engine::Vec2 OntoTheScreen(engine::Vec2 way) const;
     /// How far towards the middle of the screen it must go for no control to take a press meant for one of its
     /// buttons; nothing when none does, or when no place on the way is clear.
     engine::Vec2 OutFromUnderTheInterface(engine::Vec2 way) const;

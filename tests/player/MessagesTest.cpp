@@ -7,6 +7,7 @@
 #include "hud/LookDetailNewManager.h"
 #include "hud/LookImageManager.h"
 #include "hud/LookTextManager.h"
+#include "level/CameraMove.h"
 #include "level/DituManager.h"
 #include "level/ExitManager.h"
 #include "level/ItemShowIcon.h"
@@ -46,6 +47,24 @@ protected:
         fire->RebuildSaveData(*fire->GetPlaceSave());
         object->Find("Buttons")->SetActive(true);
         return object;
+    }
+    /// The family's house in a window of this size, with his wife standing under its row of buttons and holding the
+    /// boy, and the hand that takes him from her over them.
+    void EnterTheHouse(int width, int height) {
+        constexpr int kFamilyLevel = 10;
+        screen.width = width, screen.height = height;
+        game.reset();
+        EnterLevel(kFamilyLevel);
+        Seconds(2.1f);
+        const engine::Vec3 at = PeoplePlayer::instance->Position();
+        const engine::Ref<engine::Object> house =
+            engine::InstantiateAt("Prefab/Build/YingdiFamily", at + engine::Vec3(0, 0, 1.05f));
+        const auto camp = house->Get<BaseYingdiWupi>();
+        camp->RebuildSaveData(*camp->GetPlaceSave());
+        house->Find("Buttons")->SetActive(true);
+        SefraPlayer::instance->Owner().SetPosition(at + engine::Vec3(0, 0, 1));
+        Seconds(1);
+        ASSERT_TRUE(engine::Scenes::Find("PeopleSefra/HungToviBtn")->IsActive());
     }
 };
 
@@ -195,22 +214,9 @@ TEST_F(MessagesTest, TheOtherBubblesLieOnNoneOfTheButtonsBesideHim) {
 // In the family's house she stands under its row of buttons, with the hand that takes the son from her above them. A
 // window of 21:9 shows the world larger, and leaves no room over the hand: her words go beside it.
 TEST_F(MessagesTest, TheWifesWordsInTheHouseLieOnNoneOfItsButtonsNorOnTheHand) {
-    constexpr int kFamilyLevel = 10;
     for (const auto& [width, height] : kWindowShapes) {
         SCOPED_TRACE(width);
-        screen.width = width, screen.height = height;
-        game.reset();
-        EnterLevel(kFamilyLevel);
-        Seconds(2.1f);
-        const engine::Vec3 at = PeoplePlayer::instance->Position();
-        const engine::Ref<engine::Object> house =
-            engine::InstantiateAt("Prefab/Build/YingdiFamily", at + engine::Vec3(0, 0, 1.05f));
-        const auto camp = house->Get<BaseYingdiWupi>();
-        camp->RebuildSaveData(*camp->GetPlaceSave());
-        house->Find("Buttons")->SetActive(true);
-        SefraPlayer::instance->Owner().SetPosition(at + engine::Vec3(0, 0, 1));
-        Seconds(1);
-        ASSERT_TRUE(engine::Scenes::Find("PeopleSefra/HungToviBtn")->IsActive());
+        EnterTheHouse(width, height);
         SefraManager::instance->SefraSpeekText("Too much rain...", 3);
         Frames(2);
         const std::vector<engine::Ref<WorldButton>> buttons = WorldButton::Pressable();
@@ -222,6 +228,23 @@ TEST_F(MessagesTest, TheWifesWordsInTheHouseLieOnNoneOfItsButtonsNorOnTheHand) {
         }
         const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
         EXPECT_TRUE(whole.Contains(back.min) && whole.Contains(back.max));
+    }
+}
+
+// There the hand stands near the top of a wide window. As he walks in, the view comes to rest on him a moment later:
+// meanwhile the hand, and every other button, stays wholly on the screen.
+TEST_F(MessagesTest, TheSonsHandStaysOnTheScreenWhileTheViewComesToRestInTheHouse) {
+    EnterTheHouse(1920, 810);
+    engine::Object& view = CameraMove::instance->Owner();
+    view.SetPosition(view.Position() - engine::Vec3(0, 0, 1.5f));
+    const engine::Rect whole = engine::Placement::OfScreen().ScreenRect();
+    for (int frame = 0; frame < 100; ++frame) {
+        Frames();
+        for (const engine::Ref<WorldButton>& button : WorldButton::Pressable()) {
+            const engine::Rect area = button->ScreenArea();
+            EXPECT_TRUE(whole.Contains(area.min) && whole.Contains(area.max))
+                << button->Owner().name << " in frame " << frame;
+        }
     }
 }
 
