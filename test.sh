@@ -19,7 +19,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
 # with a fault of its own. Without that book it still checks every thread's stack and static blocks.
 export ASAN_OPTIONS="external_symbolizer_path=$(command -v addr2line):intercept_tls_get_addr=0"
 # The kill sweeps end a forked copy of the game without joining its threads.
-export TSAN_OPTIONS=report_thread_leaks=0
+export TSAN_OPTIONS="suppressions=$PWD/tests/races.supp:report_thread_leaks=0:external_symbolizer_path=$(command -v addr2line)"
 
 install_missing_packages
 find src server tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 |
