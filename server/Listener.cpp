@@ -20,6 +20,7 @@
 #include <boost/beast/ssl.hpp>
 #include <sys/resource.h>
 
+#include "server/Ending.h"
 #include "server/Eviction.h"
 #include "server/Framing.h"
 #include "server/Gate.h"
@@ -27,7 +28,7 @@
 #include "server/MemoryBudget.h"
 #include "server/OpenFiles.h"
 #include "server/PasswordPool.h"
-#include "server/RateWatch.h"
+#include "server/Progress.h"
 #include "server/WorkQueue.h"
 
 namespace server {
@@ -64,8 +65,6 @@ constexpr auto kDrainSeconds = 5s;
 constexpr size_t kDrainChunk = 64 << 10;
 /// Requests read whole that may wait for each worker; more are answered "ServiceNotReady" at once.
 constexpr size_t kWaitingPerWorker = 4;
-/// What a connection may still owe of a request whose length it has not said.
-constexpr std::uint64_t kUnknownOwed = kMaxBody;
 /// Once the server stops, a request that has begun to arrive has this long to come whole; then what is still read is
 /// closed, and at the end every connection.
 constexpr auto kStopReadSeconds = 1s;
@@ -75,16 +74,7 @@ int IoThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), kFewestIoThreads, kMostIoThreads));
 }
 
-enum class Phase { kOpening, kHead, kBody, kWorking, kWriting, kIdle };
-
-/// Why the hub ends connections.
-enum class Ending {
-    kRoom,      ///< Chosen to make room, in the phase that it was seen in.
-    kStopping,  ///< The server stops: an idle connection goes unless a request has come on it.
-    kUnread,    ///< The server stops and what is still coming has had its time: all but those worked on, answered, or
-                ///< with a next request here.
-    kAll,       ///< The server ends.
-};
+using Phase = Progress::Phase;
 
 /// What the hub sees of a connection, whatever its stream.
 class Session : public std::enable_shared_from_this<Session> {
@@ -93,14 +83,9 @@ public:
     /// From any thread: ends the connection for `why`, as it stands on its strand.
     virtual void End(Ending why, Phase seen) = 0;
 
-    std::atomic<Phase> phase{Phase::kOpening};
-    std::atomic<Steady::rep> idleSince{0};
-    /// When the request that is coming, or the reply that is going, began.
-    std::atomic<Steady::rep> movingSince{0};
+    Progress progress{Steady::now()};
     /// Chosen to make room, and not to be chosen again while it closes.
     std::atomic<bool> leaving = false;
-    /// Of the request coming in, or of the reply going out.
-    RateWatch watch;
 };
 
 /// The poller and its threads, the workers, the gate and every open connection of one listener.
@@ -188,7 +173,7 @@ template <class Stream>
 class Exchange final : public Session {
 public:
     Exchange(Hub& hub, Stream stream, std::string address)
-        : hub(hub), stream(std::move(stream)), address(std::move(address)), began(Steady::now()) {}
+        : hub(hub), stream(std::move(stream)), address(std::move(address)) {}
     ~Exchange() override {
         if (counted) hub.gate.Leave(address);
         if (registered) hub.Unregister(place);
@@ -198,8 +183,6 @@ public:
     void Start() {
         place = hub.Register(weak_from_this());
         registered = true;
-        movingSince = began.time_since_epoch().count();
-        watch.Begin(began, HeadDue(), kUnknownOwed);
         hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
             self->counted = entered;
             if (!entered) return self->Close();
@@ -209,24 +192,11 @@ public:
 
     void End(Ending why, Phase seen) override {
         asio::post(Socket().get_executor(), [self = Self(), why, seen] {
-            const Phase phase = self->phase;
-            switch (why) {
-                case Ending::kRoom:
-                    self->leaving = false;
-                    if (phase != seen) return;
-                    // An idle connection on which a request came meanwhile goes on with it.
-                    if (phase == Phase::kIdle) return self->Socket().cancel();
-                    return self->Close();
-                case Ending::kStopping:
-                    if (phase == Phase::kIdle && !self->Arrived()) self->Socket().cancel();
-                    return;
-                case Ending::kUnread:
-                    if (phase == Phase::kIdle ? !self->Arrived()
-                                              : phase != Phase::kWorking && phase != Phase::kWriting) {
-                        self->Close();
-                    }
-                    return;
-                case Ending::kAll: return self->Close();
+            if (why == Ending::kRoom) self->leaving = false;
+            switch (StepOnEnding(why, seen, self->progress.Now(), self->Arrived())) {
+                case EndStep::kGoOn: return;
+                case EndStep::kCancel: return self->Socket().cancel();
+                case EndStep::kClose: return self->Close();
             }
         });
     }
@@ -234,13 +204,12 @@ public:
 private:
     std::shared_ptr<Exchange> Self() { return std::static_pointer_cast<Exchange>(shared_from_this()); }
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream); }
-    Steady::time_point HeadDue() const { return began + std::chrono::seconds(limits::kRequestHeadSeconds); }
 
     void Open() {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
             ReadRequest();
         } else {
-            Socket().expires_at(HeadDue());
+            Socket().expires_at(progress.HeadDue());
             stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const beast::error_code& error) {
                 if (error) return self->Close();
                 self->ReadRequest();
@@ -254,15 +223,13 @@ private:
         return buffer.size() > 0 || Socket().socket().available(ignored) > 0;
     }
 
-    /// The head within its deadline from `began`; then the body at the least rate, and the whole request within its
-    /// deadline from the same start.
+    /// The head within its deadline from the first byte; then the body at the least rate, and the whole request within
+    /// its deadline from the same start.
     void ReadRequest() {
-        phase = Phase::kHead;
+        progress.Head();
         parser.emplace();
         parser->body_limit(kMaxBody);
         buffer.WatchHead();
-        movingSince = began.time_since_epoch().count();
-        watch.Begin(began, HeadDue(), kUnknownOwed);
         ReadSome();
     }
 
@@ -270,37 +237,35 @@ private:
         if (parser->is_header_done()) {
             // What came so far; a read adds at most the buffer's room to it.
             if (!held.Resize(parser->get().body().size() + buffer.capacity())) return Refuse();
-            Socket().expires_at(watch.Due());
+            Socket().expires_at(progress.Due());
         } else {
-            Socket().expires_at(HeadDue());
+            Socket().expires_at(progress.HeadDue());
         }
         http::async_read_some(stream, buffer, *parser,
                               [self = Self(), before = buffer.size()](const beast::error_code& error, size_t used) {
                                   // What the parser used is gone from the buffer; the rest came as well.
-                                  self->watch.Pass(self->buffer.size() + used - before);
+                                  self->progress.Pass(self->buffer.size() + used - before);
                                   self->OnRead(error);
                               });
     }
 
     void OnRead(const beast::error_code& error) {
         if (error) return Fail(error);
+        const Phase phase = progress.Now();
         if (phase == Phase::kHead && parser->is_header_done()) return OnHead();
         if (parser->is_done()) return Work();
-        if (phase == Phase::kBody) watch.Owe(parser->content_length_remaining().value_or(kUnknownOwed));
+        if (phase == Phase::kBody) progress.Owe(parser->content_length_remaining().value_or(Progress::kUnknownOwed));
         ReadSome();
     }
 
     void OnHead() {
-        phase = Phase::kBody;
+        progress.Body(parser->content_length_remaining().value_or(Progress::kUnknownOwed), Steady::now());
         // Nothing after such a head is read as a request.
         if (buffer.Folded() || !FramedSoundly(parser->get())) {
             version = 11;
             return Reply(Service::Unreadable(false), false, true);
         }
         if (parser->is_done()) return Work();
-        const auto now = Steady::now();
-        watch.Begin(now, began + std::chrono::seconds(limits::kRequestSeconds),
-                    parser->content_length_remaining().value_or(kUnknownOwed));
         // A client that asks leaves a large body unsent until it hears that it is welcome.
         if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
             auto go = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
@@ -334,7 +299,7 @@ private:
     }
 
     void Work() {
-        phase = Phase::kWorking;
+        progress.Working();
         auto& message = parser->get();
         const std::string_view target = message.target();
         const size_t query = std::min(target.find('?'), target.size());
@@ -387,19 +352,16 @@ private:
         message.keep_alive(keepOpen);
         message.prepare_payload();
         serializer.emplace(message);
-        const auto now = Steady::now();
-        movingSince = now.time_since_epoch().count();
-        watch.Begin(now, now + std::chrono::seconds(limits::kReplySeconds), message.body().size());
-        phase = Phase::kWriting;
+        progress.Writing(message.body().size(), Steady::now());
         WriteSome(keepOpen, bodyLeft);
     }
 
     /// The whole reply within its deadline, read by the client at the least rate.
     void WriteSome(bool keepOpen, bool bodyLeft) {
-        Socket().expires_at(watch.Due());
+        Socket().expires_at(progress.Due());
         http::async_write_some(stream, *serializer,
                                [self = Self(), keepOpen, bodyLeft](const beast::error_code& error, size_t wrote) {
-                                   self->watch.Pass(wrote);
+                                   self->progress.Pass(wrote);
                                    if (error) return self->Close();
                                    if (!self->serializer->is_done()) return self->WriteSome(keepOpen, bodyLeft);
                                    self->serializer.reset();
@@ -417,8 +379,7 @@ private:
         hub.gate.Leave(address);
         counted = false;
         if (hub.stopping && !Arrived()) return Close();
-        idleSince = Steady::now().time_since_epoch().count();
-        phase = Phase::kIdle;
+        progress.Idle(Steady::now());
         if (buffer.size() > 0) return NextRequest();
         buffer.shrink_to_fit();
         Socket().expires_after(std::chrono::seconds(limits::kKeepAliveSeconds));
@@ -434,7 +395,7 @@ private:
         hub.gate.Enter(address, Socket().get_executor(), [self = Self()](bool entered) {
             self->counted = entered;
             if (!entered) return self->Close();
-            self->began = Steady::now();
+            self->progress.Next(Steady::now());
             self->ReadRequest();
         });
     }
@@ -467,8 +428,6 @@ private:
     MemoryBudget::Share held{hub.budget};
     std::optional<http::response<http::string_body>> response;
     std::optional<http::response_serializer<http::string_body>> serializer;
-    /// When the request began to come: its connection's accept for the first, its first byte for a later one.
-    Steady::time_point began;
     unsigned version = 11;
     bool keepAlive = false;
     bool counted = false;  ///< By the gate, once it let the request in.
@@ -544,17 +503,8 @@ bool Hub::MakeRoom() {
     std::vector<Standing> standings;
     std::vector<Phase> phases;
     for (const auto& session : all) {
-        const Phase phase = phases.emplace_back(session->phase);
-        Standing& one = standings.emplace_back();
-        if (session->leaving) continue;
-        if (phase == Phase::kIdle) {
-            one.state = Standing::State::kIdle;
-            one.age = now - Steady::time_point(Steady::duration(session->idleSince.load()));
-        } else if (phase != Phase::kWorking) {
-            one.state = Standing::State::kMoving;
-            one.secondsLeft = session->watch.SecondsLeft(now);
-            one.age = now - Steady::time_point(Steady::duration(session->movingSince.load()));
-        }
+        const Phase phase = phases.emplace_back(session->progress.Now());
+        standings.push_back(session->leaving ? Standing{} : session->progress.StandingAt(phase, now));
     }
     const std::vector<size_t> chosen = ChooseToClose(standings, kClosedAtOnce);
     for (const size_t i : chosen) {
@@ -565,7 +515,7 @@ bool Hub::MakeRoom() {
 }
 
 void Hub::EndAll(Ending why) {
-    for (const auto& session : Sessions()) session->End(why, session->phase);
+    for (const auto& session : Sessions()) session->End(why, session->progress.Now());
 }
 
 /// A request that has arrived is answered; what is still coming has a little while, and then every connection ends,
