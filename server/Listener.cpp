@@ -20,6 +20,7 @@
 #include <boost/beast/ssl.hpp>
 #include <sys/resource.h>
 
+#include "server/Dispatch.h"
 #include "server/Ending.h"
 #include "server/Eviction.h"
 #include "server/Framing.h"
@@ -123,6 +124,7 @@ public:
     asio::io_context io{ioThreads};
     WorkQueue work;
     PasswordPool passwords;
+    Dispatch dispatch{service, budget, work, passwords, io};
     std::optional<asio::ssl::context> tls;
     /// Accepting and stopping take turns on it.
     asio::strand<asio::io_context::executor_type> accepting{io.get_executor()};
@@ -311,34 +313,10 @@ private:
         version = message.version();
         keepAlive = message.keep_alive();
         parser.reset();
-        held.Resize(request.body.size());
-        std::optional<HttpReply> crowded = hub.service.WhenHashersBusy(request);
-        auto answer = [self = Self(), request = std::move(request), strand = Socket().get_executor(),
-                       busy = asio::make_work_guard(hub.io)](bool fresh) mutable {
-            self->Answer(std::move(request), fresh, strand);
-        };
-        if (!crowded) {
-            if (!hub.work.Post(std::move(answer))) Reply(Service::NotReady(), false, false);
-            return;
-        }
-        PasswordPool::Job hashing = [answer = std::move(answer)]() mutable { answer(true); };
-        if (!hub.passwords.TryPost(std::move(hashing))) Reply(std::move(*crowded), KeepOpen(), false);
-    }
-
-    /// On a worker. A request that waited too long, or whose work or reply finds no room, is answered
-    /// "ServiceNotReady". Room for the work is never more than a large share may be, so that it can be found.
-    template <class Strand>
-    void Answer(HttpRequest request, bool fresh, const Strand& strand) {
-        const size_t largest =
-            static_cast<size_t>(MemoryBudget::kLargeShares * static_cast<double>(hub.budget.Total()));
-        fresh = fresh && held.Resize(std::max(held.Held(), std::min(Service::WorkRoom(request), largest)));
-        HttpReply reply = fresh ? hub.service.Answer(request) : Service::NotReady();
-        request = {};
-        const bool fits = held.Resize(reply.body.size());
-        if (!fits) reply = Service::NotReady();
-        asio::post(strand, [self = Self(), reply = std::move(reply), kept = fresh && fits]() mutable {
-            self->Reply(std::move(reply), kept && self->KeepOpen(), false);
-        });
+        hub.dispatch.Send(std::move(request), held, Socket().get_executor(),
+                          [self = Self()](HttpReply reply, bool kept) {
+                              self->Reply(std::move(reply), kept && self->KeepOpen(), false);
+                          });
     }
 
     /// A server that stops answers what has come on the connection, and closes it after the last.
