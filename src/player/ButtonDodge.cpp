@@ -182,6 +182,8 @@ Vec2 ButtonDodge::OffTheRowsItGivesWayTo(Vec2 way) const {
     const engine::Rect room = screen.Room();
     const Vec2 him = view.Flatten(PeoplePlayer::instance->Position());
     const auto fits = [&](Vec2 offset, bool heedRows, bool heedScreen) {
+        // Off the screen by a little it is drawn back onto it, and must be clear where it lands.
+        if (!heedScreen) offset += OntoTheScreen(way + offset);
         return std::ranges::all_of(mine, [&](Vec2 place) {
             place += offset;
             if ((heedScreen && !room.Contains(place)) || (offset != Vec2(0) && Hides(place - him))) return false;

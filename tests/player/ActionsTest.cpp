@@ -257,4 +257,38 @@ TEST_F(ActionsTest, ATrapsButtonsKeepOffHisOwnWhereHeWadesBesideIt) {
     }
 }
 
+// The same two bundles just above the top of the screen while his bag is open, so that no place on the screen is clear
+// of the interface: the farther row, which is drawn back onto the screen from above the nearer one's, does not land on
+// it.
+TEST_F(ActionsTest, AFartherThingsButtonsDrawnBackOntoTheScreenDoNotLandOnANearerOnes) {
+    const engine::Vec3 him = Player().Position();
+    const auto rowAt = [&](engine::Vec3 fromHim) {
+        const auto hay = engine::InstantiateAt("Prefab/Grass/FireGrass", him + fromHim);
+        hay->Find("Buttons")->SetActive(true);
+        return hay->Find("Buttons");
+    };
+    const auto nearer = rowAt({1.5f, 0, 0.3f}), farther = rowAt({1.9f, 0, 0});
+    Frames(3);
+    const float above = engine::View().Flatten(nearer->Children().front()->Position() - nearer->Parent()->Position()).y;
+    OpenBagWith(Wuping::YeziGuoshi);
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Object& rig = CameraMove::instance->Owner();
+    CameraMove::instance->SetEnabled(false);
+    // The view moves until the nearer row would rest so far above where a button's face is wholly on the screen.
+    constexpr float kAboveTheScreen = 1.4f;
+    for (int settle = 0; settle < 3; ++settle) {
+        const engine::View view = camera.CurrentView();
+        const float fromTheMiddle = view.area.Size().y / (2 * view.scale) - 0.51f + kAboveTheScreen;
+        const float way = view.Flatten(nearer->Parent()->Position() - view.eye).y + above - fromTheMiddle;
+        rig.SetPosition(rig.Position() + engine::Vec3(0, 0, way / engine::View::kTilt));
+        Seconds(0.5f);
+    }
+    for (const auto& one : farther->Children()) {
+        for (const auto& other : nearer->Children()) {
+            EXPECT_FALSE(one->Get<WorldButton>()->ScreenArea().Overlaps(other->Get<WorldButton>()->ScreenArea()))
+                << one->name << " on " << other->name;
+        }
+    }
+}
+
 }  // namespace
